@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a step needs and that are missing.
+# Usage: scripts/deps.sh build|test|bench|fuzz ...
+set -euo pipefail
+
+packages=()
+for what in "$@"; do
+  case "$what" in
+    build) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev fonts-dejavu-core) ;;
+    test)  packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev fonts-dejavu-core
+                      libgtest-dev locales-all poppler-utils) ;;
+    bench) packages+=(libbenchmark-dev libcereal-dev libboost-serialization-dev libpugixml-dev
+                      libxml2-dev libexpat1-dev valgrind) ;;
+    fuzz)  packages+=(clang libclang-rt-14-dev) ;;
+    *) echo "deps.sh: unknown step '$what'" >&2; exit 2 ;;
+  esac
+done
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then SUDO=sudo; else
+    echo "deps.sh: run as root (or install sudo) to install: ${missing[*]}" >&2; exit 1
+  fi
+else
+  SUDO=
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
