@@ -1,0 +1,136 @@
+#pragma once
+// The adapter family: serialize(archive, member, name) describes one member
+// for both directions. Each adapter asks is_storing once and then stores or
+// loads. A describable class provides class_name() and serialize(IArchive&).
+
+#include <concepts>
+#include <cstddef>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "archive.h"
+#include "error.h"
+#include "registry.h"
+
+namespace orv {
+
+template <class T>
+concept Describable = requires(T& object, IArchive& archive) {
+    object.serialize(archive);
+    { object.class_name() } -> std::convertible_to<std::string_view>;
+};
+
+// Element names of containers: V0, V1, ... and K0, K1, ... as "%d" prints them.
+Bytes container_element_name(char prefix, std::size_t index);
+
+void serialize(IArchive& archive, Bytes& value, std::string_view name);
+void serialize(IArchive& archive, UnsignedLong& value, std::string_view name);
+void serialize(IArchive& archive, SignedInt& value, std::string_view name);
+void serialize(IArchive& archive, SignedShort& value, std::string_view name);
+void serialize(IArchive& archive, UnsignedShort& value, std::string_view name);
+void serialize(IArchive& archive, double& value, std::string_view name);
+void serialize(IArchive& archive, float& value, std::string_view name);
+void serialize(IArchive& archive, bool& value, std::string_view name);
+void serialize(IArchive& archive, Guid& value, std::string_view name);
+
+template <Describable T>
+void serialize(IArchive& archive, T& object, std::string_view name);
+template <class Root>
+void serialize(IArchive& archive, std::unique_ptr<Root>& pointer, std::string_view name);
+template <class T>
+void serialize(IArchive& archive, std::vector<T>& elements, std::string_view name);
+template <class K, class V, class Compare>
+void serialize(IArchive& archive, std::map<K, V, Compare>& entries, std::string_view name);
+
+namespace detail {
+inline UnsignedInt element_count(std::size_t size) {
+    if (size > std::numeric_limits<UnsignedInt>::max()) throw_error("container too large to store");
+    return static_cast<UnsignedInt>(size);
+}
+}  // namespace detail
+
+// Object held by value: a class element whose derived_type is read on load
+// and not used.
+template <Describable T>
+void serialize(IArchive& archive, T& object, std::string_view name) {
+    if (archive.is_storing()) {
+        archive.begin_class(object.class_name(), name, false);
+        object.serialize(archive);
+        archive.end_class();
+    } else {
+        Bytes derived_type;
+        archive.read_string("class", "derived_type", derived_type);
+        object.serialize(archive);
+    }
+}
+
+// Object held through a root-class pointer: written with its class name and
+// made again by that name through the root's registry.
+template <class Root>
+void serialize(IArchive& archive, std::unique_ptr<Root>& pointer, std::string_view name) {
+    if (archive.is_storing()) {
+        if (!pointer) throw_error("cannot store an empty pointer as " + Bytes(name));
+        archive.begin_class(pointer->class_name(), name, true);
+        pointer->serialize(archive);
+        archive.end_class();
+    } else {
+        Bytes derived_type;
+        archive.read_string("class", "derived_type", derived_type);
+        pointer = root_registry<Root>().create(derived_type);
+        pointer->serialize(archive);
+    }
+}
+
+// Elements are read one by one and appended: the stored count is never
+// trusted for memory, and a failed load keeps the elements completed so far.
+template <class T>
+void serialize(IArchive& archive, std::vector<T>& elements, std::string_view name) {
+    if (archive.is_storing()) {
+        archive.begin_container("vector", name, detail::element_count(elements.size()));
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            serialize(archive, elements[i], container_element_name('V', i));
+        archive.end_container("vector");
+    } else {
+        elements.clear();
+        UnsignedInt count = 0;
+        archive.read_unsigned_int("vector", "count", count);
+        for (UnsignedInt i = 0; i < count; ++i) {
+            T element{};
+            serialize(archive, element, name);
+            elements.push_back(std::move(element));
+        }
+    }
+}
+
+// Entries in ascending key order as K<i>, V<i>; on load a repeated key keeps
+// the value read last.
+template <class K, class V, class Compare>
+void serialize(IArchive& archive, std::map<K, V, Compare>& entries, std::string_view name) {
+    if (archive.is_storing()) {
+        archive.begin_container("map", name, detail::element_count(entries.size()));
+        std::size_t i = 0;
+        for (auto& [stored_key, value] : entries) {
+            K key = stored_key;
+            serialize(archive, key, container_element_name('K', i));
+            serialize(archive, value, container_element_name('V', i));
+            ++i;
+        }
+        archive.end_container("map");
+    } else {
+        entries.clear();
+        UnsignedInt count = 0;
+        archive.read_unsigned_int("map", "count", count);
+        for (UnsignedInt i = 0; i < count; ++i) {
+            K key{};
+            serialize(archive, key, name);
+            V value{};
+            serialize(archive, value, name);
+            entries.insert_or_assign(std::move(key), std::move(value));
+        }
+    }
+}
+
+}  // namespace orv

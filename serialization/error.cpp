@@ -1,0 +1,7 @@
+#include "error.h"
+
+namespace orv {
+
+void throw_error(std::string message) { throw Error(message); }
+
+}  // namespace orv

@@ -1,0 +1,20 @@
+#pragma once
+// Carrying string values that would break their element. A value holding a
+// double quote, '<' or '>' is written with the references &#34; &#38; &#60;
+// &#62; for " & < >, and the reader decodes exactly those four. A value that
+// already holds one of those reference texts is escaped the same way, so no
+// text is ambiguous; every other value is written byte for byte.
+
+#include <string_view>
+
+#include "types.h"
+
+namespace orv {
+
+bool value_needs_escape(std::string_view value);
+void append_attribute_value(Bytes& out, std::string_view value);
+
+// Decodes the four references into `out` (replacing its contents).
+void decode_attribute_value(std::string_view text, Bytes& out);
+
+}  // namespace orv

@@ -1,0 +1,338 @@
+#include "xml_parser.h"
+
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "error.h"
+
+namespace orv {
+
+XmlInput::XmlInput(std::string_view bytes) {
+    if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
+        throw_error("XmlInput: a document of " + std::to_string(bytes.size()) + " bytes is larger than 4294967295 bytes");
+    begin = bytes.data();
+    end = begin + bytes.size();
+    size = static_cast<std::uint32_t>(bytes.size());
+    cursor = begin;
+}
+
+namespace {
+
+constexpr std::string_view none_text = "<none>";
+// Beyond this many attributes in one tag, duplicates are found by hashing.
+constexpr std::size_t linear_attribute_limit = 16;
+
+bool is_white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool ends_element_name(char c) {
+    return c == '>' || c == ' ' || c == '=' || c == '/' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// An item cut off by the end of the input: parse_next discards whatever
+// stands at the end, so the kind is of no consequence.
+TokenKind cut_off(XmlInput& input) {
+    input.cursor = input.end;
+    return TokenKind::character_data;
+}
+
+}  // namespace
+
+TokenKind XmlParser::reset(XmlInput& input) {
+    open_tags_.clear();
+    attributes_.clear();
+    element_name_ = {};
+    token_ = {};
+    root_seen_ = false;
+    line_ = 1;
+    skip_white_space(input);
+    return input.cursor < input.end ? TokenKind::document_start : TokenKind::document_end;
+}
+
+void XmlParser::skip_white_space(XmlInput& input) {
+    const char* p = input.cursor;
+    while (p < input.end && is_white(*p)) {
+        if (*p == '\n') ++line_;
+        ++p;
+    }
+    input.cursor = p;
+}
+
+TokenKind XmlParser::parse_next(XmlInput& input) {
+    const TokenKind kind = scan_token(input);
+    // The last item of the buffer is never delivered.
+    if (input.cursor >= input.end) return TokenKind::document_end;
+
+    switch (kind) {
+        case TokenKind::start_tag:
+        case TokenKind::empty_tag:
+            attributes_.clear();
+            if (!parse_element()) throw_error("parse_element: ");
+            root_seen_ = true;
+            if (kind == TokenKind::start_tag) open_tags_.push_back(element_name_);
+            break;
+        case TokenKind::end_tag:
+            parse_element_end();
+            if (element_name_.empty()) throw_error("parse_element_end");
+            if (open_tags_.empty()) throw_error("unmatched tag - close with matched open");
+            if (element_name_ != open_tags_.back())
+                throw_error("unmatched tag - close does not match previous open: " + Bytes(open_tags_.back()));
+            open_tags_.pop_back();
+            break;
+        case TokenKind::processing_instruction:
+            skip_white_space(input);
+            break;
+        case TokenKind::character_data:
+            if (!root_seen_) {
+                for (const char c : token_) {
+                    if (!is_white(c))
+                        throw_error("found non whitespace chars data outside the root element " + Bytes(token_));
+                }
+            }
+            break;
+        case TokenKind::cdata_section:
+            if (open_tags_.empty()) throw_error("found CDATA data outside the root element ");
+            break;
+        case TokenKind::lexical_error:
+            throw_error("Lexical error in document at line " + std::to_string(line_) + ": " + Bytes(token_));
+        default:
+            break;
+    }
+    return kind;
+}
+
+TokenKind XmlParser::scan_token(XmlInput& input) {
+    token_ = {};
+    if (input.cursor >= input.end) return TokenKind::character_data;
+    return *input.cursor == '<' ? scan_markup(input) : scan_character_data(input);
+}
+
+TokenKind XmlParser::scan_character_data(XmlInput& input) {
+    const char* p = input.cursor;
+    const char* const end = input.end;
+    const char* const start = p;
+    const char* run = p;  // start of the bytes not yet copied to decoded_
+    bool decoding = false;
+    while (p < end) {
+        const char c = *p;
+        if (c == '<') break;
+        if (c == '&') {
+            // A reference runs to the next ';' or NUL, markup included.
+            if (!decoding) {
+                decoded_.clear();
+                decoding = true;
+            }
+            decoded_.append(run, p);
+            const char* const name = ++p;
+            while (p < end && *p != ';' && *p != '\0') {
+                if (*p == '\n') ++line_;
+                ++p;
+            }
+            if (p == end) return cut_off(input);
+            decoded_ += decode_reference(std::string_view(name, static_cast<std::size_t>(p - name)));
+            run = ++p;
+            continue;
+        }
+        if (c == '\n') ++line_;
+        ++p;
+    }
+    if (decoding) {
+        decoded_.append(run, p);
+        token_ = decoded_;
+    } else {
+        token_ = std::string_view(start, static_cast<std::size_t>(p - start));
+    }
+    input.cursor = p;
+    return TokenKind::character_data;
+}
+
+char XmlParser::decode_reference(std::string_view name) const {
+    if (name == "lt") return '<';
+    if (name == "apos") return '\'';
+    if (name == "#163") return static_cast<char>(0xA3);
+    return ' ';
+}
+
+TokenKind XmlParser::scan_markup(XmlInput& input) {
+    const char* const start = input.cursor;
+    const char* const end = input.end;
+    const char* p = start + 1;
+    if (p == end) return cut_off(input);
+    const char second = *p;
+    if (second == '!') return scan_bang(input, start);
+
+    TokenKind kind = TokenKind::start_tag;
+    if (second == '/') kind = TokenKind::end_tag;
+    else if (second == '?') kind = TokenKind::processing_instruction;
+    else if (second == '\n') ++line_;  // the second byte of a tag is taken untested
+    ++p;
+
+    for (;;) {
+        if (p == end) return cut_off(input);
+        const char c = *p++;
+        if (c == '>') break;
+        if (c == '<') {
+            token_ = std::string_view(start, static_cast<std::size_t>(p - start));
+            input.cursor = p;
+            return TokenKind::lexical_error;
+        }
+        if (c == '\n') ++line_;
+    }
+    token_ = std::string_view(start, static_cast<std::size_t>(p - start));
+    input.cursor = p;
+    const char before_close = p[-2];
+    if (kind == TokenKind::processing_instruction) {
+        if (token_.size() > 3 && before_close != '?') return TokenKind::lexical_error;
+        return kind;
+    }
+    if (kind == TokenKind::start_tag && before_close == '/') return TokenKind::empty_tag;
+    return kind;
+}
+
+TokenKind XmlParser::scan_bang(XmlInput& input, const char* start) {
+    const char* const end = input.end;
+    const char* p = start + 2;
+    if (p == end) return cut_off(input);
+
+    if (*p == '[') {
+        // "[CDATA[" is taken as one block of seven bytes.
+        if (end - p < 7) return cut_off(input);
+        const bool opener_ok = std::memcmp(p, "[CDATA[", 7) == 0;
+        for (int i = 0; i < 7; ++i)
+            if (p[i] == '\n') ++line_;
+        p += 7;
+        if (!opener_ok) {
+            input.cursor = p;
+            return TokenKind::lexical_error;
+        }
+        const char* const content = p;
+        int brackets = 0;
+        for (;;) {
+            if (p == end) return cut_off(input);
+            const char c = *p++;
+            if (c == '>' && brackets == 2) break;
+            brackets = c == ']' ? brackets + 1 : 0;
+            if (c == '\n') ++line_;
+        }
+        token_ = std::string_view(content, static_cast<std::size_t>(p - 3 - content));
+        input.cursor = p;
+        return TokenKind::cdata_section;
+    }
+
+    if (*p == '-') {
+        ++p;
+        if (p == end) return cut_off(input);
+        const char fourth = *p++;
+        if (fourth == '\n') ++line_;
+        if (fourth != '-') {
+            token_ = std::string_view(start, 3);
+            input.cursor = p;
+            return TokenKind::lexical_error;
+        }
+        int dashes = 0;
+        for (;;) {
+            if (p == end) return cut_off(input);
+            const char c = *p++;
+            if (c == '\n') ++line_;
+            if (c != '-') {
+                dashes = 0;
+                continue;
+            }
+            if (++dashes < 2) continue;
+            // Two dashes inside a comment must close it.
+            if (p == end) return cut_off(input);
+            const char after = *p++;
+            if (after == '\n') ++line_;
+            token_ = std::string_view(start, static_cast<std::size_t>(p - start));
+            input.cursor = p;
+            return after == '>' ? TokenKind::comment : TokenKind::lexical_error;
+        }
+    }
+
+    // A declaration ends at the '>' that balances its '<'.
+    int depth = 1;
+    for (;;) {
+        if (p == end) return cut_off(input);
+        const char c = *p++;
+        if (c == '<') ++depth;
+        else if (c == '>' && --depth == 0) break;
+        else if (c == '\n') ++line_;
+    }
+    token_ = std::string_view(start, static_cast<std::size_t>(p - start));
+    input.cursor = p;
+    return TokenKind::declaration;
+}
+
+bool XmlParser::parse_element() {
+    // The token starts with '<' and ends with '>', which bounds every scan.
+    const std::string_view s = token_;
+    element_name_ = {};
+    if (s[1] == '>') return false;
+    std::size_t i = 1;
+    while (!ends_element_name(s[i])) ++i;
+    element_name_ = s.substr(1, i - 1);
+
+    for (;;) {
+        while (is_white(s[i])) ++i;
+        if (s[i] == '>' || s[i] == '/') return !element_name_.empty();
+        if (s[i] == '=') return false;
+
+        const std::size_t name_start = i;
+        while (!is_white(s[i]) && s[i] != '>' && s[i] != '=') ++i;
+        if (s[i] == '>') return false;
+        const std::string_view name = s.substr(name_start, i - name_start);
+
+        while (is_white(s[i])) ++i;
+        if (s[i] != '=') return false;
+        ++i;
+        while (is_white(s[i])) ++i;
+
+        const char quote = s[i];
+        if (quote != '"' && quote != '\'') return false;
+        const std::size_t value_start = ++i;
+        while (s[i] != quote && s[i] != '>') ++i;
+        if (s[i] == '>') return false;
+        const std::string_view value = s.substr(value_start, i - value_start);
+        ++i;
+
+        if (!is_white(s[i]) && s[i] != '/' && s[i] != '>') return false;
+        while (is_white(s[i])) ++i;
+        add_attribute(name, value);
+        if (s[i] == '>') return !element_name_.empty();
+    }
+}
+
+void XmlParser::add_attribute(std::string_view name, std::string_view value) {
+    if (attributes_.size() < linear_attribute_limit) {
+        for (const Attribute& known : attributes_)
+            if (known.first == name) throw_error(Bytes(name) + " is already defined");
+        attributes_.emplace_back(name, value);
+        if (attributes_.size() == linear_attribute_limit) {
+            attribute_index_.clear();
+            for (const Attribute& known : attributes_) attribute_index_.insert(known.first);
+        }
+        return;
+    }
+    if (!attribute_index_.insert(name).second) throw_error(Bytes(name) + " is already defined");
+    attributes_.emplace_back(name, value);
+}
+
+void XmlParser::parse_element_end() {
+    const std::string_view s = token_;
+    std::size_t i = 2;
+    while (i + 1 < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '\n' && s[i] != '\r') ++i;
+    element_name_ = s.substr(2, i - 2);
+}
+
+const std::string_view* XmlParser::find_attribute(std::string_view name) const {
+    for (const Attribute& a : attributes_)
+        if (a.first == name) return &a.second;
+    return nullptr;
+}
+
+std::string_view XmlParser::attribute(std::string_view name) const {
+    const std::string_view* value = find_attribute(name);
+    return value != nullptr ? *value : none_text;
+}
+
+}  // namespace orv

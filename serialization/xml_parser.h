@@ -1,0 +1,62 @@
+#pragma once
+// XmlParser: splits the XML text form into items, one per parse_next call,
+// checking tags, attributes, the pairing of end tags and stray data outside
+// the root element. It builds no tree. Item texts are views into the input
+// (or into a buffer of the parser's own where references were decoded), so
+// they stay valid until the next item.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "types.h"
+#include "xml_input.h"
+
+namespace orv {
+
+class XmlParser {
+public:
+    using Attribute = std::pair<std::string_view, std::string_view>;
+
+    // Prepares for a new document and skips leading white space.
+    TokenKind reset(XmlInput& input);
+    // Consumes exactly one item; throws on a malformed one.
+    TokenKind parse_next(XmlInput& input);
+
+    // Value of the attribute in the last start or empty-element tag, or the
+    // text "<none>" when that tag has none of that name.
+    std::string_view attribute(std::string_view name) const;
+    // The same lookup without the "<none>" convention.
+    const std::string_view* find_attribute(std::string_view name) const;
+
+    std::string_view element_name() const { return element_name_; }
+    std::uint32_t line() const { return line_; }
+    std::string_view token() const { return token_; }
+    const std::vector<Attribute>& attributes() const { return attributes_; }
+    std::size_t open_tag_count() const { return open_tags_.size(); }
+
+private:
+    TokenKind scan_token(XmlInput& input);
+    TokenKind scan_character_data(XmlInput& input);
+    TokenKind scan_markup(XmlInput& input);
+    TokenKind scan_bang(XmlInput& input, const char* start);
+    char decode_reference(std::string_view name) const;
+    bool parse_element();
+    void parse_element_end();
+    void add_attribute(std::string_view name, std::string_view value);
+    void skip_white_space(XmlInput& input);
+
+    std::uint32_t line_ = 1;
+    std::string_view token_;
+    Bytes decoded_;  // character data whose references were replaced
+    std::string_view element_name_;
+    std::vector<Attribute> attributes_;
+    std::unordered_set<std::string_view> attribute_index_;  // only for tags with many attributes
+    std::vector<std::string_view> open_tags_;
+    bool root_seen_ = false;
+};
+
+}  // namespace orv

@@ -1,0 +1,106 @@
+#include "xml_reader.h"
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "error.h"
+#include "text.h"
+#include "value_escape.h"
+
+namespace orv {
+
+namespace {
+
+Bytes at_line(std::uint32_t line) { return " at line: " + std::to_string(line); }
+
+float to_float(double value) {
+    // Out-of-range conversions are undefined; saturate the way rounding would.
+    if (std::isfinite(value) && std::fabs(value) > FLT_MAX) {
+        const double half_step = std::ldexp(1.0, FLT_MAX_EXP - FLT_MANT_DIG - 1);
+        const float magnitude = std::fabs(value) < FLT_MAX + half_step ? FLT_MAX : INFINITY;
+        return std::copysign(magnitude, static_cast<float>(value > 0 ? 1 : -1));
+    }
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+XmlReader::XmlReader(XmlInput& input, std::string_view root_name, std::int32_t version)
+    : IArchive(version), input_(input) {
+    parser_.reset(input_);
+    for (;;) {
+        const TokenKind kind = parser_.parse_next(input_);
+        if (parser_.element_name() == root_name) return;
+        if (kind == TokenKind::document_end) throw_error("unexpected end of file looking for tag " + Bytes(root_name));
+    }
+}
+
+TokenKind XmlReader::read_attribute(std::string_view tag, std::string_view attribute, Bytes& text) {
+    for (;;) {
+        const TokenKind kind = parser_.parse_next(input_);
+        if (kind == TokenKind::start_tag || kind == TokenKind::empty_tag) {
+            if (parser_.element_name() != tag) {
+                throw_error("tag check fails... wanted: " + Bytes(tag) + ": " + Bytes(attribute) +
+                            " got: " + Bytes(parser_.element_name()) + at_line(parser_.line()));
+            }
+            const std::string_view* value = parser_.find_attribute(attribute);
+            if (value == nullptr)
+                throw_error("Invalid value: Tag: " + Bytes(tag) + " Attribute: " + Bytes(attribute) + at_line(parser_.line()));
+            decode_attribute_value(*value, text);
+            return kind;
+        }
+        if (kind == TokenKind::document_end) throw_error("unexpected end of file looking for tag: " + Bytes(tag));
+    }
+}
+
+const Bytes& XmlReader::read_text(std::string_view tag, std::string_view attribute) {
+    read_attribute(tag, attribute, scratch_);
+    return scratch_;
+}
+
+void XmlReader::read_guid(std::string_view tag, std::string_view attribute, Guid& value) {
+    value = guid_from_text(read_text(tag, attribute));
+}
+
+void XmlReader::read_string(std::string_view tag, std::string_view attribute, Bytes& value) {
+    read_attribute(tag, attribute, value);
+}
+
+void XmlReader::read_double(std::string_view tag, std::string_view attribute, double& value) {
+    value = double_from_text(read_text(tag, attribute));
+}
+
+void XmlReader::read_float(std::string_view tag, std::string_view attribute, float& value) {
+    value = to_float(double_from_text(read_text(tag, attribute)));
+}
+
+void XmlReader::read_unsigned_long(std::string_view tag, std::string_view attribute, UnsignedLong& value) {
+    value = static_cast<UnsignedLong>(int_from_text(read_text(tag, attribute)));
+}
+
+void XmlReader::read_signed_long(std::string_view tag, std::string_view attribute, SignedLong& value) {
+    value = int_from_text(read_text(tag, attribute));
+}
+
+void XmlReader::read_unsigned_int(std::string_view tag, std::string_view attribute, UnsignedInt& value) {
+    value = static_cast<UnsignedInt>(int_from_text(read_text(tag, attribute)));
+}
+
+void XmlReader::read_signed_int(std::string_view tag, std::string_view attribute, SignedInt& value) {
+    value = int_from_text(read_text(tag, attribute));
+}
+
+void XmlReader::read_unsigned_short(std::string_view tag, std::string_view attribute, UnsignedShort& value) {
+    value = static_cast<UnsignedShort>(int_from_text(read_text(tag, attribute)));
+}
+
+void XmlReader::read_signed_short(std::string_view tag, std::string_view attribute, SignedShort& value) {
+    value = static_cast<SignedShort>(static_cast<UnsignedShort>(int_from_text(read_text(tag, attribute))));
+}
+
+void XmlReader::read_bool(std::string_view tag, std::string_view attribute, bool& value) {
+    value = bool_from_text(read_text(tag, attribute));
+}
+
+}  // namespace orv

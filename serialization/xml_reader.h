@@ -1,0 +1,49 @@
+#pragma once
+// XmlReader: the loading archive. Each load operation takes the next element
+// of the document, demands the expected tag and converts one attribute.
+// Member names are never compared, end tags are passed over, and the order of
+// the calls alone decides which element answers which call.
+
+#include <cstdint>
+#include <string_view>
+
+#include "archive.h"
+#include "xml_input.h"
+#include "xml_parser.h"
+
+namespace orv {
+
+class XmlReader : public IArchive {
+public:
+    // Skips to the first element called root_name; throws when there is none.
+    XmlReader(XmlInput& input, std::string_view root_name, std::int32_t version);
+
+    bool is_storing() const override { return false; }
+
+    void read_guid(std::string_view tag, std::string_view attribute, Guid& value) override;
+    void read_string(std::string_view tag, std::string_view attribute, Bytes& value) override;
+    void read_double(std::string_view tag, std::string_view attribute, double& value) override;
+    void read_float(std::string_view tag, std::string_view attribute, float& value) override;
+    void read_unsigned_long(std::string_view tag, std::string_view attribute, UnsignedLong& value) override;
+    void read_signed_long(std::string_view tag, std::string_view attribute, SignedLong& value) override;
+    void read_unsigned_int(std::string_view tag, std::string_view attribute, UnsignedInt& value) override;
+    void read_signed_int(std::string_view tag, std::string_view attribute, SignedInt& value) override;
+    void read_unsigned_short(std::string_view tag, std::string_view attribute, UnsignedShort& value) override;
+    void read_signed_short(std::string_view tag, std::string_view attribute, SignedShort& value) override;
+    void read_bool(std::string_view tag, std::string_view attribute, bool& value) override;
+
+    // Reads the next element, which must be called `tag`, and gives the text
+    // of its `attribute`. Every typed read goes through here.
+    virtual TokenKind read_attribute(std::string_view tag, std::string_view attribute, Bytes& text);
+
+    const XmlParser& parser() const { return parser_; }
+
+private:
+    const Bytes& read_text(std::string_view tag, std::string_view attribute);
+
+    XmlInput& input_;
+    XmlParser parser_;
+    Bytes scratch_;  // attribute text of numeric reads, reused
+};
+
+}  // namespace orv

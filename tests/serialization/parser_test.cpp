@@ -1,0 +1,227 @@
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "serialization/error.h"
+#include "serialization/xml_parser.h"
+#include "support.h"
+
+namespace orv {
+
+static const char* kind_name(TokenKind kind) {
+    switch (kind) {
+        case TokenKind::start_tag: return "start_tag";
+        case TokenKind::end_tag: return "end_tag";
+        case TokenKind::empty_tag: return "empty_tag";
+        case TokenKind::processing_instruction: return "processing_instruction";
+        case TokenKind::character_data: return "character_data";
+        case TokenKind::cdata_section: return "cdata_section";
+        case TokenKind::declaration: return "declaration";
+        case TokenKind::comment: return "comment";
+        case TokenKind::lexical_error: return "lexical_error";
+        case TokenKind::document_start: return "document_start";
+        case TokenKind::document_end: return "document_end";
+    }
+    return "?";
+}
+
+void PrintTo(TokenKind kind, std::ostream* os) { *os << kind_name(kind); }
+
+namespace {
+
+using K = TokenKind;
+using namespace std::string_literals;
+
+struct Outcome {
+    std::vector<TokenKind> kinds;  // items delivered before document_end or the error
+    std::string error;             // empty when the document ended cleanly
+};
+
+Outcome parse_all(const std::string& text) {
+    Outcome outcome;
+    XmlInput input(text);
+    XmlParser parser;
+    parser.reset(input);
+    try {
+        for (TokenKind kind; (kind = parser.parse_next(input)) != TokenKind::document_end;) outcome.kinds.push_back(kind);
+    } catch (const Error& e) {
+        outcome.error = e.what();
+    }
+    return outcome;
+}
+
+struct ErrorCase {
+    const char* what;
+    std::string input;
+    std::string message;
+};
+
+class ParserErrors : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ParserErrors, ExactMessage) { EXPECT_EQ(parse_all(GetParam().input).error, GetParam().message) << GetParam().what; }
+
+const std::string lexical = "Lexical error in document at line ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ParserErrors,
+    testing::Values(
+        ErrorCase{"close does not match", "<a><b></a>\n", "unmatched tag - close does not match previous open: b"},
+        ErrorCase{"close without open", "</a>\n", "unmatched tag - close with matched open"},
+        ErrorCase{"close after root closed", "<a></a></a>\n", "unmatched tag - close with matched open"},
+        ErrorCase{"text before root", "hello<a/>\n", "found non whitespace chars data outside the root element hello"},
+        ErrorCase{"decoded lt before root", "&lt;<a/>\n", "found non whitespace chars data outside the root element <"},
+        ErrorCase{"duplicate attribute", "<a x=\"1\" x=\"2\"/>\n", "x is already defined"},
+        ErrorCase{"duplicate among many", "<a a0=\"\" a1=\"\" a2=\"\" a3=\"\" a4=\"\" a5=\"\" a6=\"\" a7=\"\" a8=\"\" a9=\"\" "
+                                          "b0=\"\" b1=\"\" b2=\"\" b3=\"\" b4=\"\" b5=\"\" b6=\"\" b7=\"\" a3=\"\"/>\n",
+                  "a3 is already defined"},
+        ErrorCase{"no space between attributes", "<a x=\"1\"y=\"2\"/>\n", "parse_element: "},
+        ErrorCase{"unquoted value", "<a x=1/>\n", "parse_element: "},
+        ErrorCase{"attribute without value", "<a x/>\n", "parse_element: "},
+        ErrorCase{"value without name", "<a =1/>\n", "parse_element: "},
+        ErrorCase{"gt inside value", "<a x=\"1>2\"/>\n", "parse_element: "},
+        ErrorCase{"tag of two bytes", "<>>\n", "parse_element: "},
+        ErrorCase{"empty element name", "< a=\"1\">\n", "parse_element: "},
+        ErrorCase{"name then equals", "<a=\"1\">\n", "parse_element: "},
+        ErrorCase{"empty end tag", "<a></>\n", "parse_element_end"},
+        ErrorCase{"end tag with leading space", "<a></ a>\n", "parse_element_end"},
+        ErrorCase{"lt inside value on line 3", "\n\n<a x=\"1<2\"/>\n", lexical + "3: <a x=\"1<"},
+        ErrorCase{"lt inside end tag", "<r></r<>\n", lexical + "1: </r<"},
+        ErrorCase{"lt inside instruction", "<?a<?>\n", lexical + "1: <?a<"},
+        ErrorCase{"instruction without question mark", "<?x>\n", lexical + "1: <?x>"},
+        ErrorCase{"double dash inside comment", "<!-- a -- b -->\n", lexical + "1: <!-- a -- "},
+        ErrorCase{"three dashes", "<!-- a --->\n", lexical + "1: <!-- a ---"},
+        ErrorCase{"comment opener broken", "<!- x>\n", lexical + "1: <!-"},
+        ErrorCase{"cdata opener broken", "<r><![CDATX[x]]></r>\n", lexical + "1: "},
+        ErrorCase{"cdata before root", "<![CDATA[x]]>\n<r/>\n", "found CDATA data outside the root element "},
+        ErrorCase{"cdata after root closed", "<r></r><![CDATA[x]]>\n", "found CDATA data outside the root element "},
+        ErrorCase{"line counted inside a tag", "<r\n a=\"\n\"><b <\n", lexical + "3: <b <"}),
+    test::case_name<ErrorCase>);
+
+struct KindsCase {
+    const char* what;
+    std::string input;
+    std::vector<TokenKind> kinds;
+};
+
+class ParserItems : public testing::TestWithParam<KindsCase> {};
+
+TEST_P(ParserItems, DeliversTheseItemsWithoutError) {
+    const Outcome outcome = parse_all(GetParam().input);
+    EXPECT_EQ(outcome.error, "") << GetParam().what;
+    EXPECT_EQ(outcome.kinds, GetParam().kinds) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, ParserItems,
+    testing::Values(
+        KindsCase{"empty input", "", {}}, KindsCase{"white space only", " \r\n\t", {}},
+        KindsCase{"white space before root", " \r\n\t<a/>\n", {K::empty_tag}},
+        KindsCase{"decoded space before root", "&amp;<a/>\n", {K::character_data, K::empty_tag}},
+        KindsCase{"reference swallows the rest", "&copy<a/>\n", {}},
+        KindsCase{"closing tag at the very end is never delivered", "<r></r>", {K::start_tag}},
+        KindsCase{"cut inside a tag", "<r><a x=\"1", {K::start_tag}},
+        KindsCase{"cut inside a comment", "<r><!-- abc", {K::start_tag}},
+        KindsCase{"cut inside cdata", "<r><![CDATA[abc", {K::start_tag}},
+        KindsCase{"cut inside the cdata opener", "<r><![CD", {K::start_tag}},
+        KindsCase{"cut after a lone lt", "<r>\n<", {K::start_tag, K::character_data}},
+        KindsCase{"space before gt makes a start tag", "<a/ ></a>\n", {K::start_tag, K::end_tag}},
+        KindsCase{"end tag ignores what follows white space", "<a></a junk>\n", {K::start_tag, K::end_tag}},
+        KindsCase{"second top-level element", "<a/><b></b>\n", {K::empty_tag, K::start_tag, K::end_tag}},
+        KindsCase{"text after the root", "<a></a>hello<b/>\n", {K::start_tag, K::end_tag, K::character_data, K::empty_tag}},
+        KindsCase{"empty comment", "<!---->\n", {K::comment}},
+        KindsCase{"dashes alone do not close", "<!-- a - b -->\n", {K::comment}},
+        KindsCase{"nested declaration", "<!DOCTYPE r [<!ELEMENT r ANY>]>\n", {K::declaration}},
+        KindsCase{"lone bang declaration", "<!>\n", {K::declaration}},
+        KindsCase{"instructions", "<?x?>\n<?>\n", {K::processing_instruction, K::processing_instruction}},
+        KindsCase{"unclosed elements at the end", "<a><b>\n", {K::start_tag, K::start_tag}},
+        KindsCase{"cdata inside root", "<r><![CDATA[<&>]]></r>\n", {K::start_tag, K::cdata_section, K::end_tag}},
+        KindsCase{"single quotes, 0xFF and NUL bytes", "<r x='it\"s' y=\"\xff\0\">\xff\0</r>\n"s,
+                  {K::start_tag, K::character_data, K::end_tag}}),
+    test::case_name<KindsCase>);
+
+TEST(XmlParser, EmptyInputEndsAtOnce) {
+    XmlInput input{std::string_view()};
+    XmlParser parser;
+    EXPECT_EQ(parser.reset(input), TokenKind::document_end);
+    EXPECT_EQ(parser.parse_next(input), TokenKind::document_end);
+    EXPECT_EQ(parser.parse_next(input), TokenKind::document_end);
+}
+
+TEST(XmlParser, EmptyElementTagAndItsAttributes) {
+    const std::string text = "<a x=\"1\" y='' z=\"it's\" w='it\"s'/>\n";
+    XmlInput input(text);
+    XmlParser parser;
+    EXPECT_EQ(parser.reset(input), TokenKind::document_start);
+    EXPECT_EQ(parser.parse_next(input), TokenKind::empty_tag);
+    EXPECT_EQ(parser.element_name(), "a");
+    EXPECT_EQ(parser.attribute("x"), "1");
+    EXPECT_EQ(parser.attribute("y"), "");
+    EXPECT_EQ(parser.attribute("z"), "it's");
+    EXPECT_EQ(parser.attribute("w"), "it\"s");
+    EXPECT_EQ(parser.attribute("X"), "<none>");
+    EXPECT_EQ(parser.open_tag_count(), 0u);
+}
+
+TEST(XmlParser, AttributeNamesAreCaseSensitive) {
+    EXPECT_EQ(parse_all("<a x=\"1\" X=\"2\"/>\n").error, "");
+}
+
+TEST(XmlParser, TokensOfItems) {
+    using namespace std::string_literals;
+    const std::string text = "<r>x &lt; y &amp; z&apos;&#163;&#;&q\0w<![CDATA[a]]]>b]]><<a/>\t</r>\n"
+                             "<!DOCTYPE r [<!ELEMENT r ANY>]>\n"s;
+    XmlInput input(text);
+    XmlParser parser;
+    parser.reset(input);
+    EXPECT_EQ(parser.parse_next(input), TokenKind::start_tag);
+    EXPECT_EQ(parser.parse_next(input), TokenKind::character_data);
+    EXPECT_EQ(parser.token(), "x < y   z'\xA3  w");
+    EXPECT_EQ(parser.parse_next(input), TokenKind::cdata_section);
+    EXPECT_EQ(parser.token(), "a]]]>b");
+    EXPECT_EQ(parser.parse_next(input), TokenKind::empty_tag);
+    EXPECT_EQ(parser.element_name(), "<a");
+    EXPECT_EQ(parser.parse_next(input), TokenKind::character_data);
+    EXPECT_EQ(parser.token(), "\t");
+    EXPECT_EQ(parser.parse_next(input), TokenKind::end_tag);
+    EXPECT_EQ(parser.element_name(), "r");
+    EXPECT_EQ(parser.open_tag_count(), 0u);
+    EXPECT_EQ(parser.parse_next(input), TokenKind::character_data);
+    EXPECT_EQ(parser.parse_next(input), TokenKind::declaration);
+    EXPECT_EQ(parser.token(), "<!DOCTYPE r [<!ELEMENT r ANY>]>");
+    EXPECT_EQ(parser.parse_next(input), TokenKind::document_end);
+}
+
+TEST(XmlParser, EndTagKeepsTheAttributesOfTheLastTag) {
+    const std::string text = "<r a=\"1\"><b/></r>\n";
+    XmlInput input(text);
+    XmlParser parser;
+    parser.reset(input);
+    parser.parse_next(input);
+    parser.parse_next(input);
+    EXPECT_EQ(parser.attribute("a"), "<none>");
+    parser.parse_next(input);
+    EXPECT_EQ(parser.element_name(), "r");
+    EXPECT_EQ(parser.attributes().size(), 0u);
+}
+
+// Line numbers count every LINE FEED consumed, wherever it is; CR LF counts once.
+TEST(XmlParser, LineNumbersWithLfAndCrLf) {
+    const std::string lf =
+        "<?xml version=\"1.0\"?>\n<root version=\"1\">\n<!-- one\ntwo -->\n\t<bad <\n</root>\n";
+    std::string crlf;
+    for (const char c : lf) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    for (const std::string& text : {lf, crlf}) EXPECT_EQ(parse_all(text).error, lexical + "5: <bad <");
+
+    const std::string after_instruction = "<?pi?>\n\n\n<a x=\"<\"/>\n";
+    EXPECT_EQ(parse_all(after_instruction).error, lexical + "4: <a x=\"<");
+    const std::string in_reference = "<r>&a\nb\nc;<x <\n";
+    EXPECT_EQ(parse_all(in_reference).error, lexical + "3: <x <");
+}
+
+}  // namespace
+}  // namespace orv
