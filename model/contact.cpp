@@ -1,0 +1,62 @@
+#include "contact.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "serialization/adapters.h"
+
+namespace orv {
+
+Contact::Contact(Bytes first, Bytes last, Bytes email)
+    : m_first(std::move(first)), m_last(std::move(last)), m_email(std::move(email)) {}
+
+Contact::Contact(const Contact& other) { assign(other); }
+
+Contact& Contact::operator=(const Contact& other) {
+    assign(other);
+    return *this;
+}
+
+void Contact::assign(const Contact& other) {
+    // Clearing our events first would destroy the source's as well.
+    if (&other == this) return;
+    // Copy everything first and then only move, so that an allocation
+    // failure leaves this contact untouched.
+    Bytes first = other.m_first;
+    Bytes last = other.m_last;
+    Bytes email = other.m_email;
+    std::vector<Address> addresses = other.m_addresses;
+    std::vector<std::unique_ptr<IEvent>> events;
+    events.reserve(other.m_events.size());
+    for (const auto& event : other.m_events) events.push_back(event->clone());
+
+    m_events = std::move(events);  // destroys the old events
+    m_first = std::move(first);
+    m_last = std::move(last);
+    m_email = std::move(email);
+    m_addresses = std::move(addresses);
+}
+
+void Contact::serialize(IArchive& archive) {
+    orv::serialize(archive, m_first, "m_first");
+    orv::serialize(archive, m_last, "m_last");
+    orv::serialize(archive, m_addresses, "m_addresses");
+    orv::serialize(archive, m_events, "m_events");
+    if (archive.version() > 1) orv::serialize(archive, m_email, "m_email");
+}
+
+std::size_t Contact::describe(std::vector<Bytes>& texts) const {
+    texts.emplace_back("Contact");
+    texts.push_back(m_first + '.' + m_last);
+    texts.push_back(m_email);
+    return texts.size();
+}
+
+bool operator==(const Contact& a, const Contact& b) {
+    return a.m_first == b.m_first && a.m_last == b.m_last && a.m_email == b.m_email &&
+           a.m_addresses == b.m_addresses &&
+           std::equal(a.m_events.begin(), a.m_events.end(), b.m_events.begin(), b.m_events.end(),
+                      [](const auto& x, const auto& y) { return *x == *y; });
+}
+
+}  // namespace orv

@@ -1,0 +1,19 @@
+#include "registrations.h"
+
+#include "address.h"
+#include "contact.h"
+#include "events.h"
+#include "serialization/registry.h"
+
+namespace orv {
+
+void register_model_classes() {
+    RegistrationList()
+        .add(ClassRegistration<Contact, Contact>("Contact"))
+        .add(ClassRegistration<Address, Address>("Address"))
+        .add(ClassRegistration<IEvent, Birthday>("Birthday"))
+        .add(ClassRegistration<IEvent, Meeting>("Meeting"))
+        .add(ClassRegistration<IEvent, Gig>("Gig"));
+}
+
+}  // namespace orv
