@@ -1,0 +1,60 @@
+#include "contact_book.h"
+
+#include <limits>
+
+#include "serialization/adapters.h"
+#include "serialization/error.h"
+
+namespace orv {
+
+Contact* ContactBook::find(UnsignedLong id) {
+    const auto found = entries_.find(id);
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+const Contact* ContactBook::find(UnsignedLong id) const {
+    const auto found = entries_.find(id);
+    return found == entries_.end() ? nullptr : &found->second;
+}
+
+UnsignedLong ContactBook::largest_id() const {
+    if (entries_.empty()) throw_error("The contact book is empty");
+    return entries_.rbegin()->first;
+}
+
+UnsignedLong ContactBook::next_id() const {
+    if (entries_.empty()) return 1;
+    const UnsignedLong largest = largest_id();
+    if (largest == std::numeric_limits<UnsignedLong>::max()) throw_error("No contact id is left");
+    return largest + 1;
+}
+
+void serialize(IArchive& archive, ContactBook& book, std::string_view name) {
+    if (archive.is_storing()) {
+        archive.begin_container("map", name, detail::element_count(book.size()));
+        std::size_t i = 0;
+        for (auto& [stored_id, contact] : book) {
+            UnsignedLong id = stored_id;
+            serialize(archive, id, container_element_name('K', i));
+            serialize(archive, contact, container_element_name('V', i));
+            ++i;
+        }
+        archive.end_container("map");
+        return;
+    }
+
+    book.clear();
+    UnsignedLong count = 0;
+    archive.read_unsigned_int("map", "count", count);
+    // The count is only a loop bound: nothing is reserved from it, so a
+    // file that lies about it fails at the first missing entry.
+    for (UnsignedLong i = 0; i < count; ++i) {
+        UnsignedLong id = 0;
+        serialize(archive, id, name);
+        Contact loaded;
+        serialize(archive, loaded, name);
+        book[id].assign(loaded);
+    }
+}
+
+}  // namespace orv
