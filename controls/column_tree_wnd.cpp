@@ -1,0 +1,298 @@
+#include "controls/column_tree_wnd.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLineStep = 15;
+constexpr int kAutoSizeExtra = 20;
+
+} // namespace
+
+CColumnTreeWnd::CColumnTreeWnd(QWidget* parent, int id)
+    : QWidget(parent)
+    , m_Tree(this)
+    , m_Header(Qt::Horizontal, this)
+    , m_ScrollBar(Qt::Horizontal, this)
+    , m_nID(id)
+{
+    m_Tree.setObjectName(QStringLiteral("tree"));
+    m_Header.setObjectName(QStringLiteral("header"));
+
+    m_Header.setModel(&m_HeaderModel);
+    m_Header.setSectionsClickable(true);
+    m_Header.setSectionsMovable(false);
+    m_Header.setHighlightSections(false);
+    m_Header.setStretchLastSection(false);
+    m_Header.setSectionResizeMode(QHeaderView::Interactive);
+    m_Header.setMinimumSectionSize(0); // any width the caller asks for
+    m_Header.viewport()->installEventFilter(this);
+
+    m_ScrollBar.setSingleStep(kLineStep);
+    m_ScrollBar.hide();
+
+    // Focus given to the window goes to the tree.
+    setFocusProxy(&m_Tree);
+
+    // Every width the header reports while a divider is dragged, so the
+    // columns follow the mouse.
+    connect(&m_Header, &QHeaderView::sectionResized, this, [this] {
+        UpdateColumns();
+        m_Tree.viewport()->update();
+    });
+    connect(&m_Header, &QHeaderView::sectionHandleDoubleClicked, this,
+            [this](int section) { AutoSizeColumn(section, true); });
+    connect(&m_Header, &QHeaderView::sectionClicked, this, &CColumnTreeWnd::OnHeaderItemClick);
+    connect(&m_ScrollBar, &QAbstractSlider::actionTriggered, this, &CColumnTreeWnd::OnScrollAction);
+
+    connect(&m_Tree, &CColumnTreeCtrl::selChanged, this,
+            [this](QTreeWidgetItem* newItem, QTreeWidgetItem* oldItem) {
+                emit selChanged(m_nID, newItem, oldItem);
+            });
+    connect(&m_Tree, &CColumnTreeCtrl::dblClk, this, [this] { emit dblClk(m_nID); });
+    connect(&m_Tree, &CColumnTreeCtrl::rClick, this, [this] { emit rClick(m_nID); });
+
+    OnCreate();
+}
+
+CColumnTreeWnd::~CColumnTreeWnd()
+{
+    // The header sends events while it is torn down; stop watching first.
+    m_Header.viewport()->removeEventFilter(this);
+}
+
+bool CColumnTreeWnd::Create(QWidget* parent, int id, const QRect& rect)
+{
+    setParent(parent);
+    m_nID = id;
+    setGeometry(rect);
+    OnCreate();
+    show();
+    return true;
+}
+
+bool CColumnTreeWnd::IsThemedStyle(const QStyle* style)
+{
+    // The classic Windows style draws plain bevelled sections, as the
+    // unthemed common controls do; Fusion and the desktop styles pad their
+    // sections like a visual-styles header.
+    return style && style->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0;
+}
+
+void CColumnTreeWnd::OnCreate()
+{
+    m_Header.setFont(m_Tree.font());
+    const int textHeight = QFontMetrics(m_Tree.font()).size(Qt::TextSingleLine, QStringLiteral("A")).height();
+    m_cyHeader = textHeight + (IsThemedStyle(m_Header.style()) ? 7 : 4);
+    m_xPos = 0;
+    UpdateColumns();
+}
+
+int CColumnTreeWnd::InsertColumn(int nCol, const QString& title, int width)
+{
+    const int count = m_HeaderModel.columnCount();
+    if (nCol < 0 || nCol > count)
+        nCol = count;
+    if (!m_HeaderModel.insertColumn(nCol))
+        return -1;
+    m_HeaderModel.setHeaderData(nCol, Qt::Horizontal, title);
+    m_HeaderModel.setHeaderData(nCol, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter),
+                                Qt::TextAlignmentRole);
+    m_Header.resizeSection(nCol, std::max(0, width));
+    return nCol;
+}
+
+QRect CColumnTreeWnd::GetClientRect() const
+{
+    const int bar = m_ScrollBar.isHidden() ? 0 : m_ScrollBar.sizeHint().height();
+    return QRect(0, 0, width(), std::max(0, height() - bar));
+}
+
+void CColumnTreeWnd::UpdateColumns()
+{
+    m_cxTotal = 0;
+    const int n = m_Header.count();
+    m_arrColWidths.assign(n, 0);
+    for (int i = 0; i < n; ++i) {
+        m_arrColWidths[i] = m_Header.sectionSize(i);
+        m_cxTotal += m_arrColWidths[i];
+    }
+    m_Tree.m_arrColWidths = m_arrColWidths;
+    UpdateScroller();
+    RepositionControls();
+}
+
+void CColumnTreeWnd::UpdateScroller()
+{
+    const int cx = GetClientRect().width();
+    if (m_xPos > m_cxTotal - cx)
+        m_xPos = m_cxTotal - cx;
+    if (m_xPos < 0)
+        m_xPos = 0;
+
+    // A scroll bar over [0, total] with page cx; it hides when the page
+    // covers the whole range, which changes the client height.
+    m_ScrollBar.setRange(0, std::max(0, m_cxTotal - cx));
+    m_ScrollBar.setPageStep(cx);
+    m_ScrollBar.setValue(m_xPos);
+    m_ScrollBar.setHidden(m_cxTotal - std::max(cx - 1, 0) <= 0);
+}
+
+void CColumnTreeWnd::RepositionControls()
+{
+    const QRect client = GetClientRect();
+    int cx = client.width();
+    const int cy = client.height();
+    int s = 0;
+    if (cx < m_cxTotal) {
+        s = m_ScrollBar.value();
+        cx += s;
+    }
+    // Shifted left by the scroll position and widened by it, so the right
+    // edges stay at the client's right edge and columns start at x = 0.
+    m_Header.setGeometry(-s, 0, cx, m_cyHeader);
+    m_Tree.setGeometry(-s, m_cyHeader, cx, std::max(0, cy - m_cyHeader));
+    m_ScrollBar.setGeometry(0, cy, width(), m_ScrollBar.sizeHint().height());
+    m_Header.viewport()->update();
+    m_Tree.viewport()->update();
+}
+
+void CColumnTreeWnd::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UpdateScroller();
+    RepositionControls();
+}
+
+void CColumnTreeWnd::OnHScroll(ScrollCode code, int nPos)
+{
+    const int cx = GetClientRect().width();
+    const int p = m_xPos;
+    int n = p;
+    switch (code) {
+    case ScrollCode::LineLeft: n = p - kLineStep; break;
+    case ScrollCode::LineRight: n = p + kLineStep; break;
+    case ScrollCode::PageLeft: n = p - cx; break;
+    case ScrollCode::PageRight: n = p + cx; break;
+    case ScrollCode::ThumbTrack: n = nPos; break;
+    case ScrollCode::Left: n = 0; break;
+    case ScrollCode::Right: n = m_cxTotal - cx; break;
+    case ScrollCode::ThumbPosition:
+    case ScrollCode::EndScroll: break;
+    }
+    if (n > m_cxTotal - cx)
+        n = m_cxTotal - cx;
+    if (n < 0)
+        n = 0;
+    if (n != p) {
+        m_xPos = n;
+        m_ScrollBar.setValue(n);
+        RepositionControls();
+    }
+}
+
+void CColumnTreeWnd::OnScrollAction(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: OnHScroll(ScrollCode::LineLeft); break;
+    case QAbstractSlider::SliderSingleStepAdd: OnHScroll(ScrollCode::LineRight); break;
+    case QAbstractSlider::SliderPageStepSub: OnHScroll(ScrollCode::PageLeft); break;
+    case QAbstractSlider::SliderPageStepAdd: OnHScroll(ScrollCode::PageRight); break;
+    case QAbstractSlider::SliderToMinimum: OnHScroll(ScrollCode::Left); break;
+    case QAbstractSlider::SliderToMaximum: OnHScroll(ScrollCode::Right); break;
+    case QAbstractSlider::SliderMove: OnHScroll(ScrollCode::ThumbTrack, m_ScrollBar.sliderPosition()); break;
+    default: break;
+    }
+    // The slider applies its own step after this; the window's position wins.
+    m_ScrollBar.setSliderPosition(m_xPos);
+}
+
+int CColumnTreeWnd::MeasureColumn(QTreeWidgetItem* item, int nCol, int depth, bool skipCollapsed) const
+{
+    int w = m_arrColWidths.at(nCol);
+    if (!item)
+        return w;
+    if (nCol == 0) {
+        int k = depth;
+        if (m_Tree.rootIsDecorated())
+            ++k;
+        if (m_Tree.GetItemImage(item) >= 0)
+            ++k;
+        w += k * m_Tree.indentation();
+    }
+    if (skipCollapsed && !item->isExpanded())
+        return w;
+    for (int i = 0; i < item->childCount(); ++i)
+        w = std::max(w, MeasureColumn(item->child(i), nCol, depth + 1, skipCollapsed));
+    return w;
+}
+
+void CColumnTreeWnd::AutoSizeColumn(int nCol, bool skipCollapsed)
+{
+    if (nCol < 0 || nCol >= static_cast<int>(m_arrColWidths.size()))
+        return;
+    // Only the first root row and its descendants are measured.
+    const int w = MeasureColumn(m_Tree.topLevelItem(0), nCol, 0, skipCollapsed);
+    m_Header.resizeSection(nCol, w + kAutoSizeExtra); // reported back through sectionResized
+}
+
+CColumnTreeWnd::HeaderHitTest CColumnTreeWnd::HitTestHeader(const QPoint& pt) const
+{
+    HeaderHitTest hit;
+    hit.pt = pt;
+    const QRect r = m_Header.viewport()->rect();
+    if (!r.contains(pt)) {
+        hit.flags = 0;
+        if (pt.x() < r.left()) hit.flags |= HitToLeft;
+        if (pt.x() > r.right()) hit.flags |= HitToRight;
+        if (pt.y() < r.top()) hit.flags |= HitAbove;
+        if (pt.y() > r.bottom()) hit.flags |= HitBelow;
+        return hit;
+    }
+    const int section = m_Header.logicalIndexAt(pt.x());
+    if (section < 0) {
+        hit.flags = HitNowhere;
+        return hit;
+    }
+    const int margin = m_Header.style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, &m_Header);
+    const int start = m_Header.sectionViewportPosition(section);
+    const int end = start + m_Header.sectionSize(section);
+    const int previous = m_Header.logicalIndex(m_Header.visualIndex(section) - 1);
+    if (pt.x() >= end - margin) {
+        hit.flags = HitOnDivider;
+        hit.iItem = section;
+    } else if (pt.x() < start + margin && previous >= 0) {
+        hit.flags = HitOnDivider;
+        hit.iItem = previous;
+    } else {
+        hit.flags = HitOnHeader;
+        hit.iItem = section;
+    }
+    return hit;
+}
+
+bool CColumnTreeWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_Header.viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            m_ptHeaderMouse = static_cast<QMouseEvent*>(event)->position().toPoint();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CColumnTreeWnd::OnHeaderItemClick()
+{
+    // The header reports a click on release; hit-test where that happened.
+    emit headerItemClick(m_nID, HitTestHeader(m_ptHeaderMouse));
+}

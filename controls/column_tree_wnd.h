@@ -1,0 +1,126 @@
+#pragma once
+
+// A header above a column tree, scrolled sideways together. The header owns
+// the columns (titles and widths); the window keeps the tree's copy of the
+// widths in step with it and passes the tree's notifications and header
+// clicks on to its parent as its own signals, carrying its own id.
+
+#include "controls/column_tree_ctrl.h"
+
+#include <QHeaderView>
+#include <QPoint>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QWidget>
+
+#include <vector>
+
+class CColumnTreeWnd : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The steps a horizontal scroll bar asks for.
+    enum class ScrollCode
+    {
+        LineLeft,
+        LineRight,
+        PageLeft,
+        PageRight,
+        ThumbPosition,
+        ThumbTrack,
+        Left,
+        Right,
+        EndScroll,
+    };
+
+    // Where a header click landed, in header coordinates.
+    enum HitFlag : unsigned
+    {
+        HitNowhere = 0x0001,
+        HitOnHeader = 0x0002,
+        HitOnDivider = 0x0004,
+        HitAbove = 0x0100,
+        HitBelow = 0x0200,
+        HitToRight = 0x0400,
+        HitToLeft = 0x0800,
+    };
+    struct HeaderHitTest
+    {
+        QPoint pt;
+        unsigned flags = HitNowhere;
+        int iItem = -1;
+    };
+
+    explicit CColumnTreeWnd(QWidget* parent = nullptr, int id = 0);
+    ~CColumnTreeWnd() override;
+
+    // Two-step creation: makes this window a child of `parent` with the given
+    // id and geometry, measures the header again in the parent's font and
+    // shows the window. Always succeeds.
+    virtual bool Create(QWidget* parent, int id, const QRect& rect = QRect());
+
+    int GetDlgCtrlID() const { return m_nID; }
+
+    // Call after every change to the header's columns.
+    void UpdateColumns();
+
+    // Appends or inserts a header column; call UpdateColumns afterwards.
+    // Returns the new column's index, or -1.
+    int InsertColumn(int nCol, const QString& title, int width);
+
+    CColumnTreeCtrl& GetTreeCtrl() { return m_Tree; }
+    QHeaderView& GetHeaderCtrl() { return m_Header; }
+    QScrollBar& GetScrollBar() { return m_ScrollBar; }
+
+    // One step of the horizontal scroll bar; `nPos` counts for ThumbTrack.
+    void OnHScroll(ScrollCode code, int nPos = 0);
+
+    // Widens a column after its divider was double-clicked.
+    void AutoSizeColumn(int nCol, bool skipCollapsed);
+    int MeasureColumn(QTreeWidgetItem* item, int nCol, int depth, bool skipCollapsed) const;
+
+    HeaderHitTest HitTestHeader(const QPoint& pt) const;
+
+    const std::vector<int>& GetColumnWidths() const { return m_arrColWidths; }
+    int GetTotalWidth() const { return m_cxTotal; }
+    int GetScrollPos() const { return m_xPos; }
+    int GetHeaderHeight() const { return m_cyHeader; }
+    // The area for header and tree: the window minus its scroll bar.
+    QRect GetClientRect() const;
+
+    // Whether `style` draws header sections the themed way, with the extra
+    // room that needs.
+    static bool IsThemedStyle(const QStyle* style);
+
+signals:
+    void selChanged(int id, QTreeWidgetItem* newItem, QTreeWidgetItem* oldItem);
+    void dblClk(int id);
+    void rClick(int id);
+    void headerItemClick(int id, const CColumnTreeWnd::HeaderHitTest& hit);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnCreate();
+    void UpdateScroller();
+    void RepositionControls();
+    void OnScrollAction(int action);
+    void OnHeaderItemClick();
+
+    // The header's sections come from this model; it outlives the header.
+    QStandardItemModel m_HeaderModel;
+
+    std::vector<int> m_arrColWidths;
+    CColumnTreeCtrl m_Tree;
+    QHeaderView m_Header;
+    int m_cyHeader = 0;
+    int m_cxTotal = 0;
+    int m_xPos = 0;
+
+    QScrollBar m_ScrollBar;
+    int m_nID = 0;
+    QPoint m_ptHeaderMouse; // last button position on the header
+};
