@@ -15,33 +15,6 @@ constexpr int kDataRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
 constexpr int kSelectedImageRole = Qt::UserRole + 2;
 
-// The tree draws hierarchy, buttons and images only. Its own selection and
-// focus marks would show through around the cells, so they never reach the
-// style; the control draws highlight and focus itself.
-class TreePartDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem opt(option);
-        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        QStyledItemDelegate::paint(painter, opt, index);
-    }
-
-    // Where the style would put the item's text inside `option.rect`.
-    QRect TextRect(const QStyleOptionViewItem& option, const QModelIndex& index,
-                   const QWidget* widget) const
-    {
-        QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
-        QStyle* style = widget ? widget->style() : opt.widget->style();
-        return style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
-    }
-};
-
 // Sunken edge on the right or bottom side of `r`: a mid line inside a light
 // one, the way a sunken separator is shaded.
 void DrawSunkenRight(QPainter* p, const QRect& r, const QPalette& pal)
@@ -77,6 +50,50 @@ void DrawFocusRect(QPainter* p, const QRect& r)
 
 } // namespace
 
+// The tree draws hierarchy, buttons and images only. Its own selection and
+// focus marks would show through around the cells, so they never reach the
+// style; the control draws highlight and focus itself. The caret row shows
+// its selected image.
+class CColumnTreeCtrl::Delegate : public QStyledItemDelegate
+{
+public:
+    explicit Delegate(CColumnTreeCtrl* tree)
+        : QStyledItemDelegate(tree)
+        , m_tree(tree)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        opt.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        QStyledItemDelegate::paint(painter, opt, index);
+    }
+
+    // Where the style would put the item's text inside `option.rect`.
+    QRect TextRect(const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        return m_tree->style()->subElementRect(QStyle::SE_ItemViewItemText, &opt, m_tree);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.isValid() && index == m_tree->currentIndex()) {
+            const QTreeWidgetItem* item = m_tree->itemFromIndex(index);
+            if (item->data(0, kImageRole).isValid())
+                option->icon = m_tree->ImageIcon(m_tree->GetItemSelectedImage(item));
+        }
+    }
+
+private:
+    CColumnTreeCtrl* m_tree;
+};
+
 CColumnTreeCtrl::CColumnTreeCtrl(QWidget* parent)
     : QTreeWidget(parent)
 {
@@ -92,9 +109,9 @@ CColumnTreeCtrl::CColumnTreeCtrl(QWidget* parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
-    setItemDelegate(new TreePartDelegate(this));
+    setItemDelegate(new Delegate(this));
 
-    connect(this, &QTreeWidget::currentItemChanged, this, &CColumnTreeCtrl::OnCurrentItemChanged);
+    connect(this, &QTreeWidget::currentItemChanged, this, &CColumnTreeCtrl::selChanged);
 }
 
 CColumnTreeCtrl::~CColumnTreeCtrl() = default;
@@ -114,7 +131,7 @@ QTreeWidgetItem* CColumnTreeCtrl::InsertItem(const QString& text, int nImage, in
     item->setData(0, kDataRole, QVariant::fromValue<quintptr>(0));
     item->setData(0, kImageRole, nImage);
     item->setData(0, kSelectedImageRole, nSelectedImage);
-    ApplyIcon(item, false);
+    ApplyIcon(item);
     // A handle freed elsewhere may come back for this item; it must not
     // inherit the cells or highlight of the row that had it before.
     m_mapCells.erase(item);
@@ -189,7 +206,7 @@ void CColumnTreeCtrl::SetImageList(const QList<QIcon>& images)
 {
     m_images = images;
     for (QTreeWidgetItemIterator it(this); *it; ++it)
-        ApplyIcon(*it, *it == currentItem());
+        ApplyIcon(*it);
 }
 
 namespace {
@@ -213,21 +230,15 @@ int CColumnTreeCtrl::GetItemSelectedImage(const QTreeWidgetItem* item) const
     return ImageIndex(item, kSelectedImageRole);
 }
 
-void CColumnTreeCtrl::ApplyIcon(QTreeWidgetItem* item, bool caret)
+QIcon CColumnTreeCtrl::ImageIcon(int nImage) const
 {
-    if (!item->data(0, kImageRole).isValid())
-        return;
-    const int n = ImageIndex(item, caret ? kSelectedImageRole : kImageRole);
-    item->setIcon(0, n >= 0 && n < m_images.size() ? m_images.at(n) : QIcon());
+    return nImage >= 0 && nImage < m_images.size() ? m_images.at(nImage) : QIcon();
 }
 
-void CColumnTreeCtrl::OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous)
+void CColumnTreeCtrl::ApplyIcon(QTreeWidgetItem* item)
 {
-    if (previous)
-        ApplyIcon(previous, false);
-    if (current)
-        ApplyIcon(current, true);
-    emit selChanged(current, previous);
+    if (item->data(0, kImageRole).isValid())
+        item->setIcon(0, ImageIcon(GetItemImage(item)));
 }
 
 QRect CColumnTreeCtrl::GetLabelRect(QTreeWidgetItem* item) const
@@ -236,11 +247,13 @@ QRect CColumnTreeCtrl::GetLabelRect(QTreeWidgetItem* item) const
     const QRect itemRect = visualRect(index);
     if (itemRect.isEmpty())
         return {};
+    const auto* delegate = dynamic_cast<const Delegate*>(itemDelegate());
+    if (!delegate)
+        return itemRect;
     QStyleOptionViewItem opt;
     initViewItemOption(&opt);
     opt.rect = itemRect;
-    const auto* delegate = static_cast<const TreePartDelegate*>(itemDelegate());
-    const QRect text = delegate->TextRect(opt, index, this);
+    const QRect text = delegate->TextRect(opt, index);
     return QRect(QPoint(text.left(), itemRect.top()), itemRect.bottomRight());
 }
 

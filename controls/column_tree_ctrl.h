@@ -86,11 +86,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    class Delegate;
+
     void DrawCells(QPainter* painter, const QRect& rowRect, QTreeWidgetItem* item,
                    const QModelIndex& index) const;
     void RedrawNow();
-    void OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
-    void ApplyIcon(QTreeWidgetItem* item, bool caret);
+    void ApplyIcon(QTreeWidgetItem* item);
+    QIcon ImageIcon(int nImage) const;
     int ColumnCount() const { return static_cast<int>(m_arrColWidths.size()); }
 
     std::vector<int> m_arrColWidths;

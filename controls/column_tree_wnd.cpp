@@ -30,10 +30,15 @@ CColumnTreeWnd::CColumnTreeWnd(QWidget* parent, int id)
     m_Header.setStretchLastSection(false);
     m_Header.setSectionResizeMode(QHeaderView::Interactive);
     m_Header.setMinimumSectionSize(0); // any width the caller asks for
+    m_Header.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_Header.viewport()->installEventFilter(this);
 
     m_ScrollBar.setSingleStep(kLineStep);
     m_ScrollBar.hide();
+
+    // The window paints nothing itself: header, tree and scroll bar cover it,
+    // and the backing store double-buffers their painting, so nothing is
+    // erased on screen and rows do not flicker.
 
     // Focus given to the window goes to the tree.
     setFocusProxy(&m_Tree);
@@ -100,8 +105,6 @@ int CColumnTreeWnd::InsertColumn(int nCol, const QString& title, int width)
     if (!m_HeaderModel.insertColumn(nCol))
         return -1;
     m_HeaderModel.setHeaderData(nCol, Qt::Horizontal, title);
-    m_HeaderModel.setHeaderData(nCol, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter),
-                                Qt::TextAlignmentRole);
     m_Header.resizeSection(nCol, std::max(0, width));
     return nCol;
 }
@@ -242,36 +245,12 @@ void CColumnTreeWnd::AutoSizeColumn(int nCol, bool skipCollapsed)
 
 CColumnTreeWnd::HeaderHitTest CColumnTreeWnd::HitTestHeader(const QPoint& pt) const
 {
+    // A click only counts on a section: the header turns presses near a
+    // divider into resizing, and presses outside its sections into nothing.
     HeaderHitTest hit;
     hit.pt = pt;
-    const QRect r = m_Header.viewport()->rect();
-    if (!r.contains(pt)) {
-        hit.flags = 0;
-        if (pt.x() < r.left()) hit.flags |= HitToLeft;
-        if (pt.x() > r.right()) hit.flags |= HitToRight;
-        if (pt.y() < r.top()) hit.flags |= HitAbove;
-        if (pt.y() > r.bottom()) hit.flags |= HitBelow;
-        return hit;
-    }
-    const int section = m_Header.logicalIndexAt(pt.x());
-    if (section < 0) {
-        hit.flags = HitNowhere;
-        return hit;
-    }
-    const int margin = m_Header.style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, &m_Header);
-    const int start = m_Header.sectionViewportPosition(section);
-    const int end = start + m_Header.sectionSize(section);
-    const int previous = m_Header.logicalIndex(m_Header.visualIndex(section) - 1);
-    if (pt.x() >= end - margin) {
-        hit.flags = HitOnDivider;
-        hit.iItem = section;
-    } else if (pt.x() < start + margin && previous >= 0) {
-        hit.flags = HitOnDivider;
-        hit.iItem = previous;
-    } else {
-        hit.flags = HitOnHeader;
-        hit.iItem = section;
-    }
+    hit.iItem = m_Header.viewport()->rect().contains(pt) ? m_Header.logicalIndexAt(pt) : -1;
+    hit.flags = hit.iItem >= 0 ? HitOnHeader : HitNowhere;
     return hit;
 }
 

@@ -39,11 +39,6 @@ public:
     {
         HitNowhere = 0x0001,
         HitOnHeader = 0x0002,
-        HitOnDivider = 0x0004,
-        HitAbove = 0x0100,
-        HitBelow = 0x0200,
-        HitToRight = 0x0400,
-        HitToLeft = 0x0800,
     };
     struct HeaderHitTest
     {
