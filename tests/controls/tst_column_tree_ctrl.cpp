@@ -1,0 +1,566 @@
+// The column tree control: cells, mouse and key rules, and what it draws.
+
+#include "test_support.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace orv_test;
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// The text of a cell, or "<none>" when the control has none to give.
+QString TextOf(const std::optional<QString>& text)
+{
+    return text ? *text : QStringLiteral("<none>");
+}
+
+QPixmap SolidPixmap(const QColor& c)
+{
+    QPixmap pm(16, 16);
+    pm.fill(c);
+    return pm;
+}
+
+} // namespace
+
+class TestColumnTreeCtrl : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CColumnTreeWnd> m_wnd;
+    CColumnTreeCtrl* m_tree = nullptr;
+    QTreeWidgetItem* m_ann = nullptr;     // root, expanded, two children
+    QTreeWidgetItem* m_address = nullptr; // child of Ann
+    QTreeWidgetItem* m_birthday = nullptr;
+    QTreeWidgetItem* m_bob = nullptr;     // root, collapsed, one child
+    QTreeWidgetItem* m_meeting = nullptr;
+    QTreeWidgetItem* m_cid = nullptr;     // root without children
+
+    QTreeWidgetItem* Row(const QString& name) const
+    {
+        if (name == "ann") return m_ann;
+        if (name == "address") return m_address;
+        if (name == "birthday") return m_birthday;
+        if (name == "bob") return m_bob;
+        if (name == "cid") return m_cid;
+        return nullptr;
+    }
+    QPoint RowPoint(QTreeWidgetItem* item, int x) const
+    {
+        return QPoint(x, m_tree->visualItemRect(item).center().y());
+    }
+    QPoint ButtonPoint(QTreeWidgetItem* item) const
+    {
+        return RowPoint(item, m_tree->visualItemRect(item).left() - m_tree->indentation() / 2);
+    }
+    void Click(QTreeWidgetItem* item, int x = 300, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mouseClick(m_tree->viewport(), b, {}, RowPoint(item, x));
+    }
+
+private slots:
+    void initTestCase() { ORV_REQUIRE_FONT(); }
+
+    void init()
+    {
+        m_wnd = MakeWindow({150, 100, 100, 120});
+        QVERIFY(m_wnd);
+        m_tree = &m_wnd->GetTreeCtrl();
+        m_tree->SetImageList({QIcon(SolidPixmap(Qt::red)), QIcon(SolidPixmap(Qt::green))});
+        m_ann = m_tree->InsertItem("Ann", 0, 0);
+        m_tree->SetItemText(m_ann, 1, "ann@example.org");
+        m_address = m_tree->InsertItem("Address", 1, 1, m_ann);
+        m_tree->SetItemText(m_address, 2, "High Street");
+        m_birthday = m_tree->InsertItem("Birthday", 1, 1, m_ann);
+        m_bob = m_tree->InsertItem("Bob", 0, 0);
+        m_meeting = m_tree->InsertItem("Meeting", 1, 1, m_bob);
+        m_cid = m_tree->InsertItem("Cid", 0, 0);
+        m_tree->expandItem(m_ann);
+        QApplication::processEvents();
+    }
+
+    void cleanup()
+    {
+        m_wnd.reset();
+        m_tree = nullptr;
+    }
+
+    // --- cells ------------------------------------------------------------
+
+    void insertedItemHasOneCellPerColumn()
+    {
+        QCOMPARE(TextOf(m_tree->GetItemText(m_ann, 0)), QString("Ann"));
+        QCOMPARE(TextOf(m_tree->GetItemText(m_ann, 1)), QString("ann@example.org"));
+        QCOMPARE(TextOf(m_tree->GetItemText(m_ann, 2)), QString(""));
+        QCOMPARE(TextOf(m_tree->GetItemText(m_ann, 3)), QString(""));
+        QCOMPARE(TextOf(m_tree->GetItemText(m_ann, 4)), QString("<none>"));
+        QCOMPARE(TextOf(m_tree->GetItemText(m_ann, -1)), QString("<none>"));
+        for (int col = 0; col < 4; ++col)
+            QCOMPARE(m_tree->GetCellValue(m_ann, col), 0);
+        // The tree's own text stays empty; the key starts at 0.
+        QCOMPARE(m_ann->text(0), QString());
+        QCOMPARE(m_tree->GetItemData(m_ann), quintptr(0));
+        m_tree->SetItemData(m_ann, 42);
+        QCOMPARE(m_tree->GetItemData(m_ann), quintptr(42));
+        QCOMPARE(m_tree->GetItemData(nullptr), quintptr(0));
+        QCOMPARE(m_tree->GetItemImage(m_address), 1);
+    }
+
+    void setItemTextOutOfRangeStoresNothing()
+    {
+        QVERIFY(!m_tree->SetItemText(m_cid, 4, "x"));
+        QVERIFY(!m_tree->SetItemText(m_cid, -1, "x"));
+        QCOMPARE(TextOf(m_tree->GetItemText(m_cid, 3)), QString(""));
+
+        // A row that never got a text through the control has no cells.
+        auto* raw = new QTreeWidgetItem(m_tree);
+        QCOMPARE(TextOf(m_tree->GetItemText(raw, 0)), QString("<none>"));
+        QCOMPARE(m_tree->GetCellValue(raw, 0), 0);
+        QVERIFY(m_tree->SetItemText(raw, 2, "late"));
+        QCOMPARE(TextOf(m_tree->GetItemText(raw, 0)), QString(""));
+        QCOMPARE(TextOf(m_tree->GetItemText(raw, 2)), QString("late"));
+    }
+
+    void withoutColumnsNothingIsStored()
+    {
+        CColumnTreeWnd bare;
+        CColumnTreeCtrl& tree = bare.GetTreeCtrl();
+        QTreeWidgetItem* item = tree.InsertItem("lonely", 0, 0);
+        QVERIFY(item);
+        QCOMPARE(TextOf(tree.GetItemText(item, 0)), QString("<none>"));
+        QVERIFY(!tree.SetItemText(item, 0, "x"));
+    }
+
+    void insertAfterPlacesTheRow()
+    {
+        QTreeWidgetItem* between = m_tree->InsertItem("Between", 1, 1, m_ann, m_address);
+        QCOMPARE(m_ann->indexOfChild(between), 1);
+        QCOMPARE(m_ann->indexOfChild(m_birthday), 2);
+        QTreeWidgetItem* root = m_tree->InsertItem("Root2", 0, 0, nullptr, m_ann);
+        QCOMPARE(m_tree->indexOfTopLevelItem(root), 1);
+        // An insert-after row that is not a child of the parent fails.
+        QCOMPARE(m_tree->InsertItem("Bad", 0, 0, m_bob, m_address), nullptr);
+        QCOMPARE(m_bob->childCount(), 1);
+    }
+
+    void deleteAllItemsForgetsCellsAndHighlights()
+    {
+        Click(m_bob);
+        QVERIFY(m_tree->IsHighlighted(m_bob));
+        QVERIFY(m_tree->DeleteAllItems());
+        QCOMPARE(m_tree->topLevelItemCount(), 0);
+        QCOMPARE(m_tree->GetHighlightedCount(), 0);
+        // A new row never inherits the cells of one that went before.
+        QTreeWidgetItem* fresh = m_tree->InsertItem("Fresh", 0, 0);
+        QCOMPARE(TextOf(m_tree->GetItemText(fresh, 1)), QString(""));
+        QVERIFY(!m_tree->IsHighlighted(fresh));
+    }
+
+    // --- mouse ------------------------------------------------------------
+
+    void clickOnRowSelectsWithoutToggling_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("x");
+        QTest::newRow("expanded parent, label") << "ann" << 50;
+        QTest::newRow("expanded parent, column 2") << "ann" << 300;
+        QTest::newRow("expanded parent, right of the columns") << "ann" << 560;
+        QTest::newRow("collapsed parent, column 3") << "bob" << 420;
+        QTest::newRow("child, indent left of its slot") << "address" << 5;
+        QTest::newRow("child, button slot without children") << "address" << 30;
+        QTest::newRow("child, column 1") << "birthday" << 200;
+    }
+    void clickOnRowSelectsWithoutToggling()
+    {
+        QFETCH(QString, row);
+        QFETCH(int, x);
+        QTreeWidgetItem* item = Row(row);
+        const bool expandedBefore = item->isExpanded();
+        QSignalSpy sel(m_tree, &CColumnTreeCtrl::selChanged);
+
+        Click(item, x);
+
+        QCOMPARE(m_tree->currentItem(), item);
+        QCOMPARE(item->isExpanded(), expandedBefore);
+        QVERIFY(m_tree->IsHighlighted(item));
+        QCOMPARE(m_tree->GetHighlightedCount(), 1);
+        QCOMPARE(sel.count(), 1);
+        QCOMPARE(sel.at(0).at(0).value<QTreeWidgetItem*>(), item);
+    }
+
+    void clickOnExpandButtonToggles_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::newRow("expanded") << "ann";
+        QTest::newRow("collapsed") << "bob";
+    }
+    void clickOnExpandButtonToggles()
+    {
+        QFETCH(QString, row);
+        QTreeWidgetItem* item = Row(row);
+        Click(m_cid);
+        const bool expandedBefore = item->isExpanded();
+
+        QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, ButtonPoint(item));
+
+        QCOMPARE(item->isExpanded(), !expandedBefore);
+        QCOMPARE(m_tree->currentItem(), m_cid);
+        QVERIFY(!m_tree->IsHighlighted(item));
+
+        // The right button leaves the button alone.
+        QTest::mouseClick(m_tree->viewport(), Qt::RightButton, {}, ButtonPoint(item));
+        QCOMPARE(item->isExpanded(), !expandedBefore);
+    }
+
+    void doubleClick_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<bool>("onButton");
+        QTest::addColumn<int>("reports");
+        QTest::addColumn<bool>("toggles");
+        QTest::newRow("expanded parent, row") << "ann" << false << 1 << false;
+        QTest::newRow("collapsed parent, row") << "bob" << false << 1 << false;
+        QTest::newRow("childless row") << "cid" << false << 1 << false;
+        // Two presses on the button toggle twice: back where it started.
+        QTest::newRow("expand button") << "bob" << true << 0 << false;
+    }
+    void doubleClick()
+    {
+        QFETCH(QString, row);
+        QFETCH(bool, onButton);
+        QFETCH(int, reports);
+        QFETCH(bool, toggles);
+        QTreeWidgetItem* item = Row(row);
+        const bool expandedBefore = item->isExpanded();
+        QSignalSpy dbl(m_tree, &CColumnTreeCtrl::dblClk);
+
+        DoubleClick(m_tree->viewport(), onButton ? ButtonPoint(item) : RowPoint(item, 200));
+
+        QCOMPARE(dbl.count(), reports);
+        QCOMPARE(item->isExpanded(), toggles ? !expandedBefore : expandedBefore);
+    }
+
+    void rightButton()
+    {
+        QSignalSpy rclick(m_tree, &CColumnTreeCtrl::rClick);
+
+        // On a row that is not highlighted: it alone becomes highlighted.
+        Click(m_ann);
+        QTest::mousePress(m_tree->viewport(), Qt::RightButton, {}, RowPoint(m_cid, 200));
+        QCOMPARE(m_tree->currentItem(), m_cid);
+        QVERIFY(m_tree->IsHighlighted(m_cid));
+        QCOMPARE(m_tree->GetHighlightedCount(), 1);
+        QCOMPARE(rclick.count(), 0);
+        QTest::mouseRelease(m_tree->viewport(), Qt::RightButton, {}, RowPoint(m_cid, 200));
+        QCOMPARE(rclick.count(), 1);
+
+        // On one of two highlighted rows: the set stays, the caret moves.
+        Click(m_birthday);
+        QTest::keyClick(m_tree, Qt::Key_Backspace);
+        QCOMPARE(m_tree->GetHighlightedCount(), 2);
+        QTest::mouseClick(m_tree->viewport(), Qt::RightButton, {}, RowPoint(m_birthday, 200));
+        QCOMPARE(m_tree->currentItem(), m_birthday);
+        QCOMPARE(m_tree->GetHighlightedCount(), 2);
+        QCOMPARE(rclick.count(), 2);
+
+        // Released below the rows: still reported, nothing else changes.
+        QTest::mouseClick(m_tree->viewport(), Qt::RightButton, {}, QPoint(200, 250));
+        QCOMPARE(rclick.count(), 3);
+        QCOMPARE(m_tree->currentItem(), m_birthday);
+        QCOMPARE(m_tree->GetHighlightedCount(), 2);
+    }
+
+    void clickRedraws_data()
+    {
+        QTest::addColumn<bool>("alreadyHighlighted");
+        QTest::newRow("highlighted row: no redraw") << true;
+        QTest::newRow("other row: redrawn at once") << false;
+    }
+    void clickRedraws()
+    {
+        QFETCH(bool, alreadyHighlighted);
+        Click(m_ann);
+        QApplication::processEvents();
+        PaintCounter paints(m_tree->viewport());
+
+        QTest::mousePress(m_tree->viewport(), Qt::LeftButton, {},
+                          RowPoint(alreadyHighlighted ? m_ann : m_cid, 300));
+        const int duringPress = paints.count;
+        QTest::mouseRelease(m_tree->viewport(), Qt::LeftButton, {},
+                            RowPoint(alreadyHighlighted ? m_ann : m_cid, 300));
+        QTest::qWait(50);
+
+        if (alreadyHighlighted) {
+            QCOMPARE(paints.count, 0);
+        } else {
+            QVERIFY(duringPress >= 1); // painted before the press returned
+        }
+    }
+
+    // --- keys -------------------------------------------------------------
+
+    void leftRightChangeNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("left on expanded parent") << int(Qt::Key_Left) << "ann";
+        QTest::newRow("right on collapsed parent") << int(Qt::Key_Right) << "bob";
+        QTest::newRow("left on child") << int(Qt::Key_Left) << "address";
+        QTest::newRow("right on childless row") << int(Qt::Key_Right) << "cid";
+    }
+    void leftRightChangeNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, row);
+        QTreeWidgetItem* item = Row(row);
+        Click(item);
+        const bool annExpanded = m_ann->isExpanded();
+        const bool bobExpanded = m_bob->isExpanded();
+
+        QTest::keyClick(m_tree, Qt::Key(key));
+
+        QCOMPARE(m_tree->currentItem(), item);
+        QCOMPARE(m_ann->isExpanded(), annExpanded);
+        QCOMPARE(m_bob->isExpanded(), bobExpanded);
+        QCOMPARE(m_tree->GetHighlightedCount(), 1);
+        QVERIFY(m_tree->IsHighlighted(item));
+    }
+
+    void anyKeyAddsMissingCaret()
+    {
+        Click(m_ann);
+        m_tree->setCurrentItem(m_cid); // moved by the program, not the user
+        QVERIFY(!m_tree->IsHighlighted(m_cid));
+        QTest::keyClick(m_tree, Qt::Key_Left);
+        QCOMPARE(m_tree->currentItem(), m_cid);
+        QVERIFY(m_tree->IsHighlighted(m_cid));
+        QVERIFY(m_tree->IsHighlighted(m_ann));
+    }
+
+    void navigationKeysMoveAndReplaceHighlight_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("down into children") << "ann" << int(Qt::Key_Down) << "address";
+        QTest::newRow("up to parent row") << "address" << int(Qt::Key_Up) << "ann";
+        QTest::newRow("down skips collapsed children") << "bob" << int(Qt::Key_Down) << "cid";
+        QTest::newRow("home") << "birthday" << int(Qt::Key_Home) << "ann";
+        QTest::newRow("end") << "address" << int(Qt::Key_End) << "cid";
+        QTest::newRow("page down") << "ann" << int(Qt::Key_PageDown) << "cid";
+        QTest::newRow("page up") << "cid" << int(Qt::Key_PageUp) << "ann";
+    }
+    void navigationKeysMoveAndReplaceHighlight()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        // Two rows highlighted and the caret put by the program: navigation
+        // clears the set and highlights where the caret lands.
+        Click(m_birthday);
+        QTest::keyClick(m_tree, Qt::Key_Backspace);
+        m_tree->setCurrentItem(Row(from));
+        QCOMPARE(m_tree->GetHighlightedCount(), 2);
+        QSignalSpy sel(m_tree, &CColumnTreeCtrl::selChanged);
+
+        QTest::keyClick(m_tree, Qt::Key(key));
+
+        QCOMPARE(m_tree->currentItem(), Row(to));
+        QCOMPARE(m_tree->GetHighlightedCount(), 1);
+        QVERIFY(m_tree->IsHighlighted(Row(to)));
+        QCOMPARE(sel.count(), 1);
+    }
+
+    void backspaceToParentLeavesTwoRowsHighlighted()
+    {
+        Click(m_birthday);
+        QSignalSpy sel(m_tree, &CColumnTreeCtrl::selChanged);
+        QTest::keyClick(m_tree, Qt::Key_Backspace);
+
+        QCOMPARE(m_tree->currentItem(), m_ann);
+        QCOMPARE(sel.count(), 1);
+        QCOMPARE(m_tree->GetHighlightedCount(), 2);
+        QVERIFY(m_tree->IsHighlighted(m_ann));
+        QVERIFY(m_tree->IsHighlighted(m_birthday));
+
+        // Both show as highlighted, the rows between do not.
+        const QImage img = Grab(*m_tree);
+        const QColor highlight = PaletteColor(*m_tree, QPalette::Highlight);
+        const int x = ColumnEnd(*m_tree, 2) - 5;
+        QCOMPARE(Pixel(img, x, RowPoint(m_ann, 0).y()), highlight);
+        QCOMPARE(Pixel(img, x, RowPoint(m_birthday, 0).y()), highlight);
+        QVERIFY(Pixel(img, x, RowPoint(m_address, 0).y()) != highlight);
+
+        // Backspace on a root row goes nowhere and changes nothing.
+        QTest::keyClick(m_tree, Qt::Key_Backspace);
+        QCOMPARE(m_tree->currentItem(), m_ann);
+        QCOMPARE(m_tree->GetHighlightedCount(), 2);
+    }
+
+    // --- drawing ----------------------------------------------------------
+
+    void highlightedRowFilledInEveryColumn()
+    {
+        Click(m_bob);
+        const QImage img = Grab(*m_tree);
+        const QColor highlight = PaletteColor(*m_tree, QPalette::Highlight);
+        const QRect label = m_tree->GetLabelRect(m_bob);
+        const int y = label.center().y();
+        // From the label to the end of the last column, text aside.
+        QCOMPARE(Pixel(img, label.left() + 1, y), highlight);
+        for (int col = 0; col < 4; ++col) {
+            const int end = ColumnEnd(*m_tree, col);
+            for (int x = end - 8; x < end - 1; ++x)
+                QCOMPARE(Pixel(img, x, y), highlight);
+        }
+        QVERIFY(Pixel(img, ColumnEnd(*m_tree, 3) + 5, y) != highlight);
+    }
+
+    void rowShowsEachCellsBackground()
+    {
+        // Cells keep the window colour they were made with.
+        const QColor madeWith = PaletteColor(*m_tree, QPalette::Base);
+        QTreeWidgetItem* row = m_tree->InsertItem("Dana", 0, 0);
+        m_tree->SetItemText(row, 1, QString(60, QLatin1Char('W'))); // far wider than its cell
+        QPalette pal = m_tree->palette();
+        const QColor later(250, 240, 200);
+        pal.setColor(QPalette::Base, later);
+        m_tree->setPalette(pal);
+        Click(m_ann);
+
+        const QImage img = Grab(*m_tree);
+        const QRect label = m_tree->GetLabelRect(row);
+        // Column 2 is empty: the long text of column 1 stops at its cell.
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = ColumnEnd(*m_tree, 1); x < ColumnEnd(*m_tree, 3); ++x)
+                QCOMPARE(Pixel(img, x, y), madeWith);
+        // Column 1 carries its own background around the text.
+        QCOMPARE(Pixel(img, ColumnEnd(*m_tree, 0) + 1, label.top()), madeWith);
+        QCOMPARE(Pixel(img, ColumnEnd(*m_tree, 1) - 1, label.bottom()), madeWith);
+        // Right of the columns the tree's current background shows.
+        QCOMPARE(Pixel(img, ColumnEnd(*m_tree, 3) + 5, label.center().y()), later);
+    }
+
+    void gridStandsAtColumnEnds()
+    {
+        auto* bare = new QTreeWidgetItem(m_tree); // a row without cells
+        QApplication::processEvents();
+        const QImage img = Grab(*m_tree);
+        const QRect r = m_tree->visualItemRect(bare);
+        const int y = r.center().y();
+        const QColor mid = PaletteColor(*m_tree, QPalette::Mid);
+        const QColor light = PaletteColor(*m_tree, QPalette::Light);
+        const QColor base = PaletteColor(*m_tree, QPalette::Base);
+        QVERIFY(mid != base);
+        for (int col = 0; col < 4; ++col) {
+            const int end = ColumnEnd(*m_tree, col);
+            QCOMPARE(Pixel(img, end - 2, y), mid);
+            QCOMPARE(Pixel(img, end - 1, y), light);
+            QCOMPARE(Pixel(img, end - 4, y), base);
+            QCOMPARE(Pixel(img, end, y), base);
+        }
+        const int last = ColumnEnd(*m_tree, 3);
+        QCOMPARE(Pixel(img, 200, r.bottom() - 1), mid);
+        QCOMPARE(Pixel(img, 200, r.bottom()), light);
+        QCOMPARE(Pixel(img, last - 3, r.bottom() - 1), mid);
+        QCOMPARE(Pixel(img, last + 3, r.bottom() - 1), base);
+        QCOMPARE(Pixel(img, last + 3, y), base);
+    }
+
+    void focusRectangleNeedsCells_data()
+    {
+        QTest::addColumn<bool>("withCells");
+        QTest::newRow("row with cells") << true;
+        QTest::newRow("row without cells") << false;
+    }
+    void focusRectangleNeedsCells()
+    {
+        QFETCH(bool, withCells);
+        QTreeWidgetItem* row = withCells ? m_cid : new QTreeWidgetItem(m_tree);
+        QApplication::processEvents();
+        Click(row);
+        QVERIFY(m_tree->hasFocus());
+        QCOMPARE(m_tree->currentItem(), row);
+
+        const QImage img = Grab(*m_tree);
+        const QRect label = m_tree->GetLabelRect(row);
+        const QColor fill = withCells ? PaletteColor(*m_tree, QPalette::Highlight)
+                                      : PaletteColor(*m_tree, QPalette::Base);
+        const QList<QColor> grid = {PaletteColor(*m_tree, QPalette::Mid),
+                                    PaletteColor(*m_tree, QPalette::Light)};
+        int marked = 0;
+        const int end = ColumnEnd(*m_tree, 3);
+        for (int x = label.left(); x < end; ++x) {
+            const QColor c = Pixel(img, x, label.top());
+            if (c != fill && !grid.contains(c))
+                ++marked;
+        }
+        if (withCells)
+            QVERIFY2(marked > (end - label.left()) / 3, qPrintable(QString::number(marked)));
+        else
+            QCOMPARE(marked, 0);
+    }
+
+    void labelRightOfColumnZeroShowsNoColumnZeroText()
+    {
+        // Column 0 ends before the grandchild's label starts.
+        m_wnd = MakeWindow({50, 40, 40, 40});
+        QVERIFY(m_wnd);
+        m_tree = &m_wnd->GetTreeCtrl();
+        QTreeWidgetItem* root = m_tree->InsertItem("il", -1, -1);
+        QTreeWidgetItem* middle = m_tree->InsertItem("il", -1, -1, root);
+        QTreeWidgetItem* child = m_tree->InsertItem(QString(30, QLatin1Char('M')), -1, -1, middle);
+        m_tree->expandItem(root);
+        m_tree->expandItem(middle);
+        QApplication::processEvents();
+        QVERIFY(m_tree->GetLabelRect(child).left() > ColumnEnd(*m_tree, 0));
+        QVERIFY(m_tree->GetLabelRect(root).left() + 20 < ColumnEnd(*m_tree, 0));
+
+        const QImage img = Grab(*m_tree);
+        const QColor base = PaletteColor(*m_tree, QPalette::Base);
+        const QRect r = m_tree->visualItemRect(child);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = ColumnEnd(*m_tree, 0); x < img.width(); ++x)
+                QCOMPARE(Pixel(img, x, y), base);
+        // The root row's column 0 does show (part of) its text.
+        const QRect rootLabel = m_tree->GetLabelRect(root);
+        int inked = 0;
+        for (int y = rootLabel.top(); y <= rootLabel.bottom(); ++y)
+            for (int x = rootLabel.left(); x < ColumnEnd(*m_tree, 0); ++x)
+                inked += Pixel(img, x, y) != base;
+        QVERIFY(inked > 0);
+    }
+
+    void caretShowsItsSelectedImage()
+    {
+        QTreeWidgetItem* row = m_tree->InsertItem("Eve", 0, 1);
+        QApplication::processEvents();
+        const QRect r = m_tree->visualItemRect(row);
+        const QPoint icon(r.left() + 10, r.center().y());
+        QCOMPARE(Pixel(Grab(*m_tree), icon.x(), icon.y()), QColor(Qt::red));
+        Click(row);
+        QCOMPARE(Pixel(Grab(*m_tree), icon.x(), icon.y()), QColor(Qt::green));
+        Click(m_ann);
+        QCOMPARE(Pixel(Grab(*m_tree), icon.x(), icon.y()), QColor(Qt::red));
+    }
+};
+
+QTEST_MAIN(TestColumnTreeCtrl)
+#include "tst_column_tree_ctrl.moc"

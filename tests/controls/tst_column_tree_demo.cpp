@@ -1,0 +1,54 @@
+// Fills a window with a few thousand rows, works it with mouse and keys as a
+// user would, and saves what it shows as column_tree_demo.png in the build
+// folder for a person to look at.
+
+#include "demo_fill.h"
+#include "test_support.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+using namespace orv_test;
+
+class TestColumnTreeDemo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ORV_REQUIRE_FONT(); }
+
+    void screenshot()
+    {
+        auto wnd = MakeWindow({});
+        QVERIFY(wnd);
+        QElapsedTimer timer;
+        timer.start();
+        orv_demo::FillDemo(*wnd, 1000);
+        wnd->resize(720, 460);
+        QApplication::processEvents();
+        CColumnTreeCtrl& tree = wnd->GetTreeCtrl();
+        int rows = 0;
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            ++rows;
+        QCOMPARE(rows, 4000);
+
+        // The first contact's second event, then backspace to the contact:
+        // both rows stay highlighted, the contact is the caret.
+        QTreeWidgetItem* contact = tree.topLevelItem(0);
+        const QRect eventRow = tree.visualItemRect(contact->child(2));
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(300, eventRow.center().y()));
+        QTest::keyClick(&tree, Qt::Key_Backspace);
+        QCOMPARE(tree.currentItem(), contact);
+        QCOMPARE(tree.GetHighlightedCount(), 2);
+
+        const QImage shot = wnd->grab().toImage();
+        const QString path = QStringLiteral(ORV_TEST_OUTPUT_DIR "/column_tree_demo.png");
+        QVERIFY2(shot.save(path), qPrintable(path));
+        qInfo("saved %s (%dx%d) after %lld ms", qPrintable(path), shot.width(), shot.height(),
+              static_cast<long long>(timer.elapsed()));
+        QVERIFY(timer.elapsed() < 20000);
+    }
+};
+
+QTEST_MAIN(TestColumnTreeDemo)
+#include "tst_column_tree_demo.moc"
