@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "byte_scan.h"
 #include "error.h"
 
 namespace orv {
@@ -23,11 +24,7 @@ constexpr std::string_view none_text = "<none>";
 // Beyond this many attributes in one tag, duplicates are found by hashing.
 constexpr std::size_t linear_attribute_limit = 16;
 
-bool is_white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-bool ends_element_name(char c) {
-    return c == '>' || c == ' ' || c == '=' || c == '/' || c == '\t' || c == '\r' || c == '\n';
-}
+bool is_white(char c) { return detail::is_xml_white(c); }
 
 // An item cut off by the end of the input: parse_next discards whatever
 // stands at the end, so the kind is of no consequence.
@@ -40,7 +37,7 @@ TokenKind cut_off(XmlInput& input) {
 
 TokenKind XmlParser::reset(XmlInput& input) {
     open_tags_.clear();
-    attributes_.clear();
+    attribute_count_ = 0;
     element_name_ = {};
     token_ = {};
     root_seen_ = false;
@@ -59,6 +56,7 @@ void XmlParser::skip_white_space(XmlInput& input) {
 }
 
 TokenKind XmlParser::parse_next(XmlInput& input) {
+    input_end_ = input.end;
     const TokenKind kind = scan_token(input);
     // The last item of the buffer is never delivered.
     if (input.cursor >= input.end) return TokenKind::document_end;
@@ -66,7 +64,7 @@ TokenKind XmlParser::parse_next(XmlInput& input) {
     switch (kind) {
         case TokenKind::start_tag:
         case TokenKind::empty_tag:
-            attributes_.clear();
+            attribute_count_ = 0;
             if (!parse_element()) throw_error("parse_element: ");
             root_seen_ = true;
             if (kind == TokenKind::start_tag) open_tags_.push_back(element_name_);
@@ -113,28 +111,40 @@ TokenKind XmlParser::scan_character_data(XmlInput& input) {
     const char* const start = p;
     const char* run = p;  // start of the bytes not yet copied to decoded_
     bool decoding = false;
-    while (p < end) {
-        const char c = *p;
-        if (c == '<') break;
-        if (c == '&') {
-            // A reference runs to the next ';' or NUL, markup included.
-            if (!decoding) {
-                decoded_.clear();
-                decoding = true;
-            }
-            decoded_.append(run, p);
-            const char* const name = ++p;
-            while (p < end && *p != ';' && *p != '\0') {
-                if (*p == '\n') ++line_;
-                ++p;
-            }
-            if (p == end) return cut_off(input);
-            decoded_ += decode_reference(std::string_view(name, static_cast<std::size_t>(p - name)));
-            run = ++p;
+    // Most character data is the indentation between two tags.
+    while (p < end && is_white(*p)) {
+        if (*p == '\n') ++line_;
+        ++p;
+    }
+    if (p == end || *p == '<') {
+        token_ = std::string_view(start, static_cast<std::size_t>(p - start));
+        input.cursor = p;
+        return TokenKind::character_data;
+    }
+    for (;;) {
+        p = detail::find_first_of(p, end, '<', '&', '\n');
+        if (p == end || *p == '<') break;
+        if (*p == '\n') {
+            ++line_;
+            ++p;
             continue;
         }
-        if (c == '\n') ++line_;
-        ++p;
+        // A reference runs to the next ';' or NUL, markup included.
+        if (!decoding) {
+            decoded_.clear();
+            decoding = true;
+        }
+        decoded_.append(run, p);
+        const char* const name = ++p;
+        for (;;) {
+            p = detail::find_first_of(p, end, ';', '\0', '\n');
+            if (p == end) return cut_off(input);
+            if (*p != '\n') break;
+            ++line_;
+            ++p;
+        }
+        decoded_ += decode_reference(std::string_view(name, static_cast<std::size_t>(p - name)));
+        run = ++p;
     }
     if (decoding) {
         decoded_.append(run, p);
@@ -167,7 +177,9 @@ TokenKind XmlParser::scan_markup(XmlInput& input) {
     else if (second == '\n') ++line_;  // the second byte of a tag is taken untested
     ++p;
 
+    // The item ends at the first '>'; a '<' before it is an error.
     for (;;) {
+        p = detail::find_first_of(p, end, '>', '<', '\n');
         if (p == end) return cut_off(input);
         const char c = *p++;
         if (c == '>') break;
@@ -176,7 +188,7 @@ TokenKind XmlParser::scan_markup(XmlInput& input) {
             input.cursor = p;
             return TokenKind::lexical_error;
         }
-        if (c == '\n') ++line_;
+        ++line_;
     }
     token_ = std::string_view(start, static_cast<std::size_t>(p - start));
     input.cursor = p;
@@ -264,57 +276,65 @@ TokenKind XmlParser::scan_bang(XmlInput& input, const char* start) {
 }
 
 bool XmlParser::parse_element() {
-    // The token starts with '<' and ends with '>', which bounds every scan.
+    // The token starts with '<' and ends with its only '>', which bounds every scan.
     const std::string_view s = token_;
+    const char* const base = s.data();
+    const char* const last = base + s.size() - 1;
     element_name_ = {};
     if (s[1] == '>') return false;
-    std::size_t i = 1;
-    while (!ends_element_name(s[i])) ++i;
-    element_name_ = s.substr(1, i - 1);
+    const char* p = detail::find_white_or(base + 1, last, '>', '=', '/');
+    element_name_ = std::string_view(base + 1, static_cast<std::size_t>(p - base - 1));
 
     for (;;) {
-        while (is_white(s[i])) ++i;
-        if (s[i] == '>' || s[i] == '/') return !element_name_.empty();
-        if (s[i] == '=') return false;
+        while (is_white(*p)) ++p;
+        if (*p == '>' || *p == '/') return !element_name_.empty();
+        if (*p == '=') return false;
 
-        const std::size_t name_start = i;
-        while (!is_white(s[i]) && s[i] != '>' && s[i] != '=') ++i;
-        if (s[i] == '>') return false;
-        const std::string_view name = s.substr(name_start, i - name_start);
+        const char* const name_start = p;
+        p = detail::find_white_or(p, last, '>', '=', '=');
+        if (*p == '>') return false;
+        const std::string_view name(name_start, static_cast<std::size_t>(p - name_start));
 
-        while (is_white(s[i])) ++i;
-        if (s[i] != '=') return false;
-        ++i;
-        while (is_white(s[i])) ++i;
+        while (is_white(*p)) ++p;
+        if (*p != '=') return false;
+        ++p;
+        while (is_white(*p)) ++p;
 
-        const char quote = s[i];
+        const char quote = *p;
         if (quote != '"' && quote != '\'') return false;
-        const std::size_t value_start = ++i;
-        while (s[i] != quote && s[i] != '>') ++i;
-        if (s[i] == '>') return false;
-        const std::string_view value = s.substr(value_start, i - value_start);
-        ++i;
+        const char* const value_start = ++p;
+        // Reaching the closing '>' inside the value fails.
+        p = detail::find_byte(p, last, quote);
+        if (p == last) return false;
+        const std::string_view value(value_start, static_cast<std::size_t>(p - value_start));
+        ++p;
 
-        if (!is_white(s[i]) && s[i] != '/' && s[i] != '>') return false;
-        while (is_white(s[i])) ++i;
+        if (!is_white(*p) && *p != '/' && *p != '>') return false;
+        while (is_white(*p)) ++p;
         add_attribute(name, value);
-        if (s[i] == '>') return !element_name_.empty();
+        if (*p == '>') return !element_name_.empty();
     }
 }
 
-void XmlParser::add_attribute(std::string_view name, std::string_view value) {
-    if (attributes_.size() < linear_attribute_limit) {
-        for (const Attribute& known : attributes_)
-            if (known.first == name) throw_error(Bytes(name) + " is already defined");
-        attributes_.emplace_back(name, value);
-        if (attributes_.size() == linear_attribute_limit) {
-            attribute_index_.clear();
-            for (const Attribute& known : attributes_) attribute_index_.insert(known.first);
-        }
+inline void XmlParser::add_attribute(std::string_view name, std::string_view value) {
+    if (attribute_count_ >= linear_attribute_limit) {
+        add_many_attribute(name, value);
         return;
     }
+    for (std::size_t i = 0; i < attribute_count_; ++i)
+        if (attributes_[i].first == name) throw_error(Bytes(name) + " is already defined");
+    if (attribute_count_ == attributes_.size()) attributes_.resize(linear_attribute_limit);
+    attributes_[attribute_count_++] = Attribute(name, value);
+}
+
+void XmlParser::add_many_attribute(std::string_view name, std::string_view value) {
+    if (attribute_count_ == linear_attribute_limit) {
+        attribute_index_.clear();
+        for (std::size_t i = 0; i < attribute_count_; ++i) attribute_index_.insert(attributes_[i].first);
+    }
     if (!attribute_index_.insert(name).second) throw_error(Bytes(name) + " is already defined");
-    attributes_.emplace_back(name, value);
+    if (attribute_count_ == attributes_.size()) attributes_.resize(attributes_.size() * 2);
+    attributes_[attribute_count_++] = Attribute(name, value);
 }
 
 void XmlParser::parse_element_end() {
@@ -325,8 +345,8 @@ void XmlParser::parse_element_end() {
 }
 
 const std::string_view* XmlParser::find_attribute(std::string_view name) const {
-    for (const Attribute& a : attributes_)
-        if (a.first == name) return &a.second;
+    for (std::size_t i = 0; i < attribute_count_; ++i)
+        if (attributes_[i].first == name) return &attributes_[i].second;
     return nullptr;
 }
 

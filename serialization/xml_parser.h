@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -35,7 +36,7 @@ public:
     std::string_view element_name() const { return element_name_; }
     std::uint32_t line() const { return line_; }
     std::string_view token() const { return token_; }
-    const std::vector<Attribute>& attributes() const { return attributes_; }
+    std::span<const Attribute> attributes() const { return {attributes_.data(), attribute_count_}; }
     std::size_t open_tag_count() const { return open_tags_.size(); }
 
 private:
@@ -47,13 +48,17 @@ private:
     bool parse_element();
     void parse_element_end();
     void add_attribute(std::string_view name, std::string_view value);
+    void add_many_attribute(std::string_view name, std::string_view value);
     void skip_white_space(XmlInput& input);
 
     std::uint32_t line_ = 1;
+    const char* input_end_ = nullptr;  // how far tag scans may read
     std::string_view token_;
     Bytes decoded_;  // character data whose references were replaced
     std::string_view element_name_;
+    // Slots are reused from tag to tag; attribute_count_ of them are in use.
     std::vector<Attribute> attributes_;
+    std::size_t attribute_count_ = 0;
     std::unordered_set<std::string_view> attribute_index_;  // only for tags with many attributes
     std::vector<std::string_view> open_tags_;
     bool root_seen_ = false;

@@ -225,3 +225,26 @@ TEST(XmlParser, LineNumbersWithLfAndCrLf) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+// Names and values longer than one 16-byte block, with control bytes that
+// are not white space inside them.
+TEST(XmlParser, LongNamesAndControlBytes) {
+    const std::string element(37, 'e');
+    const std::string name = "attr\x01\x1f" + std::string(20, 'n') + "\x7f";
+    const std::string value = std::string(40, 'v') + "\x02'";
+    const std::string text = "<" + element + "\x1f\t" + name + " =\r\n\"" + value + "\"\n" + name + "2='x'/>\n";
+    XmlInput input(text);
+    XmlParser parser;
+    parser.reset(input);
+    ASSERT_EQ(parser.parse_next(input), TokenKind::empty_tag);
+    EXPECT_EQ(parser.element_name(), element + "\x1f");
+    EXPECT_EQ(parser.attribute(name), value);
+    EXPECT_EQ(parser.attribute(name + "2"), "x");
+    EXPECT_EQ(parser.line(), 3u);
+}
+
+}  // namespace
+}  // namespace orv
