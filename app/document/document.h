@@ -1,0 +1,78 @@
+#pragma once
+// A widget-free document in the manner of MFC's: a modified flag, a path, a
+// set of views told about changes through update hints, and the New / Open /
+// Save sequences that the GUI's File menu and the command-line tool share.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class CDocument;
+
+// Anything that shows a document. The document does not own its views.
+class CView {
+public:
+    virtual ~CView() = default;
+    // `sender` is the view that caused the change (null for the document);
+    // `hint` says what changed.
+    virtual void OnUpdate(CView* sender, int hint) = 0;
+};
+
+class CDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CDocument(QObject* parent = nullptr);
+    ~CDocument() override;
+
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true);
+
+    // Absolute path of the file the document belongs to; empty when untitled.
+    const QString& GetPathName() const { return m_pathName; }
+    void SetPathName(const QString& path);
+    // The file name of the path, or "Untitled".
+    QString GetTitle() const;
+
+    void AddView(CView* view);
+    void RemoveView(CView* view);
+    const QList<CView*>& GetViews() const { return m_views; }
+    // Calls OnUpdate of every view except the sender.
+    void UpdateAllViews(CView* sender, int hint);
+
+    // The overridable steps. The base OnNewDocument forgets the path and
+    // clears the modified flag; the base open and save do nothing and fail.
+    virtual bool OnNewDocument();
+    virtual bool OnOpenDocument(const QString& path);
+    virtual bool OnSaveDocument(const QString& path);
+
+    // File > New.
+    bool DoNew();
+    // File > Open: clears the modified flag, then OnOpenDocument. On success
+    // the path becomes `path`. On failure the document is left untitled (so
+    // a later Save asks for a name instead of overwriting the damaged file)
+    // and OnOpenFailed brings views and flag in line with what was read.
+    bool DoOpen(const QString& path);
+    // File > Save and Save As: OnSaveDocument, and on success the path
+    // becomes `path`. A failed save keeps path and modified flag.
+    bool DoSave(const QString& path);
+
+signals:
+    void modifiedChanged(bool modified);
+    void pathChanged(const QString& path);
+    void titleChanged(const QString& title);
+    // Text of the first status-bar pane.
+    void statusChanged(const QString& status);
+    // After a successful DoOpen or DoSave, for the recent-file list.
+    void fileOpened(const QString& path);
+    void fileSaved(const QString& path);
+
+protected:
+    // Called by DoOpen after a failed OnOpenDocument, once the path is gone.
+    virtual void OnOpenFailed();
+
+private:
+    bool m_modified = false;
+    QString m_pathName;
+    QList<CView*> m_views;
+};
