@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -36,26 +37,27 @@ constexpr qint64 largest_file = std::numeric_limits<std::uint32_t>::max();
 // flush are checked before it is allowed to commit.
 bool write_whole_file(const QString& path, std::string_view text) {
     QSaveFile file(path);
-    const auto fail = [&] {
-        const QString reason = file.errorString();
+    // Qt leaves "Unknown error" for a failed flush; errno knows better.
+    const auto fail = [&](int code) {
+        const QString reason = code != 0 ? qt_error_string(code) : file.errorString();
         file.cancelWriting();
         AfxMessageBox(QStringLiteral("Cannot save %1: %2").arg(path, reason));
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly)) return fail();
+    if (!file.open(QIODevice::WriteOnly)) return fail(0);
     const char* data = text.data();
     qint64 left = static_cast<qint64>(text.size());
     while (left > 0) {
+        errno = 0;
         const qint64 written = file.write(data, left);
-        if (written <= 0) return fail();
+        if (written <= 0) return fail(errno);
         data += written;
         left -= written;
     }
-    if (!file.flush() || file.error() != QFileDevice::NoError) return fail();
-    if (!file.commit()) {
-        AfxMessageBox(QStringLiteral("Cannot save %1: %2").arg(path, file.errorString()));
-        return false;
-    }
+    errno = 0;
+    if (!file.flush()) return fail(errno);
+    if (file.error() != QFileDevice::NoError) return fail(0);
+    if (!file.commit()) return fail(0);
     return true;
 }
 

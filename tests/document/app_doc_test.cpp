@@ -1,0 +1,245 @@
+// CAppDoc through the File menu's sequences: open, save, new, and what each
+// failure leaves behind.
+
+#include <QFileInfo>
+
+#include "support.h"
+
+namespace doc_test {
+namespace {
+
+// The whole text of a saved empty book.
+const char* const empty_book_text =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
+    "<root version=\"1\">\n"
+    "<map name=\"contacts\" count=\"0\" >\n"
+    "\t</map>\n"
+    "</root>\n";
+
+std::vector<orv::UnsignedLong> ids_of(const orv::ContactBook& book) {
+    std::vector<orv::UnsignedLong> ids;
+    for (const auto& entry : book) ids.push_back(entry.first);
+    return ids;
+}
+
+using AppDocTest = DocumentTest;
+
+TEST_F(AppDocTest, OpensTheSampleBookAndItsWindowsCopy) {
+    for (const char* name : {"book.xml", "book_crlf.xml"}) {
+        SCOPED_TRACE(name);
+        std::vector<QString> opened;
+        const auto connection = QObject::connect(&doc, &CDocument::fileOpened,
+                                                 [&](const QString& file) { opened.push_back(file); });
+        doc.SetModifiedFlag();
+        view.hints.clear();
+
+        EXPECT_TRUE(doc.DoOpen(data_path(name)));
+        EXPECT_EQ(doc.m_contacts, sample_book());
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(view.hints, std::vector<int>{CAppDoc::HINT_REBUILD});
+        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(doc.GetPathName(), data_path(name));
+        EXPECT_EQ(doc.GetTitle(), QLatin1String(name));
+        EXPECT_EQ(opened, std::vector<QString>{data_path(name)});
+        QObject::disconnect(connection);
+    }
+}
+
+struct FailedOpen {
+    const char* file;  // in tests/data, or in the temporary folder when it starts with '@'
+    const char* message;  // "@" stands for the path
+    std::vector<orv::UnsignedLong> kept;
+};
+
+TEST_F(AppDocTest, FailedOpenShowsTheReasonAndLeavesAnUntitledBookOfWhatWasRead) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    const FailedOpen cases[] = {
+        {"empty.xml", "unexpected end of file looking for tag root", {}},
+        {"wrong_root.xml", "unexpected end of file looking for tag root", {}},
+        {"@missing.xml", "Cannot open @", {}},
+        {"@folder", "Cannot open @", {}},
+        {"truncated.xml", "unexpected end of file looking for tag: string", {2}},
+        {"unknown_event.xml", "Cannot find Party in root registry IEvent", {2}},
+        {"wrong_tag.xml", "tag check fails... wanted: string: value got: signed_int at line: 44", {2}},
+    };
+    for (const FailedOpen& test : cases) {
+        SCOPED_TRACE(test.file);
+        const QString file = test.file[0] == '@' ? path(test.file + 1) : data_path(test.file);
+        ASSERT_TRUE(doc.DoOpen(data_path("book.xml")));
+        messages.clear();
+        view.hints.clear();
+
+        EXPECT_FALSE(doc.DoOpen(file));
+        EXPECT_EQ(messages, std::vector<std::string>{QString::fromUtf8(test.message).replace("@", file).toStdString()});
+        EXPECT_EQ(ids_of(doc.m_contacts), test.kept);
+        for (const orv::UnsignedLong id : test.kept) EXPECT_EQ(doc.m_contacts[id], sample_book()[id]);
+        // The tree shows what the book holds, and nothing can be saved over the
+        // damaged file by accident; what was read can be saved under a new name.
+        EXPECT_EQ(view.hints, std::vector<int>{CAppDoc::HINT_REBUILD});
+        EXPECT_TRUE(doc.GetPathName().isEmpty());
+        EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));
+        EXPECT_EQ(doc.IsModified(), !test.kept.empty());
+    }
+}
+
+TEST_F(AppDocTest, RefusesAFileLargerThanFourGigabytesWithoutReadingIt) {
+    const QString big = path("big.xml");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64{1} << 32));  // sparse: nothing is really written
+    }
+    EXPECT_FALSE(doc.DoOpen(big));
+    EXPECT_EQ(messages, std::vector<std::string>{"Cannot open " + big.toStdString() +
+                                                 ": the file is larger than 4294967295 bytes"});
+    EXPECT_TRUE(doc.m_contacts.empty());
+}
+
+TEST_F(AppDocTest, SavesAnEmptyBookAsFiveLinesAndOpensItAgain) {
+    ASSERT_TRUE(doc.DoNew());
+    EXPECT_TRUE(doc.DoSave(path("empty.xml")));
+    EXPECT_EQ(read_bytes(path("empty.xml")), empty_book_text);
+    EXPECT_EQ(doc.GetPathName(), path("empty.xml"));
+
+    CAppDoc again;
+    EXPECT_TRUE(again.DoOpen(path("empty.xml")));
+    EXPECT_TRUE(again.m_contacts.empty());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(AppDocTest, SavingWritesLineFeedsOnlyWhateverTheInput) {
+    for (const char* name : {"book.xml", "book_crlf.xml"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(doc.DoOpen(data_path(name)));
+        ASSERT_TRUE(doc.DoSave(path("out.xml")));
+        EXPECT_EQ(read_bytes(path("out.xml")), read_bytes(data_path("book.xml")));
+    }
+}
+
+TEST_F(AppDocTest, SaveAndReopenKeepsIdsContactsAddressesAndEventsButNotTheEmail) {
+    orv::ContactBook book;
+    book[3] = orv::Contact("Cy", "Dee", "cy@example.org");
+    book[3].m_addresses.push_back({"1", "Main St", "Springfield", "IL", "62701", "USA"});
+    book[3].m_events.push_back(event<orv::Gig>(at(2001, 2, 3, 4, 5), "two\r\nlines, \"quoted\" <b>&amp;</b>"));
+    book[3].m_events.push_back(event<orv::Birthday>(at(2000, 1, 1, 24, 0), "invalid date"));
+    book[7] = orv::Contact("", "", "no-name@example.org");
+    doc.m_contacts = book;
+    doc.SetModifiedFlag();
+    std::vector<QString> saved;
+    QObject::connect(&doc, &CDocument::fileSaved, [&](const QString& file) { saved.push_back(file); });
+
+    ASSERT_TRUE(doc.DoSave(path("book.xml")));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(saved, std::vector<QString>{path("book.xml")});
+
+    CAppDoc reopened;
+    ASSERT_TRUE(reopened.DoOpen(path("book.xml")));
+    for (auto& entry : book) entry.second.m_email.clear();
+    EXPECT_EQ(reopened.m_contacts, book);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(AppDocTest, WindowsLineBreakInsideDetailsReadsBackAsStored) {
+    // The Windows program stores a typed CR LF through a text-mode stream.
+    orv::Bytes text = read_bytes(data_path("book_crlf.xml"));
+    const orv::Bytes from = "value=\"Budget review\"";
+    ASSERT_NE(text.find(from), orv::Bytes::npos);
+    text.replace(text.find(from), from.size(), "value=\"Budget\r\r\nreview\"");
+    write_bytes(path("windows.xml"), text);
+
+    ASSERT_TRUE(doc.DoOpen(path("windows.xml")));
+    const auto* meeting = dynamic_cast<const orv::Event*>(doc.m_contacts[5].m_events.at(0).get());
+    ASSERT_NE(meeting, nullptr);
+    EXPECT_EQ(meeting->m_details, "Budget\r\r\nreview");
+}
+
+TEST_F(AppDocTest, NewAfterOpenLeavesAnEmptyUntitledBookAndClearsTheTree) {
+    ASSERT_TRUE(doc.DoOpen(data_path("book.xml")));
+    doc.SetModifiedFlag();
+    view.hints.clear();
+
+    EXPECT_TRUE(doc.DoNew());
+    EXPECT_TRUE(doc.m_contacts.empty());
+    EXPECT_EQ(view.hints, std::vector<int>{CAppDoc::HINT_CLEAR});
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));
+
+    ASSERT_TRUE(doc.DoSave(path("new.xml")));
+    EXPECT_EQ(read_bytes(path("new.xml")), empty_book_text);
+}
+
+TEST_F(AppDocTest, TextTooLongForTheFormatLeavesTheOldFileAndTheFlag) {
+    write_bytes(path("book.xml"), "old contents\n");
+    doc.m_contacts[1] = orv::Contact(orv::Bytes(16200, 'x'), "Long", "");
+    doc.SetModifiedFlag();
+
+    EXPECT_FALSE(doc.DoSave(path("book.xml")));
+    EXPECT_EQ(messages, std::vector<std::string>{"string too long"});
+    EXPECT_EQ(read_bytes(path("book.xml")), "old contents\n");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.GetPathName().isEmpty());
+    EXPECT_EQ(files(), QStringList{"book.xml"});
+}
+
+TEST_F(AppDocTest, StatusTextIsTheTextAndTheValueInBrackets) {
+    std::vector<QString> shown;
+    QObject::connect(&doc, &CDocument::statusChanged, [&](const QString& text) { shown.push_back(text); });
+    EXPECT_TRUE(doc.OnUpdateStatus().isEmpty());
+    struct Case {
+        const char* text;
+        qint32 value;
+        const char* status;
+    };
+    for (const Case& test : {Case{"Contact", 0, "Contact [0]"}, Case{"Address", -12, "Address [-12]"},
+                             Case{"", 2147483647, " [2147483647]"}, Case{"50%1 off", 3, "50%1 off [3]"}}) {
+        doc.SetStatus(QString::fromUtf8(test.text), test.value);
+        EXPECT_EQ(doc.OnUpdateStatus(), QString::fromUtf8(test.status));
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), QString::fromUtf8(test.status));
+    }
+}
+
+TEST(CDocumentTest, TellsEveryViewButTheSender) {
+    CDocument doc;
+    RecordingView first, second;
+    doc.AddView(&first);
+    doc.AddView(&second);
+    doc.AddView(&first);  // once only
+    doc.UpdateAllViews(&first, 8);
+    doc.UpdateAllViews(nullptr, 11);
+    EXPECT_EQ(first.hints, std::vector<int>{11});
+    EXPECT_EQ(second.hints, (std::vector<int>{8, 11}));
+    EXPECT_EQ(second.senders, (std::vector<CView*>{&first, nullptr}));
+
+    doc.RemoveView(&second);
+    doc.UpdateAllViews(nullptr, 8);
+    EXPECT_EQ(second.hints.size(), 2u);
+    EXPECT_EQ(first.hints, (std::vector<int>{11, 8}));
+}
+
+TEST(CDocumentTest, TitleFollowsThePathAndSignalsReportChangesOnly) {
+    CDocument doc;
+    std::vector<QString> titles;
+    std::vector<bool> flags;
+    QObject::connect(&doc, &CDocument::titleChanged, [&](const QString& title) { titles.push_back(title); });
+    QObject::connect(&doc, &CDocument::modifiedChanged, [&](bool modified) { flags.push_back(modified); });
+
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));
+    doc.SetPathName("/home/ann/contacts/friends.xml");
+    doc.SetPathName("/home/ann/contacts/friends.xml");
+    doc.SetPathName("/home/ann/old/friends.xml");  // same title
+    EXPECT_EQ(doc.GetPathName(), QStringLiteral("/home/ann/old/friends.xml"));
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("friends.xml"));
+    doc.SetPathName("relative.xml");
+    EXPECT_EQ(doc.GetPathName(), QDir::current().absoluteFilePath("relative.xml"));
+    EXPECT_TRUE(doc.DoNew());
+    EXPECT_EQ(titles, (std::vector<QString>{"friends.xml", "relative.xml", "Untitled"}));
+
+    doc.SetModifiedFlag();
+    doc.SetModifiedFlag(true);
+    doc.SetModifiedFlag(false);
+    EXPECT_EQ(flags, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace doc_test
