@@ -42,7 +42,7 @@ const char* const book_rows =
 
 class CliTest : public testing::TestWithParam<const char*> {
 protected:
-    Result orv(const QStringList& arguments) {
+    Result orv(const QStringList& arguments, const std::string& input = {}) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("LANGUAGE");
@@ -50,6 +50,8 @@ protected:
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(dir.path());
         process.start(QStringLiteral(ORV_BINARY), arguments);
+        process.write(input.data(), static_cast<qint64>(input.size()));
+        process.closeWriteChannel();
         Result result;
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
             ADD_FAILURE() << "orv did not finish: " << arguments.join(' ').toStdString();
@@ -138,6 +140,12 @@ TEST_P(CliTest, CheckPrintsTheCountOrTheMessageOfTheProgram) {
         EXPECT_EQ(result.out, test.out);
         EXPECT_EQ(result.err, test.err);
     }
+}
+
+TEST_P(CliTest, ReadsAFileThatHasNoSizeWhole) {
+    const Result result = orv({"show", "/dev/stdin"}, read_bytes(data_path("book.xml")));
+    EXPECT_EQ(result.exit, 0);
+    EXPECT_EQ(result.out, book_rows);
 }
 
 TEST_P(CliTest, ShowPrintsTheRowsOfTheTree) {

@@ -46,7 +46,7 @@ TEST_F(AppDocTest, OpensTheSampleBookAndItsWindowsCopy) {
 }
 
 struct FailedOpen {
-    const char* file;  // in tests/data, or in the temporary folder when it starts with '@'
+    const char* file;  // in tests/data, in the temporary folder when it starts with '@', or absolute
     const char* message;  // "@" stands for the path
     std::vector<orv::UnsignedLong> kept;
 };
@@ -58,13 +58,16 @@ TEST_F(AppDocTest, FailedOpenShowsTheReasonAndLeavesAnUntitledBookOfWhatWasRead)
         {"wrong_root.xml", "unexpected end of file looking for tag root", {}},
         {"@missing.xml", "Cannot open @", {}},
         {"@folder", "Cannot open @", {}},
+        {"/proc/self/mem", "Cannot read @: Input/output error", {}},  // opens, then fails to read
         {"truncated.xml", "unexpected end of file looking for tag: string", {2}},
         {"unknown_event.xml", "Cannot find Party in root registry IEvent", {2}},
         {"wrong_tag.xml", "tag check fails... wanted: string: value got: signed_int at line: 44", {2}},
     };
     for (const FailedOpen& test : cases) {
         SCOPED_TRACE(test.file);
-        const QString file = test.file[0] == '@' ? path(test.file + 1) : data_path(test.file);
+        const QString file = test.file[0] == '@'   ? path(test.file + 1)
+                             : test.file[0] == '/' ? QString::fromUtf8(test.file)
+                                                   : data_path(test.file);
         ASSERT_TRUE(doc.DoOpen(data_path("book.xml")));
         messages.clear();
         view.hints.clear();
