@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 using MessageBoxHandler = std::function<void(const QString& text)>;
 
