@@ -1,0 +1,11 @@
+#pragma once
+// The About box: the program's icon, name and version.
+
+#include "app/gui/dialog.h"
+
+class CAboutDlg : public CDialog {
+    Q_OBJECT
+
+public:
+    explicit CAboutDlg(QWidget* parent = nullptr);
+};

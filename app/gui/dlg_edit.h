@@ -1,0 +1,22 @@
+#pragma once
+// Asks for a contact's first name, last name and e-mail address.
+
+#include <QString>
+
+#include "app/gui/dialog.h"
+
+class CDlgEdit : public CDialog {
+    Q_OBJECT
+
+public:
+    explicit CDlgEdit(const QString& title, QWidget* parent = nullptr);
+
+    QString m_strTitle;
+    QString m_strFirst;
+    QString m_strLast;
+    QString m_strEmail;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+};

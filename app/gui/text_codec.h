@@ -1,0 +1,20 @@
+#pragma once
+// The model keeps texts as bytes. Files written by this program hold UTF-8;
+// files from the Windows program hold Windows-1252. What is shown is decoded
+// from the bytes and never written back.
+
+#include <QString>
+
+#include <string_view>
+
+#include "serialization/types.h"
+
+// UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252 (bytes that
+// code page leaves undefined show as U+FFFD).
+QString BytesToDisplay(std::string_view bytes);
+
+// What the user typed, as the model stores it: UTF-8.
+orv::Bytes UserToBytes(const QString& text);
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view bytes);
