@@ -1,0 +1,353 @@
+// The application: command line, file dialogs, opening a file that is
+// already open, the recent-file list across restarts, and the questions
+// New, Open and Exit ask about unsaved changes.
+
+#include "gui_test_support.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+using namespace gui_test;
+
+namespace {
+
+void OneContact(orv::ContactBook& book, const char* first)
+{
+    book[1] = orv::Contact(first, "Test", "");
+}
+
+std::function<int(CDialog&)> Ok()
+{
+    return [](CDialog&) { return IDOK; };
+}
+
+QStringList MruTexts(CMainFrame* frame)
+{
+    QStringList texts;
+    QMenu* file = frame->GetSubMenu(0);
+    frame->UpdateMenuCmdUI(file);
+    for (QAction* action : file->actions()) {
+        const int id = action->data().toInt();
+        if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE16)
+            texts << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (off)"));
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestGuiApp : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString MakeFile(const QString& name, const char* first)
+    {
+        const QString path = m_dir->filePath(name);
+        return SaveBook(path, [&](orv::ContactBook& book) { OneContact(book, first); }) ? path : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        GUI_REQUIRE_FONT();
+        m_dir = std::make_unique<QTemporaryDir>();
+    }
+
+    void commandLineOpensFile_data()
+    {
+        QTest::addColumn<bool>("quoted");
+        QTest::newRow("plain path") << false;
+        QTest::newRow("path in double quotes") << true;
+    }
+
+    void commandLineOpensFile()
+    {
+        QFETCH(bool, quoted);
+        TempSettings settings;
+        Hooks hooks;
+        const QString path = MakeFile(QStringLiteral("with space.xml"), "Quote");
+        Program program({quoted ? QLatin1Char('"') + path + QLatin1Char('"') : path});
+        QVERIFY(program.started);
+        QVERIFY(hooks.messages.isEmpty());
+        QCOMPARE(program.doc()->GetPathName(), path);
+        QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|Quote.Test||"});
+        QCOMPARE(program.frame()->windowTitle(), QStringLiteral("with space.xml - orv_gui"));
+        QVERIFY(program.frame()->isVisible());
+    }
+
+    void commandLineMissingFileEndsStartUp()
+    {
+        TempSettings settings;
+        Hooks hooks;
+        const QString path = m_dir->filePath(QStringLiteral("missing.xml"));
+        Program program({path});
+        QVERIFY(!program.started);
+        QCOMPARE(hooks.messages, QStringList{QStringLiteral("Cannot open ") + path});
+        QVERIFY(!program.frame());
+        QVERIFY(!AfxGetMainWnd());
+    }
+
+    void openAlreadyOpenActivatesIt()
+    {
+        TempSettings settings;
+        Hooks hooks;
+        const QString path = MakeFile(QStringLiteral("open.xml"), "First");
+        Program program({path});
+        hooks.modalAnswers.push_back(Ok());
+        program.Command(ID_ADD_CONTACT);
+        QVERIFY(program.doc()->IsModified());
+        // The file changes on disk; opening it again neither reads it nor asks.
+        QVERIFY(SaveBook(path, [](orv::ContactBook& book) { OneContact(book, "Changed"); }));
+        hooks.fileAnswers.push_back(QDir(m_dir->path()).filePath(QStringLiteral("./open.xml")));
+        program.Command(ID_FILE_OPEN);
+        QVERIFY(hooks.questions.isEmpty());
+        QCOMPARE(program.doc()->m_contacts.size(), std::size_t(2));
+        QCOMPARE(Rows(program.tree()).constFirst(), QStringLiteral("0|Contact|First.Test||"));
+        QCOMPARE(program.app->OpenDocumentFile(path), program.doc());
+    }
+
+    void fileDialogRequests()
+    {
+        TempSettings settings;
+        Hooks hooks;
+        const QString path = MakeFile(QStringLiteral("named.xml"), "Named");
+        Program program({path});
+        program.Command(ID_FILE_OPEN);
+        program.Command(ID_FILE_SAVE_AS);
+        QCOMPARE(hooks.fileRequests.size(), std::size_t(2));
+        const FileDialogRequest& open = hooks.fileRequests[0];
+        QVERIFY(open.open);
+        QCOMPARE(open.filters, QStringList({"XML Files (*.xml)", "All files (*.*)"}));
+        QCOMPARE(open.fileMode, QFileDialog::ExistingFile);
+        QCOMPARE(open.acceptMode, QFileDialog::AcceptOpen);
+        QVERIFY(open.defaultSuffix.isEmpty());
+        QVERIFY(open.initialName.isEmpty());
+        const FileDialogRequest& save = hooks.fileRequests[1];
+        QVERIFY(!save.open);
+        QCOMPARE(save.filters, open.filters);
+        QCOMPARE(save.acceptMode, QFileDialog::AcceptSave);
+        QCOMPARE(save.fileMode, QFileDialog::AnyFile);
+        QCOMPARE(save.defaultSuffix, QStringLiteral("xml"));
+        QVERIFY(save.confirmOverwrite);
+        // The document has a name, and still none is proposed.
+        QVERIFY(save.initialName.isEmpty());
+        QCOMPARE(program.doc()->GetPathName(), path);
+    }
+
+    // The real save dialog adds ".xml" to a name typed without one.
+    void realSaveDialogAddsSuffix()
+    {
+        TempSettings settings;
+        Hooks hooks;
+        Program program;
+        hooks.modalAnswers.push_back(Ok());
+        program.Command(ID_ADD_CONTACT);
+        const FileDialogFunction previous = CAppDocManager::SetFileDialogFunction({});
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(m_dir->path());
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+                    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("typed"));
+                    static_cast<QDialog*>(dialog)->accept();
+                }
+            }
+        });
+        program.Command(ID_FILE_SAVE);
+        QDir::setCurrent(before);
+        CAppDocManager::SetFileDialogFunction(previous);
+        const QString expected = QDir(m_dir->path()).filePath(QStringLiteral("typed.xml"));
+        QCOMPARE(program.doc()->GetPathName(), expected);
+        QVERIFY(QFile::exists(expected));
+        QVERIFY(!program.doc()->IsModified());
+    }
+
+    void filterParsing_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("defExt");
+        QTest::addColumn<QStringList>("qtFilters");
+        QTest::newRow("program's") << "XML Files (*.xml)|*.xml;|All files (*.*)|*.*||" << "xml"
+                                   << QStringList{"XML Files (*.xml)", "All files (*.*)"};
+        QTest::newRow("name without patterns") << "Text|*.txt|Logs|*.log;*.out||" << "txt"
+                                               << QStringList{"Text (*.txt)", "Logs (*.log *.out)"};
+        QTest::newRow("no pattern field") << "Nothing" << "" << QStringList{};
+    }
+
+    void filterParsing()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, defExt);
+        QFETCH(QStringList, qtFilters);
+        const CAppDocManager manager(filter);
+        QCOMPARE(manager.m_strFilter, filter);
+        QCOMPARE(manager.m_strDefExt, defExt);
+        QCOMPARE(manager.QtFilters(), qtFilters);
+    }
+
+    void recentFilesAcrossRestart()
+    {
+        TempSettings settings;
+        Hooks hooks;
+        QStringList paths;
+        for (int i = 1; i <= 11; ++i)
+            paths << MakeFile(QStringLiteral("r%1.xml").arg(i), "R");
+        QStringList expected;
+        {
+            Program program;
+            QCOMPARE(MruTexts(program.frame()), QStringList{"Recent File (off)"});
+            for (int i = 0; i < 10; ++i) {
+                hooks.fileAnswers.push_back(paths[i]);
+                program.Command(ID_FILE_OPEN);
+            }
+            // Opening r3 again moves it to the front; saving adds the new name
+            // and pushes the oldest out.
+            hooks.fileAnswers.push_back(paths[2]);
+            program.Command(ID_FILE_OPEN);
+            hooks.fileAnswers.push_back(paths[10]);
+            program.Command(ID_FILE_SAVE_AS);
+            QVERIFY(hooks.messages.isEmpty());
+            expected = QStringList{paths[10], paths[2], paths[9], paths[8], paths[7],
+                                   paths[6],  paths[5], paths[4], paths[3]};
+            QCOMPARE(program.app->GetRecentFileList().GetFiles(), expected);
+        }
+        Program restarted;
+        QCOMPARE(restarted.app->GetRecentFileList().GetFiles(), expected);
+        // Paths longer than the menu allows are shortened in the middle.
+        const QStringList shown = MruTexts(restarted.frame());
+        QCOMPARE(shown.size(), 9);
+        for (int i = 0; i < 9; ++i) {
+            QVERIFY2(shown[i].startsWith(QStringLiteral("&%1 ").arg(i + 1)), qPrintable(shown[i]));
+            QVERIFY2(shown[i].endsWith(QFileInfo(expected[i]).fileName()), qPrintable(shown[i]));
+        }
+
+        // The second entry opens from the menu and moves to the front.
+        restarted.Command(ID_FILE_MRU_FILE1 + 1);
+        QCOMPARE(restarted.doc()->GetPathName(), paths[2]);
+        QCOMPARE(restarted.app->GetRecentFileList().GetFiles().constFirst(), paths[2]);
+    }
+
+    void recentFileThatIsGoneLeavesList()
+    {
+        TempSettings settings;
+        Hooks hooks;
+        const QString keep = MakeFile(QStringLiteral("keep.xml"), "K");
+        const QString gone = MakeFile(QStringLiteral("gone.xml"), "G");
+        Program program({keep});
+        hooks.fileAnswers.push_back(gone);
+        program.Command(ID_FILE_OPEN);
+        program.Command(ID_FILE_NEW);
+        QVERIFY(QFile::remove(gone));
+        program.Command(ID_FILE_MRU_FILE1);
+        QCOMPARE(hooks.messages, QStringList{QStringLiteral("Cannot open ") + gone});
+        QCOMPARE(program.app->GetRecentFileList().GetFiles(), QStringList{keep});
+        QCOMPARE(MruTexts(program.frame()).size(), 1);
+    }
+
+    // A modified document: each of New, Open and Exit asks first.
+    void askToSave_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("proceeded");
+        for (int command : {ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT}) {
+            const QString name = command == ID_FILE_NEW ? "new" : command == ID_FILE_OPEN ? "open" : "exit";
+            QTest::newRow(qPrintable(name + " yes")) << command << IDYES << true << true;
+            QTest::newRow(qPrintable(name + " no")) << command << IDNO << false << true;
+            QTest::newRow(qPrintable(name + " cancel")) << command << IDCANCEL << false << false;
+        }
+    }
+
+    void askToSave()
+    {
+        QFETCH(int, command);
+        QFETCH(int, answer);
+        QFETCH(bool, saved);
+        QFETCH(bool, proceeded);
+        TempSettings settings;
+        Hooks hooks;
+        const QString path = MakeFile(QStringLiteral("ask.xml"), "Ask");
+        const QString other = MakeFile(QStringLiteral("other.xml"), "Other");
+        Program program({path});
+        hooks.modalAnswers.push_back(Ok());
+        program.Command(ID_ADD_CONTACT);
+        if (command == ID_FILE_OPEN)
+            hooks.fileAnswers.push_back(other);
+        hooks.answers.push_back(answer);
+        program.Command(command);
+
+        QCOMPARE(hooks.questions, QStringList{QStringLiteral("Save changes to ask.xml?")});
+        orv::Bytes onDisk;
+        QVERIFY(CAppDoc::read_file(path, onDisk));
+        QCOMPARE(onDisk.find("count=\"2\"") != orv::Bytes::npos, saved);
+        if (command == ID_APP_EXIT) {
+            QCOMPARE(program.frame()->isVisible(), !proceeded);
+        } else if (!proceeded) {
+            QCOMPARE(program.doc()->GetPathName(), path);
+            QVERIFY(program.doc()->IsModified());
+            QCOMPARE(program.tree().topLevelItemCount(), 2);
+        } else {
+            QCOMPARE(program.doc()->GetPathName(), command == ID_FILE_OPEN ? other : QString());
+            QVERIFY(!program.doc()->IsModified());
+        }
+    }
+
+    // Yes on an untitled book asks for a name; cancelling that cancels New.
+    void askToSaveUntitledCancelledSaveAs()
+    {
+        TempSettings settings;
+        Hooks hooks;
+        Program program;
+        hooks.modalAnswers.push_back(Ok());
+        program.Command(ID_ADD_CONTACT);
+        hooks.answers.push_back(IDYES);
+        hooks.fileAnswers.push_back(QString());
+        program.Command(ID_FILE_NEW);
+        QCOMPARE(hooks.questions, QStringList{QStringLiteral("Save changes to Untitled?")});
+        QCOMPARE(hooks.fileRequests.size(), std::size_t(1));
+        QVERIFY(program.doc()->IsModified());
+        QCOMPARE(program.doc()->m_contacts.size(), std::size_t(1));
+    }
+
+    void unmodifiedExitClosesWithoutAsking()
+    {
+        TempSettings settings;
+        Hooks hooks;
+        Program program;
+        program.Command(ID_APP_EXIT);
+        QVERIFY(hooks.questions.isEmpty());
+        QVERIFY(!program.frame()->isVisible());
+    }
+
+    // After an open that fails part-way the tree shows what was read, under
+    // no name, and the list of recent files is left alone.
+    void failedOpenShowsWhatWasRead()
+    {
+        TempSettings settings;
+        Hooks hooks;
+        const QString good = MakeFile(QStringLiteral("good.xml"), "Good");
+        const QString broken = m_dir->filePath(QStringLiteral("broken.xml"));
+        QVERIFY(SaveBook(broken, [](orv::ContactBook& book) {
+            book[1] = orv::Contact("One", "A", "");
+            book[2] = orv::Contact("Two", "B", "");
+        }));
+        QByteArray bytes = ReadFile(broken);
+        bytes.truncate(bytes.lastIndexOf("<vector name=\"m_events\""));
+        QVERIFY(WriteFile(broken, bytes));
+        Program program({good});
+        hooks.fileAnswers.push_back(broken);
+        program.Command(ID_FILE_OPEN);
+        QCOMPARE(hooks.messages.size(), 1);
+        QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|One.A||"});
+        QCOMPARE(program.frame()->windowTitle(), QStringLiteral("Untitled - orv_gui"));
+        QCOMPARE(program.app->GetRecentFileList().GetFiles(), QStringList{good});
+    }
+};
+
+QTEST_MAIN(TestGuiApp)
+#include "tst_gui_app.moc"

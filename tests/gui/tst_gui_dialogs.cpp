@@ -1,0 +1,289 @@
+// The contact editor, the event editor and the About box: their initial
+// values, list contents and the exchange of members with controls.
+
+#include "gui_test_support.h"
+
+#include "app/gui/about_dlg.h"
+#include "app/gui/dlg_edit.h"
+#include "app/gui/dlg_event.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace gui_test;
+
+namespace {
+
+QStringList Items(const QComboBox* combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+} // namespace
+
+class TestGuiDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { GUI_REQUIRE_FONT(); }
+
+    void editCaptionAndInitialFields()
+    {
+        Hooks hooks;
+        CDlgEdit dlg(QStringLiteral("Add a new contact"));
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Editor"));
+        QString seen;
+        QStringList fields;
+        hooks.modalAnswers.push_back([&](CDialog& d) {
+            seen = d.windowTitle();
+            for (int id : {IDC_FIRST, IDC_LAST, IDC_EMAIL})
+                fields << d.GetDlgItemAs<QLineEdit>(id)->text();
+            return IDCANCEL;
+        });
+        QCOMPARE(dlg.DoModal(), IDCANCEL);
+        QCOMPARE(seen, QStringLiteral("Add a new contact"));
+        QCOMPARE(fields, QStringList({QString(), QString(), QString()}));
+        QCOMPARE(hooks.dialogs, QList<int>{IDD_EDITOR});
+    }
+
+    void editExchange_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<int>("result");
+        QTest::newRow("typed") << "Ada" << "Quist" << "ada@example.org" << IDOK;
+        QTest::newRow("all empty") << "" << "" << "" << IDOK;
+        QTest::newRow("spaces kept") << "  Ada " << " " << "a b" << IDOK;
+        QTest::newRow("non-ASCII") << QStringLiteral("Zo\u00eb") << QStringLiteral("\u00c5berg") << "z@x.se" << IDOK;
+        QTest::newRow("cancelled") << "Ada" << "Quist" << "ada@example.org" << IDCANCEL;
+    }
+
+    void editExchange()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, email);
+        QFETCH(int, result);
+        Hooks hooks;
+        CDlgEdit dlg(QStringLiteral("Add a new contact"));
+        dlg.m_strFirst = QStringLiteral("before");
+        QString shownFirst;
+        hooks.modalAnswers.push_back([&](CDialog& d) {
+            shownFirst = d.GetDlgItemAs<QLineEdit>(IDC_FIRST)->text();
+            d.GetDlgItemAs<QLineEdit>(IDC_FIRST)->setText(first);
+            d.GetDlgItemAs<QLineEdit>(IDC_LAST)->setText(last);
+            d.GetDlgItemAs<QLineEdit>(IDC_EMAIL)->setText(email);
+            return result;
+        });
+        QCOMPARE(dlg.DoModal(), result);
+        QCOMPARE(shownFirst, QStringLiteral("before"));
+        if (result == IDOK) {
+            QCOMPARE(dlg.m_strFirst, first);
+            QCOMPARE(dlg.m_strLast, last);
+            QCOMPARE(dlg.m_strEmail, email);
+        } else {
+            QCOMPARE(dlg.m_strFirst, QStringLiteral("before"));
+            QVERIFY(dlg.m_strLast.isEmpty());
+            QVERIFY(dlg.m_strEmail.isEmpty());
+        }
+    }
+
+    // The real modal loop with its buttons, once: OK takes the typed text.
+    void editOkButtonInRealLoop()
+    {
+        const CDialog::ModalRunner previous = CDialog::SetModalRunner({});
+        CDlgEdit dlg(QStringLiteral("Add a new contact"));
+        QTimer::singleShot(0, &dlg, [&] {
+            dlg.GetDlgItemAs<QLineEdit>(IDC_LAST)->setText(QStringLiteral("Typed"));
+            dlg.GetDlgItemAs<QPushButton>(IDOK)->click();
+        });
+        const int result = dlg.DoModal();
+        CDialog::SetModalRunner(previous);
+        QCOMPARE(result, IDOK);
+        QCOMPARE(dlg.m_strLast, QStringLiteral("Typed"));
+    }
+
+    void eventInitialState()
+    {
+        Hooks hooks;
+        CDlgEvent dlg;
+        QDate day;
+        QStringList hours, minutes, types;
+        QString hour, minute, type, details, caption;
+        hooks.modalAnswers.push_back([&](CDialog& d) {
+            caption = d.windowTitle();
+            day = d.GetDlgItemAs<QCalendarWidget>(IDC_CALENDAR)->selectedDate();
+            hours = Items(d.GetDlgItemAs<QComboBox>(IDC_HOUR));
+            minutes = Items(d.GetDlgItemAs<QComboBox>(IDC_MINUTE));
+            types = Items(d.GetDlgItemAs<QComboBox>(IDC_TYPE));
+            hour = d.GetDlgItemAs<QComboBox>(IDC_HOUR)->currentText();
+            minute = d.GetDlgItemAs<QComboBox>(IDC_MINUTE)->currentText();
+            type = d.GetDlgItemAs<QComboBox>(IDC_TYPE)->currentText();
+            details = d.GetDlgItemAs<QPlainTextEdit>(IDC_DETAILS)->toPlainText();
+            return IDCANCEL;
+        });
+        QCOMPARE(dlg.DoModal(), IDCANCEL);
+        QCOMPARE(caption, QStringLiteral("Event Editor"));
+        QCOMPARE(day, QDate::currentDate());
+        QCOMPARE(hours, QStringList({"0800", "0900", "1000", "1100", "1200", "1300", "1400", "1500",
+                                     "1600", "1700", "1800", "1900", "2000", "2100", "2200", "2300",
+                                     "2400", "01",   "",     "0200", "0300", "0400", "0500"}));
+        QCOMPARE(minutes, QStringList({"00", "15", "30", "45"}));
+        QCOMPARE(types, QStringList({"Address", "Birthday", "Gig", "Meeting", "None", "Party", "Pool"}));
+        QCOMPARE(hour, QStringLiteral("1200"));
+        QCOMPARE(minute, QStringLiteral("00"));
+        // The empty type text, looked up by prefix, finds the first item.
+        QCOMPARE(type, QStringLiteral("Address"));
+        QVERIFY(details.isEmpty());
+        // Cancel leaves the members as they were made.
+        QCOMPARE(dlg.m_strHour, QStringLiteral("1200"));
+        QCOMPARE(dlg.m_strMinute, QStringLiteral("00"));
+        QVERIFY(dlg.m_strType.isEmpty());
+    }
+
+    void eventExchangeOut_data()
+    {
+        QTest::addColumn<int>("hourIndex");
+        QTest::addColumn<int>("minuteIndex");
+        QTest::addColumn<QString>("typeText");
+        QTest::addColumn<QString>("hour");
+        QTest::addColumn<QString>("minute");
+        QTest::newRow("first items") << 0 << 0 << "Birthday" << "0800" << "00";
+        QTest::newRow("2400") << 16 << 3 << "Gig" << "2400" << "45";
+        QTest::newRow("18th is 01") << 17 << 2 << "Meeting" << "01" << "30";
+        QTest::newRow("19th is empty") << 18 << 1 << "Party" << "" << "15";
+        QTest::newRow("last") << 22 << 1 << "Pool" << "0500" << "15";
+    }
+
+    void eventExchangeOut()
+    {
+        QFETCH(int, hourIndex);
+        QFETCH(int, minuteIndex);
+        QFETCH(QString, typeText);
+        QFETCH(QString, hour);
+        QFETCH(QString, minute);
+        Hooks hooks;
+        CDlgEvent dlg;
+        const QDate chosen(2024, 2, 29);
+        hooks.modalAnswers.push_back([&](CDialog& d) {
+            d.GetDlgItemAs<QCalendarWidget>(IDC_CALENDAR)->setSelectedDate(chosen);
+            d.GetDlgItemAs<QComboBox>(IDC_HOUR)->setCurrentIndex(hourIndex);
+            d.GetDlgItemAs<QComboBox>(IDC_MINUTE)->setCurrentIndex(minuteIndex);
+            auto* type = d.GetDlgItemAs<QComboBox>(IDC_TYPE);
+            type->setCurrentIndex(type->findText(typeText));
+            d.GetDlgItemAs<QPlainTextEdit>(IDC_DETAILS)->setPlainText(QStringLiteral("one\ntwo"));
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(), IDOK);
+        QCOMPARE(dlg.m_strHour, hour);
+        QCOMPARE(dlg.m_strMinute, minute);
+        QCOMPARE(dlg.m_strType, typeText);
+        QCOMPARE(dlg.m_strDetails, QStringLiteral("one\ntwo"));
+        QVERIFY(dlg.m_dtDate.is_valid());
+        QCOMPARE(dlg.m_dtDate.year(), 2024);
+        QCOMPARE(dlg.m_dtDate.month(), 2);
+        QCOMPARE(dlg.m_dtDate.day(), 29);
+        QCOMPARE(dlg.m_dtDate.hour(), 0);
+        QCOMPARE(dlg.m_dtDate.minute(), 0);
+    }
+
+    // Into the lists, a member selects the first item it begins, ignoring
+    // case; a text that begins none leaves the list without a selection.
+    void eventListLookup_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("exact") << "Gig" << "Gig" << "Gig";
+        QTest::newRow("prefix") << "mee" << "Meeting" << "Meeting";
+        QTest::newRow("P finds Party first") << "P" << "Party" << "Party";
+        QTest::newRow("no match") << "Wedding" << "" << "";
+    }
+
+    void eventListLookup()
+    {
+        QFETCH(QString, member);
+        QFETCH(QString, selected);
+        QFETCH(QString, after);
+        Hooks hooks;
+        CDlgEvent dlg;
+        dlg.m_strType = member;
+        QString shown;
+        hooks.modalAnswers.push_back([&](CDialog& d) {
+            auto* type = d.GetDlgItemAs<QComboBox>(IDC_TYPE);
+            shown = type->currentIndex() >= 0 ? type->currentText() : QString();
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(), IDOK);
+        QCOMPARE(shown, selected);
+        QCOMPARE(dlg.m_strType, after);
+    }
+
+    // An invalid date leaves the calendar on today; OK gives today at 00:00.
+    void eventInvalidDateKeepsCalendar()
+    {
+        Hooks hooks;
+        CDlgEvent dlg;
+        dlg.m_dtDate.set_date_time(2024, 2, 30, 0, 0, 0);
+        QVERIFY(!dlg.m_dtDate.is_valid());
+        hooks.modalAnswers.push_back([](CDialog&) { return IDOK; });
+        QCOMPARE(dlg.DoModal(), IDOK);
+        const QDate today = QDate::currentDate();
+        QVERIFY(dlg.m_dtDate.is_valid());
+        QCOMPARE(dlg.m_dtDate.year(), today.year());
+        QCOMPARE(dlg.m_dtDate.month(), today.month());
+        QCOMPARE(dlg.m_dtDate.day(), today.day());
+        QCOMPARE(dlg.m_dtDate.hour(), 0);
+    }
+
+    // Enter in the details starts a new line instead of pressing OK.
+    void eventDetailsTakeEnter()
+    {
+        Hooks hooks;
+        CDlgEvent dlg;
+        bool acceptedByKey = false;
+        connect(&dlg, &QDialog::accepted, this, [&] { acceptedByKey = true; });
+        hooks.modalAnswers.push_back([&](CDialog& d) {
+            d.show();
+            auto* details = d.GetDlgItemAs<QPlainTextEdit>(IDC_DETAILS);
+            details->setFocus();
+            QTest::keyClicks(details, QStringLiteral("first"));
+            QTest::keyClick(details, Qt::Key_Return);
+            QTest::keyClicks(details, QStringLiteral("second"));
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(), IDOK);
+        QVERIFY(!acceptedByKey);
+        QCOMPARE(dlg.m_strDetails, QStringLiteral("first\nsecond"));
+    }
+
+    void aboutBox()
+    {
+        Hooks hooks;
+        CAboutDlg about;
+        QString caption, text;
+        bool hasIcon = false;
+        hooks.modalAnswers.push_back([&](CDialog& d) {
+            caption = d.windowTitle();
+            text = d.findChild<QLabel*>(QStringLiteral("version"))->text();
+            hasIcon = !d.findChild<QLabel*>(QStringLiteral("icon"))->pixmap().isNull();
+            return d.GetDlgItemAs<QPushButton>(IDOK)->text() == QLatin1String("OK") ? IDOK : IDCANCEL;
+        });
+        QCOMPARE(about.DoModal(), IDOK);
+        QCOMPARE(caption, QStringLiteral("About orv_gui"));
+        QCOMPARE(text, QStringLiteral("orv_gui Version 1.0"));
+        QVERIFY(hasIcon);
+    }
+};
+
+QTEST_MAIN(TestGuiDialogs)
+#include "tst_gui_dialogs.moc"

@@ -1,0 +1,316 @@
+// The main frame: menus, accelerators, tool bar and status bar, the rule
+// that a command nothing handles is disabled wherever it appears, and the
+// prompts of the message pane.
+
+#include "gui_test_support.h"
+
+#include "app/gui/strings.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolButton>
+
+using namespace gui_test;
+
+namespace {
+
+QStringList MenuItems(QMenu* menu)
+{
+    QStringList items;
+    for (QAction* action : menu->actions())
+        items << (action->isSeparator() ? QStringLiteral("-")
+                                        : QString::number(action->data().toInt()) + QLatin1Char(' ') + action->text());
+    return items;
+}
+
+} // namespace
+
+class TestGuiFrame : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempSettings> m_settings;
+
+private slots:
+    void initTestCase()
+    {
+        GUI_REQUIRE_FONT();
+        m_settings = std::make_unique<TempSettings>();
+    }
+
+    void menus()
+    {
+        Hooks hooks;
+        Program program;
+        QMenuBar* bar = program.frame()->menuBar();
+        QStringList titles;
+        for (QAction* top : bar->actions())
+            titles << top->text();
+        QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "&Help"}));
+        QCOMPARE(MenuItems(program.frame()->GetSubMenu(0)),
+                 QStringList({"57600 &New\tCtrl+N", "57601 &Open...\tCtrl+O", "57603 &Save\tCtrl+S",
+                              "57604 Save &As...", "-", "57607 &Print...\tCtrl+P", "57609 Print Pre&view",
+                              "57606 P&rint Setup...", "-", "57616 Recent File", "-", "57665 E&xit"}));
+        QCOMPARE(MenuItems(program.frame()->GetSubMenu(1)),
+                 QStringList({"57643 &Undo\tCtrl+Z", "-", "57635 Cu&t\tCtrl+X", "57634 &Copy\tCtrl+C",
+                              "57637 &Paste\tCtrl+V", "-", "32771 &Add", "32772 Delete\tDel"}));
+        QCOMPARE(MenuItems(program.frame()->GetSubMenu(2)),
+                 QStringList({"59392 &Toolbar", "59393 &Status Bar", "57653 S&plit"}));
+        QCOMPARE(MenuItems(program.frame()->GetSubMenu(3)), QStringList({"57664 &About orv_gui..."}));
+    }
+
+    // What opens a menu updates its items: enabled exactly while something
+    // handles the command.
+    void menuItemStates_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("enabled");
+        for (int id : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_DELETE_ITEM, ID_WINDOW_SPLIT,
+                       ID_FILE_MRU_FILE1})
+            QTest::newRow(qPrintable(QStringLiteral("%1 off").arg(id))) << id << false;
+        for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
+                       ID_FILE_PRINT_SETUP, ID_APP_EXIT, ID_ADD_CONTACT, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR,
+                       ID_APP_ABOUT})
+            QTest::newRow(qPrintable(QStringLiteral("%1 on").arg(id))) << id << true;
+    }
+
+    void menuItemStates()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, enabled);
+        Hooks hooks;
+        Program program;
+        QAction* item = program.frame()->FindMenuItem(id);
+        QVERIFY(item);
+        // Set the other way first, so that only an update can put it right.
+        item->setEnabled(!enabled);
+        for (int i = 0; i < 4; ++i)
+            program.frame()->UpdateMenuCmdUI(program.frame()->GetSubMenu(i));
+        QCOMPARE(item->isEnabled(), enabled);
+        QCOMPARE(IsCommandEnabled(program.frame()->GetRoute(), id), enabled);
+    }
+
+    void toolBar()
+    {
+        Hooks hooks;
+        Program program;
+        CToolBar& bar = program.frame()->m_wndToolBar;
+        QStringList buttons;
+        for (QAction* action : bar.actions())
+            buttons << (action->isSeparator() ? QStringLiteral("-")
+                                              : QStringLiteral("%1 %2 %3 %4")
+                                                    .arg(action->data().toInt())
+                                                    .arg(action->toolTip())
+                                                    .arg(action->isEnabled() ? "on" : "off")
+                                                    .arg(action->icon().isNull() ? "no-image" : "image"));
+        QCOMPARE(buttons, QStringList({"57600 New on image", "57601 Open on image", "57603 Save on image", "-",
+                                       "57635 Cut off image", "57634 Copy off image", "57637 Paste off image", "-",
+                                       "57607 Print on image", "57664 About on image"}));
+        QCOMPARE(program.frame()->toolBarArea(&bar), Qt::TopToolBarArea);
+        QVERIFY(bar.isMovable());
+        QCOMPARE(bar.allowedAreas(), Qt::AllToolBarAreas);
+        QCOMPARE(bar.iconSize(), QSize(16, 15));
+        auto* cut = qobject_cast<QToolButton*>(bar.widgetForAction(bar.FindButton(ID_EDIT_CUT)));
+        QVERIFY(cut && !cut->isEnabled());
+        QVERIFY(cut->autoRaise());
+    }
+
+    void accelerators_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("new") << ID_FILE_NEW << QStringList{"Ctrl+N"};
+        QTest::newRow("open") << ID_FILE_OPEN << QStringList{"Ctrl+O"};
+        QTest::newRow("save") << ID_FILE_SAVE << QStringList{"Ctrl+S"};
+        QTest::newRow("print") << ID_FILE_PRINT << QStringList{"Ctrl+P"};
+        QTest::newRow("undo") << ID_EDIT_UNDO << QStringList{"Ctrl+Z", "Alt+Backspace"};
+        QTest::newRow("cut") << ID_EDIT_CUT << QStringList{"Ctrl+X", "Shift+Del"};
+        QTest::newRow("copy") << ID_EDIT_COPY << QStringList{"Ctrl+C", "Ctrl+Ins"};
+        QTest::newRow("paste") << ID_EDIT_PASTE << QStringList{"Ctrl+V", "Shift+Ins"};
+        QTest::newRow("next pane") << ID_NEXT_PANE << QStringList{"F6"};
+        QTest::newRow("previous pane") << ID_PREV_PANE << QStringList{"Shift+F6"};
+    }
+
+    void accelerators()
+    {
+        QFETCH(int, id);
+        QFETCH(QStringList, keys);
+        Hooks hooks;
+        Program program;
+        QAction* accel = program.frame()->FindAccelerator(id);
+        QVERIFY(accel);
+        QStringList actual;
+        for (const QKeySequence& key : accel->shortcuts())
+            actual << key.toString(QKeySequence::PortableText);
+        QCOMPARE(actual, keys);
+        QVERIFY(!program.frame()->FindAccelerator(ID_DELETE_ITEM));
+    }
+
+    // Keys reach their command through the frame's routing: Ctrl+S on an
+    // untitled book asks for a name, Ctrl+X (no handler) does nothing.
+    void acceleratorKeysRunCommands()
+    {
+        Hooks hooks;
+        Program program;
+        QVERIFY(program.active);
+        QTest::keyClick(program.frame(), Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(program.frame(), Qt::Key_Delete);
+        QVERIFY(hooks.fileRequests.empty());
+        QTest::keyClick(program.frame(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(hooks.fileRequests.size(), std::size_t(1));
+        QVERIFY(!hooks.fileRequests[0].open);
+    }
+
+    void editAddRunsAddContact()
+    {
+        Hooks hooks;
+        Program program;
+        hooks.modalAnswers.push_back([](CDialog&) { return IDOK; });
+        program.frame()->FindMenuItem(ID_ADD_CONTACT)->trigger();
+        QCOMPARE(hooks.dialogs, QList<int>{IDD_EDITOR});
+        QCOMPARE(program.doc()->m_contacts.size(), std::size_t(1));
+    }
+
+    void helpAboutShowsAboutBox()
+    {
+        Hooks hooks;
+        Program program;
+        hooks.modalAnswers.push_back([](CDialog&) { return IDOK; });
+        program.frame()->FindMenuItem(ID_APP_ABOUT)->trigger();
+        QCOMPARE(hooks.dialogs, QList<int>{IDD_ABOUTBOX});
+    }
+
+    void statusPanes()
+    {
+        Hooks hooks;
+        Program program;
+        CStatusBar& bar = program.frame()->m_wndStatusBar;
+        QCOMPARE(bar.GetCount(), 5);
+        QList<int> ids;
+        QStringList texts;
+        for (int i = 0; i < bar.GetCount(); ++i) {
+            ids << bar.GetItemID(i);
+            texts << bar.GetPaneText(i);
+        }
+        QCOMPARE(ids, QList<int>({ID_STATUS, ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}));
+        QCOMPARE(texts.mid(0, 2), QStringList({"Status message Status message Status message", "Ready"}));
+        const QFontMetrics fm(bar.font());
+        QVERIFY(bar.GetPane(0)->width() >= fm.horizontalAdvance(texts[0]));
+        QCOMPARE(bar.GetPane(1)->width(), QGuiApplication::primaryScreen()->geometry().width() / 4);
+        QVERIFY(bar.GetPane(2)->width() >= fm.horizontalAdvance(QStringLiteral("CAP")));
+    }
+
+    void lockIndicators_data()
+    {
+        QTest::addColumn<bool>("caps");
+        QTest::addColumn<bool>("num");
+        QTest::addColumn<bool>("scroll");
+        QTest::newRow("all off") << false << false << false;
+        QTest::newRow("caps") << true << false << false;
+        QTest::newRow("num and scroll") << false << true << true;
+    }
+
+    void lockIndicators()
+    {
+        QFETCH(bool, caps);
+        QFETCH(bool, num);
+        QFETCH(bool, scroll);
+        Hooks hooks;
+        LockStates states{!caps, !num, !scroll};
+        const auto previous = CMainFrame::SetLockStateSource([&] { return states; });
+        Program program;
+        CMainFrame* frame = program.frame();
+        frame->OnIdleUpdateCmdUI();
+        states = LockStates{caps, num, scroll};
+        // A key press is what makes the frame look again.
+        QTest::keyClick(frame, Qt::Key_CapsLock);
+        QApplication::processEvents();
+        CMainFrame::SetLockStateSource(previous);
+        CStatusBar& bar = frame->m_wndStatusBar;
+        QCOMPARE(bar.GetPaneText(2), caps ? QStringLiteral("CAP") : QString());
+        QCOMPARE(bar.GetPaneText(3), num ? QStringLiteral("NUM") : QString());
+        QCOMPARE(bar.GetPaneText(4), scroll ? QStringLiteral("SCRL") : QString());
+    }
+
+    // A highlighted menu item shows its prompt; closing the menu brings
+    // "Ready" back.
+    void menuPrompts_data()
+    {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("new") << 0 << ID_FILE_NEW << "Create a new document";
+        QTest::newRow("setup") << 0 << ID_FILE_PRINT_SETUP << "Change the printer and printing options";
+        QTest::newRow("exit") << 0 << ID_APP_EXIT << "Quit the application; prompts to save documents";
+        QTest::newRow("add") << 1 << ID_ADD_CONTACT << "Add a contact";
+        QTest::newRow("delete") << 1 << ID_DELETE_ITEM << "Delete item";
+        QTest::newRow("undo") << 1 << ID_EDIT_UNDO << "Undo the last action";
+        QTest::newRow("toolbar") << 2 << ID_VIEW_TOOLBAR << "Show or hide the toolbar";
+        QTest::newRow("about") << 3 << ID_APP_ABOUT << "Display program information, version number and copyright";
+    }
+
+    void menuPrompts()
+    {
+        QFETCH(int, menu);
+        QFETCH(int, id);
+        QFETCH(QString, prompt);
+        Hooks hooks;
+        Program program;
+        CMainFrame* frame = program.frame();
+        QMenuBar* bar = frame->menuBar();
+        QMenu* popup = frame->GetSubMenu(menu);
+        // A menu ignores moves close to where the pointer was when it opened.
+        const QPoint title = bar->actionGeometry(bar->actions().at(menu)).center();
+        QTest::mouseMove(bar, title);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, title);
+        QTRY_VERIFY(popup->isVisible());
+        QAction* item = frame->FindMenuItem(id);
+        QTest::mouseMove(popup, popup->actionGeometry(item).center());
+        QTRY_COMPARE(frame->GetMessageText(), prompt);
+        popup->close();
+        QTRY_COMPARE(frame->GetMessageText(), QStringLiteral("Ready"));
+    }
+
+    void toolBarPrompt()
+    {
+        Hooks hooks;
+        Program program;
+        CMainFrame* frame = program.frame();
+        QWidget* button = frame->m_wndToolBar.widgetForAction(frame->m_wndToolBar.FindButton(ID_FILE_OPEN));
+        QCOMPARE(button->toolTip(), QStringLiteral("Open"));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+        QCOMPARE(frame->GetMessageText(), QStringLiteral("Open an existing document"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        QCOMPARE(frame->GetMessageText(), QStringLiteral("Ready"));
+    }
+
+    void viewToggles_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::newRow("toolbar") << ID_VIEW_TOOLBAR;
+        QTest::newRow("status bar") << ID_VIEW_STATUS_BAR;
+    }
+
+    void viewToggles()
+    {
+        QFETCH(int, id);
+        Hooks hooks;
+        Program program;
+        CMainFrame* frame = program.frame();
+        QWidget* bar = id == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(&frame->m_wndToolBar) : &frame->m_wndStatusBar;
+        QAction* item = frame->FindMenuItem(id);
+        frame->UpdateMenuCmdUI(frame->GetSubMenu(2));
+        QVERIFY(item->isChecked());
+        program.Command(id);
+        QVERIFY(bar->isHidden());
+        frame->UpdateMenuCmdUI(frame->GetSubMenu(2));
+        QVERIFY(!item->isChecked());
+        program.Command(id);
+        QVERIFY(!bar->isHidden());
+    }
+};
+
+QTEST_MAIN(TestGuiFrame)
+#include "tst_gui_frame.moc"

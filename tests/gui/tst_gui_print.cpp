@@ -1,0 +1,227 @@
+// Printing: Print, Print Preview and Print Setup through Qt's dialogs, with
+// the rows of the tree printed to a PDF file and read back with pdftotext.
+
+#include "gui_test_support.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+using namespace gui_test;
+
+namespace {
+
+// Runs a poppler tool; its standard output, or a null array when it fails.
+QByteArray Poppler(const QString& tool, const QStringList& args)
+{
+    QProcess process;
+    process.start(tool, args);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput();
+}
+
+// The text of each page, lines trimmed, empty lines left out.
+QList<QStringList> PdfPages(const QString& pdf)
+{
+    const QByteArray text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QList<QStringList> pages;
+    for (const QByteArray& page : text.split('\f')) {
+        QStringList lines;
+        for (const QByteArray& line : page.split('\n'))
+            if (!line.trimmed().isEmpty())
+                lines << QString::fromUtf8(line).simplified();
+        if (!lines.isEmpty())
+            pages << lines;
+    }
+    return pages;
+}
+
+// The leftmost word of each printed line, top to bottom, with its left
+// edge, from the word boxes of pdftotext -bbox (one page).
+QList<std::pair<QString, double>> FirstWords(const QString& pdf)
+{
+    const QString html = QString::fromUtf8(Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    static const QRegularExpression word(QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
+    struct Word {
+        double x, y;
+        QString text;
+    };
+    std::vector<Word> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+    }
+    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.y < b.y; });
+    QList<std::pair<QString, double>> first;
+    double lineY = -100;
+    for (const Word& w : words) {
+        if (w.y - lineY > 1) {
+            first.push_back({w.text, w.x});
+            lineY = w.y;
+        } else if (w.x < first.back().second) {
+            first.back() = {w.text, w.x};
+        }
+    }
+    return first;
+}
+
+std::function<int(QDialog&)> PrintTo(const QString& pdf)
+{
+    return [pdf](QDialog& dialog) {
+        QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        return int(QDialog::Accepted);
+    };
+}
+
+void ManyContacts(orv::ContactBook& book, int count)
+{
+    for (int i = 1; i <= count; ++i) {
+        orv::Contact& c = book[quint32(i)];
+        c = orv::Contact("First" + std::to_string(i), "Last", "");
+        c.m_addresses.push_back({std::to_string(i), "Street", "Town", "", "", ""});
+        c.m_events.push_back(MakeEvent("Gig", 2025, 1, 1 + i % 28, 20, 0, "Event " + std::to_string(i)));
+    }
+}
+
+} // namespace
+
+class TestGuiPrint : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempSettings> m_settings;
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        GUI_REQUIRE_FONT();
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+                 "pdftotext is missing: install poppler-utils (scripts/deps.sh test does)");
+        m_settings = std::make_unique<TempSettings>();
+        m_dir = std::make_unique<QTemporaryDir>();
+    }
+
+    void printSampleBook()
+    {
+        Hooks hooks;
+        Program program({QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
+        QVERIFY(program.started);
+        const QString pdf = m_dir->filePath(QStringLiteral("sample.pdf"));
+        hooks.qtAnswers.push_back(PrintTo(pdf));
+        program.Command(ID_FILE_PRINT);
+        QCOMPARE(hooks.qtDialogs, QStringList{"QPrintDialog"});
+        const QList<QStringList> pages = PdfPages(pdf);
+        QCOMPARE(pages.size(), 1);
+        const QStringList& lines = pages[0];
+        QCOMPARE(lines.value(0), QStringLiteral("Contact"));
+        QCOMPARE(lines.value(1), QStringLiteral("Contact Ada.Quist"));
+        QCOMPARE(lines.value(2), QStringLiteral("Address 12 Lindenweg Marburg"));
+        QCOMPARE(lines.value(3), QStringLiteral("Birthday 00:00 Thursday, March 14, 1985 Likes lemon cake"));
+        QVERIFY2(lines.contains(QStringLiteral("Contact Zo\u00eb.Lindqvist")), qPrintable(lines.join('\n')));
+        QCOMPARE(lines.constLast(), QStringLiteral("Address 21 bis Rue des Tanneurs Lyon"));
+        QCOMPARE(lines.size(), 1 + int(Rows(program.tree()).size()));
+    }
+
+    void cancelledPrintDialogPrintsNothing()
+    {
+        Hooks hooks;
+        Program program({QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
+        const QString pdf = m_dir->filePath(QStringLiteral("cancelled.pdf"));
+        hooks.qtAnswers.push_back([&](QDialog& dialog) {
+            PrintTo(pdf)(dialog);
+            return int(QDialog::Rejected);
+        });
+        program.Command(ID_FILE_PRINT);
+        QCOMPARE(hooks.qtDialogs.size(), 1);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // Children print indented under their contact; rows under a collapsed
+    // contact, which the tree does not show, are not printed.
+    void indentationAndCollapsedRows()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("three.xml"));
+        QVERIFY(SaveBook(path, [](orv::ContactBook& book) { ManyContacts(book, 3); }));
+        Hooks hooks;
+        Program program({path});
+        program.tree().topLevelItem(1)->setExpanded(false);
+        const QString pdf = m_dir->filePath(QStringLiteral("three.pdf"));
+        hooks.qtAnswers.push_back(PrintTo(pdf));
+        program.Command(ID_FILE_PRINT);
+        const auto words = FirstWords(pdf);
+        QStringList firstWords;
+        for (const auto& w : words)
+            firstWords << w.first;
+        QCOMPARE(firstWords, QStringList({"Contact", "Contact", "Address", "Gig", "Contact", "Contact", "Address", "Gig"}));
+        const double header = words[0].second;
+        QCOMPARE(words[1].second, header);
+        QVERIFY2(words[2].second > header + 5, qPrintable(QString::number(words[2].second)));
+        QCOMPARE(words[3].second, words[2].second);
+        QCOMPARE(words[4].second, header);
+    }
+
+    // A long book goes on as many pages as it needs, each with its header
+    // line; the preview shows the same pages.
+    void manyPagesAndPreview()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("many.xml"));
+        QVERIFY(SaveBook(path, [](orv::ContactBook& book) { ManyContacts(book, 150); }));
+        Hooks hooks;
+        Program program({path});
+        const QString pdf = m_dir->filePath(QStringLiteral("many.pdf"));
+        hooks.qtAnswers.push_back(PrintTo(pdf));
+        program.Command(ID_FILE_PRINT);
+        const QList<QStringList> pages = PdfPages(pdf);
+        QVERIFY2(pages.size() >= 5, qPrintable(QString::number(pages.size())));
+        int rows = 0;
+        for (const QStringList& page : pages) {
+            QCOMPARE(page.value(0), QStringLiteral("Contact"));
+            rows += page.size() - 1;
+        }
+        QCOMPARE(rows, 450);
+        QCOMPARE(pages.constLast().constLast(), QStringLiteral("Gig 20:00 Saturday, January 11, 2025 Event 150"));
+
+        int previewPages = -1;
+        hooks.qtAnswers.push_back([&](QDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            preview->updatePreview();
+            previewPages = preview->pageCount();
+            return int(QDialog::Accepted);
+        });
+        program.Command(ID_FILE_PRINT_PREVIEW);
+        QCOMPARE(hooks.qtDialogs, QStringList({"QPrintDialog", "QPrintPreviewDialog"}));
+        QCOMPARE(previewPages, int(pages.size()));
+    }
+
+    // Print Setup keeps its choices for the following prints.
+    void printSetupChoicesAreKept()
+    {
+        Hooks hooks;
+        Program program({QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
+        hooks.qtAnswers.push_back([](QDialog& dialog) {
+            static_cast<QPageSetupDialog&>(dialog).printer()->setPageOrientation(QPageLayout::Landscape);
+            return int(QDialog::Accepted);
+        });
+        program.Command(ID_FILE_PRINT_SETUP);
+        const QString pdf = m_dir->filePath(QStringLiteral("landscape.pdf"));
+        hooks.qtAnswers.push_back(PrintTo(pdf));
+        program.Command(ID_FILE_PRINT);
+        QCOMPARE(hooks.qtDialogs, QStringList({"QPageSetupDialog", "QPrintDialog"}));
+        const QString info = QString::fromUtf8(Poppler(QStringLiteral("pdfinfo"), {pdf}));
+        const QRegularExpression size(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+))"));
+        const auto m = size.match(info);
+        QVERIFY2(m.hasMatch(), qPrintable(info));
+        QVERIFY(m.captured(1).toDouble() > m.captured(2).toDouble());
+    }
+};
+
+QTEST_MAIN(TestGuiPrint)
+#include "tst_gui_print.moc"
