@@ -59,7 +59,7 @@ constexpr std::array<std::string_view, 8> countries = {"UK",        "USA",     "
 constexpr std::array<std::string_view, 24> details = {
     "cake and candles",          "lunch at noon",           "bring the slides",
     "front row tickets",         "call before leaving",     "quarterly review",
-    "surprise party at the pub", "dinner & drinks",         "book the table for six",
+    "surprise party at the pub", "dinner and drinks",       "book the table for six",
     "gift: a good novel",        "meet at the station",     "sound check at 6",
     "contract renewal",          "coffee near the office",  "remember the flowers",
     "support act starts early",  "project kick-off",        "anniversary card",

@@ -175,15 +175,17 @@ Bytes deep_nesting(std::size_t depth, std::size_t name_length, bool root_inside)
     return text;
 }
 
-Bytes huge_value(std::size_t bytes) {
-    Bytes first;
-    first.reserve(bytes);
-    // Words and spaces, with the markup-free bytes a name might hold.
-    constexpr std::string_view word = "Bartholomew-O'Neill & Sons ";
-    while (first.size() + word.size() <= bytes) first += word;
-    first.append(bytes - first.size(), 'x');
-    return one_contact_book(first);
+Bytes huge_name(std::size_t bytes) {
+    Bytes name;
+    name.reserve(bytes);
+    // Words, spaces and an escaped '&', all well-formed XML.
+    constexpr std::string_view word = "Bartholomew-O'Neill &#38; Sons ";
+    while (name.size() + word.size() <= bytes) name += word;
+    name.append(bytes - name.size(), 'x');
+    return name;
 }
+
+Bytes huge_value(std::size_t bytes) { return one_contact_book(huge_name(bytes)); }
 
 Bytes unterminated_reference(std::size_t bytes) {
     Bytes text = document_start();

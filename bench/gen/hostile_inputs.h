@@ -30,7 +30,9 @@ Bytes big_tag_then_small_tags(std::size_t big, std::size_t small_tags);
 // stands at the bottom.
 Bytes deep_nesting(std::size_t depth, std::size_t name_length, bool root_inside);
 
-// A book with one contact (id 7) whose first name is `bytes` bytes of text.
+// `bytes` bytes of attribute text holding words and the reference &#38;.
+Bytes huge_name(std::size_t bytes);
+// A book with one contact (id 7) whose first name is huge_name(bytes).
 Bytes huge_value(std::size_t bytes);
 
 // A root start tag, then '&' and `bytes` bytes of tags and lines without ';'.
