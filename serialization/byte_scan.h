@@ -3,6 +3,11 @@
 // the processor allows. Never reads outside [p, end).
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "work_count.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,38 +17,82 @@ namespace orv::detail {
 
 // The first byte in [p, end) equal to a, b or c, or end.
 inline const char* find_first_of(const char* p, const char* end, char a, char b, char c) {
+    const char* const from = p;
 #if defined(__SSE2__)
     const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), vc = _mm_set1_epi8(c);
     while (end - p >= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)), _mm_cmpeq_epi8(v, vc));
-        if (const int mask = _mm_movemask_epi8(hit); mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+        if (const int mask = _mm_movemask_epi8(hit); mask != 0) {
+            p += __builtin_ctz(static_cast<unsigned>(mask));
+            count_work(static_cast<std::uint64_t>(p - from) + 1);
+            return p;
+        }
         p += 16;
     }
 #endif
     while (p < end && *p != a && *p != b && *p != c) ++p;
+    count_work(static_cast<std::uint64_t>(p - from) + 1);
     return p;
 }
 
 // The first byte in [p, end) equal to a, or end.
 inline const char* find_byte(const char* p, const char* end, char a) {
+    const char* const from = p;
 #if defined(__SSE2__)
     const __m128i va = _mm_set1_epi8(a);
     while (end - p >= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(v, va)); mask != 0)
-            return p + __builtin_ctz(static_cast<unsigned>(mask));
+        if (const int mask = _mm_movemask_epi8(_mm_cmpeq_epi8(v, va)); mask != 0) {
+            p += __builtin_ctz(static_cast<unsigned>(mask));
+            count_work(static_cast<std::uint64_t>(p - from) + 1);
+            return p;
+        }
         p += 16;
     }
 #endif
     while (p < end && *p != a) ++p;
+    count_work(static_cast<std::uint64_t>(p - from) + 1);
     return p;
+}
+
+// Equality of two byte strings without a library call: names and tags are
+// short, and a call to memcmp cost more than the comparison itself.
+inline bool same_bytes(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    const auto word = [](const char* at) {
+        std::uint64_t w;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    if (n >= 8) {
+        count_work(n / 8 + 1);
+        for (std::size_t i = 0; i + 8 < n; i += 8)
+            if (word(x + i) != word(y + i)) return false;
+        return word(x + n - 8) == word(y + n - 8);  // the last word may overlap
+    }
+    count_work(1);
+    if (n >= 4) {
+        std::uint32_t x0, y0, x1, y1;
+        std::memcpy(&x0, x, 4);
+        std::memcpy(&y0, y, 4);
+        std::memcpy(&x1, x + n - 4, 4);
+        std::memcpy(&y1, y + n - 4, 4);
+        return x0 == y0 && x1 == y1;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
 }
 
 inline bool is_xml_white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // The first byte in [p, end) that is XML white space or one of x, y, z, or end.
 inline const char* find_white_or(const char* p, const char* end, char x, char y, char z) {
+    const char* const from = p;
 #if defined(__SSE2__)
     // Candidates are the three bytes and every byte up to 0x20; the rare
     // control bytes among them are weeded out one by one.
@@ -56,12 +105,17 @@ inline const char* find_white_or(const char* p, const char* end, char x, char y,
         for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit)); mask != 0; mask &= mask - 1) {
             const char* const at = p + __builtin_ctz(mask);
             const char c = *at;
-            if (c == x || c == y || c == z || is_xml_white(c)) return at;
+            count_work(1);
+            if (c == x || c == y || c == z || is_xml_white(c)) {
+                count_work(static_cast<std::uint64_t>(at - from) + 1);
+                return at;
+            }
         }
         p += 16;
     }
 #endif
     while (p < end && *p != x && *p != y && *p != z && !is_xml_white(*p)) ++p;
+    count_work(static_cast<std::uint64_t>(p - from) + 1);
     return p;
 }
 

@@ -1,11 +1,16 @@
 #include "xml_parser.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <exception>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "byte_scan.h"
 #include "error.h"
+#include "work_count.h"
 
 namespace orv {
 
@@ -25,6 +30,59 @@ constexpr std::string_view none_text = "<none>";
 constexpr std::size_t linear_attribute_limit = 16;
 
 bool is_white(char c) { return detail::is_xml_white(c); }
+
+// SipHash-1-3 under a key drawn once per process: names chosen to collide
+// under a fixed hash (std::hash is one) cannot be made to collide here, so
+// a tag with many attributes costs linear work.
+struct HashKey {
+    std::uint64_t k0, k1;
+};
+
+HashKey make_hash_key() {
+    try {
+        std::random_device device;
+        const auto word = [&device] { return std::uint64_t{device()} << 32 | device(); };
+        return {word(), word()};
+    } catch (const std::exception&) {
+        // No entropy source: a key from the clock and an address still differs between runs.
+        const auto now = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        return {now, reinterpret_cast<std::uintptr_t>(&now) ^ 0x9e3779b97f4a7c15ULL};
+    }
+}
+
+constexpr std::uint64_t rotl(std::uint64_t x, int bits) { return x << bits | x >> (64 - bits); }
+
+std::uint64_t keyed_hash(std::string_view text) {
+    static const HashKey key = make_hash_key();
+    std::uint64_t v0 = 0x736f6d6570736575ULL ^ key.k0, v1 = 0x646f72616e646f6dULL ^ key.k1;
+    std::uint64_t v2 = 0x6c7967656e657261ULL ^ key.k0, v3 = 0x7465646279746573ULL ^ key.k1;
+    const auto round = [&] {
+        v0 += v1, v1 = rotl(v1, 13), v1 ^= v0, v0 = rotl(v0, 32);
+        v2 += v3, v3 = rotl(v3, 16), v3 ^= v2;
+        v0 += v3, v3 = rotl(v3, 21), v3 ^= v0;
+        v2 += v1, v1 = rotl(v1, 17), v1 ^= v2, v2 = rotl(v2, 32);
+    };
+    const std::size_t whole = text.size() & ~std::size_t{7};
+    for (std::size_t i = 0; i < whole; i += 8) {
+        std::uint64_t m;  // byte order does not matter for a table hash
+        std::memcpy(&m, text.data() + i, 8);
+        v3 ^= m;
+        round();
+        v0 ^= m;
+    }
+    std::uint64_t last = std::uint64_t{text.size() & 0xff} << 56;
+    for (std::size_t i = whole; i < text.size(); ++i)
+        last |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * (i - whole));
+    v3 ^= last;
+    round();
+    v0 ^= last;
+    v2 ^= 0xff;
+    round();
+    round();
+    round();
+    detail::count_work(text.size());
+    return v0 ^ v1 ^ v2 ^ v3;
+}
 
 // An item cut off by the end of the input: parse_next discards whatever
 // stands at the end, so the kind is of no consequence.
@@ -52,6 +110,7 @@ void XmlParser::skip_white_space(XmlInput& input) {
         if (*p == '\n') ++line_;
         ++p;
     }
+    detail::count_work(static_cast<std::uint64_t>(p - input.cursor));
     input.cursor = p;
 }
 
@@ -73,7 +132,7 @@ TokenKind XmlParser::parse_next(XmlInput& input) {
             parse_element_end();
             if (element_name_.empty()) throw_error("parse_element_end");
             if (open_tags_.empty()) throw_error("unmatched tag - close with matched open");
-            if (element_name_ != open_tags_.back())
+            if (!detail::same_bytes(element_name_, open_tags_.back()))
                 throw_error("unmatched tag - close does not match previous open: " + Bytes(open_tags_.back()));
             open_tags_.pop_back();
             break;
@@ -82,6 +141,7 @@ TokenKind XmlParser::parse_next(XmlInput& input) {
             break;
         case TokenKind::character_data:
             if (!root_seen_) {
+                detail::count_work(token_.size());
                 for (const char c : token_) {
                     if (!is_white(c))
                         throw_error("found non whitespace chars data outside the root element " + Bytes(token_));
@@ -116,6 +176,7 @@ TokenKind XmlParser::scan_character_data(XmlInput& input) {
         if (*p == '\n') ++line_;
         ++p;
     }
+    detail::count_work(static_cast<std::uint64_t>(p - start));
     if (p == end || *p == '<') {
         token_ = std::string_view(start, static_cast<std::size_t>(p - start));
         input.cursor = p;
@@ -135,6 +196,7 @@ TokenKind XmlParser::scan_character_data(XmlInput& input) {
             decoding = true;
         }
         decoded_.append(run, p);
+        detail::count_work(static_cast<std::uint64_t>(p - run));
         const char* const name = ++p;
         for (;;) {
             p = detail::find_first_of(p, end, ';', '\0', '\n');
@@ -148,6 +210,7 @@ TokenKind XmlParser::scan_character_data(XmlInput& input) {
     }
     if (decoding) {
         decoded_.append(run, p);
+        detail::count_work(static_cast<std::uint64_t>(p - run));
         token_ = decoded_;
     } else {
         token_ = std::string_view(start, static_cast<std::size_t>(p - start));
@@ -226,6 +289,7 @@ TokenKind XmlParser::scan_bang(XmlInput& input, const char* start) {
             brackets = c == ']' ? brackets + 1 : 0;
             if (c == '\n') ++line_;
         }
+        detail::count_work(static_cast<std::uint64_t>(p - content));
         token_ = std::string_view(content, static_cast<std::size_t>(p - 3 - content));
         input.cursor = p;
         return TokenKind::cdata_section;
@@ -255,6 +319,7 @@ TokenKind XmlParser::scan_bang(XmlInput& input, const char* start) {
             if (p == end) return cut_off(input);
             const char after = *p++;
             if (after == '\n') ++line_;
+            detail::count_work(static_cast<std::uint64_t>(p - start));
             token_ = std::string_view(start, static_cast<std::size_t>(p - start));
             input.cursor = p;
             return after == '>' ? TokenKind::comment : TokenKind::lexical_error;
@@ -270,6 +335,7 @@ TokenKind XmlParser::scan_bang(XmlInput& input, const char* start) {
         else if (c == '>' && --depth == 0) break;
         else if (c == '\n') ++line_;
     }
+    detail::count_work(static_cast<std::uint64_t>(p - start));
     token_ = std::string_view(start, static_cast<std::size_t>(p - start));
     input.cursor = p;
     return TokenKind::declaration;
@@ -322,31 +388,73 @@ inline void XmlParser::add_attribute(std::string_view name, std::string_view val
         return;
     }
     for (std::size_t i = 0; i < attribute_count_; ++i)
-        if (attributes_[i].first == name) throw_error(Bytes(name) + " is already defined");
+        if (detail::same_bytes(attributes_[i].first, name)) throw_error(Bytes(name) + " is already defined");
     if (attribute_count_ == attributes_.size()) attributes_.resize(linear_attribute_limit);
     attributes_[attribute_count_++] = Attribute(name, value);
 }
 
 void XmlParser::add_many_attribute(std::string_view name, std::string_view value) {
-    if (attribute_count_ == linear_attribute_limit) {
-        attribute_index_.clear();
-        for (std::size_t i = 0; i < attribute_count_; ++i) attribute_index_.insert(attributes_[i].first);
-    }
-    if (!attribute_index_.insert(name).second) throw_error(Bytes(name) + " is already defined");
+    if (attribute_count_ == linear_attribute_limit) index_attributes(4 * linear_attribute_limit);
+    // At most half full, so that probe runs stay short.
+    else if (2 * (attribute_count_ + 1) > index_mask_ + 1) index_attributes(2 * (index_mask_ + 1));
     if (attribute_count_ == attributes_.size()) attributes_.resize(attributes_.size() * 2);
-    attributes_[attribute_count_++] = Attribute(name, value);
+    attributes_[attribute_count_] = Attribute(name, value);
+    if (!index_attribute(static_cast<std::uint32_t>(attribute_count_))) throw_error(Bytes(name) + " is already defined");
+    ++attribute_count_;
+}
+
+void XmlParser::index_attributes(std::size_t slot_count) {
+    // Only this tag's slots are cleared, so a huge tag makes later tags no slower.
+    const std::size_t old_count = attribute_count_ > linear_attribute_limit ? index_mask_ + 1 : 0;
+    std::vector<std::uint64_t> old_entries(index_slots_.begin(), index_slots_.begin() + static_cast<std::ptrdiff_t>(old_count));
+    if (index_slots_.size() < slot_count) index_slots_.resize(slot_count);
+    std::fill_n(index_slots_.begin(), slot_count, std::uint64_t{0});
+    detail::count_work(slot_count + old_count);
+    index_mask_ = slot_count - 1;
+    if (old_count == 0) {
+        for (std::size_t i = 0; i < attribute_count_; ++i) index_attribute(static_cast<std::uint32_t>(i));
+        return;
+    }
+    // Entries keep their hash, so growing the table hashes no name again.
+    for (const std::uint64_t entry : old_entries) {
+        if (entry == 0) continue;
+        std::size_t slot = (entry >> 32) & index_mask_;
+        while (index_slots_[slot] != 0) {
+            detail::count_work(1);
+            slot = (slot + 1) & index_mask_;
+        }
+        index_slots_[slot] = entry;
+    }
+}
+
+bool XmlParser::index_attribute(std::uint32_t position) {
+    const std::string_view name = attributes_[position].first;
+    // One half of the hash picks the slot and is kept beside the position,
+    // so that names are compared only when their hashes agree.
+    const std::uint64_t hash = keyed_hash(name) & 0xffffffff00000000ULL;
+    const std::uint64_t entry = hash | (std::uint64_t{position} + 1);
+    for (std::size_t slot = (hash >> 32) & index_mask_;; slot = (slot + 1) & index_mask_) {
+        detail::count_work(1);
+        const std::uint64_t held = index_slots_[slot];
+        if (held == 0) {
+            index_slots_[slot] = entry;
+            return true;
+        }
+        if ((held ^ entry) >> 32 == 0 && detail::same_bytes(attributes_[(held & 0xffffffffu) - 1].first, name)) return false;
+    }
 }
 
 void XmlParser::parse_element_end() {
     const std::string_view s = token_;
     std::size_t i = 2;
     while (i + 1 < s.size() && s[i] != ' ' && s[i] != '\t' && s[i] != '\n' && s[i] != '\r') ++i;
+    detail::count_work(i);
     element_name_ = s.substr(2, i - 2);
 }
 
 const std::string_view* XmlParser::find_attribute(std::string_view name) const {
     for (std::size_t i = 0; i < attribute_count_; ++i)
-        if (attributes_[i].first == name) return &attributes_[i].second;
+        if (detail::same_bytes(attributes_[i].first, name)) return &attributes_[i].second;
     return nullptr;
 }
 

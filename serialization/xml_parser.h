@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -49,6 +48,9 @@ private:
     void parse_element_end();
     void add_attribute(std::string_view name, std::string_view value);
     void add_many_attribute(std::string_view name, std::string_view value);
+    void index_attributes(std::size_t slot_count);
+    // False when the name is already in the index.
+    bool index_attribute(std::uint32_t position);
     void skip_white_space(XmlInput& input);
 
     std::uint32_t line_ = 1;
@@ -59,7 +61,12 @@ private:
     // Slots are reused from tag to tag; attribute_count_ of them are in use.
     std::vector<Attribute> attributes_;
     std::size_t attribute_count_ = 0;
-    std::unordered_set<std::string_view> attribute_index_;  // only for tags with many attributes
+    // Only for tags with many attributes: an open-addressing table of
+    // positions in attributes_ plus one (0 marks a free slot) under the high
+    // half of their name's hash. Only the first index_mask_ + 1 slots belong
+    // to the current tag.
+    std::vector<std::uint64_t> index_slots_;
+    std::size_t index_mask_ = 0;
     std::vector<std::string_view> open_tags_;
     bool root_seen_ = false;
 };

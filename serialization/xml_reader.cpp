@@ -4,9 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "byte_scan.h"
 #include "error.h"
 #include "text.h"
 #include "value_escape.h"
+#include "work_count.h"
 
 namespace orv {
 
@@ -40,13 +42,14 @@ TokenKind XmlReader::read_attribute(std::string_view tag, std::string_view attri
     for (;;) {
         const TokenKind kind = parser_.parse_next(input_);
         if (kind == TokenKind::start_tag || kind == TokenKind::empty_tag) {
-            if (parser_.element_name() != tag) {
+            if (!detail::same_bytes(parser_.element_name(), tag)) {
                 throw_error("tag check fails... wanted: " + Bytes(tag) + ": " + Bytes(attribute) +
                             " got: " + Bytes(parser_.element_name()) + at_line(parser_.line()));
             }
             const std::string_view* value = parser_.find_attribute(attribute);
             if (value == nullptr)
                 throw_error("Invalid value: Tag: " + Bytes(tag) + " Attribute: " + Bytes(attribute) + at_line(parser_.line()));
+            detail::count_work(value->size());
             decode_attribute_value(*value, text);
             return kind;
         }
