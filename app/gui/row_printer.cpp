@@ -37,8 +37,9 @@ void DrawCell(QPainter& p, const QFontMetricsF& fm, qreal left, qreal right, qre
         return;
     const QString line = OneLine(text);
     const QString shown = fm.horizontalAdvance(line) <= width ? line : fm.elidedText(line, Qt::ElideRight, width);
-    p.drawText(QRectF(left + l.pad, top, width, l.lineHeight), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               shown);
+    // Drawing at a baseline skips the layout that a rectangle and flags need.
+    const qreal baseline = top + (l.lineHeight - fm.height()) / 2 + fm.ascent();
+    p.drawText(QPointF(left + l.pad, baseline), shown);
 }
 
 void DrawHeader(QPainter& p, const Layout& l, const PrintSheet& sheet)
