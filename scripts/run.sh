@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the program and starts it.
+# Builds the desktop program and starts it on the sample contact book, or on
+# the file given as the argument.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh build
@@ -7,13 +8,20 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUI
 cmake --build build/release -j "$(nproc)"
 
 gui=build/release/app/gui/orv_gui
-if [ ! -x "$gui" ]; then
-  echo "Built the libraries; the desktop program is not part of this tree yet."
-  exit 0
+if [ $# -eq 0 ]; then
+  set -- data/sample-contacts.xml
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "Built $gui, but there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)."
-  echo "Run it from a desktop session, or through X forwarding: ssh -X, then scripts/run.sh."
+  cat >&2 <<MSG
+Built $gui, but there is no display to show it on
+(neither DISPLAY nor WAYLAND_DISPLAY is set). To see the program, either
+  - run scripts/run.sh from a terminal of a desktop session, or
+  - log in with X forwarding (ssh -X this-machine) and run scripts/run.sh, or
+  - start a virtual X display and run it there:
+      apt-get install -y xvfb && Xvfb :99 & DISPLAY=:99 scripts/run.sh
+To check only that it starts, with nothing shown:
+  QT_QPA_PLATFORM=offscreen $gui $*
+MSG
   exit 1
 fi
 exec "$gui" "$@"
