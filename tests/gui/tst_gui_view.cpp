@@ -10,6 +10,7 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -117,6 +118,27 @@ private slots:
         QVERIFY(tree.topLevelItem(0)->isExpanded());
         QCOMPARE(tree.GetItemImage(tree.topLevelItem(0)), 0);
         QCOMPARE(tree.GetItemImage(tree.topLevelItem(0)->child(2)), 1);
+    }
+
+    // Once the tree has the focus its first row is the caret without being
+    // highlighted; its texts must still show.
+    void caretRowReadableAfterOpen()
+    {
+        Hooks hooks;
+        Program program({m_twoContacts});
+        CColumnTreeCtrl& tree = program.tree();
+        QVERIFY(tree.hasFocus());
+        QCOMPARE(tree.currentItem(), tree.topLevelItem(0));
+        QVERIFY(!tree.IsHighlighted(tree.topLevelItem(0)));
+        QApplication::processEvents();
+        const QImage shot = tree.viewport()->grab().toImage();
+        const QRect row = tree.visualItemRect(tree.topLevelItem(0));
+        const QColor background = tree.palette().color(QPalette::Base);
+        int dark = 0;
+        for (int x = 205; x < 435; ++x)
+            for (int y = row.top() + 2; y < row.bottom() - 1; ++y)
+                dark += QColor(shot.pixel(x, y)).lightness() < background.lightness() - 100;
+        QVERIFY2(dark > 20, "the caret row's column 1 text (Bea.Ohm) is not visible");
     }
 
     void newClearsTree()
