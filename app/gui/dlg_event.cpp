@@ -103,8 +103,3 @@ void CDlgEvent::DoDataExchange(CDataExchange* pDX)
     DDX_CBString(pDX, IDC_HOUR, m_strHour);
     DDX_CBString(pDX, IDC_MINUTE, m_strMinute);
 }
-
-bool CDlgEvent::OnInitDialog()
-{
-    return CDialog::OnInitDialog();
-}

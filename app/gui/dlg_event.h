@@ -21,5 +21,4 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
-    bool OnInitDialog() override;
 };

@@ -164,6 +164,10 @@ CMainFrame::CMainFrame()
 CMainFrame::~CMainFrame()
 {
     qApp->removeEventFilter(this);
+    // Menus are deleted with the widget, after the members: they must not
+    // keep the member style.
+    for (QMenu* menu : findChildren<QMenu*>())
+        menu->setStyle(nullptr);
 }
 
 bool CMainFrame::LoadFrame(int nIDResource)
