@@ -1,0 +1,177 @@
+#include "harness.h"
+
+#include <malloc.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace orv::bench {
+
+namespace {
+
+std::size_t status_kilobytes(const char* field) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return 0;
+    char line[256];
+    std::size_t kilobytes = 0;
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::strncmp(line, field, length) == 0) {
+            kilobytes = std::strtoull(line + length, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(status);
+    return kilobytes;
+}
+
+struct ChildReport {
+    int ok;
+    double first_seconds, warm_seconds, peak_bytes;
+    std::uint64_t result;
+    char failure[200];
+};
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+[[noreturn]] void run_child(const Operation& operation, int fd) {
+    ChildReport report{};
+    try {
+        const std::size_t baseline = resident_bytes();
+        operation.prepare();
+        malloc_trim(0);
+        reset_peak_resident();
+        auto start = std::chrono::steady_clock::now();
+        report.result = operation.run();
+        report.first_seconds = seconds_since(start);
+        report.peak_bytes = static_cast<double>(peak_resident_bytes()) - static_cast<double>(baseline);
+        operation.clean();
+        std::uint64_t again = report.result;
+        report.warm_seconds = report.first_seconds;
+        if (operation.runs > 1) {
+            // Short operations run again until a few tenths of a second have
+            // passed, so that one disturbance does not make their figure.
+            std::vector<double> warm;
+            double spent = 0;
+            while (warm.empty() || (spent < 0.3 && warm.size() < 200)) {
+                start = std::chrono::steady_clock::now();
+                again = operation.run();
+                warm.push_back(seconds_since(start));
+                spent += warm.back();
+                operation.clean();
+                if (again != report.result) break;
+            }
+            report.warm_seconds = median(warm);
+        }
+        if (operation.expected != 0 && (report.result != operation.expected || again != operation.expected)) {
+            std::snprintf(report.failure, sizeof report.failure, "result %llu, expected %llu",
+                          static_cast<unsigned long long>(report.result),
+                          static_cast<unsigned long long>(operation.expected));
+        } else {
+            report.ok = 1;
+        }
+    } catch (const std::exception& e) {
+        std::snprintf(report.failure, sizeof report.failure, "exception: %s", e.what());
+    }
+    const ssize_t written = write(fd, &report, sizeof report);
+    _exit(written == static_cast<ssize_t>(sizeof report) ? 0 : 1);
+}
+
+}  // namespace
+
+std::size_t resident_bytes() { return status_kilobytes("VmRSS:") * 1024; }
+std::size_t peak_resident_bytes() { return status_kilobytes("VmHWM:") * 1024; }
+
+void reset_peak_resident() {
+    // Writing 5 to clear_refs sets the peak back to the current resident size.
+    std::FILE* file = std::fopen("/proc/self/clear_refs", "w");
+    if (file == nullptr) throw std::runtime_error("cannot reset the peak resident size");
+    std::fputs("5", file);
+    std::fclose(file);
+}
+
+Measurement measure(const Operation& operation, int repetitions, int limit_seconds) {
+    std::vector<double> first, warm, peak;
+    Measurement m;
+    for (int r = 0; r < repetitions; ++r) {
+        int fds[2];
+        if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid < 0) throw std::runtime_error("fork failed");
+        if (pid == 0) {
+            close(fds[0]);
+            alarm(static_cast<unsigned>(limit_seconds));
+            run_child(operation, fds[1]);
+        }
+        close(fds[1]);
+        ChildReport report{};
+        std::size_t got = 0;
+        while (got < sizeof report) {
+            const ssize_t n = read(fds[0], reinterpret_cast<char*>(&report) + got, sizeof report - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        close(fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (got != sizeof report) {
+            if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+                m.failure = "> " + std::to_string(limit_seconds) + " s";
+            else if (WIFSIGNALED(status))
+                m.failure = std::string("killed by ") + strsignal(WTERMSIG(status));
+            else
+                m.failure = "child failed";
+            return m;
+        }
+        if (report.ok == 0) {
+            m.failure = report.failure;
+            return m;
+        }
+        first.push_back(report.first_seconds);
+        warm.push_back(report.warm_seconds);
+        peak.push_back(report.peak_bytes);
+        m.result = report.result;
+    }
+    m.ok = true;
+    m.first_seconds = median(first);
+    m.warm_seconds = median(warm);
+    m.peak_bytes = median(peak);
+    return m;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) throw std::runtime_error("cannot open " + path);
+    const auto size = static_cast<std::size_t>(in.tellg());
+    std::string bytes(size, '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (static_cast<std::size_t>(in.gcount()) != size) throw std::runtime_error("short read of " + path);
+    return bytes;
+}
+
+void write_file(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace orv::bench

@@ -1,0 +1,46 @@
+#pragma once
+// Measuring one operation in a process of its own: each repetition forks a
+// child that prepares its inputs, runs the operation once on freshly mapped
+// memory, then again on memory the first run freed (repeatedly for short
+// operations, taking the median), and reports the first time, the warm time
+// and the peak memory of the first run. Nothing one operation allocates can
+// then hide in another's figure.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace orv::bench {
+
+struct Operation {
+    std::string name;
+    std::function<void()> prepare;       // untimed; its memory counts as the operation's input
+    std::function<std::uint64_t()> run;  // timed; returns a value to check
+    std::function<void()> clean;         // untimed; releases what run made
+    std::uint64_t expected = 0;          // what run must return; 0 accepts anything
+    int runs = 2;                        // 1: no warm run (for set-up jobs)
+};
+
+struct Measurement {
+    bool ok = false;
+    std::string failure;     // why not ok: a wrong result, an exception, a signal, the time limit
+    double first_seconds = 0;  // medians over the repetitions
+    double warm_seconds = 0;
+    double peak_bytes = 0;     // resident memory at the peak of the first run, inputs included
+    std::uint64_t result = 0;
+};
+
+// Runs `repetitions` children; a child that runs longer than `limit_seconds`
+// is killed and reported as such.
+Measurement measure(const Operation& operation, int repetitions, int limit_seconds);
+
+// Resident and peak resident bytes of this process, and a reset of the peak.
+std::size_t resident_bytes();
+std::size_t peak_resident_bytes();
+void reset_peak_resident();
+
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, std::string_view bytes);
+
+}  // namespace orv::bench
