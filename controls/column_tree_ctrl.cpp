@@ -384,6 +384,16 @@ void CColumnTreeCtrl::keyPressEvent(QKeyEvent* event)
         RedrawNow();
 }
 
+void CColumnTreeCtrl::focusInEvent(QFocusEvent* event)
+{
+    // Qt's item views make the first row current when they take the focus
+    // without one; a tree leaves the caret alone until the user moves it.
+    // Otherwise a row nobody chose becomes the caret, reports a selection
+    // change and is drawn in the caret's text colour without a highlight.
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
 void CColumnTreeCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const
 {

@@ -41,16 +41,6 @@ CAppView::CAppView(QWidget* parent)
     m_ImageList = TreeImages();
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
     tree.SetImageList(m_ImageList);
-    // The tree draws the caret's texts in the highlight-text colour even on
-    // a row that is not highlighted, as the first row is once the tree takes
-    // the focus; with white on white that row would show nothing. A light
-    // highlight under the normal text colour keeps every row readable.
-    QPalette palette = tree.palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::Highlight, QColor(0xcc, 0xe8, 0xff));
-        palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
-    }
-    tree.setPalette(palette);
     for (int i = 0; i < int(std::size(kColumns)); ++i) {
         if (m_wndTree.InsertColumn(i, QString::fromLatin1(kColumns[i].title), kColumns[i].width) >= 0)
             m_wndTree.UpdateColumns();

@@ -354,6 +354,21 @@ private slots:
         QVERIFY(m_tree->IsHighlighted(m_ann));
     }
 
+    void takingTheFocusLeavesTheCaretAlone()
+    {
+        QSignalSpy changes(m_wnd.get(), &CColumnTreeWnd::selChanged);
+        m_tree->clearFocus();
+        m_tree->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QVERIFY(m_tree->hasFocus());
+        QCOMPARE(m_tree->currentItem(), nullptr);
+        QCOMPARE(changes.count(), 0);
+        // The first navigation key chooses the first row.
+        QTest::keyClick(m_tree, Qt::Key_Down);
+        QCOMPARE(m_tree->currentItem(), m_ann);
+        QVERIFY(m_tree->IsHighlighted(m_ann));
+    }
+
     void navigationKeysMoveAndReplaceHighlight_data()
     {
         QTest::addColumn<QString>("from");

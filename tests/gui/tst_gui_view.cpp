@@ -122,14 +122,15 @@ private slots:
 
     // Once the tree has the focus its first row is the caret without being
     // highlighted; its texts must still show.
-    void caretRowReadableAfterOpen()
+    void openingLeavesNoCaretAndTheFirstRowReadable()
     {
         Hooks hooks;
         Program program({m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
         QVERIFY(tree.hasFocus());
-        QCOMPARE(tree.currentItem(), tree.topLevelItem(0));
-        QVERIFY(!tree.IsHighlighted(tree.topLevelItem(0)));
+        // Taking the focus chooses no row: no caret, no status text.
+        QCOMPARE(tree.currentItem(), nullptr);
+        QCOMPARE(program.doc()->OnUpdateStatus(), QString());
         QApplication::processEvents();
         const QImage shot = tree.viewport()->grab().toImage();
         const QRect row = tree.visualItemRect(tree.topLevelItem(0));
@@ -138,7 +139,7 @@ private slots:
         for (int x = 205; x < 435; ++x)
             for (int y = row.top() + 2; y < row.bottom() - 1; ++y)
                 dark += QColor(shot.pixel(x, y)).lightness() < background.lightness() - 100;
-        QVERIFY2(dark > 20, "the caret row's column 1 text (Bea.Ohm) is not visible");
+        QVERIFY2(dark > 20, "the first row's column 1 text (Bea.Ohm) is not visible");
     }
 
     void newClearsTree()
