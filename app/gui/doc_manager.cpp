@@ -21,11 +21,9 @@ CDocCommands::CDocCommands(CAppDoc& doc, CAppDocManager& manager)
 {
     OnCommand(ID_FILE_SAVE, [this] { DoFileSave(); });
     OnCommand(ID_FILE_SAVE_AS, [this] { DoSaveAs(); });
-    OnUpdateCommandUI(ID_STATUS, [this](CCmdUI& ui) {
-        // The pane keeps its resource text until the view first reports a row.
-        if (!m_doc.OnUpdateStatus().isEmpty())
-            ui.SetText(m_doc.OnUpdateStatus());
-    });
+    // The pane shows its resource text only until the first update; the
+    // document's status is empty until the view first reports a row.
+    OnUpdateCommandUI(ID_STATUS, [this](CCmdUI& ui) { ui.SetText(m_doc.OnUpdateStatus()); });
 }
 
 bool CDocCommands::SaveModified()

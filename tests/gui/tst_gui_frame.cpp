@@ -193,9 +193,11 @@ private slots:
             texts << bar.GetPaneText(i);
         }
         QCOMPARE(ids, QList<int>({ID_STATUS, ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}));
-        QCOMPARE(texts.mid(0, 2), QStringList({"Status message Status message Status message", "Ready"}));
+        // Pane 0 is as wide as its resource text, which the first update
+        // replaces with the document's status: empty until a row is selected.
+        QCOMPARE(texts.mid(0, 2), QStringList({QString(), "Ready"}));
         const QFontMetrics fm(bar.font());
-        QVERIFY(bar.GetPane(0)->width() >= fm.horizontalAdvance(texts[0]));
+        QVERIFY(bar.GetPane(0)->width() >= fm.horizontalAdvance(QStringLiteral("Status message Status message Status message")));
         QCOMPARE(bar.GetPane(1)->width(), QGuiApplication::primaryScreen()->geometry().width() / 4);
         QVERIFY(bar.GetPane(2)->width() >= fm.horizontalAdvance(QStringLiteral("CAP")));
     }
