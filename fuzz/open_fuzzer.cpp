@@ -1,0 +1,42 @@
+// The document's open path over arbitrary bytes: the file is read, parsed,
+// and loaded through the reader, the registry and the model. An open either
+// succeeds without a message or fails with exactly one of the library's
+// messages; nothing else escapes.
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/document/app_doc.h"
+#include "app/document/message_box.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+std::vector<QString> messages;
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    SetMessageBoxHandler([](const QString& text) { messages.push_back(text); });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string path = orv::fuzz::scratch_folder() + "/open.xml";
+    orv::fuzz::write_bytes(path, std::string_view(reinterpret_cast<const char*>(data), size));
+    messages.clear();
+    CAppDoc document;
+    const bool opened = document.OnOpenDocument(QString::fromStdString(path));
+    if (opened && !messages.empty()) orv::fuzz::fail("an open that succeeded showed: " + messages.front().toStdString());
+    if (!opened && messages.size() != 1) orv::fuzz::fail("a failed open showed " + std::to_string(messages.size()) + " messages");
+    // A message quoting input that holds a NUL byte is cut short there (the
+    // exception's text is a C string), so only messages of inputs without
+    // one can be checked for their form.
+    const bool has_nul = std::string_view(reinterpret_cast<const char*>(data), size).find('\0') != std::string_view::npos;
+    if (!opened && !has_nul && !orv::fuzz::known_load_message(messages.front().toUtf8().toStdString()))
+        orv::fuzz::fail("unknown message: " + messages.front().toStdString());
+    return 0;
+}
