@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the benchmark and its peers (Debian packages only) in build/bench and
+# prints the tables: orv's save, load and parser beside cereal, Boost.Serialization,
+# pugixml, libxml2 and expat on generated books of 1,000, 10,000 and 100,000
+# contacts, then the hostile documents. Takes about ten minutes; run it on a
+# quiet machine, since every figure is wall-clock time.
+#
+# Usage: scripts/bench.sh [--sizes 1000,10000,100000] [--repetitions 5]
+#                         [--only TEXT] [--no-hostile] [--hostile-only] [--limit SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh build bench
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_BENCH=ON -DORV_BUILD_TESTS=OFF
+cmake --build build/bench -j "$(nproc)" --target orv_bench
+echo "load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors" >&2
+exec build/bench/bench/orv_bench --data build/bench/data "$@"
