@@ -46,7 +46,7 @@ struct Options {
     std::string data = "bench-data";
     bool books = true;
     bool hostile = true;
-    int limit_seconds = 120;
+    int limit_seconds = 30;  // per run of a hostile document; a book's runs may take 30 minutes
     std::string only;  // run only the operations whose name holds this text
 };
 
@@ -261,7 +261,7 @@ std::vector<Row> book_rows(const Options& options, const Books& books) {
             return static_cast<int>(rows.size()) - 1;
         }
         std::fprintf(stderr, "  %s ...\n", op.name.c_str());
-        rows.push_back(Row{op.name, bytes, measure(op, options.repetitions, options.limit_seconds), reference});
+        rows.push_back(Row{op.name, bytes, measure(op, options.repetitions, 1800), reference});
         return static_cast<int>(rows.size()) - 1;
     };
     const auto keep_bytes = [books](Held& h) { h.bytes = read_file(books.orv); };
