@@ -88,6 +88,28 @@ inline bool same_bytes(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Copies n bytes; short copies, the usual case for the writer's pieces, are
+// done in place instead of through a call to memcpy.
+inline void copy_bytes(char* to, const char* from, std::size_t n) {
+    if (n > 16) {
+        std::memcpy(to, from, n);
+    } else if (n >= 8) {
+        std::uint64_t head, tail;  // two words that overlap when n < 16
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else {
+        for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+    }
+}
+
 inline bool is_xml_white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // The first byte in [p, end) that is XML white space or one of x, y, z, or end.

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "byte_scan.h"
+
 namespace orv {
 
 StringOutput::~StringOutput() { std::free(data_); }
@@ -23,7 +25,7 @@ void StringOutput::write(std::string_view bytes) {
         if (wanted < needed + 1) wanted = needed + 1;
         reserve(wanted - 1);
     }
-    if (!bytes.empty()) std::memcpy(data_ + size_, bytes.data(), bytes.size());
+    detail::copy_bytes(data_ + size_, bytes.data(), bytes.size());
     size_ = needed;
     data_[size_] = '\0';
 }

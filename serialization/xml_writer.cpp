@@ -1,12 +1,26 @@
 #include "xml_writer.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstring>
 
+#include "byte_scan.h"
 #include "error.h"
 #include "text.h"
 #include "value_escape.h"
 
 namespace orv {
+
+// Inlined everywhere, so that the many literal pieces are copied with a
+// couple of moves of known size.
+[[gnu::always_inline]] inline void XmlWriter::add(std::string_view piece) {
+    const std::size_t needed = length_ + piece.size();
+    if (needed > line_.size()) grow_line(needed);
+    detail::copy_bytes(line_.data() + length_, piece.data(), piece.size());
+    length_ = needed;
+}
+
+void XmlWriter::grow_line(std::size_t needed) { line_.resize(std::max(needed, 2 * line_.size())); }
 
 XmlWriter::XmlWriter(IOutput& output, std::string_view root_name, std::int32_t version, std::int32_t levels)
     : IArchive(version), output_(output), root_name_(root_name) {
@@ -17,13 +31,13 @@ XmlWriter::XmlWriter(IOutput& output, std::string_view root_name, std::int32_t v
         indents_.push_back(indent);
         indent += '\t';
     }
-    line_.reserve(256);
-    line_ = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<";
-    line_ += root_name_;
-    line_ += " version=\"";
-    append_decimal(line_, version);
-    line_ += "\">";
-    write_line(line_);
+    line_.resize(256);
+    start_line("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<");
+    add(root_name_);
+    add(" version=\"");
+    add_decimal(version);
+    add("\">");
+    write_line(line());
 }
 
 XmlWriter::~XmlWriter() {
@@ -36,11 +50,23 @@ XmlWriter::~XmlWriter() {
 
 void XmlWriter::finish() {
     if (finished_) return;
-    line_ = "</";
-    line_ += root_name_;
-    line_ += '>';
-    write_line(line_);
+    start_line("</");
+    add(root_name_);
+    add(">");
+    write_line(line());
     finished_ = true;
+}
+
+void XmlWriter::start_line(std::string_view first) {
+    length_ = 0;
+    add(first);
+}
+
+void XmlWriter::add_decimal(std::int32_t value) {
+    constexpr std::size_t longest = 11;  // "-2147483648"
+    if (length_ + longest > line_.size()) grow_line(length_ + longest);
+    char* const at = line_.data() + length_;
+    length_ += static_cast<std::size_t>(std::to_chars(at, at + longest, value).ptr - at);
 }
 
 void XmlWriter::write_line(std::string_view text) {
@@ -50,8 +76,8 @@ void XmlWriter::write_line(std::string_view text) {
 }
 
 void XmlWriter::emit_limited() {
-    if (line_.size() > format_limit) throw_string_too_long();
-    write_line(line_);
+    if (length_ > format_limit) throw_string_too_long();
+    write_line(line());
 }
 
 void XmlWriter::check_can_nest() const {
@@ -65,24 +91,24 @@ void XmlWriter::check_can_close(std::string_view what) const {
 
 void XmlWriter::begin_class(std::string_view class_name, std::string_view name, bool /*polymorphic*/) {
     check_can_nest();
-    line_ = "<class derived_type=\"";
-    line_ += class_name;
-    line_ += "\" name=\"";
-    line_ += name;
-    line_ += "\" >";
+    start_line("<class derived_type=\"");
+    add(class_name);
+    add("\" name=\"");
+    add(name);
+    add("\" >");
     emit_limited();
     ++depth_;
 }
 
 void XmlWriter::begin_container(std::string_view kind, std::string_view name, UnsignedInt count) {
     check_can_nest();
-    line_ = '<';
-    line_ += kind;
-    line_ += " name=\"";
-    line_ += name;
-    line_ += "\" count=\"";
-    append_decimal(line_, static_cast<std::int32_t>(count));
-    line_ += "\" >";
+    start_line("<");
+    add(kind);
+    add(" name=\"");
+    add(name);
+    add("\" count=\"");
+    add_decimal(static_cast<std::int32_t>(count));
+    add("\" >");
     emit_limited();
     ++depth_;
 }
@@ -95,62 +121,72 @@ void XmlWriter::end_class() {
 
 void XmlWriter::end_container(std::string_view kind) {
     check_can_close("end_container");
-    line_ = "</";
-    line_ += kind;
-    line_ += '>';
+    start_line("</");
+    add(kind);
+    add(">");
     emit_limited();
     --depth_;
 }
 
 void XmlWriter::start_value_line(std::string_view type, std::string_view name) {
-    line_ = '<';
-    line_ += type;
-    line_ += " name=\"";
-    line_ += name;
-    line_ += "\" value=\"";
+    start_line("<");
+    add(type);
+    add(" name=\"");
+    add(name);
+    add("\" value=\"");
 }
 
 void XmlWriter::write_integer_line(std::string_view type, std::string_view name, std::int32_t value) {
     start_value_line(type, name);
-    append_decimal(line_, value);
-    line_ += "\"/>";
+    add_decimal(value);
+    add("\"/>");
     emit_limited();
 }
 
 void XmlWriter::write_guid(std::string_view name, const Guid& value) {
     // Built by concatenation, so no length limit applies.
-    line_ = "<GUID name=\"";
-    line_ += name;
-    line_ += "\" value=\"";
-    line_ += guid_to_text(value);
-    line_ += "\" />";
-    write_line(line_);
+    start_line("<GUID name=\"");
+    add(name);
+    add("\" value=\"");
+    add(guid_to_text(value));
+    add("\" />");
+    write_line(line());
 }
 
 void XmlWriter::write_string(std::string_view name, const Bytes& value) {
     // Hopeless lines fail before a huge value is copied.
     if (name.size() + value.size() > format_limit) throw_string_too_long();
-    line_ = "<string name=\"";
-    line_ += name;
-    line_ += "\" length=\"";
-    append_decimal(line_, static_cast<std::int32_t>(value.size()));
-    line_ += "\" value=\"";
-    append_attribute_value(line_, value);
-    line_ += "\"/>";
+    start_line("<string name=\"");
+    add(name);
+    add("\" length=\"");
+    add_decimal(static_cast<std::int32_t>(value.size()));
+    add("\" value=\"");
+    if (value_needs_escape(value)) {
+        escaped_.clear();
+        append_attribute_value(escaped_, value);
+        add(escaped_);
+    } else {
+        add(value);
+    }
+    add("\"/>");
     emit_limited();
 }
 
 void XmlWriter::write_double(std::string_view name, const double& value) {
     start_value_line("double", name);
-    append_general6(line_, value);
-    line_ += "\"/>";
+    escaped_.clear();
+    append_general6(escaped_, value);
+    add(escaped_);
+    add("\"/>");
     emit_limited();
 }
 
 void XmlWriter::write_float(std::string_view name, const float& value) {
     start_value_line("float", name);
-    append_fixed6(line_, static_cast<double>(value));
-    line_ += "\"/>";
+    escaped_.clear();
+    append_fixed6(escaped_, static_cast<double>(value));
+    add(escaped_);
+    add("\"/>");
     emit_limited();
 }
 
@@ -183,8 +219,8 @@ void XmlWriter::write_bool(std::string_view name, const bool& value) {
     unsigned char byte = 0;
     std::memcpy(&byte, &value, 1);
     start_value_line("bool", name);
-    line_ += bool_to_text(byte != 0);
-    line_ += "\"/>";
+    add(bool_to_text(byte != 0));
+    add("\"/>");
     emit_limited();
 }
 

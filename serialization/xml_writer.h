@@ -2,6 +2,7 @@
 // XmlWriter: the storing archive. Each call becomes one line of the XML text
 // form, indented with TABs by nesting depth and ended by a LINE FEED.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,12 @@ public:
 
 private:
     void write_line(std::string_view text);
+    // The line being composed: start_line empties it, add appends.
+    void start_line(std::string_view first);
+    void add(std::string_view piece);
+    void grow_line(std::size_t needed);
+    void add_decimal(std::int32_t value);
+    std::string_view line() const { return {line_.data(), length_}; }
     void start_value_line(std::string_view type, std::string_view name);
     void write_integer_line(std::string_view type, std::string_view name, std::int32_t value);
     // Writes line_ when it is within the formatting limit.
@@ -54,7 +61,11 @@ private:
     std::int32_t depth_ = 0;
     std::vector<Bytes> indents_;
     Bytes root_name_;
-    Bytes line_;  // composition buffer, reused for every line
+    // Composition buffer, reused for every line: its first length_ bytes
+    // are the line; it only grows.
+    Bytes line_;
+    std::size_t length_ = 0;
+    Bytes escaped_;  // a value's text when it needs another form
     bool finished_ = false;
 };
 
