@@ -8,7 +8,10 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QHBoxLayout>
 #include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <utility>
 
@@ -120,6 +123,29 @@ void CDialog::AddControl(int nID, QWidget* control)
             m_pFirstTabStop = control;
         m_pLastTabStop = control;
     }
+}
+
+void CDialog::AddOkCancel()
+{
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    AddControl(IDOK, ok);
+    AddControl(IDCANCEL, cancel);
+}
+
+void CDialog::LayOutBesideButtons(QLayout* fields)
+{
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(GetDlgItem(IDOK));
+    buttons->addWidget(GetDlgItem(IDCANCEL));
+    buttons->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(fields, 1);
+    layout->addLayout(buttons);
 }
 
 QSize CDialog::DialogUnits(int cx, int cy) const

@@ -67,6 +67,12 @@ protected:
 
     // Registers a control under its number and appends it to the tab order.
     void AddControl(int nID, QWidget* control);
+    // The default "OK" and the "Cancel" button as IDOK and IDCANCEL, added
+    // to the tab order where the template has them.
+    void AddOkCancel();
+    // The editors' arrangement: the fields, and beside them the two buttons
+    // in a column at the top.
+    void LayOutBesideButtons(QLayout* fields);
     // Width and height of a dialog-unit rectangle in pixels of the dialog's
     // font, as dialog templates are measured.
     QSize DialogUnits(int cx, int cy) const;

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
@@ -14,18 +13,11 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Editor"));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    // Tab order as in the dialog template: the buttons come first.
+    AddOkCancel();
     auto* first = new QLineEdit(this);
     auto* last = new QLineEdit(this);
     auto* email = new QLineEdit(this);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    // Tab order as in the dialog template: the buttons come first.
-    AddControl(IDOK, ok);
-    AddControl(IDCANCEL, cancel);
     AddControl(IDC_FIRST, first);
     AddControl(IDC_LAST, last);
     AddControl(IDC_EMAIL, email);
@@ -38,15 +30,7 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     fields->addWidget(new QLabel(QStringLiteral("Email"), this), 2, 0);
     fields->addWidget(email, 2, 1);
     fields->setColumnMinimumWidth(1, DialogUnits(106, 14).width());
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(fields, 1);
-    layout->addLayout(buttons);
+    LayOutBesideButtons(fields);
     SetTemplateSize(214, 68);
 }
 

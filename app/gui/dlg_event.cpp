@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,11 +42,6 @@ CDlgEvent::CDlgEvent(QWidget* parent)
     // Enter starts a new line; Tab moves on; long lines scroll sideways.
     details->setTabChangesFocus(true);
     details->setLineWrapMode(QPlainTextEdit::NoWrap);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     for (const char* text : {"0800", "0900", "1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800",
                              "1900", "2000", "2100", "2200", "2300", "2400", "01", "", "0200", "0300", "0400",
@@ -67,8 +61,7 @@ CDlgEvent::CDlgEvent(QWidget* parent)
     AddControl(IDC_MINUTE, minute);
     AddControl(IDC_TYPE, type);
     AddControl(IDC_DETAILS, details);
-    AddControl(IDOK, ok);
-    AddControl(IDCANCEL, cancel);
+    AddOkCancel();
 
     auto* time = new QHBoxLayout;
     time->addWidget(hour, 78);
@@ -83,15 +76,7 @@ CDlgEvent::CDlgEvent(QWidget* parent)
     fields->addLayout(typeRow);
     fields->addWidget(details);
     details->setMinimumSize(DialogUnits(138, 53));
-
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(fields, 1);
-    layout->addLayout(buttons);
+    LayOutBesideButtons(fields);
     SetTemplateSize(216, 204);
 }
 
