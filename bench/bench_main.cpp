@@ -193,7 +193,25 @@ struct Row {
     double bytes = 0;  // text the operation reads or writes, for MB/s
     Measurement m;
     int reference = -1;
+    std::shared_ptr<Series> series;  // null when the operation is not run
 };
+
+// Runs the repetitions of every row in turn, one child each, so that a slow
+// spell of the machine falls on all operations alike; then takes the medians.
+void run_interleaved(std::vector<std::vector<Row>*> tables, int repetitions) {
+    for (int r = 0; r < repetitions; ++r) {
+        for (std::vector<Row>* rows : tables) {
+            for (Row& row : *rows) {
+                if (row.series == nullptr) continue;
+                std::fprintf(stderr, "  run %d of %d: %s ...\n", r + 1, repetitions, row.name.c_str());
+                row.series->run_once();
+            }
+        }
+    }
+    for (std::vector<Row>* rows : tables)
+        for (Row& row : *rows)
+            if (row.series != nullptr) row.m = row.series->result();
+}
 
 std::string fixed(double value, int decimals) {
     char text[64];
@@ -253,15 +271,13 @@ std::uint64_t pull_every_item(std::string_view bytes) {
     return items;
 }
 
+// The operations on one book, not run yet.
 std::vector<Row> book_rows(const Options& options, const Books& books) {
     std::vector<Row> rows;
     const auto add = [&](Operation op, double bytes, int reference) {
-        if (op.name.find(options.only) == std::string::npos) {
-            rows.push_back(Row{op.name, bytes, Measurement{false, "not run", 0, 0, 0, 0}, reference});
-            return static_cast<int>(rows.size()) - 1;
-        }
-        std::fprintf(stderr, "  %s ...\n", op.name.c_str());
-        rows.push_back(Row{op.name, bytes, measure(op, options.repetitions, 1800), reference});
+        Row row{op.name, bytes, Measurement{false, "not run", 0, 0, 0, 0}, reference, nullptr};
+        if (op.name.find(options.only) != std::string::npos) row.series = std::make_shared<Series>(std::move(op), 1800);
+        rows.push_back(std::move(row));
         return static_cast<int>(rows.size()) - 1;
     };
     const auto keep_bytes = [books](Held& h) { h.bytes = read_file(books.orv); };
@@ -471,65 +487,89 @@ void hostile_table(const Options& options) {
         {"map count 4294967295 over 50 MB of contacts", [] { return map_with_count(27000, "4294967295"); }, true},
         {"1,000,000 events in one contact", [] { return many_events(M); }, true},
     };
+    // Per document: its size, then orv, pugixml, expat and libxml2.
+    std::vector<std::vector<Row>> tables;
+    for (const HostileInput& input : inputs) {
+        const auto keep = [build = input.build](Held& h) { h.bytes = build(); };
+        const auto none = [](Held&) {};
+        const bool as_book = input.as_book;
+        std::vector<Row> rows;
+        const auto add = [&](Operation op) {
+            rows.push_back(Row{op.name, 0, Measurement{false, "", 0, 0, 0, 0}, -1,
+                               std::make_shared<Series>(std::move(op), options.limit_seconds)});
+        };
+        Operation size_of = operation(std::string(input.name) + ": size", keep,
+                                      [](Held& h) { return static_cast<std::uint64_t>(h.bytes.size()); }, none, 0);
+        size_of.runs = 1;
+        // The size is known after one run.
+        Series sizing(size_of, options.limit_seconds);
+        sizing.run_once();
+        rows.push_back(Row{"size", 0, sizing.result(), -1, nullptr});
+        // 1: read without an error, 2: rejected with one.
+        add(operation(std::string(input.name) + ": orv", keep,
+                      [as_book](Held& h) -> std::uint64_t {
+                          register_model_classes();
+                          try {
+                              if (as_book) {
+                                  h.loaded = std::make_unique<ContactBook>();
+                                  load_into(h.bytes, *h.loaded);
+                              } else {
+                                  pull_every_item(h.bytes);
+                              }
+                              return 1;
+                          } catch (const Error&) {
+                              return 2;
+                          }
+                      },
+                      [](Held& h) { h.loaded.reset(); }, 0));
+#if defined(ORV_BENCH_PUGIXML)
+        add(operation(std::string(input.name) + ": pugixml", keep,
+                      [](Held& h) -> std::uint64_t {
+                          h.tree = peer::pugixml_load(h.bytes);
+                          return h.tree != nullptr ? 1 : 2;
+                      },
+                      [](Held& h) { h.tree.reset(); }, 0));
+#else
+        rows.push_back(Row{"pugixml", 0, Measurement{}, -1, nullptr});
+#endif
+#if defined(ORV_BENCH_EXPAT)
+        add(operation(std::string(input.name) + ": expat", keep,
+                      [](Held& h) -> std::uint64_t { return peer::expat_parse(h.bytes) != 0 ? 1 : 2; }, none, 0));
+#else
+        rows.push_back(Row{"expat", 0, Measurement{}, -1, nullptr});
+#endif
+#if defined(ORV_BENCH_LIBXML2)
+        add(operation(std::string(input.name) + ": libxml2", keep,
+                      [](Held& h) -> std::uint64_t { return peer::libxml2_read(h.bytes) != 0 ? 1 : 2; }, none, 0));
+#else
+        rows.push_back(Row{"libxml2", 0, Measurement{}, -1, nullptr});
+#endif
+        tables.push_back(std::move(rows));
+    }
+    std::vector<std::vector<Row>*> pointers;
+    for (auto& rows : tables) pointers.push_back(&rows);
+    run_interleaved(pointers, options.repetitions);
+
     std::printf("\n### Hostile documents\n\n");
     std::printf("Median warm time of %d runs (ms); 'error' marks a document the library rejected; ratio = orv ÷ pugixml.\n\n",
                 options.repetitions);
     std::printf("| document | MB | orv | pugixml load_buffer | orv ÷ pugixml | expat | libxml2 reader |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
-    for (const HostileInput& input : inputs) {
-        std::fprintf(stderr, "  hostile: %s ...\n", input.name);
-        const auto keep = [build = input.build](Held& h) { h.bytes = build(); };
-        const auto none = [](Held&) {};
-        const bool as_book = input.as_book;
-        // 1: read without an error, 2: rejected with one.
-        const Measurement ours = measure(operation("orv", keep,
-                                                   [as_book](Held& h) -> std::uint64_t {
-                                                       register_model_classes();
-                                                       try {
-                                                           if (as_book) {
-                                                               h.loaded = std::make_unique<ContactBook>();
-                                                               load_into(h.bytes, *h.loaded);
-                                                           } else {
-                                                               pull_every_item(h.bytes);
-                                                           }
-                                                           return 1;
-                                                       } catch (const Error&) {
-                                                           return 2;
-                                                       }
-                                                   },
-                                                   [](Held& h) { h.loaded.reset(); }, 0),
-                                         options.repetitions, options.limit_seconds);
-        Measurement pugi, expat, libxml2;
-#if defined(ORV_BENCH_PUGIXML)
-        pugi = measure(operation("pugixml", keep,
-                                 [](Held& h) -> std::uint64_t {
-                                     h.tree = peer::pugixml_load(h.bytes);
-                                     return h.tree != nullptr ? 1 : 2;
-                                 },
-                                 [](Held& h) { h.tree.reset(); }, 0),
-                       options.repetitions, options.limit_seconds);
-#endif
-#if defined(ORV_BENCH_EXPAT)
-        expat = measure(operation("expat", keep, [](Held& h) -> std::uint64_t { return peer::expat_parse(h.bytes) != 0 ? 1 : 2; }, none, 0),
-                        options.repetitions, options.limit_seconds);
-#endif
-#if defined(ORV_BENCH_LIBXML2)
-        libxml2 = measure(operation("libxml2", keep, [](Held& h) -> std::uint64_t { return peer::libxml2_read(h.bytes) != 0 ? 1 : 2; }, none, 0),
-                          options.repetitions, options.limit_seconds);
-#endif
-        const auto cell = [](const Measurement& m) {
-            if (!m.ok) return m.failure.empty() ? std::string("—") : m.failure;
-            return fixed(m.warm_seconds * 1e3, 1) + (m.result == 2 ? " (error)" : "");
-        };
-        Operation size_of = operation("size", keep, [](Held& h) { return static_cast<std::uint64_t>(h.bytes.size()); }, none, 0);
-        size_of.runs = 1;
-        const double bytes = static_cast<double>(measure(size_of, 1, options.limit_seconds).result);
+    const auto cell = [](const Measurement& m) {
+        if (!m.ok) return m.failure.empty() ? std::string("—") : m.failure;
+        return fixed(m.warm_seconds * 1e3, 1) + (m.result == 2 ? " (error)" : "");
+    };
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::vector<Row>& rows = tables[i];
+        const Measurement& ours = rows[1].m;
+        const Measurement& pugi = rows[2].m;
         std::string ratio = "—";
         if (ours.ok && pugi.ok) ratio = fixed(ours.warm_seconds / pugi.warm_seconds, 2);
-        std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", input.name, fixed(bytes / MB, 1).c_str(),
-                    cell(ours).c_str(), cell(pugi).c_str(), ratio.c_str(), cell(expat).c_str(), cell(libxml2).c_str());
-        std::fflush(stdout);
+        std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", inputs[i].name,
+                    fixed(static_cast<double>(rows[0].m.result) / MB, 1).c_str(), cell(ours).c_str(), cell(pugi).c_str(),
+                    ratio.c_str(), cell(rows[3].m).c_str(), cell(rows[4].m).c_str());
     }
+    std::fflush(stdout);
 }
 
 Options parse_options(int argc, char** argv) {
@@ -580,35 +620,47 @@ int run(int argc, char** argv) {
     SetMessageBoxHandler([](const QString& text) { std::fprintf(stderr, "document: %s\n", text.toUtf8().constData()); });
 #endif
     std::filesystem::create_directories(options.data);
-    std::printf("Median of %d runs, each in a fresh process; 'first run' is the first run in that process, "
-                "'warm' the second.\n",
+    std::printf("Median of %d runs, each in a fresh process, the runs of all operations and sizes taking turns; "
+                "'first run' is the first run in that process, 'warm' the median of the runs after it.\n",
                 options.repetitions);
     Verdicts verdicts;
     std::vector<std::pair<std::size_t, std::vector<Row>>> all;
     if (options.books) {
+        std::vector<Books> made;
         for (const std::size_t contacts : options.sizes) {
             std::fprintf(stderr, "book of %zu contacts\n", contacts);
-            const Books books = make_books(options, contacts);
-            std::printf("\n### %zu contacts: orv text %.1f MB, book in memory %.1f MB\n\n", contacts,
-                        static_cast<double>(books.orv_bytes) / MB, books.book_resident / MB);
-            std::vector<Row> rows = book_rows(options, books);
-            print_rows(rows);
-            std::fflush(stdout);
-            if (contacts == options.sizes.back()) judge(rows, books, verdicts);
-            all.emplace_back(contacts, std::move(rows));
+            made.push_back(make_books(options, contacts));
+            all.emplace_back(contacts, book_rows(options, made.back()));
         }
-        // Cost per byte across sizes.
+        std::vector<std::vector<Row>*> tables;
+        for (auto& entry : all) tables.push_back(&entry.second);
+        run_interleaved(tables, options.repetitions);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const Books& books = made[i];
+            std::printf("\n### %zu contacts: orv text %.1f MB, book in memory %.1f MB\n\n", books.contacts,
+                        static_cast<double>(books.orv_bytes) / MB, books.book_resident / MB);
+            print_rows(all[i].second);
+            if (i + 1 == all.size()) judge(all[i].second, books, verdicts);
+        }
+        std::fflush(stdout);
+        // Cost per byte across sizes, for first runs (fresh memory, as one
+        // save or open in a running program) and for warm runs (where a
+        // small book stays in the caches between runs).
         if (all.size() > 1) {
             for (const char* ours : {"orv save", "orv load", "orv parser"}) {
                 const Row* small = find_row(all.front().second, ours);
                 const Row* large = find_row(all.back().second, ours);
                 if (small == nullptr || large == nullptr) continue;
-                const double a = small->bytes / small->m.warm_seconds, b = large->bytes / large->m.warm_seconds;
-                const double spread = std::max(a, b) / std::min(a, b) - 1;
-                verdicts.add(spread <= 0.30, std::string(ours) + " MB/s at " + std::to_string(all.front().first) + " and " +
-                                                 std::to_string(all.back().first) + " contacts: " + fixed(a / MB, 0) +
-                                                 " and " + fixed(b / MB, 0) + " (" + fixed(spread * 100, 0) +
-                                                 " % apart, target ≤ 30 %)");
+                for (const bool warm : {false, true}) {
+                    const double a = small->bytes / (warm ? small->m.warm_seconds : small->m.first_seconds);
+                    const double b = large->bytes / (warm ? large->m.warm_seconds : large->m.first_seconds);
+                    const double spread = std::max(a, b) / std::min(a, b) - 1;
+                    verdicts.add(spread <= 0.30, std::string(ours) + (warm ? " warm" : " first run") + " MB/s at " +
+                                                     std::to_string(all.front().first) + " and " +
+                                                     std::to_string(all.back().first) + " contacts: " + fixed(a / MB, 0) +
+                                                     " and " + fixed(b / MB, 0) + " (" + fixed(spread * 100, 0) +
+                                                     " % apart, target ≤ 30 %)");
+                }
             }
         }
         std::printf("\n### Targets (%zu contacts)\n\n", options.sizes.back());

@@ -12,6 +12,7 @@
 #include <exception>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace orv::bench {
@@ -107,54 +108,66 @@ void reset_peak_resident() {
     std::fclose(file);
 }
 
-Measurement measure(const Operation& operation, int repetitions, int limit_seconds) {
-    std::vector<double> first, warm, peak;
-    Measurement m;
-    for (int r = 0; r < repetitions; ++r) {
-        int fds[2];
-        if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
-        std::fflush(nullptr);
-        const pid_t pid = fork();
-        if (pid < 0) throw std::runtime_error("fork failed");
-        if (pid == 0) {
-            close(fds[0]);
-            alarm(static_cast<unsigned>(limit_seconds));
-            run_child(operation, fds[1]);
-        }
-        close(fds[1]);
-        ChildReport report{};
-        std::size_t got = 0;
-        while (got < sizeof report) {
-            const ssize_t n = read(fds[0], reinterpret_cast<char*>(&report) + got, sizeof report - got);
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
+Series::Series(Operation operation, int limit_seconds) : operation_(std::move(operation)), limit_seconds_(limit_seconds) {}
+
+void Series::run_once() {
+    if (!failure_.empty()) return;
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
         close(fds[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (got != sizeof report) {
-            if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
-                m.failure = "> " + std::to_string(limit_seconds) + " s";
-            else if (WIFSIGNALED(status))
-                m.failure = std::string("killed by ") + strsignal(WTERMSIG(status));
-            else
-                m.failure = "child failed";
-            return m;
-        }
-        if (report.ok == 0) {
-            m.failure = report.failure;
-            return m;
-        }
-        first.push_back(report.first_seconds);
-        warm.push_back(report.warm_seconds);
-        peak.push_back(report.peak_bytes);
-        m.result = report.result;
+        alarm(static_cast<unsigned>(limit_seconds_));
+        run_child(operation_, fds[1]);
     }
-    m.ok = true;
-    m.first_seconds = median(first);
-    m.warm_seconds = median(warm);
-    m.peak_bytes = median(peak);
+    close(fds[1]);
+    ChildReport report{};
+    std::size_t got = 0;
+    while (got < sizeof report) {
+        const ssize_t n = read(fds[0], reinterpret_cast<char*>(&report) + got, sizeof report - got);
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (got != sizeof report) {
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+            failure_ = "> " + std::to_string(limit_seconds_) + " s";
+        else if (WIFSIGNALED(status))
+            failure_ = std::string("killed by ") + strsignal(WTERMSIG(status));
+        else
+            failure_ = "child failed";
+        return;
+    }
+    if (report.ok == 0) {
+        failure_ = report.failure;
+        return;
+    }
+    first_.push_back(report.first_seconds);
+    warm_.push_back(report.warm_seconds);
+    peak_.push_back(report.peak_bytes);
+    result_ = report.result;
+}
+
+Measurement Series::result() const {
+    Measurement m;
+    m.failure = failure_;
+    m.ok = failure_.empty() && !first_.empty();
+    if (!m.ok) return m;
+    m.first_seconds = median(first_);
+    m.warm_seconds = median(warm_);
+    m.peak_bytes = median(peak_);
+    m.result = result_;
     return m;
+}
+
+Measurement measure(const Operation& operation, int repetitions, int limit_seconds) {
+    Series series(operation, limit_seconds);
+    for (int r = 0; r < repetitions; ++r) series.run_once();
+    return series.result();
 }
 
 std::string read_file(const std::string& path) {

@@ -1,5 +1,5 @@
 #pragma once
-// Measuring one operation in a process of its own: each repetition forks a
+// Measuring an operation in a process of its own: each repetition forks a
 // child that prepares its inputs, runs the operation once on freshly mapped
 // memory, then again on memory the first run freed (repeatedly for short
 // operations, taking the median), and reports the first time, the warm time
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace orv::bench {
 
@@ -31,8 +32,26 @@ struct Measurement {
     std::uint64_t result = 0;
 };
 
-// Runs `repetitions` children; a child that runs longer than `limit_seconds`
-// is killed and reported as such.
+// The repetitions of one operation, taken one child at a time, so that the
+// repetitions of many operations can be interleaved and a slow spell of the
+// machine falls on all of them alike. A child that runs longer than
+// `limit_seconds` is killed; after a failure no more children are run.
+class Series {
+public:
+    Series(Operation operation, int limit_seconds);
+    void run_once();
+    Measurement result() const;  // medians of the runs so far
+    const Operation& operation() const { return operation_; }
+
+private:
+    Operation operation_;
+    int limit_seconds_;
+    std::vector<double> first_, warm_, peak_;
+    std::uint64_t result_ = 0;
+    std::string failure_;
+};
+
+// `repetitions` runs of one operation in a row.
 Measurement measure(const Operation& operation, int repetitions, int limit_seconds);
 
 // Resident and peak resident bytes of this process, and a reset of the peak.
