@@ -1,6 +1,7 @@
 #include "contact_book.h"
 
 #include <limits>
+#include <utility>
 
 #include "serialization/adapters.h"
 #include "serialization/error.h"
@@ -53,7 +54,9 @@ void serialize(IArchive& archive, ContactBook& book, std::string_view name) {
         serialize(archive, id, name);
         Contact loaded;
         serialize(archive, loaded, name);
-        book[id].assign(loaded);
+        // Moving gives what assign would, without copying every member and
+        // cloning every event once more.
+        book[id] = std::move(loaded);
     }
 }
 

@@ -182,10 +182,17 @@ Bytes DateTime::format(std::string_view format) const {
 void serialize(IArchive& archive, DateTime& value, std::string_view name) {
     std::vector<SignedInt> parts;
     if (archive.is_storing()) {
-        parts = {value.year(), value.month(), value.day(), value.hour(), value.minute(), value.second()};
+        if (value.is_valid()) {
+            const DateTime::Parts p = value.parts();
+            parts = {p.year, p.month, p.day, p.hour, p.minute, p.second};
+        } else {
+            parts.assign(6, -1);
+        }
         serialize(archive, parts, name);
         return;
     }
+    // One allocation for the six values a stored date normally has.
+    parts.reserve(6);
     serialize(archive, parts, name);
     if (parts.size() < 6) {
         // Too short to name a moment; the elements present are all read.

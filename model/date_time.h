@@ -54,6 +54,9 @@ public:
     }
 
 private:
+    // Stores the six parts from one conversion of the day number.
+    friend void serialize(IArchive& archive, DateTime& value, std::string_view name);
+
     struct Parts {
         SignedInt year, month, day, hour, minute, second;
         SignedInt weekday;      // 0 = Sunday
