@@ -15,14 +15,14 @@
 
 namespace orv::detail {
 
-// The first byte in [p, end) equal to a, b or c, or end.
-inline const char* find_first_of(const char* p, const char* end, char a, char b, char c) {
+// The first byte in [p, end) equal to one of `bytes`, or end.
+template <class... Bytes>
+inline const char* find_first_of(const char* p, const char* end, Bytes... bytes) {
     const char* const from = p;
 #if defined(__SSE2__)
-    const __m128i va = _mm_set1_epi8(a), vb = _mm_set1_epi8(b), vc = _mm_set1_epi8(c);
     while (end - p >= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)), _mm_cmpeq_epi8(v, vc));
+        const __m128i hit = (... | _mm_cmpeq_epi8(v, _mm_set1_epi8(bytes)));
         if (const int mask = _mm_movemask_epi8(hit); mask != 0) {
             p += __builtin_ctz(static_cast<unsigned>(mask));
             count_work(static_cast<std::uint64_t>(p - from) + 1);
@@ -31,7 +31,7 @@ inline const char* find_first_of(const char* p, const char* end, char a, char b,
         p += 16;
     }
 #endif
-    while (p < end && *p != a && *p != b && *p != c) ++p;
+    while (p < end && !(... || (*p == bytes))) ++p;
     count_work(static_cast<std::uint64_t>(p - from) + 1);
     return p;
 }

@@ -159,6 +159,25 @@ TokenKind XmlParser::parse_next(XmlInput& input) {
     return kind;
 }
 
+TokenKind XmlParser::next_element(XmlInput& input) {
+    for (;;) {
+        // The indentation between two tags inside the root needs no item of
+        // its own: nothing is checked in it but its line feeds.
+        if (root_seen_) {
+            const char* p = input.cursor;
+            while (p < input.end && is_white(*p)) {
+                if (*p == '\n') ++line_;
+                ++p;
+            }
+            detail::count_work(static_cast<std::uint64_t>(p - input.cursor));
+            input.cursor = p;
+            if (p == input.end) return TokenKind::document_end;
+        }
+        const TokenKind kind = parse_next(input);
+        if (kind == TokenKind::start_tag || kind == TokenKind::empty_tag || kind == TokenKind::document_end) return kind;
+    }
+}
+
 TokenKind XmlParser::scan_token(XmlInput& input) {
     token_ = {};
     if (input.cursor >= input.end) return TokenKind::character_data;
@@ -240,9 +259,12 @@ TokenKind XmlParser::scan_markup(XmlInput& input) {
     else if (second == '\n') ++line_;  // the second byte of a tag is taken untested
     ++p;
 
-    // The item ends at the first '>'; a '<' before it is an error.
+    // The item ends at the first '>'; a '<' before it is an error. Values
+    // start after the second byte, so this pass also tells the reader
+    // whether any of them can hold a reference.
+    tag_has_ampersand_ = false;
     for (;;) {
-        p = detail::find_first_of(p, end, '>', '<', '\n');
+        p = detail::find_first_of(p, end, '>', '<', '\n', '&');
         if (p == end) return cut_off(input);
         const char c = *p++;
         if (c == '>') break;
@@ -251,7 +273,8 @@ TokenKind XmlParser::scan_markup(XmlInput& input) {
             input.cursor = p;
             return TokenKind::lexical_error;
         }
-        ++line_;
+        if (c == '&') tag_has_ampersand_ = true;
+        else ++line_;
     }
     token_ = std::string_view(start, static_cast<std::size_t>(p - start));
     input.cursor = p;
@@ -453,7 +476,9 @@ void XmlParser::parse_element_end() {
 }
 
 const std::string_view* XmlParser::find_attribute(std::string_view name) const {
-    for (std::size_t i = 0; i < attribute_count_; ++i)
+    // Names within a tag are unique, so the direction does not matter; the
+    // attribute a reader wants ("value", "count") usually stands last.
+    for (std::size_t i = attribute_count_; i-- > 0;)
         if (detail::same_bytes(attributes_[i].first, name)) return &attributes_[i].second;
     return nullptr;
 }

@@ -25,6 +25,10 @@ public:
     TokenKind reset(XmlInput& input);
     // Consumes exactly one item; throws on a malformed one.
     TokenKind parse_next(XmlInput& input);
+    // Consumes items up to and including the next start or empty-element
+    // tag and returns its kind, or document_end. Every item passed over is
+    // checked as parse_next checks it.
+    TokenKind next_element(XmlInput& input);
 
     // Value of the attribute in the last start or empty-element tag, or the
     // text "<none>" when that tag has none of that name.
@@ -37,6 +41,8 @@ public:
     std::string_view token() const { return token_; }
     std::span<const Attribute> attributes() const { return {attributes_.data(), attribute_count_}; }
     std::size_t open_tag_count() const { return open_tags_.size(); }
+    // Whether the last tag holds an '&' anywhere after its name's first byte.
+    bool tag_has_ampersand() const { return tag_has_ampersand_; }
 
 private:
     TokenKind scan_token(XmlInput& input);
@@ -69,6 +75,7 @@ private:
     std::size_t index_mask_ = 0;
     std::vector<std::string_view> open_tags_;
     bool root_seen_ = false;
+    bool tag_has_ampersand_ = false;
 };
 
 }  // namespace orv

@@ -39,22 +39,23 @@ XmlReader::XmlReader(XmlInput& input, std::string_view root_name, std::int32_t v
 }
 
 TokenKind XmlReader::read_attribute(std::string_view tag, std::string_view attribute, Bytes& text) {
-    for (;;) {
-        const TokenKind kind = parser_.parse_next(input_);
-        if (kind == TokenKind::start_tag || kind == TokenKind::empty_tag) {
-            if (!detail::same_bytes(parser_.element_name(), tag)) {
-                throw_error("tag check fails... wanted: " + Bytes(tag) + ": " + Bytes(attribute) +
-                            " got: " + Bytes(parser_.element_name()) + at_line(parser_.line()));
-            }
-            const std::string_view* value = parser_.find_attribute(attribute);
-            if (value == nullptr)
-                throw_error("Invalid value: Tag: " + Bytes(tag) + " Attribute: " + Bytes(attribute) + at_line(parser_.line()));
-            detail::count_work(value->size());
-            decode_attribute_value(*value, text);
-            return kind;
-        }
-        if (kind == TokenKind::document_end) throw_error("unexpected end of file looking for tag: " + Bytes(tag));
+    // End tags, text, comments and the like between elements are passed over.
+    const TokenKind kind = parser_.next_element(input_);
+    if (kind == TokenKind::document_end) throw_error("unexpected end of file looking for tag: " + Bytes(tag));
+    if (!detail::same_bytes(parser_.element_name(), tag)) {
+        throw_error("tag check fails... wanted: " + Bytes(tag) + ": " + Bytes(attribute) +
+                    " got: " + Bytes(parser_.element_name()) + at_line(parser_.line()));
     }
+    const std::string_view* value = parser_.find_attribute(attribute);
+    if (value == nullptr)
+        throw_error("Invalid value: Tag: " + Bytes(tag) + " Attribute: " + Bytes(attribute) + at_line(parser_.line()));
+    detail::count_work(value->size());
+    // Only a tag holding an '&' can carry one of our references.
+    if (parser_.tag_has_ampersand())
+        decode_attribute_value(*value, text);
+    else
+        text = Bytes(*value);  // building anew is quicker than assign's general path
+    return kind;
 }
 
 const Bytes& XmlReader::read_text(std::string_view tag, std::string_view attribute) {
