@@ -32,15 +32,7 @@ UnsignedLong ContactBook::next_id() const {
 
 void serialize(IArchive& archive, ContactBook& book, std::string_view name) {
     if (archive.is_storing()) {
-        archive.begin_container("map", name, detail::element_count(book.size()));
-        std::size_t i = 0;
-        for (auto& [stored_id, contact] : book) {
-            UnsignedLong id = stored_id;
-            serialize(archive, id, container_element_name('K', i));
-            serialize(archive, contact, container_element_name('V', i));
-            ++i;
-        }
-        archive.end_container("map");
+        store_map(archive, book, book.size(), name);
         return;
     }
 

@@ -105,20 +105,27 @@ void serialize(IArchive& archive, std::vector<T>& elements, std::string_view nam
     }
 }
 
+// Stores `count` key/value pairs, in their order, as a "map" container with
+// the names K<i> and V<i>; any ordered range of pairs, such as a std::map.
+template <class Entries>
+void store_map(IArchive& archive, Entries& entries, std::size_t count, std::string_view name) {
+    archive.begin_container("map", name, detail::element_count(count));
+    std::size_t i = 0;
+    for (auto& [stored_key, value] : entries) {
+        auto key = stored_key;  // adapters take their member by reference
+        serialize(archive, key, container_element_name('K', i));
+        serialize(archive, value, container_element_name('V', i));
+        ++i;
+    }
+    archive.end_container("map");
+}
+
 // Entries in ascending key order as K<i>, V<i>; on load a repeated key keeps
 // the value read last.
 template <class K, class V, class Compare>
 void serialize(IArchive& archive, std::map<K, V, Compare>& entries, std::string_view name) {
     if (archive.is_storing()) {
-        archive.begin_container("map", name, detail::element_count(entries.size()));
-        std::size_t i = 0;
-        for (auto& [stored_key, value] : entries) {
-            K key = stored_key;
-            serialize(archive, key, container_element_name('K', i));
-            serialize(archive, value, container_element_name('V', i));
-            ++i;
-        }
-        archive.end_container("map");
+        store_map(archive, entries, entries.size(), name);
     } else {
         entries.clear();
         UnsignedInt count = 0;
