@@ -172,7 +172,7 @@ Bytes DateTime::format(std::string_view format) const {
     std::vector<char> buffer(std::max<std::size_t>(64, pattern.size() * 4));
     for (;;) {
         const std::size_t length =
-            strftime_l(buffer.data(), buffer.size(), pattern.c_str(), &moment, detail::c_locale());
+            strftime_l(buffer.data(), buffer.size(), pattern.c_str(), &moment, c_locale());
         if (length > 0) return Bytes(buffer.data(), length - 1);
         if (buffer.size() >= largest_buffer) return {};
         buffer.resize(buffer.size() * 2);

@@ -2,7 +2,7 @@
 
 #include <new>
 
-namespace orv::detail {
+namespace orv {
 
 locale_t c_locale() {
     static const locale_t locale = [] {
@@ -13,4 +13,4 @@ locale_t c_locale() {
     return locale;
 }
 
-}  // namespace orv::detail
+}  // namespace orv

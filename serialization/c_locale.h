@@ -1,14 +1,17 @@
 #pragma once
 // File text must not follow the process locale (a GUI process adopts the
 // user's, with its decimal comma). These give the C library's "C" locale on
-// demand, for the few C routines the library still calls.
+// demand, for the few C routines that take one (strtod_l, strftime_l).
 
 #include <clocale>
 #include <locale.h>
 
-namespace orv::detail {
+namespace orv {
 
+// The "C" locale, made once and kept for the life of the process.
 locale_t c_locale();
+
+namespace detail {
 
 // Switches the calling thread to the "C" locale for its lifetime.
 class CLocaleScope {
@@ -22,4 +25,5 @@ private:
     locale_t previous_;
 };
 
-}  // namespace orv::detail
+}  // namespace detail
+}  // namespace orv

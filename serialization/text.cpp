@@ -157,7 +157,7 @@ double double_from_text(std::string_view text) {
         // from_chars leaves the value alone; the C conversion gives the
         // overflowed infinity or the underflowed tiny value.
         const Bytes number(first, result.ptr);
-        value = strtod_l(number.c_str(), nullptr, detail::c_locale());
+        value = strtod_l(number.c_str(), nullptr, c_locale());
     }
     return negative ? -value : value;
 }
