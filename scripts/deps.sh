@@ -6,8 +6,8 @@ set -euo pipefail
 packages=()
 for what in "$@"; do
   case "$what" in
-    build) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev fonts-dejavu-core) ;;
-    test)  packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev fonts-dejavu-core
+    build) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libx11-dev fonts-dejavu-core) ;;
+    test)  packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libx11-dev fonts-dejavu-core
                       libgtest-dev locales-all poppler-utils) ;;
     bench) packages+=(libbenchmark-dev libcereal-dev libboost-serialization-dev libpugixml-dev
                       libxml2-dev libexpat1-dev valgrind) ;;
