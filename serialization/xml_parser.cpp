@@ -164,14 +164,8 @@ TokenKind XmlParser::next_element(XmlInput& input) {
         // The indentation between two tags inside the root needs no item of
         // its own: nothing is checked in it but its line feeds.
         if (root_seen_) {
-            const char* p = input.cursor;
-            while (p < input.end && is_white(*p)) {
-                if (*p == '\n') ++line_;
-                ++p;
-            }
-            detail::count_work(static_cast<std::uint64_t>(p - input.cursor));
-            input.cursor = p;
-            if (p == input.end) return TokenKind::document_end;
+            skip_white_space(input);
+            if (input.cursor == input.end) return TokenKind::document_end;
         }
         const TokenKind kind = parse_next(input);
         if (kind == TokenKind::start_tag || kind == TokenKind::empty_tag || kind == TokenKind::document_end) return kind;
