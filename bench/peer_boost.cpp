@@ -15,7 +15,7 @@
 #include <boost/serialization/utility.hpp>
 #include <boost/serialization/vector.hpp>
 
-#include "peer_model.h"
+#include "bench/peer_model.h"
 
 namespace boost::serialization {
 

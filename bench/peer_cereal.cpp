@@ -11,7 +11,7 @@
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
 
-#include "peer_model.h"
+#include "bench/peer_model.h"
 
 namespace orv::bench::peer {
 

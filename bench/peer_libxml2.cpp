@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "peer_parsers.h"
+#include "bench/peer_parsers.h"
 
 namespace orv::bench::peer {
 

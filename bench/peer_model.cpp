@@ -1,4 +1,4 @@
-#include "peer_model.h"
+#include "bench/peer_model.h"
 
 #include <typeinfo>
 

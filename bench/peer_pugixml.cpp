@@ -1,6 +1,6 @@
 #include <pugixml.hpp>
 
-#include "peer_parsers.h"
+#include "bench/peer_parsers.h"
 
 namespace orv::bench::peer {
 

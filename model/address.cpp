@@ -1,4 +1,4 @@
-#include "address.h"
+#include "model/address.h"
 
 #include "serialization/adapters.h"
 

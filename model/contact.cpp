@@ -1,4 +1,4 @@
-#include "contact.h"
+#include "model/contact.h"
 
 #include <algorithm>
 #include <utility>

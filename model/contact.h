@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "address.h"
-#include "events.h"
+#include "model/address.h"
+#include "model/events.h"
 #include "serialization/archive.h"
 #include "serialization/types.h"
 

@@ -1,4 +1,4 @@
-#include "contact_book.h"
+#include "model/contact_book.h"
 
 #include <limits>
 #include <utility>

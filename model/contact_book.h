@@ -5,7 +5,7 @@
 #include <map>
 #include <string_view>
 
-#include "contact.h"
+#include "model/contact.h"
 #include "serialization/archive.h"
 #include "serialization/types.h"
 

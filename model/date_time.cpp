@@ -1,4 +1,4 @@
-#include "date_time.h"
+#include "model/date_time.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "events.h"
+#include "model/events.h"
 
 #include <typeinfo>
 

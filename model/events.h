@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "date_time.h"
+#include "model/date_time.h"
 #include "serialization/archive.h"
 #include "serialization/types.h"
 

@@ -1,8 +1,8 @@
-#include "registrations.h"
+#include "model/registrations.h"
 
-#include "address.h"
-#include "contact.h"
-#include "events.h"
+#include "model/address.h"
+#include "model/contact.h"
+#include "model/events.h"
 #include "serialization/registry.h"
 
 namespace orv {

@@ -1,4 +1,4 @@
-#include "adapters.h"
+#include "serialization/adapters.h"
 
 #include <charconv>
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "archive.h"
-#include "error.h"
-#include "registry.h"
+#include "serialization/archive.h"
+#include "serialization/error.h"
+#include "serialization/registry.h"
 
 namespace orv {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "types.h"
+#include "serialization/types.h"
 
 namespace orv {
 

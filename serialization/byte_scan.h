@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "work_count.h"
+#include "serialization/work_count.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -1,4 +1,4 @@
-#include "c_locale.h"
+#include "serialization/c_locale.h"
 
 #include <new>
 

@@ -1,4 +1,4 @@
-#include "error.h"
+#include "serialization/error.h"
 
 namespace orv {
 

@@ -1,10 +1,10 @@
-#include "output.h"
+#include "serialization/output.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
-#include "byte_scan.h"
+#include "serialization/byte_scan.h"
 
 namespace orv {
 

@@ -10,8 +10,8 @@
 #include <typeindex>
 #include <typeinfo>
 
-#include "error.h"
-#include "types.h"
+#include "serialization/error.h"
+#include "serialization/types.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "text.h"
+#include "serialization/text.h"
 
 #include <charconv>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "c_locale.h"
-#include "error.h"
+#include "serialization/c_locale.h"
+#include "serialization/error.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "value_escape.h"
+#include "serialization/value_escape.h"
 
 #include <cstring>
 

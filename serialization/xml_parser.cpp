@@ -1,4 +1,4 @@
-#include "xml_parser.h"
+#include "serialization/xml_parser.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
-#include "byte_scan.h"
-#include "error.h"
-#include "work_count.h"
+#include "serialization/byte_scan.h"
+#include "serialization/error.h"
+#include "serialization/work_count.h"
 
 namespace orv {
 

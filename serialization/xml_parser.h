@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "types.h"
-#include "xml_input.h"
+#include "serialization/types.h"
+#include "serialization/xml_input.h"
 
 namespace orv {
 

@@ -1,14 +1,14 @@
-#include "xml_reader.h"
+#include "serialization/xml_reader.h"
 
 #include <cfloat>
 #include <cmath>
 #include <string>
 
-#include "byte_scan.h"
-#include "error.h"
-#include "text.h"
-#include "value_escape.h"
-#include "work_count.h"
+#include "serialization/byte_scan.h"
+#include "serialization/error.h"
+#include "serialization/text.h"
+#include "serialization/value_escape.h"
+#include "serialization/work_count.h"
 
 namespace orv {
 

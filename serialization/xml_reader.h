@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "archive.h"
-#include "xml_input.h"
-#include "xml_parser.h"
+#include "serialization/archive.h"
+#include "serialization/xml_input.h"
+#include "serialization/xml_parser.h"
 
 namespace orv {
 

@@ -1,13 +1,13 @@
-#include "xml_writer.h"
+#include "serialization/xml_writer.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 
-#include "byte_scan.h"
-#include "error.h"
-#include "text.h"
-#include "value_escape.h"
+#include "serialization/byte_scan.h"
+#include "serialization/error.h"
+#include "serialization/text.h"
+#include "serialization/value_escape.h"
 
 namespace orv {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "archive.h"
-#include "output.h"
+#include "serialization/archive.h"
+#include "serialization/output.h"
 
 namespace orv {
 

@@ -1,4 +1,4 @@
-#include "book_generator.h"
+#include "bench/gen/book_generator.h"
 
 #include <array>
 #include <memory>

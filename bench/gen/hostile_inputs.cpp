@@ -1,4 +1,4 @@
-#include "hostile_inputs.h"
+#include "bench/gen/hostile_inputs.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Opens the demo column tree in a window of its own.
 
-#include "demo_fill.h"
+#include "tests/controls/demo_fill.h"
 
 #include "controls/column_tree_wnd.h"
 

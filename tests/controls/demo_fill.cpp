@@ -1,4 +1,4 @@
-#include "demo_fill.h"
+#include "tests/controls/demo_fill.h"
 
 #include "controls/column_tree_wnd.h"
 

@@ -1,6 +1,6 @@
 // The column tree control: cells, mouse and key rules, and what it draws.
 
-#include "test_support.h"
+#include "tests/controls/test_support.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -2,8 +2,8 @@
 // user would, and saves what it shows as column_tree_demo.png in the build
 // folder for a person to look at.
 
-#include "demo_fill.h"
-#include "test_support.h"
+#include "tests/controls/demo_fill.h"
+#include "tests/controls/test_support.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The column tree window: header height, columns, horizontal scrolling,
 // divider double-clicks and what reaches the parent.
 
-#include "test_support.h"
+#include "tests/controls/test_support.h"
 
 #include <QSignalSpy>
 #include <QStyleFactory>

@@ -3,7 +3,7 @@
 
 #include <QFileInfo>
 
-#include "support.h"
+#include "tests/document/support.h"
 
 namespace doc_test {
 namespace {

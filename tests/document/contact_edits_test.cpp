@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "support.h"
+#include "tests/document/support.h"
 
 namespace doc_test {
 namespace {

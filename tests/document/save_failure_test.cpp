@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "support.h"
+#include "tests/document/support.h"
 
 namespace doc_test {
 namespace {

@@ -13,7 +13,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
-#include "gui_test_support.h"
+#include "tests/gui/gui_test_support.h"
 
 using namespace gui_test;
 

@@ -2,7 +2,7 @@
 // already open, the recent-file list across restarts, and the questions
 // New, Open and Exit ask about unsaved changes.
 
-#include "gui_test_support.h"
+#include "tests/gui/gui_test_support.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 // The contact editor, the event editor and the About box: their initial
 // values, list contents and the exchange of members with controls.
 
-#include "gui_test_support.h"
+#include "tests/gui/gui_test_support.h"
 
 #include "app/gui/about_dlg.h"
 #include "app/gui/dlg_edit.h"

@@ -2,7 +2,7 @@
 // that a command nothing handles is disabled wherever it appears, and the
 // prompts of the message pane.
 
-#include "gui_test_support.h"
+#include "tests/gui/gui_test_support.h"
 
 #include "app/gui/strings.h"
 

@@ -1,7 +1,7 @@
 // Printing: Print, Print Preview and Print Setup through Qt's dialogs, with
 // the rows of the tree printed to a PDF file and read back with pdftotext.
 
-#include "gui_test_support.h"
+#include "tests/gui/gui_test_support.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>

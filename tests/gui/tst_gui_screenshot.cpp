@@ -3,7 +3,7 @@
 // the build folder, and the printout as orv_gui_sample_print.pdf, for a
 // person to look at.
 
-#include "gui_test_support.h"
+#include "tests/gui/gui_test_support.h"
 
 #include <QFileInfo>
 

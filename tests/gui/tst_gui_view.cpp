@@ -2,7 +2,7 @@
 // start-up and open, Add Contact and Add Event through their dialogs, the
 // status text of the selected row, the context menu and double-clicks.
 
-#include "gui_test_support.h"
+#include "tests/gui/gui_test_support.h"
 
 #include "app/gui/dlg_edit.h"
 #include "app/gui/dlg_event.h"

@@ -9,7 +9,7 @@
 
 #include "model/registrations.h"
 #include "serialization/error.h"
-#include "xml_helpers.h"
+#include "tests/model/xml_helpers.h"
 
 namespace orv {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "serialization/adapters.h"
 #include "serialization/text.h"
-#include "support.h"
+#include "tests/serialization/support.h"
 
 namespace orv {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "serialization/error.h"
 #include "serialization/xml_parser.h"
-#include "support.h"
+#include "tests/serialization/support.h"
 
 namespace orv {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "serialization/error.h"
-#include "support.h"
+#include "tests/serialization/support.h"
 
 namespace orv {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "serialization/adapters.h"
 #include "serialization/registry.h"
-#include "support.h"
+#include "tests/serialization/support.h"
 
 namespace orv {
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "serialization/text.h"
-#include "support.h"
+#include "tests/serialization/support.h"
 
 namespace orv {
 namespace {
