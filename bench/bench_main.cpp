@@ -47,7 +47,7 @@ struct Options {
     bool books = true;
     bool hostile = true;
     int limit_seconds = 30;  // per run of a hostile document; a book's runs may take 30 minutes
-    std::string only;  // run only the operations whose name holds this text
+    std::string only;        // run only the operations whose name holds this text
 };
 
 // The book's text as the document saves it.
@@ -80,15 +80,25 @@ struct Books {
     std::size_t contacts = 0;
     std::string orv, cereal, boost;  // paths
     std::size_t orv_bytes = 0, cereal_bytes = 0, boost_bytes = 0;
-    double book_resident = 0;  // bytes the loaded book occupies
+    double book_resident = 0;    // bytes the loaded book occupies
     std::uint64_t items = 0;     // items the parser delivers
     std::uint64_t elements = 0;  // start and empty-element tags
 };
 
-std::size_t file_size(const std::string& path) { return std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0; }
+std::size_t file_size(const std::string& path) {
+    return std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0;
+}
 
 Operation job(std::string name, std::function<void()> work) {
-    return Operation{std::move(name), [] {}, [work] { work(); return std::uint64_t{1}; }, [] {}, 1, 1};
+    return Operation{std::move(name),
+                     [] {},
+                     [work] {
+                         work();
+                         return std::uint64_t{1};
+                     },
+                     [] {},
+                     1,
+                     1};
 }
 
 void require(const Measurement& m, const std::string& what) {
@@ -106,45 +116,51 @@ Books make_books(const Options& options, std::size_t contacts) {
     books.cereal = stem + ".cereal.xml";
     books.boost = stem + ".boost.xml";
 
-    require(measure(job("generate", [books] {
-                        ContactBook book = benchmark_book(books.contacts);
-                        write_file(books.orv, save_text(book));
-                        const peer::Book peer_book = peer::from_book(book);
-                        std::string text;
+    require(measure(job("generate",
+                        [books] {
+                            ContactBook book = benchmark_book(books.contacts);
+                            write_file(books.orv, save_text(book));
+                            const peer::Book peer_book = peer::from_book(book);
+                            std::string text;
 #if defined(ORV_BENCH_CEREAL)
-                        peer::cereal_save(peer_book, text);
-                        write_file(books.cereal, text);
+                            peer::cereal_save(peer_book, text);
+                            write_file(books.cereal, text);
 #endif
 #if defined(ORV_BENCH_BOOST)
-                        peer::boost_save(peer_book, text);
-                        write_file(books.boost, text);
+                            peer::boost_save(peer_book, text);
+                            write_file(books.boost, text);
 #endif
-                    }),
+                        }),
                     1, 3600),
             "generating the books of " + std::to_string(contacts) + " contacts");
 
     // Every format must read back to the generated book before it is timed.
-    require(measure(job("verify", [books] {
-                        const ContactBook expected = benchmark_book(books.contacts);
-                        ContactBook book;
-                        load_into(read_file(books.orv), book);
-                        if (!(book == expected)) throw std::runtime_error("orv's load differs");
+    require(measure(job("verify",
+                        [books] {
+                            const ContactBook expected = benchmark_book(books.contacts);
+                            ContactBook book;
+                            load_into(read_file(books.orv), book);
+                            if (!(book == expected)) throw std::runtime_error("orv's load differs");
 #if defined(ORV_BENCH_CEREAL)
-                        peer::Book from_cereal;
-                        peer::cereal_load(read_file(books.cereal), from_cereal);
-                        if (!peer::same_content(from_cereal, expected)) throw std::runtime_error("cereal's load differs");
+                            peer::Book from_cereal;
+                            peer::cereal_load(read_file(books.cereal), from_cereal);
+                            if (!peer::same_content(from_cereal, expected))
+                                throw std::runtime_error("cereal's load differs");
 #endif
 #if defined(ORV_BENCH_BOOST)
-                        peer::Book from_boost;
-                        peer::boost_load(read_file(books.boost), from_boost);
-                        if (!peer::same_content(from_boost, expected)) throw std::runtime_error("Boost's load differs");
+                            peer::Book from_boost;
+                            peer::boost_load(read_file(books.boost), from_boost);
+                            if (!peer::same_content(from_boost, expected))
+                                throw std::runtime_error("Boost's load differs");
 #endif
-                    }),
+                        }),
                     1, 3600),
             "verifying the books of " + std::to_string(contacts) + " contacts");
 
     const auto count = [&books](bool elements_only) {
-        Operation op{"count", [] {}, [books, elements_only] {
+        Operation op{"count",
+                     [] {},
+                     [books, elements_only] {
                          const std::string bytes = read_file(books.orv);
                          XmlInput input(bytes);
                          XmlParser parser;
@@ -154,7 +170,9 @@ Books make_books(const Options& options, std::size_t contacts) {
                              n += !elements_only || kind == TokenKind::start_tag || kind == TokenKind::empty_tag;
                          return n;
                      },
-                     [] {}, 0, 1};
+                     [] {},
+                     0,
+                     1};
         const Measurement m = measure(op, 1, 3600);
         require(m, "counting items");
         return m.result;
@@ -220,17 +238,21 @@ std::string fixed(double value, int decimals) {
 }
 
 void print_rows(const std::vector<Row>& rows) {
-    std::printf("| operation | text MB | first run ms | warm ms | warm MB/s | peak MB | time × ours (warm / first) | peak × ours |\n");
+    std::printf(
+        "| operation | text MB | first run ms | warm ms | warm MB/s | peak MB | time × ours (warm / first) | peak × "
+        "ours |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const Row& row : rows) {
         if (!row.m.ok) {
-            std::printf("| %s | %s | %s | | | | | |\n", row.name.c_str(), fixed(row.bytes / MB, 1).c_str(), row.m.failure.c_str());
+            std::printf("| %s | %s | %s | | | | | |\n", row.name.c_str(), fixed(row.bytes / MB, 1).c_str(),
+                        row.m.failure.c_str());
             continue;
         }
         std::string ratio = "ours", peak_ratio = "ours";
         if (row.reference >= 0 && rows[static_cast<std::size_t>(row.reference)].m.ok) {
             const Measurement& ours = rows[static_cast<std::size_t>(row.reference)].m;
-            ratio = fixed(row.m.warm_seconds / ours.warm_seconds, 2) + " / " + fixed(row.m.first_seconds / ours.first_seconds, 2);
+            ratio = fixed(row.m.warm_seconds / ours.warm_seconds, 2) + " / " +
+                    fixed(row.m.first_seconds / ours.first_seconds, 2);
             peak_ratio = fixed(row.m.peak_bytes / ours.peak_bytes, 2);
         }
         std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", row.name.c_str(), fixed(row.bytes / MB, 1).c_str(),
@@ -290,133 +312,150 @@ std::vector<Row> book_rows(const Options& options, const Books& books) {
     const std::uint64_t contacts = books.contacts;
 
     // Saving.
-    const int save = add(operation("orv save: book → text (XmlWriter on StringOutput)", keep_book,
-                                   [](Held& h) {
-                                       h.output = std::make_unique<StringOutput>();
-                                       {
-                                           XmlWriter writer(*h.output, "root", 1, 64);
-                                           serialize(writer, h.book, "contacts");
-                                           writer.finish();
-                                       }
-                                       return static_cast<std::uint64_t>(h.output->size());
-                                   },
-                                   [](Held& h) { h.output.reset(); }, books.orv_bytes),
+    const int save = add(operation(
+                             "orv save: book → text (XmlWriter on StringOutput)", keep_book,
+                             [](Held& h) {
+                                 h.output = std::make_unique<StringOutput>();
+                                 {
+                                     XmlWriter writer(*h.output, "root", 1, 64);
+                                     serialize(writer, h.book, "contacts");
+                                     writer.finish();
+                                 }
+                                 return static_cast<std::uint64_t>(h.output->size());
+                             },
+                             [](Held& h) { h.output.reset(); }, books.orv_bytes),
                          orv_bytes, -1);
 #if defined(ORV_BENCH_DOCUMENT)
     const std::string saved_copy = books.orv + ".saved";
-    add(operation("orv save: book → file (CAppDoc::OnSaveDocument)",
-                  [books](Held& h) {
-                      h.document = std::make_unique<CAppDoc>();
-                      if (!h.document->OnOpenDocument(QString::fromStdString(books.orv))) throw std::runtime_error("open failed");
-                  },
-                  [saved_copy](Held& h) -> std::uint64_t {
-                      if (!h.document->OnSaveDocument(QString::fromStdString(saved_copy))) return 0;
-                      return file_size(saved_copy);
-                  },
-                  no_clean, books.orv_bytes),
+    add(operation(
+            "orv save: book → file (CAppDoc::OnSaveDocument)",
+            [books](Held& h) {
+                h.document = std::make_unique<CAppDoc>();
+                if (!h.document->OnOpenDocument(QString::fromStdString(books.orv)))
+                    throw std::runtime_error("open failed");
+            },
+            [saved_copy](Held& h) -> std::uint64_t {
+                if (!h.document->OnSaveDocument(QString::fromStdString(saved_copy))) return 0;
+                return file_size(saved_copy);
+            },
+            no_clean, books.orv_bytes),
         orv_bytes, save);
 #endif
 #if defined(ORV_BENCH_CEREAL)
-    add(operation("cereal XML save: book → text", [keep_book](Held& h) {
-            keep_book(h);
-            h.peer_book = peer::from_book(h.book);
-            h.book.clear();
-        },
-                  [](Held& h) { return static_cast<std::uint64_t>(peer::cereal_save(h.peer_book, h.text)); },
-                  [](Held& h) { std::string().swap(h.text); }, books.cereal_bytes),
+    add(operation(
+            "cereal XML save: book → text",
+            [keep_book](Held& h) {
+                keep_book(h);
+                h.peer_book = peer::from_book(h.book);
+                h.book.clear();
+            },
+            [](Held& h) { return static_cast<std::uint64_t>(peer::cereal_save(h.peer_book, h.text)); },
+            [](Held& h) { std::string().swap(h.text); }, books.cereal_bytes),
         static_cast<double>(books.cereal_bytes), save);
 #endif
 #if defined(ORV_BENCH_BOOST)
-    add(operation("Boost XML save: book → text", [keep_book](Held& h) {
-            keep_book(h);
-            h.peer_book = peer::from_book(h.book);
-            h.book.clear();
-        },
-                  [](Held& h) { return static_cast<std::uint64_t>(peer::boost_save(h.peer_book, h.text)); },
-                  [](Held& h) { std::string().swap(h.text); }, books.boost_bytes),
+    add(operation(
+            "Boost XML save: book → text",
+            [keep_book](Held& h) {
+                keep_book(h);
+                h.peer_book = peer::from_book(h.book);
+                h.book.clear();
+            },
+            [](Held& h) { return static_cast<std::uint64_t>(peer::boost_save(h.peer_book, h.text)); },
+            [](Held& h) { std::string().swap(h.text); }, books.boost_bytes),
         static_cast<double>(books.boost_bytes), save);
 #endif
 
     // Loading.
-    const int load = add(operation("orv load: bytes → book (XmlReader)", keep_bytes,
-                                   [](Held& h) {
-                                       h.loaded = std::make_unique<ContactBook>();
-                                       load_into(h.bytes, *h.loaded);
-                                       return static_cast<std::uint64_t>(h.loaded->size());
-                                   },
-                                   [](Held& h) { h.loaded.reset(); }, contacts),
+    const int load = add(operation(
+                             "orv load: bytes → book (XmlReader)", keep_bytes,
+                             [](Held& h) {
+                                 h.loaded = std::make_unique<ContactBook>();
+                                 load_into(h.bytes, *h.loaded);
+                                 return static_cast<std::uint64_t>(h.loaded->size());
+                             },
+                             [](Held& h) { h.loaded.reset(); }, contacts),
                          orv_bytes, -1);
 #if defined(ORV_BENCH_DOCUMENT)
-    add(operation("orv open: file → book (CAppDoc::OnOpenDocument)",
-                  [](Held& h) { h.document = std::make_unique<CAppDoc>(); },
-                  [books](Held& h) -> std::uint64_t {
-                      if (!h.document->OnOpenDocument(QString::fromStdString(books.orv))) return 0;
-                      return h.document->m_contacts.size();
-                  },
-                  [](Held& h) { h.document->m_contacts.clear(); }, contacts),
+    add(operation(
+            "orv open: file → book (CAppDoc::OnOpenDocument)",
+            [](Held& h) { h.document = std::make_unique<CAppDoc>(); },
+            [books](Held& h) -> std::uint64_t {
+                if (!h.document->OnOpenDocument(QString::fromStdString(books.orv))) return 0;
+                return h.document->m_contacts.size();
+            },
+            [](Held& h) { h.document->m_contacts.clear(); }, contacts),
         orv_bytes, load);
 #endif
 #if defined(ORV_BENCH_CEREAL)
-    add(operation("cereal XML load: bytes → book", [books](Held& h) { h.bytes = read_file(books.cereal); },
-                  [](Held& h) {
-                      h.peer_loaded = std::make_unique<peer::Book>();
-                      return static_cast<std::uint64_t>(peer::cereal_load(h.bytes, *h.peer_loaded));
-                  },
-                  [](Held& h) { h.peer_loaded.reset(); }, contacts),
+    add(operation(
+            "cereal XML load: bytes → book", [books](Held& h) { h.bytes = read_file(books.cereal); },
+            [](Held& h) {
+                h.peer_loaded = std::make_unique<peer::Book>();
+                return static_cast<std::uint64_t>(peer::cereal_load(h.bytes, *h.peer_loaded));
+            },
+            [](Held& h) { h.peer_loaded.reset(); }, contacts),
         static_cast<double>(books.cereal_bytes), load);
 #endif
 #if defined(ORV_BENCH_BOOST)
-    add(operation("Boost XML load: bytes → book", [books](Held& h) { h.bytes = read_file(books.boost); },
-                  [](Held& h) {
-                      h.peer_loaded = std::make_unique<peer::Book>();
-                      return static_cast<std::uint64_t>(peer::boost_load(h.bytes, *h.peer_loaded));
-                  },
-                  [](Held& h) { h.peer_loaded.reset(); }, contacts),
+    add(operation(
+            "Boost XML load: bytes → book", [books](Held& h) { h.bytes = read_file(books.boost); },
+            [](Held& h) {
+                h.peer_loaded = std::make_unique<peer::Book>();
+                return static_cast<std::uint64_t>(peer::boost_load(h.bytes, *h.peer_loaded));
+            },
+            [](Held& h) { h.peer_loaded.reset(); }, contacts),
         static_cast<double>(books.boost_bytes), load);
 #endif
 
     // Parsing alone, all on orv's file.
-    const int parse = add(operation("orv parser: every item (XmlParser)", keep_bytes,
-                                    [](Held& h) { return pull_every_item(h.bytes); }, no_clean, books.items),
+    const int parse = add(operation(
+                              "orv parser: every item (XmlParser)", keep_bytes,
+                              [](Held& h) { return pull_every_item(h.bytes); }, no_clean, books.items),
                           orv_bytes, -1);
 #if defined(ORV_BENCH_PUGIXML)
-    add(operation("pugixml load_buffer", keep_bytes,
-                  [](Held& h) {
-                      h.tree = peer::pugixml_load(h.bytes);
-                      return std::uint64_t{h.tree != nullptr};
-                  },
-                  [](Held& h) { h.tree.reset(); }, 1),
+    add(operation(
+            "pugixml load_buffer", keep_bytes,
+            [](Held& h) {
+                h.tree = peer::pugixml_load(h.bytes);
+                return std::uint64_t{h.tree != nullptr};
+            },
+            [](Held& h) { h.tree.reset(); }, 1),
         orv_bytes, parse);
-    add(operation("pugixml load_buffer_inplace", keep_bytes,
-                  [](Held& h) {
-                      h.tree = peer::pugixml_load_inplace(h.bytes.data(), h.bytes.size());
-                      return std::uint64_t{h.tree != nullptr};
-                  },
-                  // The parse wrote into the bytes: read them again for the next run.
-                  [books](Held& h) {
-                      h.tree.reset();
-                      const std::string fresh = read_file(books.orv);
-                      h.bytes.assign(fresh);
-                  },
-                  1),
+    add(operation(
+            "pugixml load_buffer_inplace", keep_bytes,
+            [](Held& h) {
+                h.tree = peer::pugixml_load_inplace(h.bytes.data(), h.bytes.size());
+                return std::uint64_t{h.tree != nullptr};
+            },
+            // The parse wrote into the bytes: read them again for the next run.
+            [books](Held& h) {
+                h.tree.reset();
+                const std::string fresh = read_file(books.orv);
+                h.bytes.assign(fresh);
+            },
+            1),
         orv_bytes, parse);
 #endif
 #if defined(ORV_BENCH_LIBXML2)
-    add(operation("libxml2 xmlReaderForMemory, every attribute", keep_bytes,
-                  [](Held& h) { return peer::libxml2_read(h.bytes); }, no_clean, books.elements),
+    add(operation(
+            "libxml2 xmlReaderForMemory, every attribute", keep_bytes,
+            [](Held& h) { return peer::libxml2_read(h.bytes); }, no_clean, books.elements),
         orv_bytes, parse);
 #endif
 #if defined(ORV_BENCH_EXPAT)
-    add(operation("expat, empty element handlers", keep_bytes, [](Held& h) { return peer::expat_parse(h.bytes); },
-                  no_clean, books.orv_bytes),
+    add(operation(
+            "expat, empty element handlers", keep_bytes, [](Held& h) { return peer::expat_parse(h.bytes); }, no_clean,
+            books.orv_bytes),
         orv_bytes, parse);
 #endif
-    add(operation("floor: read the file + one memchr pass", [](Held&) {},
-                  [books](Held& h) {
-                      h.bytes = read_file(books.orv);
-                      return std::uint64_t{std::memchr(h.bytes.data(), '\x01', h.bytes.size()) == nullptr};
-                  },
-                  [](Held& h) { std::string().swap(h.bytes); }, 1),
+    add(operation(
+            "floor: read the file + one memchr pass", [](Held&) {},
+            [books](Held& h) {
+                h.bytes = read_file(books.orv);
+                return std::uint64_t{std::memchr(h.bytes.data(), '\x01', h.bytes.size()) == nullptr};
+            },
+            [](Held& h) { std::string().swap(h.bytes); }, 1),
         orv_bytes, parse);
     return rows;
 }
@@ -441,7 +480,8 @@ void judge(const std::vector<Row>& rows, const Books& books, Verdicts& verdicts)
         return p->m.warm_seconds / o->m.warm_seconds;
     };
     const auto check = [&](std::string_view peer, std::string_view ours, double at_least, const std::string& what) {
-        if (const auto r = ratio(peer, ours)) verdicts.add(*r >= at_least, what + ": " + fixed(*r, 2) + "× (target " + fixed(at_least, 1) + "×)");
+        if (const auto r = ratio(peer, ours))
+            verdicts.add(*r >= at_least, what + ": " + fixed(*r, 2) + "× (target " + fixed(at_least, 1) + "×)");
     };
     check("cereal XML save", "orv save", 5, "save vs cereal");
     check("Boost XML save", "orv save", 5, "save vs Boost");
@@ -458,8 +498,8 @@ void judge(const std::vector<Row>& rows, const Books& books, Verdicts& verdicts)
     check("expat", "orv parser", 5, "parser vs expat");
     if (const Row* load = find_row(rows, "orv load")) {
         const double bound = static_cast<double>(books.orv_bytes) + 1.3 * books.book_resident;
-        verdicts.add(load->m.peak_bytes <= bound, "load peak " + fixed(load->m.peak_bytes / MB, 1) + " MB ≤ file + 1.3 × book = " +
-                                                      fixed(bound / MB, 1) + " MB");
+        verdicts.add(load->m.peak_bytes <= bound, "load peak " + fixed(load->m.peak_bytes / MB, 1) +
+                                                      " MB ≤ file + 1.3 × book = " + fixed(bound / MB, 1) + " MB");
     }
     if (const Row* save = find_row(rows, "orv save")) {
         const double bound = static_cast<double>(books.orv_bytes) + books.book_resident + 8 * MB;
@@ -480,7 +520,8 @@ void hostile_table(const Options& options) {
     const std::vector<HostileInput> inputs = {
         {"one tag with 200,000 attributes", [] { return many_attributes(200000, 50 * M); }, false},
         {"200,000 attribute names with one std::hash", [] { return tag_with_names(colliding_names(200000)); }, false},
-        {"a tag of 200,000 attributes, then 400,000 of 17", [] { return big_tag_then_small_tags(200000, 400000); }, false},
+        {"a tag of 200,000 attributes, then 400,000 of 17", [] { return big_tag_then_small_tags(200000, 400000); },
+         false},
         {"nesting 1,000,000 deep", [] { return deep_nesting(M, 24, false); }, false},
         {"one attribute value of 50 MB", [] { return huge_value(50 * M); }, false},
         {"& and 50 MB without ;", [] { return unterminated_reference(50 * M); }, false},
@@ -498,49 +539,54 @@ void hostile_table(const Options& options) {
             rows.push_back(Row{op.name, 0, Measurement{false, "", 0, 0, 0, 0}, -1,
                                std::make_shared<Series>(std::move(op), options.limit_seconds)});
         };
-        Operation size_of = operation(std::string(input.name) + ": size", keep,
-                                      [](Held& h) { return static_cast<std::uint64_t>(h.bytes.size()); }, none, 0);
+        Operation size_of = operation(
+            std::string(input.name) + ": size", keep,
+            [](Held& h) { return static_cast<std::uint64_t>(h.bytes.size()); }, none, 0);
         size_of.runs = 1;
         // The size is known after one run.
         Series sizing(size_of, options.limit_seconds);
         sizing.run_once();
         rows.push_back(Row{"size", 0, sizing.result(), -1, nullptr});
         // 1: read without an error, 2: rejected with one.
-        add(operation(std::string(input.name) + ": orv", keep,
-                      [as_book](Held& h) -> std::uint64_t {
-                          register_model_classes();
-                          try {
-                              if (as_book) {
-                                  h.loaded = std::make_unique<ContactBook>();
-                                  load_into(h.bytes, *h.loaded);
-                              } else {
-                                  pull_every_item(h.bytes);
-                              }
-                              return 1;
-                          } catch (const Error&) {
-                              return 2;
-                          }
-                      },
-                      [](Held& h) { h.loaded.reset(); }, 0));
+        add(operation(
+            std::string(input.name) + ": orv", keep,
+            [as_book](Held& h) -> std::uint64_t {
+                register_model_classes();
+                try {
+                    if (as_book) {
+                        h.loaded = std::make_unique<ContactBook>();
+                        load_into(h.bytes, *h.loaded);
+                    } else {
+                        pull_every_item(h.bytes);
+                    }
+                    return 1;
+                } catch (const Error&) {
+                    return 2;
+                }
+            },
+            [](Held& h) { h.loaded.reset(); }, 0));
 #if defined(ORV_BENCH_PUGIXML)
-        add(operation(std::string(input.name) + ": pugixml", keep,
-                      [](Held& h) -> std::uint64_t {
-                          h.tree = peer::pugixml_load(h.bytes);
-                          return h.tree != nullptr ? 1 : 2;
-                      },
-                      [](Held& h) { h.tree.reset(); }, 0));
+        add(operation(
+            std::string(input.name) + ": pugixml", keep,
+            [](Held& h) -> std::uint64_t {
+                h.tree = peer::pugixml_load(h.bytes);
+                return h.tree != nullptr ? 1 : 2;
+            },
+            [](Held& h) { h.tree.reset(); }, 0));
 #else
         rows.push_back(Row{"pugixml", 0, Measurement{}, -1, nullptr});
 #endif
 #if defined(ORV_BENCH_EXPAT)
-        add(operation(std::string(input.name) + ": expat", keep,
-                      [](Held& h) -> std::uint64_t { return peer::expat_parse(h.bytes) != 0 ? 1 : 2; }, none, 0));
+        add(operation(
+            std::string(input.name) + ": expat", keep,
+            [](Held& h) -> std::uint64_t { return peer::expat_parse(h.bytes) != 0 ? 1 : 2; }, none, 0));
 #else
         rows.push_back(Row{"expat", 0, Measurement{}, -1, nullptr});
 #endif
 #if defined(ORV_BENCH_LIBXML2)
-        add(operation(std::string(input.name) + ": libxml2", keep,
-                      [](Held& h) -> std::uint64_t { return peer::libxml2_read(h.bytes) != 0 ? 1 : 2; }, none, 0));
+        add(operation(
+            std::string(input.name) + ": libxml2", keep,
+            [](Held& h) -> std::uint64_t { return peer::libxml2_read(h.bytes) != 0 ? 1 : 2; }, none, 0));
 #else
         rows.push_back(Row{"libxml2", 0, Measurement{}, -1, nullptr});
 #endif
@@ -551,8 +597,9 @@ void hostile_table(const Options& options) {
     run_interleaved(pointers, options.repetitions);
 
     std::printf("\n### Hostile documents\n\n");
-    std::printf("Median warm time of %d runs (ms); 'error' marks a document the library rejected; ratio = orv ÷ pugixml.\n\n",
-                options.repetitions);
+    std::printf(
+        "Median warm time of %d runs (ms); 'error' marks a document the library rejected; ratio = orv ÷ pugixml.\n\n",
+        options.repetitions);
     std::printf("| document | MB | orv | pugixml load_buffer | orv ÷ pugixml | expat | libxml2 reader |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
     const auto cell = [](const Measurement& m) {
@@ -566,8 +613,8 @@ void hostile_table(const Options& options) {
         std::string ratio = "—";
         if (ours.ok && pugi.ok) ratio = fixed(ours.warm_seconds / pugi.warm_seconds, 2);
         std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", inputs[i].name,
-                    fixed(static_cast<double>(rows[0].m.result) / MB, 1).c_str(), cell(ours).c_str(), cell(pugi).c_str(),
-                    ratio.c_str(), cell(rows[3].m).c_str(), cell(rows[4].m).c_str());
+                    fixed(static_cast<double>(rows[0].m.result) / MB, 1).c_str(), cell(ours).c_str(),
+                    cell(pugi).c_str(), ratio.c_str(), cell(rows[3].m).c_str(), cell(rows[4].m).c_str());
     }
     std::fflush(stdout);
 }
@@ -604,8 +651,9 @@ Options parse_options(int argc, char** argv) {
         } else if (arg == "--hostile-only") {
             options.books = false;
         } else {
-            std::fprintf(stderr, "usage: orv_bench [--sizes N,N,...] [--repetitions N] [--data DIR] [--limit SECONDS] "
-                                 "[--only TEXT] [--no-hostile] [--hostile-only]\n");
+            std::fprintf(stderr,
+                         "usage: orv_bench [--sizes N,N,...] [--repetitions N] [--data DIR] [--limit SECONDS] "
+                         "[--only TEXT] [--no-hostile] [--hostile-only]\n");
             std::exit(2);
         }
     }
@@ -617,12 +665,14 @@ int run(int argc, char** argv) {
     register_model_classes();
 #if defined(ORV_BENCH_DOCUMENT)
     // A failure shows up as a wrong result; the text goes to standard error.
-    SetMessageBoxHandler([](const QString& text) { std::fprintf(stderr, "document: %s\n", text.toUtf8().constData()); });
+    SetMessageBoxHandler(
+        [](const QString& text) { std::fprintf(stderr, "document: %s\n", text.toUtf8().constData()); });
 #endif
     std::filesystem::create_directories(options.data);
-    std::printf("Median of %d runs, each in a fresh process, the runs of all operations and sizes taking turns; "
-                "'first run' is the first run in that process, 'warm' the median of the runs after it.\n",
-                options.repetitions);
+    std::printf(
+        "Median of %d runs, each in a fresh process, the runs of all operations and sizes taking turns; "
+        "'first run' is the first run in that process, 'warm' the median of the runs after it.\n",
+        options.repetitions);
     Verdicts verdicts;
     std::vector<std::pair<std::size_t, std::vector<Row>>> all;
     if (options.books) {
@@ -657,9 +707,9 @@ int run(int argc, char** argv) {
                     const double spread = std::max(a, b) / std::min(a, b) - 1;
                     verdicts.add(spread <= 0.30, std::string(ours) + (warm ? " warm" : " first run") + " MB/s at " +
                                                      std::to_string(all.front().first) + " and " +
-                                                     std::to_string(all.back().first) + " contacts: " + fixed(a / MB, 0) +
-                                                     " and " + fixed(b / MB, 0) + " (" + fixed(spread * 100, 0) +
-                                                     " % apart, target ≤ 30 %)");
+                                                     std::to_string(all.back().first) +
+                                                     " contacts: " + fixed(a / MB, 0) + " and " + fixed(b / MB, 0) +
+                                                     " (" + fixed(spread * 100, 0) + " % apart, target ≤ 30 %)");
                 }
             }
         }

@@ -108,7 +108,8 @@ void reset_peak_resident() {
     std::fclose(file);
 }
 
-Series::Series(Operation operation, int limit_seconds) : operation_(std::move(operation)), limit_seconds_(limit_seconds) {}
+Series::Series(Operation operation, int limit_seconds)
+    : operation_(std::move(operation)), limit_seconds_(limit_seconds) {}
 
 void Series::run_once() {
     if (!failure_.empty()) return;

@@ -25,10 +25,10 @@ struct Operation {
 
 struct Measurement {
     bool ok = false;
-    std::string failure;     // why not ok: a wrong result, an exception, a signal, the time limit
+    std::string failure;       // why not ok: a wrong result, an exception, a signal, the time limit
     double first_seconds = 0;  // medians over the repetitions
     double warm_seconds = 0;
-    double peak_bytes = 0;     // resident memory at the peak of the first run, inputs included
+    double peak_bytes = 0;  // resident memory at the peak of the first run, inputs included
     std::uint64_t result = 0;
 };
 

@@ -29,8 +29,8 @@ void serialize(Archive& archive, Address& a, unsigned /*version*/) {
 
 template <class Archive>
 void serialize(Archive& archive, Date& d, unsigned /*version*/) {
-    archive& make_nvp("year", d.year) & make_nvp("month", d.month) & make_nvp("day", d.day) &
-        make_nvp("hour", d.hour) & make_nvp("minute", d.minute) & make_nvp("second", d.second);
+    archive& make_nvp("year", d.year) & make_nvp("month", d.month) & make_nvp("day", d.day) & make_nvp("hour", d.hour) &
+        make_nvp("minute", d.minute) & make_nvp("second", d.second);
 }
 
 template <class Archive>

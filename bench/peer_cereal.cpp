@@ -25,7 +25,8 @@ void serialize(Archive& archive, Address& a) {
 template <class Archive>
 void serialize(Archive& archive, Date& d) {
     archive(cereal::make_nvp("year", d.year), cereal::make_nvp("month", d.month), cereal::make_nvp("day", d.day),
-            cereal::make_nvp("hour", d.hour), cereal::make_nvp("minute", d.minute), cereal::make_nvp("second", d.second));
+            cereal::make_nvp("hour", d.hour), cereal::make_nvp("minute", d.minute),
+            cereal::make_nvp("second", d.second));
 }
 
 template <class Archive>

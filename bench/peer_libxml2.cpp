@@ -17,7 +17,8 @@ void quiet(void*, const char*, ...) {}
 std::uint64_t libxml2_read(std::string_view text) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return 0;
     xmlSetGenericErrorFunc(nullptr, quiet);
-    xmlTextReaderPtr reader = xmlReaderForMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, XML_PARSE_HUGE);
+    xmlTextReaderPtr reader =
+        xmlReaderForMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, XML_PARSE_HUGE);
     if (reader == nullptr) return 0;
     std::uint64_t elements = 0;
     std::uint64_t seen = 0;

@@ -10,12 +10,15 @@ namespace {
 
 std::unique_ptr<Event> event_like(const IEvent& source) {
     std::unique_ptr<Event> event;
-    if (typeid(source) == typeid(orv::Birthday)) event = std::make_unique<peer::Birthday>();
-    else if (typeid(source) == typeid(orv::Meeting)) event = std::make_unique<peer::Meeting>();
-    else event = std::make_unique<peer::Gig>();
+    if (typeid(source) == typeid(orv::Birthday))
+        event = std::make_unique<peer::Birthday>();
+    else if (typeid(source) == typeid(orv::Meeting))
+        event = std::make_unique<peer::Meeting>();
+    else
+        event = std::make_unique<peer::Gig>();
     const auto& from = dynamic_cast<const orv::Event&>(source);
-    event->date = {from.m_date.year(),   from.m_date.month(),  from.m_date.day(),
-                   from.m_date.hour(),   from.m_date.minute(), from.m_date.second()};
+    event->date = {from.m_date.year(), from.m_date.month(),  from.m_date.day(),
+                   from.m_date.hour(), from.m_date.minute(), from.m_date.second()};
     event->kind = from.m_event;
     event->details = from.m_details;
     return event;
@@ -50,7 +53,8 @@ bool same_content(const Book& peer_book, const ContactBook& book) {
         const auto& [peer_id, to] = *it++;
         if (peer_id != id || to.first != contact.m_first || to.last != contact.m_last || to.email != contact.m_email)
             return false;
-        if (to.addresses.size() != contact.m_addresses.size() || to.events.size() != contact.m_events.size()) return false;
+        if (to.addresses.size() != contact.m_addresses.size() || to.events.size() != contact.m_events.size())
+            return false;
         for (std::size_t i = 0; i < to.addresses.size(); ++i) {
             const Address& p = to.addresses[i];
             const orv::Address& a = contact.m_addresses[i];

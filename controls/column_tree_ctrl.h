@@ -19,14 +19,12 @@
 
 class CColumnTreeWnd;
 
-class CColumnTreeCtrl : public QTreeWidget
-{
+class CColumnTreeCtrl : public QTreeWidget {
     Q_OBJECT
     friend class CColumnTreeWnd;
 
 public:
-    struct Cell
-    {
+    struct Cell {
         QString strText;
         QColor bkColor;
         int nValue = 0;
@@ -39,8 +37,7 @@ public:
     // column 0. `parent` null means a root row; `insertAfter` null means last
     // among the parent's children. Returns null when `insertAfter` is not a
     // child of `parent`.
-    QTreeWidgetItem* InsertItem(const QString& text, int nImage, int nSelectedImage,
-                                QTreeWidgetItem* parent = nullptr,
+    QTreeWidgetItem* InsertItem(const QString& text, int nImage, int nSelectedImage, QTreeWidgetItem* parent = nullptr,
                                 QTreeWidgetItem* insertAfter = nullptr);
     bool SetItemText(QTreeWidgetItem* item, int nCol, const QString& text);
     // No value when there are no columns, the column is out of range or the
@@ -78,8 +75,7 @@ signals:
     void selChanged(QTreeWidgetItem* newItem, QTreeWidgetItem* oldItem);
 
 protected:
-    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
-                 const QModelIndex& index) const override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -89,8 +85,7 @@ protected:
 private:
     class Delegate;
 
-    void DrawCells(QPainter* painter, const QRect& rowRect, QTreeWidgetItem* item,
-                   const QModelIndex& index) const;
+    void DrawCells(QPainter* painter, const QRect& rowRect, QTreeWidgetItem* item, const QModelIndex& index) const;
     void RedrawNow();
     void ApplyIcon(QTreeWidgetItem* item);
     QIcon ImageIcon(int nImage) const;

@@ -11,15 +11,10 @@ namespace {
 constexpr int kLineStep = 15;
 constexpr int kAutoSizeExtra = 20;
 
-} // namespace
+}  // namespace
 
 CColumnTreeWnd::CColumnTreeWnd(QWidget* parent, int id)
-    : QWidget(parent)
-    , m_Tree(this)
-    , m_Header(Qt::Horizontal, this)
-    , m_ScrollBar(Qt::Horizontal, this)
-    , m_nID(id)
-{
+    : QWidget(parent), m_Tree(this), m_Header(Qt::Horizontal, this), m_ScrollBar(Qt::Horizontal, this), m_nID(id) {
     m_Tree.setObjectName(QStringLiteral("tree"));
     m_Header.setObjectName(QStringLiteral("header"));
 
@@ -29,7 +24,7 @@ CColumnTreeWnd::CColumnTreeWnd(QWidget* parent, int id)
     m_Header.setHighlightSections(false);
     m_Header.setStretchLastSection(false);
     m_Header.setSectionResizeMode(QHeaderView::Interactive);
-    m_Header.setMinimumSectionSize(0); // any width the caller asks for
+    m_Header.setMinimumSectionSize(0);  // any width the caller asks for
     m_Header.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_Header.viewport()->installEventFilter(this);
 
@@ -55,23 +50,19 @@ CColumnTreeWnd::CColumnTreeWnd(QWidget* parent, int id)
     connect(&m_ScrollBar, &QAbstractSlider::actionTriggered, this, &CColumnTreeWnd::OnScrollAction);
 
     connect(&m_Tree, &CColumnTreeCtrl::selChanged, this,
-            [this](QTreeWidgetItem* newItem, QTreeWidgetItem* oldItem) {
-                emit selChanged(m_nID, newItem, oldItem);
-            });
+            [this](QTreeWidgetItem* newItem, QTreeWidgetItem* oldItem) { emit selChanged(m_nID, newItem, oldItem); });
     connect(&m_Tree, &CColumnTreeCtrl::dblClk, this, [this] { emit dblClk(m_nID); });
     connect(&m_Tree, &CColumnTreeCtrl::rClick, this, [this] { emit rClick(m_nID); });
 
     OnCreate();
 }
 
-CColumnTreeWnd::~CColumnTreeWnd()
-{
+CColumnTreeWnd::~CColumnTreeWnd() {
     // The header sends events while it is torn down; stop watching first.
     m_Header.viewport()->removeEventFilter(this);
 }
 
-bool CColumnTreeWnd::Create(QWidget* parent, int id, const QRect& rect)
-{
+bool CColumnTreeWnd::Create(QWidget* parent, int id, const QRect& rect) {
     setParent(parent);
     m_nID = id;
     setGeometry(rect);
@@ -80,16 +71,14 @@ bool CColumnTreeWnd::Create(QWidget* parent, int id, const QRect& rect)
     return true;
 }
 
-bool CColumnTreeWnd::IsThemedStyle(const QStyle* style)
-{
+bool CColumnTreeWnd::IsThemedStyle(const QStyle* style) {
     // The classic Windows style draws plain bevelled sections, as the
     // unthemed common controls do; Fusion and the desktop styles pad their
     // sections like a visual-styles header.
     return style && style->name().compare(QLatin1String("windows"), Qt::CaseInsensitive) != 0;
 }
 
-void CColumnTreeWnd::OnCreate()
-{
+void CColumnTreeWnd::OnCreate() {
     m_Header.setFont(m_Tree.font());
     const int textHeight = QFontMetrics(m_Tree.font()).size(Qt::TextSingleLine, QStringLiteral("A")).height();
     m_cyHeader = textHeight + (IsThemedStyle(m_Header.style()) ? 7 : 4);
@@ -97,26 +86,21 @@ void CColumnTreeWnd::OnCreate()
     UpdateColumns();
 }
 
-int CColumnTreeWnd::InsertColumn(int nCol, const QString& title, int width)
-{
+int CColumnTreeWnd::InsertColumn(int nCol, const QString& title, int width) {
     const int count = m_HeaderModel.columnCount();
-    if (nCol < 0 || nCol > count)
-        nCol = count;
-    if (!m_HeaderModel.insertColumn(nCol))
-        return -1;
+    if (nCol < 0 || nCol > count) nCol = count;
+    if (!m_HeaderModel.insertColumn(nCol)) return -1;
     m_HeaderModel.setHeaderData(nCol, Qt::Horizontal, title);
     m_Header.resizeSection(nCol, std::max(0, width));
     return nCol;
 }
 
-QRect CColumnTreeWnd::GetClientRect() const
-{
+QRect CColumnTreeWnd::GetClientRect() const {
     const int bar = m_ScrollBar.isHidden() ? 0 : m_ScrollBar.sizeHint().height();
     return QRect(0, 0, width(), std::max(0, height() - bar));
 }
 
-void CColumnTreeWnd::UpdateColumns()
-{
+void CColumnTreeWnd::UpdateColumns() {
     m_cxTotal = 0;
     const int n = m_Header.count();
     m_arrColWidths.assign(n, 0);
@@ -129,13 +113,10 @@ void CColumnTreeWnd::UpdateColumns()
     RepositionControls();
 }
 
-void CColumnTreeWnd::UpdateScroller()
-{
+void CColumnTreeWnd::UpdateScroller() {
     const int cx = GetClientRect().width();
-    if (m_xPos > m_cxTotal - cx)
-        m_xPos = m_cxTotal - cx;
-    if (m_xPos < 0)
-        m_xPos = 0;
+    if (m_xPos > m_cxTotal - cx) m_xPos = m_cxTotal - cx;
+    if (m_xPos < 0) m_xPos = 0;
 
     // A scroll bar over [0, total] with page cx; it hides when the page
     // covers the whole range, which changes the client height.
@@ -145,8 +126,7 @@ void CColumnTreeWnd::UpdateScroller()
     m_ScrollBar.setHidden(m_cxTotal - std::max(cx - 1, 0) <= 0);
 }
 
-void CColumnTreeWnd::RepositionControls()
-{
+void CColumnTreeWnd::RepositionControls() {
     const QRect client = GetClientRect();
     int cx = client.width();
     const int cy = client.height();
@@ -164,33 +144,29 @@ void CColumnTreeWnd::RepositionControls()
     m_Tree.viewport()->update();
 }
 
-void CColumnTreeWnd::resizeEvent(QResizeEvent* event)
-{
+void CColumnTreeWnd::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     UpdateScroller();
     RepositionControls();
 }
 
-void CColumnTreeWnd::OnHScroll(ScrollCode code, int nPos)
-{
+void CColumnTreeWnd::OnHScroll(ScrollCode code, int nPos) {
     const int cx = GetClientRect().width();
     const int p = m_xPos;
     int n = p;
     switch (code) {
-    case ScrollCode::LineLeft: n = p - kLineStep; break;
-    case ScrollCode::LineRight: n = p + kLineStep; break;
-    case ScrollCode::PageLeft: n = p - cx; break;
-    case ScrollCode::PageRight: n = p + cx; break;
-    case ScrollCode::ThumbTrack: n = nPos; break;
-    case ScrollCode::Left: n = 0; break;
-    case ScrollCode::Right: n = m_cxTotal - cx; break;
-    case ScrollCode::ThumbPosition:
-    case ScrollCode::EndScroll: break;
+        case ScrollCode::LineLeft: n = p - kLineStep; break;
+        case ScrollCode::LineRight: n = p + kLineStep; break;
+        case ScrollCode::PageLeft: n = p - cx; break;
+        case ScrollCode::PageRight: n = p + cx; break;
+        case ScrollCode::ThumbTrack: n = nPos; break;
+        case ScrollCode::Left: n = 0; break;
+        case ScrollCode::Right: n = m_cxTotal - cx; break;
+        case ScrollCode::ThumbPosition:
+        case ScrollCode::EndScroll: break;
     }
-    if (n > m_cxTotal - cx)
-        n = m_cxTotal - cx;
-    if (n < 0)
-        n = 0;
+    if (n > m_cxTotal - cx) n = m_cxTotal - cx;
+    if (n < 0) n = 0;
     if (n != p) {
         m_xPos = n;
         m_ScrollBar.setValue(n);
@@ -198,53 +174,44 @@ void CColumnTreeWnd::OnHScroll(ScrollCode code, int nPos)
     }
 }
 
-void CColumnTreeWnd::OnScrollAction(int action)
-{
+void CColumnTreeWnd::OnScrollAction(int action) {
     switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: OnHScroll(ScrollCode::LineLeft); break;
-    case QAbstractSlider::SliderSingleStepAdd: OnHScroll(ScrollCode::LineRight); break;
-    case QAbstractSlider::SliderPageStepSub: OnHScroll(ScrollCode::PageLeft); break;
-    case QAbstractSlider::SliderPageStepAdd: OnHScroll(ScrollCode::PageRight); break;
-    case QAbstractSlider::SliderToMinimum: OnHScroll(ScrollCode::Left); break;
-    case QAbstractSlider::SliderToMaximum: OnHScroll(ScrollCode::Right); break;
-    case QAbstractSlider::SliderMove: OnHScroll(ScrollCode::ThumbTrack, m_ScrollBar.sliderPosition()); break;
-    default: break;
+        case QAbstractSlider::SliderSingleStepSub: OnHScroll(ScrollCode::LineLeft); break;
+        case QAbstractSlider::SliderSingleStepAdd: OnHScroll(ScrollCode::LineRight); break;
+        case QAbstractSlider::SliderPageStepSub: OnHScroll(ScrollCode::PageLeft); break;
+        case QAbstractSlider::SliderPageStepAdd: OnHScroll(ScrollCode::PageRight); break;
+        case QAbstractSlider::SliderToMinimum: OnHScroll(ScrollCode::Left); break;
+        case QAbstractSlider::SliderToMaximum: OnHScroll(ScrollCode::Right); break;
+        case QAbstractSlider::SliderMove: OnHScroll(ScrollCode::ThumbTrack, m_ScrollBar.sliderPosition()); break;
+        default: break;
     }
     // The slider applies its own step after this; the window's position wins.
     m_ScrollBar.setSliderPosition(m_xPos);
 }
 
-int CColumnTreeWnd::MeasureColumn(QTreeWidgetItem* item, int nCol, int depth, bool skipCollapsed) const
-{
+int CColumnTreeWnd::MeasureColumn(QTreeWidgetItem* item, int nCol, int depth, bool skipCollapsed) const {
     int w = m_arrColWidths.at(nCol);
-    if (!item)
-        return w;
+    if (!item) return w;
     if (nCol == 0) {
         int k = depth;
-        if (m_Tree.rootIsDecorated())
-            ++k;
-        if (m_Tree.GetItemImage(item) >= 0)
-            ++k;
+        if (m_Tree.rootIsDecorated()) ++k;
+        if (m_Tree.GetItemImage(item) >= 0) ++k;
         w += k * m_Tree.indentation();
     }
-    if (skipCollapsed && !item->isExpanded())
-        return w;
+    if (skipCollapsed && !item->isExpanded()) return w;
     for (int i = 0; i < item->childCount(); ++i)
         w = std::max(w, MeasureColumn(item->child(i), nCol, depth + 1, skipCollapsed));
     return w;
 }
 
-void CColumnTreeWnd::AutoSizeColumn(int nCol, bool skipCollapsed)
-{
-    if (nCol < 0 || nCol >= static_cast<int>(m_arrColWidths.size()))
-        return;
+void CColumnTreeWnd::AutoSizeColumn(int nCol, bool skipCollapsed) {
+    if (nCol < 0 || nCol >= static_cast<int>(m_arrColWidths.size())) return;
     // Only the first root row and its descendants are measured.
     const int w = MeasureColumn(m_Tree.topLevelItem(0), nCol, 0, skipCollapsed);
-    m_Header.resizeSection(nCol, w + kAutoSizeExtra); // reported back through sectionResized
+    m_Header.resizeSection(nCol, w + kAutoSizeExtra);  // reported back through sectionResized
 }
 
-CColumnTreeWnd::HeaderHitTest CColumnTreeWnd::HitTestHeader(const QPoint& pt) const
-{
+CColumnTreeWnd::HeaderHitTest CColumnTreeWnd::HitTestHeader(const QPoint& pt) const {
     // A click only counts on a section: the header turns presses near a
     // divider into resizing, and presses outside its sections into nothing.
     HeaderHitTest hit;
@@ -254,24 +221,21 @@ CColumnTreeWnd::HeaderHitTest CColumnTreeWnd::HitTestHeader(const QPoint& pt) co
     return hit;
 }
 
-bool CColumnTreeWnd::eventFilter(QObject* watched, QEvent* event)
-{
+bool CColumnTreeWnd::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_Header.viewport()) {
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            m_ptHeaderMouse = static_cast<QMouseEvent*>(event)->position().toPoint();
-            break;
-        default:
-            break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                m_ptHeaderMouse = static_cast<QMouseEvent*>(event)->position().toPoint();
+                break;
+            default: break;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void CColumnTreeWnd::OnHeaderItemClick()
-{
+void CColumnTreeWnd::OnHeaderItemClick() {
     // The header reports a click on release; hit-test where that happened.
     emit headerItemClick(m_nID, HitTestHeader(m_ptHeaderMouse));
 }

@@ -15,14 +15,12 @@
 
 #include <vector>
 
-class CColumnTreeWnd : public QWidget
-{
+class CColumnTreeWnd : public QWidget {
     Q_OBJECT
 
 public:
     // The steps a horizontal scroll bar asks for.
-    enum class ScrollCode
-    {
+    enum class ScrollCode {
         LineLeft,
         LineRight,
         PageLeft,
@@ -35,13 +33,11 @@ public:
     };
 
     // Where a header click landed, in header coordinates.
-    enum HitFlag : unsigned
-    {
+    enum HitFlag : unsigned {
         HitNowhere = 0x0001,
         HitOnHeader = 0x0002,
     };
-    struct HeaderHitTest
-    {
+    struct HeaderHitTest {
         QPoint pt;
         unsigned flags = HitNowhere;
         int iItem = -1;
@@ -117,5 +113,5 @@ private:
 
     QScrollBar m_ScrollBar;
     int m_nID = 0;
-    QPoint m_ptHeaderMouse; // last button position on the header
+    QPoint m_ptHeaderMouse;  // last button position on the header
 };

@@ -30,12 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     messages.clear();
     CAppDoc document;
     const bool opened = document.OnOpenDocument(QString::fromStdString(path));
-    if (opened && !messages.empty()) orv::fuzz::fail("an open that succeeded showed: " + messages.front().toStdString());
-    if (!opened && messages.size() != 1) orv::fuzz::fail("a failed open showed " + std::to_string(messages.size()) + " messages");
+    if (opened && !messages.empty())
+        orv::fuzz::fail("an open that succeeded showed: " + messages.front().toStdString());
+    if (!opened && messages.size() != 1)
+        orv::fuzz::fail("a failed open showed " + std::to_string(messages.size()) + " messages");
     // A message quoting input that holds a NUL byte is cut short there (the
     // exception's text is a C string), so only messages of inputs without
     // one can be checked for their form.
-    const bool has_nul = std::string_view(reinterpret_cast<const char*>(data), size).find('\0') != std::string_view::npos;
+    const bool has_nul =
+        std::string_view(reinterpret_cast<const char*>(data), size).find('\0') != std::string_view::npos;
     if (!opened && !has_nul && !orv::fuzz::known_load_message(messages.front().toUtf8().toStdString()))
         orv::fuzz::fail("unknown message: " + messages.front().toStdString());
     return 0;

@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (;;) {
             const char* const before = input.cursor;
             kind = parser.parse_next(input);
-            if (input.cursor < before || input.cursor > input.end) orv::fuzz::fail("the cursor left the input or went back");
+            if (input.cursor < before || input.cursor > input.end)
+                orv::fuzz::fail("the cursor left the input or went back");
             if (kind == TokenKind::document_end) break;
             if (input.cursor == before) orv::fuzz::fail("an item consumed nothing");
             if (++items > size) orv::fuzz::fail("more items than bytes");
@@ -56,18 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     check_tag(parser, text);
                     ++open;
                     break;
-                case TokenKind::empty_tag:
-                    check_tag(parser, text);
-                    break;
+                case TokenKind::empty_tag: check_tag(parser, text); break;
                 case TokenKind::end_tag:
                     if (open == 0) orv::fuzz::fail("an end tag closed nothing");
                     --open;
                     break;
                 case TokenKind::lexical_error:
-                case TokenKind::document_start:
-                    orv::fuzz::fail("parse_next returned a kind it must not return");
-                default:
-                    break;
+                case TokenKind::document_start: orv::fuzz::fail("parse_next returned a kind it must not return");
+                default: break;
             }
             if (parser.open_tag_count() != open) orv::fuzz::fail("the open tags do not balance");
         }
@@ -77,8 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // what() ends at the first NUL byte, so a message that quotes input
         // holding one (a repeated attribute name) is cut short there.
         const std::string_view message = e.what();
-        const bool cut_at_nul = text.find('\0') != std::string_view::npos && text.find(message) != std::string_view::npos;
-        if (!orv::fuzz::known_load_message(message) && !cut_at_nul) orv::fuzz::fail("unknown message: " + std::string(message));
+        const bool cut_at_nul =
+            text.find('\0') != std::string_view::npos && text.find(message) != std::string_view::npos;
+        if (!orv::fuzz::known_load_message(message) && !cut_at_nul)
+            orv::fuzz::fail("unknown message: " + std::string(message));
     }
     return 0;
 }

@@ -35,16 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A value too long for one line is refused; nothing more to compare then.
     if (!original.OnSaveDocument(QString::fromStdString(first))) {
         if (messages.size() != 1 || messages.front() != QStringLiteral("string too long"))
-            orv::fuzz::fail("the first save failed with: " + (messages.empty() ? std::string("no message") : messages.front().toStdString()));
+            orv::fuzz::fail("the first save failed with: " +
+                            (messages.empty() ? std::string("no message") : messages.front().toStdString()));
         return 0;
     }
 
     CAppDoc reopened;
     if (!reopened.OnOpenDocument(QString::fromStdString(first)))
-        orv::fuzz::fail("the saved file does not open: " + (messages.empty() ? std::string() : messages.front().toStdString()));
+        orv::fuzz::fail("the saved file does not open: " +
+                        (messages.empty() ? std::string() : messages.front().toStdString()));
     if (!(reopened.m_contacts == original.m_contacts)) orv::fuzz::fail("the reopened book differs from the saved one");
     if (!reopened.OnSaveDocument(QString::fromStdString(second)))
-        orv::fuzz::fail("the second save failed: " + (messages.empty() ? std::string() : messages.front().toStdString()));
+        orv::fuzz::fail("the second save failed: " +
+                        (messages.empty() ? std::string() : messages.front().toStdString()));
     if (orv::fuzz::read_bytes(first) != orv::fuzz::read_bytes(second)) orv::fuzz::fail("the two saves differ");
     return 0;
 }

@@ -53,8 +53,7 @@ std::size_t Contact::describe(std::vector<Bytes>& texts) const {
 }
 
 bool operator==(const Contact& a, const Contact& b) {
-    return a.m_first == b.m_first && a.m_last == b.m_last && a.m_email == b.m_email &&
-           a.m_addresses == b.m_addresses &&
+    return a.m_first == b.m_first && a.m_last == b.m_last && a.m_email == b.m_email && a.m_addresses == b.m_addresses &&
            std::equal(a.m_events.begin(), a.m_events.end(), b.m_events.begin(), b.m_events.end(),
                       [](const auto& x, const auto& y) { return *x == *y; });
 }

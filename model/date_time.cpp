@@ -44,8 +44,7 @@ Civil civil_from_days(std::int64_t ole_day) {
     const std::int64_t z = ole_day - unix_epoch_day + 719468;
     const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const std::int64_t day_of_era = z - era * 146097;
-    const std::int64_t year_of_era =
-        (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
+    const std::int64_t year_of_era = (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
     const std::int64_t day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
     const std::int64_t shifted_month = (5 * day_of_year + 2) / 153;
     const std::int64_t day = day_of_year - (153 * shifted_month + 2) / 5 + 1;
@@ -171,8 +170,7 @@ Bytes DateTime::format(std::string_view format) const {
     constexpr std::size_t largest_buffer = std::size_t{1} << 20;
     std::vector<char> buffer(std::max<std::size_t>(64, pattern.size() * 4));
     for (;;) {
-        const std::size_t length =
-            strftime_l(buffer.data(), buffer.size(), pattern.c_str(), &moment, c_locale());
+        const std::size_t length = strftime_l(buffer.data(), buffer.size(), pattern.c_str(), &moment, c_locale());
         if (length > 0) return Bytes(buffer.data(), length - 1);
         if (buffer.size() >= largest_buffer) return {};
         buffer.resize(buffer.size() * 2);

@@ -49,11 +49,13 @@ public:
     virtual void read_string(std::string_view /*tag*/, std::string_view /*attribute*/, Bytes& /*value*/) {}
     virtual void read_double(std::string_view /*tag*/, std::string_view /*attribute*/, double& /*value*/) {}
     virtual void read_float(std::string_view /*tag*/, std::string_view /*attribute*/, float& /*value*/) {}
-    virtual void read_unsigned_long(std::string_view /*tag*/, std::string_view /*attribute*/, UnsignedLong& /*value*/) {}
+    virtual void read_unsigned_long(std::string_view /*tag*/, std::string_view /*attribute*/, UnsignedLong& /*value*/) {
+    }
     virtual void read_signed_long(std::string_view /*tag*/, std::string_view /*attribute*/, SignedLong& /*value*/) {}
     virtual void read_unsigned_int(std::string_view /*tag*/, std::string_view /*attribute*/, UnsignedInt& /*value*/) {}
     virtual void read_signed_int(std::string_view /*tag*/, std::string_view /*attribute*/, SignedInt& /*value*/) {}
-    virtual void read_unsigned_short(std::string_view /*tag*/, std::string_view /*attribute*/, UnsignedShort& /*value*/) {}
+    virtual void read_unsigned_short(std::string_view /*tag*/, std::string_view /*attribute*/,
+                                     UnsignedShort& /*value*/) {}
     virtual void read_signed_short(std::string_view /*tag*/, std::string_view /*attribute*/, SignedShort& /*value*/) {}
     virtual void read_bool(std::string_view /*tag*/, std::string_view /*attribute*/, bool& /*value*/) {}
 

@@ -3,8 +3,8 @@
 // user's, with its decimal comma). These give the C library's "C" locale on
 // demand, for the few C routines that take one (strtod_l, strftime_l).
 
-#include <clocale>
 #include <locale.h>
+#include <clocale>
 
 namespace orv {
 

@@ -16,7 +16,8 @@ namespace orv {
 
 XmlInput::XmlInput(std::string_view bytes) {
     if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
-        throw_error("XmlInput: a document of " + std::to_string(bytes.size()) + " bytes is larger than 4294967295 bytes");
+        throw_error("XmlInput: a document of " + std::to_string(bytes.size()) +
+                    " bytes is larger than 4294967295 bytes");
     begin = bytes.data();
     end = begin + bytes.size();
     size = static_cast<std::uint32_t>(bytes.size());
@@ -136,9 +137,7 @@ TokenKind XmlParser::parse_next(XmlInput& input) {
                 throw_error("unmatched tag - close does not match previous open: " + Bytes(open_tags_.back()));
             open_tags_.pop_back();
             break;
-        case TokenKind::processing_instruction:
-            skip_white_space(input);
-            break;
+        case TokenKind::processing_instruction: skip_white_space(input); break;
         case TokenKind::character_data:
             if (!root_seen_) {
                 detail::count_work(token_.size());
@@ -153,8 +152,7 @@ TokenKind XmlParser::parse_next(XmlInput& input) {
             break;
         case TokenKind::lexical_error:
             throw_error("Lexical error in document at line " + std::to_string(line_) + ": " + Bytes(token_));
-        default:
-            break;
+        default: break;
     }
     return kind;
 }
@@ -168,7 +166,8 @@ TokenKind XmlParser::next_element(XmlInput& input) {
             if (input.cursor == input.end) return TokenKind::document_end;
         }
         const TokenKind kind = parse_next(input);
-        if (kind == TokenKind::start_tag || kind == TokenKind::empty_tag || kind == TokenKind::document_end) return kind;
+        if (kind == TokenKind::start_tag || kind == TokenKind::empty_tag || kind == TokenKind::document_end)
+            return kind;
     }
 }
 
@@ -248,9 +247,12 @@ TokenKind XmlParser::scan_markup(XmlInput& input) {
     if (second == '!') return scan_bang(input, start);
 
     TokenKind kind = TokenKind::start_tag;
-    if (second == '/') kind = TokenKind::end_tag;
-    else if (second == '?') kind = TokenKind::processing_instruction;
-    else if (second == '\n') ++line_;  // the second byte of a tag is taken untested
+    if (second == '/')
+        kind = TokenKind::end_tag;
+    else if (second == '?')
+        kind = TokenKind::processing_instruction;
+    else if (second == '\n')
+        ++line_;  // the second byte of a tag is taken untested
     ++p;
 
     // The item ends at the first '>'; a '<' before it is an error. Values
@@ -267,8 +269,10 @@ TokenKind XmlParser::scan_markup(XmlInput& input) {
             input.cursor = p;
             return TokenKind::lexical_error;
         }
-        if (c == '&') tag_has_ampersand_ = true;
-        else ++line_;
+        if (c == '&')
+            tag_has_ampersand_ = true;
+        else
+            ++line_;
     }
     token_ = std::string_view(start, static_cast<std::size_t>(p - start));
     input.cursor = p;
@@ -348,9 +352,12 @@ TokenKind XmlParser::scan_bang(XmlInput& input, const char* start) {
     for (;;) {
         if (p == end) return cut_off(input);
         const char c = *p++;
-        if (c == '<') ++depth;
-        else if (c == '>' && --depth == 0) break;
-        else if (c == '\n') ++line_;
+        if (c == '<')
+            ++depth;
+        else if (c == '>' && --depth == 0)
+            break;
+        else if (c == '\n')
+            ++line_;
     }
     detail::count_work(static_cast<std::uint64_t>(p - start));
     token_ = std::string_view(start, static_cast<std::size_t>(p - start));
@@ -413,17 +420,20 @@ inline void XmlParser::add_attribute(std::string_view name, std::string_view val
 void XmlParser::add_many_attribute(std::string_view name, std::string_view value) {
     if (attribute_count_ == linear_attribute_limit) index_attributes(4 * linear_attribute_limit);
     // At most half full, so that probe runs stay short.
-    else if (2 * (attribute_count_ + 1) > index_mask_ + 1) index_attributes(2 * (index_mask_ + 1));
+    else if (2 * (attribute_count_ + 1) > index_mask_ + 1)
+        index_attributes(2 * (index_mask_ + 1));
     if (attribute_count_ == attributes_.size()) attributes_.resize(attributes_.size() * 2);
     attributes_[attribute_count_] = Attribute(name, value);
-    if (!index_attribute(static_cast<std::uint32_t>(attribute_count_))) throw_error(Bytes(name) + " is already defined");
+    if (!index_attribute(static_cast<std::uint32_t>(attribute_count_)))
+        throw_error(Bytes(name) + " is already defined");
     ++attribute_count_;
 }
 
 void XmlParser::index_attributes(std::size_t slot_count) {
     // Only this tag's slots are cleared, so a huge tag makes later tags no slower.
     const std::size_t old_count = attribute_count_ > linear_attribute_limit ? index_mask_ + 1 : 0;
-    std::vector<std::uint64_t> old_entries(index_slots_.begin(), index_slots_.begin() + static_cast<std::ptrdiff_t>(old_count));
+    std::vector<std::uint64_t> old_entries(index_slots_.begin(),
+                                           index_slots_.begin() + static_cast<std::ptrdiff_t>(old_count));
     if (index_slots_.size() < slot_count) index_slots_.resize(slot_count);
     std::fill_n(index_slots_.begin(), slot_count, std::uint64_t{0});
     detail::count_work(slot_count + old_count);
@@ -457,7 +467,8 @@ bool XmlParser::index_attribute(std::uint32_t position) {
             index_slots_[slot] = entry;
             return true;
         }
-        if ((held ^ entry) >> 32 == 0 && detail::same_bytes(attributes_[(held & 0xffffffffu) - 1].first, name)) return false;
+        if ((held ^ entry) >> 32 == 0 && detail::same_bytes(attributes_[(held & 0xffffffffu) - 1].first, name))
+            return false;
     }
 }
 

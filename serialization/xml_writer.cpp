@@ -44,8 +44,7 @@ XmlWriter::~XmlWriter() {
     // A destructor must not throw; finish() is the way to see a failure.
     try {
         finish();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void XmlWriter::finish() {

@@ -99,11 +99,11 @@ std::optional<QDate> parse_date(const std::string& text) {
 void append_escaped(std::string& line, std::string_view text) {
     for (const char c : text) {
         switch (c) {
-        case '\\': line += "\\\\"; break;
-        case '\t': line += "\\t"; break;
-        case '\r': line += "\\r"; break;
-        case '\n': line += "\\n"; break;
-        default: line += c;
+            case '\\': line += "\\\\"; break;
+            case '\t': line += "\\t"; break;
+            case '\r': line += "\\r"; break;
+            case '\n': line += "\\n"; break;
+            default: line += c;
         }
     }
 }
@@ -188,11 +188,8 @@ struct Command {
 };
 
 constexpr Command commands[] = {
-    {"check", 1, check},
-    {"show", 1, show},
-    {"add-contact", 4, add_contact},
-    {"add-event", 7, add_event},
-    {"resave", 2, resave},
+    {"check", 1, check},         {"show", 1, show},     {"add-contact", 4, add_contact},
+    {"add-event", 7, add_event}, {"resave", 2, resave},
 };
 
 }  // namespace

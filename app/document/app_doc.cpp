@@ -25,7 +25,8 @@ constexpr qint64 largest_file = std::numeric_limits<std::uint32_t>::max();
 [[noreturn]] void throw_for(const QString& text) { orv::throw_error(text.toUtf8().toStdString()); }
 
 [[noreturn]] void throw_too_large(const QString& path) {
-    throw_for(QStringLiteral("Cannot open %1: the file is larger than %2 bytes").arg(path, QString::number(largest_file)));
+    throw_for(
+        QStringLiteral("Cannot open %1: the file is larger than %2 bytes").arg(path, QString::number(largest_file)));
 }
 
 [[noreturn]] void throw_cannot_read(const QString& path, const QFile& file) {

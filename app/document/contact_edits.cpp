@@ -78,8 +78,8 @@ std::vector<ContactRow> ContactRows(const orv::ContactBook& book) {
         contact.describe(texts);
         rows.push_back(make_row(ContactRow::Contact, key, texts));
         for (const orv::Address& address : contact.m_addresses)
-            rows.push_back(make_row(ContactRow::Address, key,
-                                    {"Address", address.name_or_number, address.street, address.town}));
+            rows.push_back(
+                make_row(ContactRow::Address, key, {"Address", address.name_or_number, address.street, address.town}));
         for (const auto& event : contact.m_events) {
             texts.clear();
             if (event->describe(texts) > 0) rows.push_back(make_row(ContactRow::Event, key, texts));

@@ -25,8 +25,7 @@ void ShowCaughtException();
 // previous one back.
 class ScopedMessageBoxHandler {
 public:
-    explicit ScopedMessageBoxHandler(MessageBoxHandler handler)
-        : previous_(SetMessageBoxHandler(std::move(handler))) {}
+    explicit ScopedMessageBoxHandler(MessageBoxHandler handler) : previous_(SetMessageBoxHandler(std::move(handler))) {}
     ~ScopedMessageBoxHandler() { SetMessageBoxHandler(std::move(previous_)); }
     ScopedMessageBoxHandler(const ScopedMessageBoxHandler&) = delete;
     ScopedMessageBoxHandler& operator=(const ScopedMessageBoxHandler&) = delete;

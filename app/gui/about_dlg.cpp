@@ -8,9 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CAboutDlg::CAboutDlg(QWidget* parent)
-    : CDialog(IDD_ABOUTBOX, parent)
-{
+CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(IDD_ABOUTBOX, parent) {
     setWindowTitle(QStringLiteral("About orv_gui"));
 
     auto* icon = new QLabel(this);

@@ -17,64 +17,47 @@ namespace {
 
 CApp* g_pApp = nullptr;
 
-} // namespace
+}  // namespace
 
-CApp* AfxGetApp()
-{
-    return g_pApp;
-}
+CApp* AfxGetApp() { return g_pApp; }
 
 // ---------------------------------------------------------------------------
 
 CRecentFileList::CRecentFileList(QString section, QString entryFormat, int nSize)
-    : m_strSectionName(std::move(section))
-    , m_strEntryFormat(std::move(entryFormat))
-    , m_nSize(nSize)
-{
-}
+    : m_strSectionName(std::move(section)), m_strEntryFormat(std::move(entryFormat)), m_nSize(nSize) {}
 
-void CRecentFileList::ReadList(const QString& organization, const QString& application)
-{
+void CRecentFileList::ReadList(const QString& organization, const QString& application) {
     QSettings settings(organization, application);
     settings.beginGroup(m_strSectionName);
     m_files.clear();
     for (int i = 0; i < m_nSize; ++i) {
         const QString path = settings.value(m_strEntryFormat.arg(i + 1)).toString();
-        if (!path.isEmpty())
-            m_files << path;
+        if (!path.isEmpty()) m_files << path;
     }
 }
 
-void CRecentFileList::WriteList(const QString& organization, const QString& application) const
-{
+void CRecentFileList::WriteList(const QString& organization, const QString& application) const {
     QSettings settings(organization, application);
     settings.remove(m_strSectionName);
     settings.beginGroup(m_strSectionName);
-    for (int i = 0; i < m_files.size(); ++i)
-        settings.setValue(m_strEntryFormat.arg(i + 1), m_files[i]);
+    for (int i = 0; i < m_files.size(); ++i) settings.setValue(m_strEntryFormat.arg(i + 1), m_files[i]);
     settings.endGroup();
     settings.sync();
 }
 
-void CRecentFileList::Add(const QString& path)
-{
+void CRecentFileList::Add(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
     for (qsizetype i = m_files.size() - 1; i >= 0; --i)
-        if (SameFilePath(m_files[i], full))
-            m_files.removeAt(i);
+        if (SameFilePath(m_files[i], full)) m_files.removeAt(i);
     m_files.prepend(full);
-    while (m_files.size() > m_nSize)
-        m_files.removeLast();
+    while (m_files.size() > m_nSize) m_files.removeLast();
 }
 
-void CRecentFileList::Remove(int index)
-{
-    if (index >= 0 && index < m_files.size())
-        m_files.removeAt(index);
+void CRecentFileList::Remove(int index) {
+    if (index >= 0 && index < m_files.size()) m_files.removeAt(index);
 }
 
-QStringList CRecentFileList::DisplayNames(const QString& currentDir, int maxLength) const
-{
+QStringList CRecentFileList::DisplayNames(const QString& currentDir, int maxLength) const {
     QStringList names;
     const QString here = QDir::cleanPath(currentDir);
     for (const QString& path : m_files) {
@@ -91,8 +74,7 @@ QStringList CRecentFileList::DisplayNames(const QString& currentDir, int maxLeng
             QStringList tail{parts.last()};
             for (qsizetype i = parts.size() - 2; i > 1; --i) {
                 const QString candidate = parts[i] + QLatin1Char('/') + tail.join(QLatin1Char('/'));
-                if (head.size() + 5 + candidate.size() > maxLength)
-                    break;
+                if (head.size() + 5 + candidate.size() > maxLength) break;
                 tail.prepend(parts[i]);
             }
             shown = head + QStringLiteral("/.../") + tail.join(QLatin1Char('/'));
@@ -104,17 +86,14 @@ QStringList CRecentFileList::DisplayNames(const QString& currentDir, int maxLeng
 
 // ---------------------------------------------------------------------------
 
-CApp::CApp()
-{
+CApp::CApp() {
     g_pApp = this;
     OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
     OnCommand(ID_FILE_NEW, [this] {
-        if (m_pDocManager)
-            m_pDocManager->OnFileNew();
+        if (m_pDocManager) m_pDocManager->OnFileNew();
     });
     OnCommand(ID_FILE_OPEN, [this] {
-        if (m_pDocManager)
-            m_pDocManager->OnFileOpen();
+        if (m_pDocManager) m_pDocManager->OnFileOpen();
     });
     OnCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
     OnCommand(ID_APP_EXIT, [this] { OnAppExit(); });
@@ -125,35 +104,27 @@ CApp::CApp()
     });
 }
 
-CApp::~CApp()
-{
+CApp::~CApp() {
     // Frame, view and document go before the printer they may use.
     m_pDocManager.reset();
     m_pPrinter.reset();
-    if (g_pApp == this)
-        g_pApp = nullptr;
+    if (g_pApp == this) g_pApp = nullptr;
 }
 
-void CApp::SetRegistryKey(const QString& company)
-{
-    m_strRegistryKey = company;
-}
+void CApp::SetRegistryKey(const QString& company) { m_strRegistryKey = company; }
 
-void CApp::LoadStdProfileSettings(int nMaxMRU)
-{
-    m_pRecentFileList = std::make_unique<CRecentFileList>(QStringLiteral("Recent File List"), QStringLiteral("File%1"),
-                                                          nMaxMRU);
+void CApp::LoadStdProfileSettings(int nMaxMRU) {
+    m_pRecentFileList =
+        std::make_unique<CRecentFileList>(QStringLiteral("Recent File List"), QStringLiteral("File%1"), nMaxMRU);
     m_pRecentFileList->ReadList(m_strRegistryKey, m_strProfileName);
 }
 
-bool CApp::InitInstance(const QStringList& arguments)
-{
+bool CApp::InitInstance(const QStringList& arguments) {
     SetRegistryKey(QStringLiteral("Velmoth"));
     m_strProfileName = QStringLiteral("ORV_GUI");
     LoadStdProfileSettings(kMaxRecentFiles);
 
-    m_pDocManager = std::make_unique<CAppDocManager>(
-        QStringLiteral("XML Files (*.xml)|*.xml;|All files (*.*)|*.*||"));
+    m_pDocManager = std::make_unique<CAppDocManager>(QStringLiteral("XML Files (*.xml)|*.xml;|All files (*.*)|*.*||"));
     auto tmpl = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, *m_pDocManager);
     tmpl->onFrameCreated = [this](CMainFrame* frame) {
         AfxSetMainWnd(frame);
@@ -167,15 +138,12 @@ bool CApp::InitInstance(const QStringList& arguments)
     // Arguments starting with '/' are paths here, so there are no switches:
     // the first argument is the file.
     const QString fileName = arguments.isEmpty() ? QString() : arguments.constFirst();
-    if (!ProcessShellCommand(fileName))
-        return false;
-    if (CMainFrame* frame = GetMainFrame())
-        frame->show();
+    if (!ProcessShellCommand(fileName)) return false;
+    if (CMainFrame* frame = GetMainFrame()) frame->show();
     return true;
 }
 
-bool CApp::ProcessShellCommand(const QString& fileName)
-{
+bool CApp::ProcessShellCommand(const QString& fileName) {
     if (fileName.isEmpty()) {
         m_pDocManager->OnFileNew();
         return GetMainFrame() != nullptr;
@@ -183,76 +151,60 @@ bool CApp::ProcessShellCommand(const QString& fileName)
     return OpenDocumentFile(fileName) != nullptr;
 }
 
-CMainFrame* CApp::GetMainFrame() const
-{
+CMainFrame* CApp::GetMainFrame() const {
     CSingleDocTemplate* tmpl = m_pDocManager ? m_pDocManager->GetTemplate() : nullptr;
     return tmpl ? tmpl->GetFrame() : nullptr;
 }
 
-CDocument* CApp::OpenDocumentFile(const QString& path)
-{
+CDocument* CApp::OpenDocumentFile(const QString& path) {
     return m_pDocManager ? m_pDocManager->OpenDocumentFile(path) : nullptr;
 }
 
-void CApp::AddToRecentFileList(const QString& path)
-{
-    if (!m_pRecentFileList || path.isEmpty())
-        return;
+void CApp::AddToRecentFileList(const QString& path) {
+    if (!m_pRecentFileList || path.isEmpty()) return;
     m_pRecentFileList->Add(path);
     m_pRecentFileList->WriteList(m_strRegistryKey, m_strProfileName);
     UpdateRecentFileMenu();
 }
 
-void CApp::UpdateRecentFileMenu()
-{
+void CApp::UpdateRecentFileMenu() {
     if (CMainFrame* frame = GetMainFrame(); frame && m_pRecentFileList)
         frame->SetRecentFileMenu(m_pRecentFileList->DisplayNames(QDir::currentPath()));
 }
 
-bool CApp::SaveAllModified()
-{
+bool CApp::SaveAllModified() {
     CSingleDocTemplate* tmpl = m_pDocManager ? m_pDocManager->GetTemplate() : nullptr;
     return !tmpl || !tmpl->GetDocCommands() || tmpl->GetDocCommands()->SaveModified();
 }
 
-QPrinter& CApp::GetPrinter()
-{
-    if (!m_pPrinter)
-        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+QPrinter& CApp::GetPrinter() {
+    if (!m_pPrinter) m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_pPrinter;
 }
 
-void CApp::OnAppAbout()
-{
+void CApp::OnAppAbout() {
     CAboutDlg about;
     about.DoModal();
 }
 
-void CApp::OnFilePrintSetup()
-{
+void CApp::OnFilePrintSetup() {
     QPageSetupDialog dialog(&GetPrinter(), AfxGetMainWnd());
     RunQtDialog(dialog);
 }
 
-void CApp::OnAppExit()
-{
-    if (CMainFrame* frame = GetMainFrame())
-        frame->close();
+void CApp::OnAppExit() {
+    if (CMainFrame* frame = GetMainFrame()) frame->close();
 }
 
-void CApp::OnOpenRecentFile(int id)
-{
+void CApp::OnOpenRecentFile(int id) {
     const int index = id - ID_FILE_MRU_FILE1;
-    if (!m_pRecentFileList || index < 0 || index >= m_pRecentFileList->GetSize())
-        return;
+    if (!m_pRecentFileList || index < 0 || index >= m_pRecentFileList->GetSize()) return;
     const QString path = m_pRecentFileList->GetFiles().at(index);
-    if (OpenDocumentFile(path))
-        return;
+    if (OpenDocumentFile(path)) return;
     // A file that cannot be opened leaves the list, unless the user only
     // cancelled at "Save changes?".
     CSingleDocTemplate* tmpl = m_pDocManager->GetTemplate();
-    if (tmpl && tmpl->WasCancelled())
-        return;
+    if (tmpl && tmpl->WasCancelled()) return;
     const int now = static_cast<int>(m_pRecentFileList->GetFiles().indexOf(path));
     m_pRecentFileList->Remove(now);
     m_pRecentFileList->WriteList(m_strRegistryKey, m_strProfileName);

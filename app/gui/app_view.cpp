@@ -31,12 +31,9 @@ struct ColumnDef {
 };
 constexpr ColumnDef kColumns[] = {{"Contact", 200}, {"", 240}, {"", 160}, {"", 160}};
 
-} // namespace
+}  // namespace
 
-CAppView::CAppView(QWidget* parent)
-    : QWidget(parent)
-    , m_wndTree(nullptr, IDC_TREE_WND)
-{
+CAppView::CAppView(QWidget* parent) : QWidget(parent), m_wndTree(nullptr, IDC_TREE_WND) {
     m_wndTree.Create(this, IDC_TREE_WND, QRect());
     m_ImageList = TreeImages();
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
@@ -58,44 +55,32 @@ CAppView::CAppView(QWidget* parent)
     OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 }
 
-CAppView::~CAppView()
-{
-    if (m_pDocument)
-        m_pDocument->RemoveView(this);
+CAppView::~CAppView() {
+    if (m_pDocument) m_pDocument->RemoveView(this);
 }
 
-void CAppView::SetDocument(CAppDoc* doc)
-{
-    if (m_pDocument)
-        m_pDocument->RemoveView(this);
+void CAppView::SetDocument(CAppDoc* doc) {
+    if (m_pDocument) m_pDocument->RemoveView(this);
     m_pDocument = doc;
-    if (doc)
-        doc->AddView(this);
+    if (doc) doc->AddView(this);
 }
 
-CMainFrame* CAppView::GetParentFrame() const
-{
-    return qobject_cast<CMainFrame*>(window());
-}
+CMainFrame* CAppView::GetParentFrame() const { return qobject_cast<CMainFrame*>(window()); }
 
-void CAppView::resizeEvent(QResizeEvent* event)
-{
+void CAppView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_wndTree.setGeometry(QRect(QPoint(0, 0), event->size()));
 }
 
-void CAppView::OnUpdate(CView*, int hint)
-{
+void CAppView::OnUpdate(CView*, int hint) {
     if (hint == CAppDoc::HINT_REBUILD)
         Rebuild();
     else if (hint == CAppDoc::HINT_CLEAR)
         m_wndTree.GetTreeCtrl().DeleteAllItems();
 }
 
-void CAppView::Rebuild()
-{
-    if (!m_pDocument)
-        return;
+void CAppView::Rebuild() {
+    if (!m_pDocument) return;
     CWaitCursor wait;
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
     m_wndTree.setUpdatesEnabled(false);
@@ -107,41 +92,32 @@ void CAppView::Rebuild()
         const int image = isContact ? 0 : 1;
         QTreeWidgetItem* item =
             tree.InsertItem(BytesToDisplay(row.columns[0]), image, image, isContact ? nullptr : contact);
-        if (!item)
-            continue;
+        if (!item) continue;
         tree.SetItemData(item, row.itemData);
         for (int col = 1; col < int(row.columns.size()); ++col)
-            if (!row.columns[col].empty())
-                tree.SetItemText(item, col, BytesToDisplay(row.columns[col]));
+            if (!row.columns[col].empty()) tree.SetItemText(item, col, BytesToDisplay(row.columns[col]));
         if (isContact) {
-            if (contact)
-                contact->setExpanded(true);
+            if (contact) contact->setExpanded(true);
             contact = item;
         }
     }
-    if (contact)
-        contact->setExpanded(true);
+    if (contact) contact->setExpanded(true);
 
     m_wndTree.setUpdatesEnabled(true);
     m_wndTree.repaint();
     m_wndTree.setFocus();
 }
 
-void CAppView::OnTreeSelChanged(int, QTreeWidgetItem* newItem, QTreeWidgetItem*)
-{
-    if (!newItem || !m_pDocument)
-        return;
+void CAppView::OnTreeSelChanged(int, QTreeWidgetItem* newItem, QTreeWidgetItem*) {
+    if (!newItem || !m_pDocument) return;
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
     m_pDocument->SetStatus(tree.GetItemText(newItem, 0).value_or(QString()), tree.GetCellValue(newItem, 0));
 }
 
-void CAppView::OnTreeRClick(int)
-{
+void CAppView::OnTreeRClick(int) {
     CMainFrame* frame = GetParentFrame();
-    if (!frame)
-        return;
-    if (m_pContextMenu)
-        m_pContextMenu->close();
+    if (!frame) return;
+    if (m_pContextMenu) m_pContextMenu->close();
     // Owned by the frame, so that prompts and commands take the frame's way.
     auto* menu = new QMenu(frame);
     menu->setObjectName(QStringLiteral("contextMenu%1").arg(IDR_CONTEXT_MENU));
@@ -150,8 +126,8 @@ void CAppView::OnTreeRClick(int)
         int id;
         const char* text;
     } items[] = {
-        {ID_EDIT_UNDO, "&Undo\tCtrl+Z"},  {0, nullptr},
-        {ID_EDIT_CUT, "Cu&t\tCtrl+X"},    {ID_EDIT_COPY, "&Copy\tCtrl+C"},
+        {ID_EDIT_UNDO, "&Undo\tCtrl+Z"},   {0, nullptr},
+        {ID_EDIT_CUT, "Cu&t\tCtrl+X"},     {ID_EDIT_COPY, "&Copy\tCtrl+C"},
         {ID_EDIT_PASTE, "&Paste\tCtrl+V"}, {0, nullptr},
         {ID_ADD_CONTACT, "&Add Contact"},  {ID_ADD_EVENT, "Add &Event"},
         {ID_DELETE_ITEM, "Delete\tDel"},
@@ -168,25 +144,21 @@ void CAppView::OnTreeRClick(int)
     menu->popup(QCursor::pos());
 }
 
-bool CAppView::AddContact()
-{
+bool CAppView::AddContact() {
     CDlgEdit dlg(QStringLiteral("Add a new contact"));
-    if (dlg.DoModal() != IDOK || !m_pDocument)
-        return false;
+    if (dlg.DoModal() != IDOK || !m_pDocument) return false;
     return ::AddContact(*m_pDocument, UserToBytes(dlg.m_strFirst), UserToBytes(dlg.m_strLast),
                         UserToBytes(dlg.m_strEmail)) != 0;
 }
 
-void CAppView::OnAddEvent()
-{
+void CAppView::OnAddEvent() {
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
     QTreeWidgetItem* caret = tree.currentItem();
     std::optional<quint32> caretData;
     std::optional<quint32> parentData;
     if (caret) {
         caretData = static_cast<quint32>(tree.GetItemData(caret));
-        if (caret->parent())
-            parentData = static_cast<quint32>(tree.GetItemData(caret->parent()));
+        if (caret->parent()) parentData = static_cast<quint32>(tree.GetItemData(caret->parent()));
     }
     if (AddEvent(EventTargetKey(caretData, parentData)) && m_pDocument) {
         m_pDocument->SetModifiedFlag();
@@ -194,11 +166,9 @@ void CAppView::OnAddEvent()
     }
 }
 
-bool CAppView::AddEvent(quint32 key)
-{
+bool CAppView::AddEvent(quint32 key) {
     CDlgEvent dlg;
-    if (dlg.DoModal() != IDOK || !m_pDocument)
-        return false;
+    if (dlg.DoModal() != IDOK || !m_pDocument) return false;
     EventInput input;
     input.type = UserToBytes(dlg.m_strType);
     input.year = dlg.m_dtDate.year();
@@ -210,8 +180,7 @@ bool CAppView::AddEvent(quint32 key)
     return ::AddEvent(*m_pDocument, key, input);
 }
 
-PrintSheet CAppView::MakePrintSheet() const
-{
+PrintSheet CAppView::MakePrintSheet() const {
     PrintSheet sheet;
     auto& wnd = const_cast<CColumnTreeWnd&>(m_wndTree);
     CColumnTreeCtrl& tree = wnd.GetTreeCtrl();
@@ -222,47 +191,36 @@ PrintSheet CAppView::MakePrintSheet() const
     sheet.widths = wnd.GetColumnWidths();
     sheet.indent = tree.indentation();
     sheet.font = tree.font();
-    if (const QScreen* screen = this->screen())
-        sheet.screenDpi = screen->logicalDotsPerInchX();
+    if (const QScreen* screen = this->screen()) sheet.screenDpi = screen->logicalDotsPerInchX();
 
     const auto add = [&](auto&& self, QTreeWidgetItem* item, int depth) -> void {
         PrintRow row;
         row.depth = depth;
-        for (int i = 0; i < columns; ++i)
-            row.texts << tree.GetItemText(item, i).value_or(QString());
+        for (int i = 0; i < columns; ++i) row.texts << tree.GetItemText(item, i).value_or(QString());
         sheet.rows.push_back(std::move(row));
         if (item->isExpanded())
-            for (int c = 0; c < item->childCount(); ++c)
-                self(self, item->child(c), depth + 1);
+            for (int c = 0; c < item->childCount(); ++c) self(self, item->child(c), depth + 1);
     };
     sheet.rows.reserve(static_cast<std::size_t>(tree.topLevelItemCount()) * 4);
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        add(add, tree.topLevelItem(i), 0);
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) add(add, tree.topLevelItem(i), 0);
     return sheet;
 }
 
-int CAppView::OnPrint(QPrinter& printer) const
-{
+int CAppView::OnPrint(QPrinter& printer) const {
     CWaitCursor wait;
     return PrintRows(printer, MakePrintSheet());
 }
 
-void CAppView::OnFilePrint()
-{
+void CAppView::OnFilePrint() {
     QPrinter& printer = AfxGetApp()->GetPrinter();
     QPrintDialog dialog(&printer, window());
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (RunQtDialog(dialog) == QDialog::Accepted)
-        OnPrint(printer);
+    if (RunQtDialog(dialog) == QDialog::Accepted) OnPrint(printer);
 }
 
-void CAppView::OnFilePrintDirect()
-{
-    OnPrint(AfxGetApp()->GetPrinter());
-}
+void CAppView::OnFilePrintDirect() { OnPrint(AfxGetApp()->GetPrinter()); }
 
-void CAppView::OnFilePrintPreview()
-{
+void CAppView::OnFilePrintPreview() {
     QPrinter& printer = AfxGetApp()->GetPrinter();
     QPrintPreviewDialog dialog(&printer, window());
     dialog.setWindowTitle(CommandToolTip(ID_FILE_PRINT_PREVIEW));

@@ -4,65 +4,44 @@
 
 #include <utility>
 
-void CActionCmdUI::OnEnable(bool on)
-{
-    m_pAction->setEnabled(on);
-}
+void CActionCmdUI::OnEnable(bool on) { m_pAction->setEnabled(on); }
 
-void CActionCmdUI::OnSetCheck(bool checked)
-{
+void CActionCmdUI::OnSetCheck(bool checked) {
     m_pAction->setCheckable(true);
     m_pAction->setChecked(checked);
 }
 
-void CActionCmdUI::OnSetText(const QString& text)
-{
-    m_pAction->setText(text);
-}
+void CActionCmdUI::OnSetText(const QString& text) { m_pAction->setText(text); }
 
-void CCmdTarget::OnCommand(int id, std::function<void()> handler)
-{
+void CCmdTarget::OnCommand(int id, std::function<void()> handler) {
     OnCommandRange(id, id, [h = std::move(handler)](int) { h(); });
 }
 
-void CCmdTarget::OnCommandRange(int first, int last, std::function<void(int)> handler)
-{
+void CCmdTarget::OnCommandRange(int first, int last, std::function<void(int)> handler) {
     m_messageMap.push_back({first, last, std::move(handler), {}});
 }
 
-void CCmdTarget::OnUpdateCommandUI(int id, std::function<void(CCmdUI&)> handler)
-{
+void CCmdTarget::OnUpdateCommandUI(int id, std::function<void(CCmdUI&)> handler) {
     OnUpdateCommandUIRange(id, id, std::move(handler));
 }
 
-void CCmdTarget::OnUpdateCommandUIRange(int first, int last, std::function<void(CCmdUI&)> handler)
-{
+void CCmdTarget::OnUpdateCommandUIRange(int first, int last, std::function<void(CCmdUI&)> handler) {
     m_messageMap.push_back({first, last, {}, std::move(handler)});
 }
 
-const CCmdTarget::Entry* CCmdTarget::Find(int id, bool update) const
-{
+const CCmdTarget::Entry* CCmdTarget::Find(int id, bool update) const {
     for (const Entry& e : m_messageMap)
-        if (id >= e.first && id <= e.last && (update ? bool(e.update) : bool(e.command)))
-            return &e;
+        if (id >= e.first && id <= e.last && (update ? bool(e.update) : bool(e.command))) return &e;
     return nullptr;
 }
 
-bool CCmdTarget::HasCommandHandler(int id) const
-{
-    return Find(id, false) != nullptr;
-}
+bool CCmdTarget::HasCommandHandler(int id) const { return Find(id, false) != nullptr; }
 
-bool CCmdTarget::HasUpdateHandler(int id) const
-{
-    return Find(id, true) != nullptr;
-}
+bool CCmdTarget::HasUpdateHandler(int id) const { return Find(id, true) != nullptr; }
 
-bool CCmdTarget::DispatchCommand(int id)
-{
+bool CCmdTarget::DispatchCommand(int id) {
     const Entry* e = Find(id, false);
-    if (!e)
-        return false;
+    if (!e) return false;
     // The handler may change this target's map (or destroy the target), so
     // it runs from a copy.
     const auto handler = e->command;
@@ -70,34 +49,26 @@ bool CCmdTarget::DispatchCommand(int id)
     return true;
 }
 
-bool CCmdTarget::DispatchUpdate(CCmdUI& ui)
-{
+bool CCmdTarget::DispatchUpdate(CCmdUI& ui) {
     const Entry* e = Find(ui.GetID(), true);
-    if (!e)
-        return false;
+    if (!e) return false;
     const auto handler = e->update;
     handler(ui);
     return true;
 }
 
-bool RouteCommand(const CmdRoute& route, int id)
-{
+bool RouteCommand(const CmdRoute& route, int id) {
     for (CCmdTarget* target : route)
-        if (target && target->DispatchCommand(id))
-            return true;
+        if (target && target->DispatchCommand(id)) return true;
     return false;
 }
 
-void RouteUpdate(const CmdRoute& route, CCmdUI& ui, bool disableIfNoHandler)
-{
+void RouteUpdate(const CmdRoute& route, CCmdUI& ui, bool disableIfNoHandler) {
     for (CCmdTarget* target : route)
-        if (target && target->DispatchUpdate(ui))
-            break;
-    if (ui.EnableChanged() || !disableIfNoHandler)
-        return;
+        if (target && target->DispatchUpdate(ui)) break;
+    if (ui.EnableChanged() || !disableIfNoHandler) return;
     bool handled = false;
-    for (CCmdTarget* target : route)
-        handled = handled || (target && target->HasCommandHandler(ui.GetID()));
+    for (CCmdTarget* target : route) handled = handled || (target && target->HasCommandHandler(ui.GetID()));
     ui.Enable(handled);
 }
 
@@ -112,10 +83,9 @@ protected:
     void OnEnable(bool on) override { enabled = on; }
 };
 
-} // namespace
+}  // namespace
 
-bool IsCommandEnabled(const CmdRoute& route, int id)
-{
+bool IsCommandEnabled(const CmdRoute& route, int id) {
     CProbeCmdUI probe(id);
     RouteUpdate(route, probe, true);
     return probe.enabled;

@@ -19,8 +19,7 @@ public:
     CCmdUI(const CCmdUI&) = delete;
     CCmdUI& operator=(const CCmdUI&) = delete;
 
-    void Enable(bool on = true)
-    {
+    void Enable(bool on = true) {
         m_bEnableChanged = true;
         OnEnable(on);
     }

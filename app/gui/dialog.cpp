@@ -6,9 +6,9 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,62 +17,44 @@
 
 namespace {
 
-CDialog::ModalRunner& modalRunner()
-{
+CDialog::ModalRunner& modalRunner() {
     static CDialog::ModalRunner runner;
     return runner;
 }
 
-QtDialogRunner& qtDialogRunner()
-{
+QtDialogRunner& qtDialogRunner() {
     static QtDialogRunner runner;
     return runner;
 }
 
-QPointer<QWidget>& mainWnd()
-{
+QPointer<QWidget>& mainWnd() {
     static QPointer<QWidget> window;
     return window;
 }
 
-} // namespace
+}  // namespace
 
-QWidget* AfxGetMainWnd()
-{
-    return mainWnd();
-}
+QWidget* AfxGetMainWnd() { return mainWnd(); }
 
-void AfxSetMainWnd(QWidget* window)
-{
-    mainWnd() = window;
-}
+void AfxSetMainWnd(QWidget* window) { mainWnd() = window; }
 
-QtDialogRunner SetQtDialogRunner(QtDialogRunner runner)
-{
-    return std::exchange(qtDialogRunner(), std::move(runner));
-}
+QtDialogRunner SetQtDialogRunner(QtDialogRunner runner) { return std::exchange(qtDialogRunner(), std::move(runner)); }
 
-int RunQtDialog(QDialog& dialog)
-{
-    if (const QtDialogRunner& runner = qtDialogRunner())
-        return runner(dialog);
+int RunQtDialog(QDialog& dialog) {
+    if (const QtDialogRunner& runner = qtDialogRunner()) return runner(dialog);
     return dialog.exec();
 }
 
-CDialog::ModalRunner CDialog::SetModalRunner(ModalRunner runner)
-{
+CDialog::ModalRunner CDialog::SetModalRunner(ModalRunner runner) {
     return std::exchange(modalRunner(), std::move(runner));
 }
 
 CDialog::CDialog(int nIDTemplate, QWidget* parent)
-    : QDialog(parent ? parent : AfxGetMainWnd())
-    , m_nIDTemplate(nIDTemplate)
-{
+    : QDialog(parent ? parent : AfxGetMainWnd()), m_nIDTemplate(nIDTemplate) {
     setObjectName(QStringLiteral("dialog%1").arg(nIDTemplate));
 }
 
-int CDialog::DoModal()
-{
+int CDialog::DoModal() {
     OnInitDialog();
     int result = IDCANCEL;
     if (const ModalRunner& runner = modalRunner()) {
@@ -80,13 +62,11 @@ int CDialog::DoModal()
     } else {
         result = exec() == QDialog::Accepted ? IDOK : IDCANCEL;
     }
-    if (result == IDOK)
-        UpdateData(true);
+    if (result == IDOK) UpdateData(true);
     return result;
 }
 
-bool CDialog::UpdateData(bool saveAndValidate)
-{
+bool CDialog::UpdateData(bool saveAndValidate) {
     CDataExchange dx(this, saveAndValidate);
     DoDataExchange(&dx);
     return true;
@@ -94,24 +74,20 @@ bool CDialog::UpdateData(bool saveAndValidate)
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 
-bool CDialog::OnInitDialog()
-{
+bool CDialog::OnInitDialog() {
     ensurePolished();
     setFixedSize(sizeHint().expandedTo(DialogUnits(m_templateSize.width(), m_templateSize.height())));
     UpdateData(false);
-    if (m_pFirstTabStop)
-        m_pFirstTabStop->setFocus(Qt::TabFocusReason);
+    if (m_pFirstTabStop) m_pFirstTabStop->setFocus(Qt::TabFocusReason);
     return true;
 }
 
-QWidget* CDialog::GetDlgItem(int nID) const
-{
+QWidget* CDialog::GetDlgItem(int nID) const {
     const auto it = m_controls.find(nID);
     return it == m_controls.end() ? nullptr : it->second;
 }
 
-void CDialog::AddControl(int nID, QWidget* control)
-{
+void CDialog::AddControl(int nID, QWidget* control) {
     if (nID != 0) {
         m_controls[nID] = control;
         control->setProperty("dlgCtrlId", nID);
@@ -125,8 +101,7 @@ void CDialog::AddControl(int nID, QWidget* control)
     }
 }
 
-void CDialog::AddOkCancel()
-{
+void CDialog::AddOkCancel() {
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -136,8 +111,7 @@ void CDialog::AddOkCancel()
     AddControl(IDCANCEL, cancel);
 }
 
-void CDialog::LayOutBesideButtons(QLayout* fields)
-{
+void CDialog::LayOutBesideButtons(QLayout* fields) {
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(GetDlgItem(IDOK));
     buttons->addWidget(GetDlgItem(IDCANCEL));
@@ -148,8 +122,7 @@ void CDialog::LayOutBesideButtons(QLayout* fields)
     layout->addLayout(buttons);
 }
 
-QSize CDialog::DialogUnits(int cx, int cy) const
-{
+QSize CDialog::DialogUnits(int cx, int cy) const {
     const QFontMetrics fm(font());
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const int baseX = (fm.horizontalAdvance(letters) / 26 + 1) / 2;
@@ -157,8 +130,7 @@ QSize CDialog::DialogUnits(int cx, int cy) const
     return QSize(cx * baseX / 4, cy * baseY / 8);
 }
 
-void DDX_Text(CDataExchange* pDX, int nIDC, QString& value)
-{
+void DDX_Text(CDataExchange* pDX, int nIDC, QString& value) {
     QWidget* control = pDX->m_pDlgWnd->GetDlgItem(nIDC);
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         if (pDX->m_bSaveAndValidate)
@@ -173,11 +145,9 @@ void DDX_Text(CDataExchange* pDX, int nIDC, QString& value)
     }
 }
 
-void DDX_CBString(CDataExchange* pDX, int nIDC, QString& value)
-{
+void DDX_CBString(CDataExchange* pDX, int nIDC, QString& value) {
     auto* combo = pDX->m_pDlgWnd->GetDlgItemAs<QComboBox>(nIDC);
-    if (!combo)
-        return;
+    if (!combo) return;
     if (pDX->m_bSaveAndValidate) {
         value = combo->currentIndex() >= 0 ? combo->currentText() : QString();
         return;
@@ -190,15 +160,12 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, QString& value)
     }
 }
 
-void DDX_MonthCalCtrl(CDataExchange* pDX, int nIDC, orv::DateTime& value)
-{
+void DDX_MonthCalCtrl(CDataExchange* pDX, int nIDC, orv::DateTime& value) {
     auto* calendar = pDX->m_pDlgWnd->GetDlgItemAs<QCalendarWidget>(nIDC);
-    if (!calendar)
-        return;
+    if (!calendar) return;
     if (pDX->m_bSaveAndValidate) {
         const QDate day = calendar->selectedDate();
-        if (day.isValid())
-            value.set_date_time(day.year(), day.month(), day.day(), 0, 0, 0);
+        if (day.isValid()) value.set_date_time(day.year(), day.month(), day.day(), 0, 0, 0);
         return;
     }
     if (value.is_valid()) {

@@ -51,7 +51,9 @@ public:
     // The control with that number, or null.
     QWidget* GetDlgItem(int nID) const;
     template <class T>
-    T* GetDlgItemAs(int nID) const { return qobject_cast<T*>(GetDlgItem(nID)); }
+    T* GetDlgItemAs(int nID) const {
+        return qobject_cast<T*>(GetDlgItem(nID));
+    }
 
     // The dialog resource this dialog was made from.
     int GetTemplateID() const { return m_nIDTemplate; }

@@ -7,10 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
-    : CDialog(IDD_EDITOR, parent)
-    , m_strTitle(title)
-{
+CDlgEdit::CDlgEdit(const QString& title, QWidget* parent) : CDialog(IDD_EDITOR, parent), m_strTitle(title) {
     setWindowTitle(QStringLiteral("Editor"));
 
     // Tab order as in the dialog template: the buttons come first.
@@ -34,15 +31,13 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     SetTemplateSize(214, 68);
 }
 
-void CDlgEdit::DoDataExchange(CDataExchange* pDX)
-{
+void CDlgEdit::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_FIRST, m_strFirst);
     DDX_Text(pDX, IDC_LAST, m_strLast);
     DDX_Text(pDX, IDC_EMAIL, m_strEmail);
 }
 
-bool CDlgEdit::OnInitDialog()
-{
+bool CDlgEdit::OnInitDialog() {
     CDialog::OnInitDialog();
     setWindowTitle(m_strTitle);
     return true;

@@ -13,22 +13,17 @@
 namespace {
 
 // A list that keeps itself sorted, ignoring case, as items are added.
-void AddSortedString(QComboBox* combo, const QString& text)
-{
+void AddSortedString(QComboBox* combo, const QString& text) {
     int at = 0;
-    while (at < combo->count() && QString::compare(combo->itemText(at), text, Qt::CaseInsensitive) <= 0)
-        ++at;
+    while (at < combo->count() && QString::compare(combo->itemText(at), text, Qt::CaseInsensitive) <= 0) ++at;
     combo->insertItem(at, text);
 }
 
-} // namespace
+}  // namespace
 
 CDlgEvent::CDlgEvent(QWidget* parent)
-    : CDialog(IDD_EVENT_EDITOR, parent)
-    , m_dtDate(orv::DateTime::now())
-    , m_strHour(QStringLiteral("1200"))
-    , m_strMinute(QStringLiteral("00"))
-{
+    : CDialog(IDD_EVENT_EDITOR, parent), m_dtDate(orv::DateTime::now()), m_strHour(QStringLiteral("1200")),
+      m_strMinute(QStringLiteral("00")) {
     setWindowTitle(QStringLiteral("Event Editor"));
 
     auto* calendar = new QCalendarWidget(this);
@@ -43,12 +38,11 @@ CDlgEvent::CDlgEvent(QWidget* parent)
     details->setTabChangesFocus(true);
     details->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    for (const char* text : {"0800", "0900", "1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800",
-                             "1900", "2000", "2100", "2200", "2300", "2400", "01", "", "0200", "0300", "0400",
-                             "0500"})
+    for (const char* text :
+         {"0800", "0900", "1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900",
+          "2000", "2100", "2200", "2300", "2400", "01",   "",     "0200", "0300", "0400", "0500"})
         hour->addItem(QString::fromLatin1(text));
-    for (const char* text : {"00", "15", "30", "45"})
-        minute->addItem(QString::fromLatin1(text));
+    for (const char* text : {"00", "15", "30", "45"}) minute->addItem(QString::fromLatin1(text));
     for (const char* text : {"None", "Birthday", "Meeting", "Party", "Pool", "Gig", "Address"})
         AddSortedString(type, QString::fromLatin1(text));
     // Lists start without a selection; the exchange picks one.
@@ -80,8 +74,7 @@ CDlgEvent::CDlgEvent(QWidget* parent)
     SetTemplateSize(216, 204);
 }
 
-void CDlgEvent::DoDataExchange(CDataExchange* pDX)
-{
+void CDlgEvent::DoDataExchange(CDataExchange* pDX) {
     DDX_MonthCalCtrl(pDX, IDC_CALENDAR, m_dtDate);
     DDX_Text(pDX, IDC_DETAILS, m_strDetails);
     DDX_CBString(pDX, IDC_TYPE, m_strType);

@@ -15,10 +15,7 @@
 
 // ---------------------------------------------------------------------------
 
-CDocCommands::CDocCommands(CAppDoc& doc, CAppDocManager& manager)
-    : m_doc(doc)
-    , m_manager(manager)
-{
+CDocCommands::CDocCommands(CAppDoc& doc, CAppDocManager& manager) : m_doc(doc), m_manager(manager) {
     OnCommand(ID_FILE_SAVE, [this] { DoFileSave(); });
     OnCommand(ID_FILE_SAVE_AS, [this] { DoSaveAs(); });
     // The pane shows its resource text only until the first update; the
@@ -26,33 +23,27 @@ CDocCommands::CDocCommands(CAppDoc& doc, CAppDocManager& manager)
     OnUpdateCommandUI(ID_STATUS, [this](CCmdUI& ui) { ui.SetText(m_doc.OnUpdateStatus()); });
 }
 
-bool CDocCommands::SaveModified()
-{
-    if (!m_doc.IsModified())
-        return true;
+bool CDocCommands::SaveModified() {
+    if (!m_doc.IsModified()) return true;
     switch (AfxMessageBox(QStringLiteral("Save changes to %1?").arg(m_doc.GetTitle()), MB_YESNOCANCEL)) {
-    case IDYES: return DoFileSave();
-    case IDNO: return true;
-    default: return false;
+        case IDYES: return DoFileSave();
+        case IDNO: return true;
+        default: return false;
     }
 }
 
-bool CDocCommands::DoFileSave()
-{
+bool CDocCommands::DoFileSave() {
     const QString path = m_doc.GetPathName();
     const QFileInfo info(path);
     // A file that is gone or read-only gets a new name, as Save As.
-    if (path.isEmpty() || !info.exists() || !info.isWritable())
-        return DoSaveAs();
+    if (path.isEmpty() || !info.exists() || !info.isWritable()) return DoSaveAs();
     CWaitCursor wait;
     return m_doc.DoSave(path);
 }
 
-bool CDocCommands::DoSaveAs()
-{
+bool CDocCommands::DoSaveAs() {
     QString path;
-    if (!m_manager.DoPromptFileName(path, false))
-        return false;
+    if (!m_manager.DoPromptFileName(path, false)) return false;
     CWaitCursor wait;
     return m_doc.DoSave(path);
 }
@@ -60,24 +51,13 @@ bool CDocCommands::DoSaveAs()
 // ---------------------------------------------------------------------------
 
 CSingleDocTemplate::CSingleDocTemplate(int nIDResource, CAppDocManager& manager)
-    : m_nIDResource(nIDResource)
-    , m_strDocStrings(LoadString(nIDResource))
-    , m_manager(manager)
-{
-}
+    : m_nIDResource(nIDResource), m_strDocStrings(LoadString(nIDResource)), m_manager(manager) {}
 
-CSingleDocTemplate::~CSingleDocTemplate()
-{
-    DestroyDocAndFrame();
-}
+CSingleDocTemplate::~CSingleDocTemplate() { DestroyDocAndFrame(); }
 
-QString CSingleDocTemplate::GetDocString(DocStringIndex index) const
-{
-    return TemplateString(m_strDocStrings, index);
-}
+QString CSingleDocTemplate::GetDocString(DocStringIndex index) const { return TemplateString(m_strDocStrings, index); }
 
-CSingleDocTemplate::Confidence CSingleDocTemplate::MatchDocType(const QString& path, CDocument*& match) const
-{
+CSingleDocTemplate::Confidence CSingleDocTemplate::MatchDocType(const QString& path, CDocument*& match) const {
     match = nullptr;
     if (m_pOnlyDoc && !m_pOnlyDoc->GetPathName().isEmpty() && SameFilePath(m_pOnlyDoc->GetPathName(), path)) {
         match = m_pOnlyDoc.get();
@@ -88,14 +68,12 @@ CSingleDocTemplate::Confidence CSingleDocTemplate::MatchDocType(const QString& p
         const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
         const QString ext = dot < 0 ? QString() : path.mid(dot);
         for (const QString& candidate : extensions.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            if (ext.compare(candidate, Qt::CaseInsensitive) == 0)
-                return yesAttemptNative;
+            if (ext.compare(candidate, Qt::CaseInsensitive) == 0) return yesAttemptNative;
     }
     return yesAttemptForeign;
 }
 
-bool CSingleDocTemplate::CreateDocAndFrame()
-{
+bool CSingleDocTemplate::CreateDocAndFrame() {
     m_pOnlyDoc = std::make_unique<CAppDoc>();
     m_pDocCommands = std::make_unique<CDocCommands>(*m_pOnlyDoc, m_manager);
     m_pFrame = std::make_unique<CMainFrame>();
@@ -115,29 +93,24 @@ bool CSingleDocTemplate::CreateDocAndFrame()
         QObject::connect(doc, signal, frame, &CMainFrame::RequestIdleUpdate);
     QObject::connect(doc, &CDocument::modifiedChanged, frame, &CMainFrame::RequestIdleUpdate);
     const auto used = [this](const QString& path) {
-        if (onFileUsed)
-            onFileUsed(path);
+        if (onFileUsed) onFileUsed(path);
     };
     QObject::connect(doc, &CDocument::fileOpened, frame, used);
     QObject::connect(doc, &CDocument::fileSaved, frame, used);
 
-    if (onFrameCreated)
-        onFrameCreated(frame);
+    if (onFrameCreated) onFrameCreated(frame);
     return true;
 }
 
-void CSingleDocTemplate::DestroyDocAndFrame()
-{
-    if (m_pFrame && AfxGetMainWnd() == m_pFrame.get())
-        AfxSetMainWnd(nullptr);
+void CSingleDocTemplate::DestroyDocAndFrame() {
+    if (m_pFrame && AfxGetMainWnd() == m_pFrame.get()) AfxSetMainWnd(nullptr);
     m_pView = nullptr;
     m_pFrame.reset();
     m_pDocCommands.reset();
     m_pOnlyDoc.reset();
 }
 
-void CSingleDocTemplate::InitialUpdateFrame(bool makeVisible)
-{
+void CSingleDocTemplate::InitialUpdateFrame(bool makeVisible) {
     m_pView->OnInitialUpdate();
     m_pFrame->OnUpdateFrameTitle(m_pOnlyDoc->GetTitle());
     if (makeVisible) {
@@ -147,8 +120,7 @@ void CSingleDocTemplate::InitialUpdateFrame(bool makeVisible)
     m_pFrame->RequestIdleUpdate();
 }
 
-CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible)
-{
+CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible) {
     m_bCancelled = false;
     bool created = false;
     if (m_pOnlyDoc) {
@@ -157,8 +129,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVi
             return nullptr;
         }
     } else {
-        if (!CreateDocAndFrame())
-            return nullptr;
+        if (!CreateDocAndFrame()) return nullptr;
         created = true;
     }
 
@@ -169,8 +140,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVi
     }
     if (!ok) {
         // A program that could not open its first file has nothing to show.
-        if (created)
-            DestroyDocAndFrame();
+        if (created) DestroyDocAndFrame();
         return nullptr;
     }
     InitialUpdateFrame(makeVisible);
@@ -179,27 +149,19 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVi
 
 // ---------------------------------------------------------------------------
 
-void CDocManager::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> tmpl)
-{
-    m_templates.push_back(std::move(tmpl));
+void CDocManager::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> tmpl) { m_templates.push_back(std::move(tmpl)); }
+
+void CDocManager::OnFileNew() {
+    if (CSingleDocTemplate* tmpl = GetTemplate()) tmpl->OpenDocumentFile(QString());
 }
 
-void CDocManager::OnFileNew()
-{
-    if (CSingleDocTemplate* tmpl = GetTemplate())
-        tmpl->OpenDocumentFile(QString());
-}
-
-void CDocManager::OnFileOpen()
-{
+void CDocManager::OnFileOpen() {
     QString path;
-    if (!DoPromptFileName(path, true))
-        return;
+    if (!DoPromptFileName(path, true)) return;
     OpenDocumentFile(path);
 }
 
-CDocument* CDocManager::OpenDocumentFile(const QString& path)
-{
+CDocument* CDocManager::OpenDocumentFile(const QString& path) {
     CSingleDocTemplate* tmpl = GetTemplate();
     return tmpl ? tmpl->OpenDocumentFile(path) : nullptr;
 }
@@ -208,51 +170,41 @@ CDocument* CDocManager::OpenDocumentFile(const QString& path)
 
 namespace {
 
-FileDialogFunction& fileDialogFunction()
-{
+FileDialogFunction& fileDialogFunction() {
     static FileDialogFunction function;
     return function;
 }
 
-std::optional<QString> ShowFileDialog(const FileDialogRequest& request)
-{
+std::optional<QString> ShowFileDialog(const FileDialogRequest& request) {
     QFileDialog dialog(AfxGetMainWnd());
     dialog.setAcceptMode(request.acceptMode);
     dialog.setFileMode(request.fileMode);
     dialog.setNameFilters(request.filters);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-    if (!request.initialName.isEmpty())
-        dialog.selectFile(request.initialName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
 
-} // namespace
+}  // namespace
 
-FileDialogFunction CAppDocManager::SetFileDialogFunction(FileDialogFunction function)
-{
+FileDialogFunction CAppDocManager::SetFileDialogFunction(FileDialogFunction function) {
     return std::exchange(fileDialogFunction(), std::move(function));
 }
 
-CAppDocManager::CAppDocManager(const QString& filter)
-    : m_strFilter(filter)
-{
+CAppDocManager::CAppDocManager(const QString& filter) : m_strFilter(filter) {
     const QString beforeSemicolon = filter.section(QLatin1Char(';'), 0, 0);
     const QStringList fields = beforeSemicolon.split(QLatin1Char('|'));
-    if (fields.size() >= 2)
-        m_strDefExt = fields[1].mid(2);
+    if (fields.size() >= 2) m_strDefExt = fields[1].mid(2);
 }
 
-QStringList CAppDocManager::QtFilters() const
-{
+QStringList CAppDocManager::QtFilters() const {
     QStringList filters;
     const QStringList fields = m_strFilter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
         const QString& name = fields[i];
-        if (name.isEmpty())
-            break;
+        if (name.isEmpty()) break;
         // Qt reads the patterns from the parentheses of the name itself.
         const QStringList patterns = fields[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
         if (name.endsWith(QLatin1Char(')')) && name.contains(QLatin1Char('(')))
@@ -263,8 +215,7 @@ QStringList CAppDocManager::QtFilters() const
     return filters;
 }
 
-FileDialogRequest CAppDocManager::MakeRequest(bool bOpenFileDialog) const
-{
+FileDialogRequest CAppDocManager::MakeRequest(bool bOpenFileDialog) const {
     FileDialogRequest request;
     request.open = bOpenFileDialog;
     request.filters = QtFilters();
@@ -280,19 +231,16 @@ FileDialogRequest CAppDocManager::MakeRequest(bool bOpenFileDialog) const
     return request;
 }
 
-bool CAppDocManager::DoPromptFileName(QString& fileName, bool bOpenFileDialog)
-{
+bool CAppDocManager::DoPromptFileName(QString& fileName, bool bOpenFileDialog) {
     const FileDialogRequest request = MakeRequest(bOpenFileDialog);
     const std::optional<QString> chosen =
         fileDialogFunction() ? fileDialogFunction()(request) : ShowFileDialog(request);
-    if (!chosen || chosen->isEmpty())
-        return false;
+    if (!chosen || chosen->isEmpty()) return false;
     fileName = *chosen;
     return true;
 }
 
-CDocument* CAppDocManager::OpenDocumentFile(const QString& path)
-{
+CDocument* CAppDocManager::OpenDocumentFile(const QString& path) {
     const QString full = CleanDocumentPath(path);
     CSingleDocTemplate* best = nullptr;
     CSingleDocTemplate::Confidence bestMatch = CSingleDocTemplate::noAttempt;
@@ -325,20 +273,16 @@ CDocument* CAppDocManager::OpenDocumentFile(const QString& path)
 
 // ---------------------------------------------------------------------------
 
-QString CleanDocumentPath(const QString& path)
-{
+QString CleanDocumentPath(const QString& path) {
     QString copy = path.startsWith(QLatin1Char('"')) ? path.mid(1) : path;
     const qsizetype quote = copy.lastIndexOf(QLatin1Char('"'));
-    if (quote >= 0)
-        copy.truncate(quote);
+    if (quote >= 0) copy.truncate(quote);
     return copy.isEmpty() ? copy : QFileInfo(copy).absoluteFilePath();
 }
 
-bool SameFilePath(const QString& a, const QString& b)
-{
+bool SameFilePath(const QString& a, const QString& b) {
     const QFileInfo fa(a);
     const QFileInfo fb(b);
-    if (fa.exists() && fb.exists())
-        return fa.canonicalFilePath() == fb.canonicalFilePath();
+    if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
     return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
 }

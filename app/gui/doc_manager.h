@@ -44,7 +44,14 @@ private:
 class CSingleDocTemplate {
 public:
     // How well a file suits this template.
-    enum Confidence { noAttempt, maybeAttemptForeign, maybeAttemptNative, yesAttemptForeign, yesAttemptNative, yesAlreadyOpen };
+    enum Confidence {
+        noAttempt,
+        maybeAttemptForeign,
+        maybeAttemptNative,
+        yesAttemptForeign,
+        yesAttemptNative,
+        yesAlreadyOpen
+    };
 
     CSingleDocTemplate(int nIDResource, CAppDocManager& manager);
     ~CSingleDocTemplate();
@@ -89,9 +96,9 @@ private:
 // What a file dialog is asked to do.
 struct FileDialogRequest {
     bool open = true;
-    QStringList filters;       // "XML Files (*.xml)", "All files (*.*)"
-    QString defaultSuffix;     // added to a typed name without one (saving)
-    QString initialName;       // empty: nothing is proposed
+    QStringList filters;    // "XML Files (*.xml)", "All files (*.*)"
+    QString defaultSuffix;  // added to a typed name without one (saving)
+    QString initialName;    // empty: nothing is proposed
     QFileDialog::FileMode fileMode = QFileDialog::ExistingFile;
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
     bool confirmOverwrite = false;

@@ -6,17 +6,14 @@
 // Xlib's macros clash with Qt's names; nothing of Qt may follow.
 #include <X11/XKBlib.h>
 
-LockStates QueryLockStates()
-{
+LockStates QueryLockStates() {
     LockStates states;
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* display = x11 ? x11->display() : nullptr;
-    if (!display)
-        return states;
+    if (!display) return states;
     const auto lit = [display](const char* name) {
         const Atom atom = XInternAtom(display, name, True);
-        if (atom == 0)
-            return false;
+        if (atom == 0) return false;
         int index = 0;
         Bool on = False;
         XkbIndicatorMapRec map{};
@@ -31,9 +28,6 @@ LockStates QueryLockStates()
 
 #else
 
-LockStates QueryLockStates()
-{
-    return {};
-}
+LockStates QueryLockStates() { return {}; }
 
 #endif

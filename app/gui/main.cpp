@@ -6,8 +6,7 @@
 #include "app/gui/icons.h"
 #include "app/gui/message_boxes.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orv_gui"));
     QApplication::setDesktopFileName(QStringLiteral("orv_gui"));
@@ -15,7 +14,6 @@ int main(int argc, char** argv)
     InstallGuiMessageBoxes();
 
     CApp app;
-    if (!app.InitInstance(QApplication::arguments().mid(1)))
-        return 1;
+    if (!app.InitInstance(QApplication::arguments().mid(1))) return 1;
     return QApplication::exec();
 }

@@ -17,29 +17,22 @@
 namespace {
 
 constexpr int kIndicators[] = {ID_STATUS, ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
-constexpr int kToolBarButtons[] = {ID_FILE_NEW,  ID_FILE_OPEN,  ID_FILE_SAVE,  ID_SEPARATOR, ID_EDIT_CUT,
+constexpr int kToolBarButtons[] = {ID_FILE_NEW,  ID_FILE_OPEN,  ID_FILE_SAVE, ID_SEPARATOR,  ID_EDIT_CUT,
                                    ID_EDIT_COPY, ID_EDIT_PASTE, ID_SEPARATOR, ID_FILE_PRINT, ID_APP_ABOUT};
 
-CMainFrame::LockStateSource& lockStateSource()
-{
+CMainFrame::LockStateSource& lockStateSource() {
     static CMainFrame::LockStateSource source;
     return source;
 }
 
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------
 
-CStatusBar::CStatusBar(QWidget* parent)
-    : QStatusBar(parent)
-{
-    setObjectName(QStringLiteral("statusBar"));
-}
+CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent) { setObjectName(QStringLiteral("statusBar")); }
 
-bool CStatusBar::SetIndicators(const int* ids, int count)
-{
-    for (Pane& pane : m_panes)
-        delete pane.label;
+bool CStatusBar::SetIndicators(const int* ids, int count) {
+    for (Pane& pane : m_panes) delete pane.label;
     m_panes.clear();
     const QFontMetrics fm(font());
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -65,60 +58,41 @@ bool CStatusBar::SetIndicators(const int* ids, int count)
     return true;
 }
 
-int CStatusBar::GetItemID(int index) const
-{
-    return index >= 0 && index < GetCount() ? m_panes[index].id : -1;
-}
+int CStatusBar::GetItemID(int index) const { return index >= 0 && index < GetCount() ? m_panes[index].id : -1; }
 
-int CStatusBar::CommandToIndex(int id) const
-{
+int CStatusBar::CommandToIndex(int id) const {
     for (int i = 0; i < GetCount(); ++i)
-        if (m_panes[i].id == id)
-            return i;
+        if (m_panes[i].id == id) return i;
     return -1;
 }
 
-QString CStatusBar::GetPaneText(int index) const
-{
+QString CStatusBar::GetPaneText(int index) const {
     return index >= 0 && index < GetCount() ? m_panes[index].label->text() : QString();
 }
 
-void CStatusBar::SetPaneText(int index, const QString& text)
-{
-    if (index < 0 || index >= GetCount() || m_panes[index].text == text)
-        return;
+void CStatusBar::SetPaneText(int index, const QString& text) {
+    if (index < 0 || index >= GetCount() || m_panes[index].text == text) return;
     m_panes[index].text = text;
     Show(m_panes[index]);
 }
 
-void CStatusBar::EnablePane(int index, bool on)
-{
-    if (index < 0 || index >= GetCount() || m_panes[index].enabled == on)
-        return;
+void CStatusBar::EnablePane(int index, bool on) {
+    if (index < 0 || index >= GetCount() || m_panes[index].enabled == on) return;
     m_panes[index].enabled = on;
     Show(m_panes[index]);
 }
 
-bool CStatusBar::IsPaneEnabled(int index) const
-{
-    return index >= 0 && index < GetCount() && m_panes[index].enabled;
-}
+bool CStatusBar::IsPaneEnabled(int index) const { return index >= 0 && index < GetCount() && m_panes[index].enabled; }
 
-QLabel* CStatusBar::GetPane(int index) const
-{
+QLabel* CStatusBar::GetPane(int index) const {
     return index >= 0 && index < GetCount() ? m_panes[index].label : nullptr;
 }
 
-void CStatusBar::Show(const Pane& pane)
-{
-    pane.label->setText(pane.enabled ? pane.text : QString());
-}
+void CStatusBar::Show(const Pane& pane) { pane.label->setText(pane.enabled ? pane.text : QString()); }
 
 // ---------------------------------------------------------------------------
 
-CToolBar::CToolBar(QWidget* parent)
-    : QToolBar(parent)
-{
+CToolBar::CToolBar(QWidget* parent) : QToolBar(parent) {
     setObjectName(QStringLiteral("toolBar"));
     setWindowTitle(QStringLiteral("Standard"));
     setIconSize(QSize(16, 15));
@@ -128,25 +102,19 @@ CToolBar::CToolBar(QWidget* parent)
     setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
-QAction* CToolBar::FindButton(int id) const
-{
+QAction* CToolBar::FindButton(int id) const {
     for (QAction* action : actions())
-        if (!action->isSeparator() && action->data().toInt() == id)
-            return action;
+        if (!action->isSeparator() && action->data().toInt() == id) return action;
     return nullptr;
 }
 
 // ---------------------------------------------------------------------------
 
-CMainFrame::LockStateSource CMainFrame::SetLockStateSource(LockStateSource source)
-{
+CMainFrame::LockStateSource CMainFrame::SetLockStateSource(LockStateSource source) {
     return std::exchange(lockStateSource(), std::move(source));
 }
 
-CMainFrame::CMainFrame()
-    : m_wndStatusBar(this)
-    , m_wndToolBar(this)
-{
+CMainFrame::CMainFrame() : m_wndStatusBar(this), m_wndToolBar(this) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowIcon(AppIcon());
     m_idleTimer.setSingleShot(true);
@@ -161,24 +129,20 @@ CMainFrame::CMainFrame()
         OnUpdateCommandUI(id, [this](CCmdUI& ui) { OnUpdateKeyIndicator(ui); });
 }
 
-CMainFrame::~CMainFrame()
-{
+CMainFrame::~CMainFrame() {
     qApp->removeEventFilter(this);
     // Menus are deleted with the widget, after the members: they must not
     // keep the member style.
-    for (QMenu* menu : findChildren<QMenu*>())
-        menu->setStyle(nullptr);
+    for (QMenu* menu : findChildren<QMenu*>()) menu->setStyle(nullptr);
 }
 
-bool CMainFrame::LoadFrame(int nIDResource)
-{
+bool CMainFrame::LoadFrame(int nIDResource) {
     setWindowTitle(TemplateString(LoadString(nIDResource), DocStringIndex::windowTitle));
     OnCreate();
     return true;
 }
 
-void CMainFrame::OnCreate()
-{
+void CMainFrame::OnCreate() {
     BuildMenus();
     BuildAccelerators();
 
@@ -206,15 +170,13 @@ void CMainFrame::OnCreate()
     RequestIdleUpdate();
 }
 
-void CMainFrame::AddMenuItem(QMenu* menu, int id, const char* text)
-{
+void CMainFrame::AddMenuItem(QMenu* menu, int id, const char* text) {
     QAction* action = MakeCommandAction(id, QString::fromLatin1(text), menu);
     menu->addAction(action);
     m_menuItems.push_back(action);
 }
 
-void CMainFrame::BuildMenus()
-{
+void CMainFrame::BuildMenus() {
     QMenuBar* bar = menuBar();
     m_pFileMenu = bar->addMenu(QStringLiteral("&File"));
     AddMenuItem(m_pFileMenu, ID_FILE_NEW, "&New\tCtrl+N");
@@ -255,21 +217,17 @@ void CMainFrame::BuildMenus()
 }
 
 int CMenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                          QStyleHintReturn* returnData) const
-{
-    if (hint == QStyle::SH_Menu_AllowActiveAndDisabled)
-        return 1;
+                          QStyleHintReturn* returnData) const {
+    if (hint == QStyle::SH_Menu_AllowActiveAndDisabled) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-void CMainFrame::TrackMenu(QMenu* menu)
-{
+void CMainFrame::TrackMenu(QMenu* menu) {
     menu->setStyle(&m_menuStyle);
     connect(menu, &QMenu::aboutToHide, this, [this] { SetMessageText(LoadString(AFX_IDS_IDLEMESSAGE)); });
 }
 
-void CMainFrame::BuildAccelerators()
-{
+void CMainFrame::BuildAccelerators() {
     const struct {
         int id;
         std::initializer_list<QKeySequence> keys;
@@ -297,24 +255,20 @@ void CMainFrame::BuildAccelerators()
     }
 }
 
-QAction* CMainFrame::MakeCommandAction(int id, const QString& text, QObject* parent)
-{
+QAction* CMainFrame::MakeCommandAction(int id, const QString& text, QObject* parent) {
     auto* action = new QAction(text, parent);
     action->setData(id);
     action->setStatusTip(CommandPrompt(id));
     const QString tip = CommandToolTip(id);
-    if (!tip.isEmpty())
-        action->setToolTip(tip);
+    if (!tip.isEmpty()) action->setToolTip(tip);
     action->setIcon(ToolBarIcon(id));
     action->setIconVisibleInMenu(false);
     connect(action, &QAction::triggered, this, [this, id] { OnCmdMsg(id); });
     return action;
 }
 
-void CMainFrame::SetRecentFileMenu(const QStringList& displayNames)
-{
-    if (!m_pFileMenu)
-        return;
+void CMainFrame::SetRecentFileMenu(const QStringList& displayNames) {
+    if (!m_pFileMenu) return;
     for (QAction* item : m_mruItems) {
         m_menuItems.erase(std::remove(m_menuItems.begin(), m_menuItems.end(), item), m_menuItems.end());
         m_pFileMenu->removeAction(item);
@@ -340,13 +294,11 @@ void CMainFrame::SetRecentFileMenu(const QStringList& displayNames)
     RequestIdleUpdate();
 }
 
-CmdRoute CMainFrame::GetRoute() const
-{
+CmdRoute CMainFrame::GetRoute() const {
     return {m_pViewTarget, m_pDocTarget, const_cast<CMainFrame*>(this), m_pAppTarget};
 }
 
-void CMainFrame::OnCmdMsg(int id)
-{
+void CMainFrame::OnCmdMsg(int id) {
     // An item may look enabled while its command is not (an accelerator, or
     // an item updated before the last change): run only what is enabled.
     const CmdRoute route = GetRoute();
@@ -360,57 +312,45 @@ void CMainFrame::OnCmdMsg(int id)
     RequestIdleUpdate();
 }
 
-void CMainFrame::UpdateMenuCmdUI(QMenu* menu)
-{
+void CMainFrame::UpdateMenuCmdUI(QMenu* menu) {
     const CmdRoute route = GetRoute();
     for (QAction* action : menu->actions()) {
-        if (action->isSeparator() || action->menu())
-            continue;
+        if (action->isSeparator() || action->menu()) continue;
         CActionCmdUI ui(action->data().toInt(), action);
         RouteUpdate(route, ui, true);
     }
 }
 
-QAction* CMainFrame::FindMenuItem(int id) const
-{
+QAction* CMainFrame::FindMenuItem(int id) const {
     for (QAction* action : m_menuItems)
-        if (action->data().toInt() == id)
-            return action;
+        if (action->data().toInt() == id) return action;
     return nullptr;
 }
 
-QAction* CMainFrame::FindAccelerator(int id) const
-{
+QAction* CMainFrame::FindAccelerator(int id) const {
     for (QAction* action : m_accelerators)
-        if (action->data().toInt() == id)
-            return action;
+        if (action->data().toInt() == id) return action;
     return nullptr;
 }
 
-QMenu* CMainFrame::GetSubMenu(int index) const
-{
+QMenu* CMainFrame::GetSubMenu(int index) const {
     const QList<QAction*> top = menuBar()->actions();
     return index >= 0 && index < top.size() ? top[index]->menu() : nullptr;
 }
 
-void CMainFrame::SetMessageText(const QString& text)
-{
+void CMainFrame::SetMessageText(const QString& text) {
     m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(ID_SEPARATOR), text);
 }
 
-QString CMainFrame::GetMessageText() const
-{
+QString CMainFrame::GetMessageText() const {
     return m_wndStatusBar.GetPaneText(m_wndStatusBar.CommandToIndex(ID_SEPARATOR));
 }
 
-void CMainFrame::RequestIdleUpdate()
-{
-    if (!m_idleTimer.isActive())
-        m_idleTimer.start();
+void CMainFrame::RequestIdleUpdate() {
+    if (!m_idleTimer.isActive()) m_idleTimer.start();
 }
 
-void CMainFrame::OnIdleUpdateCmdUI()
-{
+void CMainFrame::OnIdleUpdateCmdUI() {
     const CmdRoute route = GetRoute();
     // Menu items and buttons share their actions.
     for (QAction* action : m_menuItems) {
@@ -418,31 +358,27 @@ void CMainFrame::OnIdleUpdateCmdUI()
         RouteUpdate(route, ui, true);
     }
     for (int i = 0; i < m_wndStatusBar.GetCount(); ++i) {
-        if (m_wndStatusBar.GetItemID(i) == ID_SEPARATOR)
-            continue;
+        if (m_wndStatusBar.GetItemID(i) == ID_SEPARATOR) continue;
         CStatusCmdUI ui(&m_wndStatusBar, i);
         RouteUpdate(route, ui, false);
     }
 }
 
-void CMainFrame::OnUpdateKeyIndicator(CCmdUI& ui)
-{
+void CMainFrame::OnUpdateKeyIndicator(CCmdUI& ui) {
     const LockStates states = lockStateSource() ? lockStateSource()() : QueryLockStates();
     switch (ui.GetID()) {
-    case ID_INDICATOR_CAPS: ui.Enable(states.caps); break;
-    case ID_INDICATOR_NUM: ui.Enable(states.num); break;
-    case ID_INDICATOR_SCRL: ui.Enable(states.scroll); break;
-    default: break;
+        case ID_INDICATOR_CAPS: ui.Enable(states.caps); break;
+        case ID_INDICATOR_NUM: ui.Enable(states.num); break;
+        case ID_INDICATOR_SCRL: ui.Enable(states.scroll); break;
+        default: break;
     }
 }
 
-void CMainFrame::OnUpdateFrameTitle(const QString& docTitle)
-{
+void CMainFrame::OnUpdateFrameTitle(const QString& docTitle) {
     setWindowTitle(docTitle + QStringLiteral(" - ") + LoadString(AFX_IDS_APP_TITLE));
 }
 
-void CMainFrame::SetView(QWidget* view, CCmdTarget* viewTarget)
-{
+void CMainFrame::SetView(QWidget* view, CCmdTarget* viewTarget) {
     m_pView = view;
     m_pViewTarget = viewTarget;
     view->setObjectName(QStringLiteral("view%1").arg(AFX_IDW_PANE_FIRST));
@@ -450,8 +386,7 @@ void CMainFrame::SetView(QWidget* view, CCmdTarget* viewTarget)
     RequestIdleUpdate();
 }
 
-bool CMainFrame::event(QEvent* event)
-{
+bool CMainFrame::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         // Prompts go to the message pane, not over the whole status bar.
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
@@ -461,25 +396,20 @@ bool CMainFrame::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
-{
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonRelease:
-    case QEvent::FocusIn:
-    case QEvent::WindowActivate:
-    case QEvent::ApplicationStateChange:
-        RequestIdleUpdate();
-        break;
-    default:
-        break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+        case QEvent::FocusIn:
+        case QEvent::WindowActivate:
+        case QEvent::ApplicationStateChange: RequestIdleUpdate(); break;
+        default: break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event)
-{
+void CMainFrame::closeEvent(QCloseEvent* event) {
     if (m_closeQuery && !m_closeQuery()) {
         event->ignore();
         return;

@@ -12,57 +12,44 @@
 
 namespace {
 
-QuestionHandler& questionHandler()
-{
+QuestionHandler& questionHandler() {
     static QuestionHandler handler;
     return handler;
 }
 
-int AskYesNoCancel(const QString& text)
-{
+int AskYesNoCancel(const QString& text) {
     QMessageBox box(QMessageBox::Question, LoadString(AFX_IDS_APP_TITLE), text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, AfxGetMainWnd());
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
-    case QMessageBox::Yes: return IDYES;
-    case QMessageBox::No: return IDNO;
-    default: return IDCANCEL;
+        case QMessageBox::Yes: return IDYES;
+        case QMessageBox::No: return IDNO;
+        default: return IDCANCEL;
     }
 }
 
-} // namespace
+}  // namespace
 
-QuestionHandler SetQuestionHandler(QuestionHandler handler)
-{
+QuestionHandler SetQuestionHandler(QuestionHandler handler) {
     return std::exchange(questionHandler(), std::move(handler));
 }
 
-int AfxMessageBox(const QString& text, unsigned nType)
-{
-    if (nType == MB_YESNOCANCEL)
-        return questionHandler() ? questionHandler()(text) : AskYesNoCancel(text);
+int AfxMessageBox(const QString& text, unsigned nType) {
+    if (nType == MB_YESNOCANCEL) return questionHandler() ? questionHandler()(text) : AskYesNoCancel(text);
     AfxMessageBox(text);
     return IDOK;
 }
 
-void InstallGuiMessageBoxes()
-{
+void InstallGuiMessageBoxes() {
     SetMessageBoxHandler([](const QString& text) {
-        QMessageBox box(QMessageBox::Warning, LoadString(AFX_IDS_APP_TITLE), text, QMessageBox::Ok,
-                        AfxGetMainWnd());
+        QMessageBox box(QMessageBox::Warning, LoadString(AFX_IDS_APP_TITLE), text, QMessageBox::Ok, AfxGetMainWnd());
         box.setTextFormat(Qt::PlainText);
         box.exec();
     });
 }
 
-CWaitCursor::CWaitCursor()
-{
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-}
+CWaitCursor::CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
 
-CWaitCursor::~CWaitCursor()
-{
-    QGuiApplication::restoreOverrideCursor();
-}
+CWaitCursor::~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }

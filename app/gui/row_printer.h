@@ -17,10 +17,10 @@ struct PrintRow {
 };
 
 struct PrintSheet {
-    QStringList titles;      // one per column
-    std::vector<int> widths; // column widths in pixels of the screen
-    int indent = 20;         // indentation per level, in screen pixels
-    qreal screenDpi = 96;    // what a screen pixel measures
+    QStringList titles;       // one per column
+    std::vector<int> widths;  // column widths in pixels of the screen
+    int indent = 20;          // indentation per level, in screen pixels
+    qreal screenDpi = 96;     // what a screen pixel measures
     QFont font;
     std::vector<PrintRow> rows;
 };

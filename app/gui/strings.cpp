@@ -8,8 +8,7 @@
 
 namespace {
 
-const std::map<int, const char*>& table()
-{
+const std::map<int, const char*>& table() {
     static const std::map<int, const char*> texts = {
         {IDR_MAINFRAME, "orv_gui\n\norv_gui\n\n\norvgui.Document\norv_gui.Document"},
         {ID_ADD_CONTACT, "Add a contact"},
@@ -46,31 +45,24 @@ const std::map<int, const char*>& table()
     return texts;
 }
 
-} // namespace
+}  // namespace
 
-QString LoadString(int id)
-{
-    if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE16)
-        return QStringLiteral("Open this document");
+QString LoadString(int id) {
+    if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE16) return QStringLiteral("Open this document");
     const auto& texts = table();
     const auto it = texts.find(id);
     return it == texts.end() ? QString() : QString::fromLatin1(it->second);
 }
 
-QString CommandPrompt(int id)
-{
-    return LoadString(id).section(QLatin1Char('\n'), 0, 0);
-}
+QString CommandPrompt(int id) { return LoadString(id).section(QLatin1Char('\n'), 0, 0); }
 
-QString CommandToolTip(int id)
-{
+QString CommandToolTip(int id) {
     const QString text = LoadString(id);
     const qsizetype lf = text.indexOf(QLatin1Char('\n'));
     return lf < 0 ? QString() : text.mid(lf + 1);
 }
 
-QString TemplateString(const QString& templateText, DocStringIndex index)
-{
+QString TemplateString(const QString& templateText, DocStringIndex index) {
     const QStringList fields = templateText.split(QLatin1Char('\n'));
     const auto i = static_cast<qsizetype>(index);
     return i < fields.size() ? fields.at(i) : QString();

@@ -14,5 +14,13 @@ QString CommandPrompt(int id);
 QString CommandToolTip(int id);
 
 // Fields of the document template string.
-enum class DocStringIndex { windowTitle = 0, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName };
+enum class DocStringIndex {
+    windowTitle = 0,
+    docName,
+    fileNewName,
+    filterName,
+    filterExt,
+    regFileTypeId,
+    regFileTypeName
+};
 QString TemplateString(const QString& templateText, DocStringIndex index);

@@ -14,31 +14,26 @@ constexpr char16_t kCp1252High[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,  // 98-9F
 };
 
-QString FromCp1252(std::string_view bytes)
-{
+QString FromCp1252(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = text.data();
     for (unsigned char b : bytes) {
         char16_t c = b;
-        if (b >= 0x80 && b < 0xA0)
-            c = kCp1252High[b - 0x80] ? kCp1252High[b - 0x80] : char16_t(0xFFFD);
+        if (b >= 0x80 && b < 0xA0) c = kCp1252High[b - 0x80] ? kCp1252High[b - 0x80] : char16_t(0xFFFD);
         *out++ = QChar(c);
     }
     return text;
 }
 
-bool IsAscii(std::string_view bytes)
-{
+bool IsAscii(std::string_view bytes) {
     for (unsigned char b : bytes)
-        if (b >= 0x80)
-            return false;
+        if (b >= 0x80) return false;
     return true;
 }
 
-} // namespace
+}  // namespace
 
-bool IsValidUtf8(std::string_view bytes)
-{
+bool IsValidUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
     std::size_t i = 0;
@@ -66,31 +61,22 @@ bool IsValidUtf8(std::string_view bytes)
         } else {
             return false;  // continuation byte, C0, C1 or F5 and above
         }
-        if (n - i < len)
-            return false;
+        if (n - i < len) return false;
         for (std::size_t k = 1; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
+            if ((p[i + k] & 0xC0) != 0x80) return false;
             cp = (cp << 6) | (p[i + k] & 0x3F);
         }
-        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
         i += len;
     }
     return true;
 }
 
-QString BytesToDisplay(std::string_view bytes)
-{
+QString BytesToDisplay(std::string_view bytes) {
     const auto size = static_cast<qsizetype>(bytes.size());
-    if (IsAscii(bytes))
-        return QString::fromLatin1(bytes.data(), size);
-    if (IsValidUtf8(bytes))
-        return QString::fromUtf8(bytes.data(), size);
+    if (IsAscii(bytes)) return QString::fromLatin1(bytes.data(), size);
+    if (IsValidUtf8(bytes)) return QString::fromUtf8(bytes.data(), size);
     return FromCp1252(bytes);
 }
 
-orv::Bytes UserToBytes(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
+orv::Bytes UserToBytes(const QString& text) { return text.toUtf8().toStdString(); }

@@ -32,39 +32,35 @@ private:
 };
 
 constexpr std::array<std::string_view, 32> first_names = {
-    "Ann",    "Peter",  "Maria",   "John",    "Olivia", "James",   "Sophie",  "Liam",
-    "Emma",   "Noah",   "Charlotte", "Oliver", "Amelia", "William", "Isabella", "Lucas",
-    "Mia",    "Henry",  "Evelyn",  "Jack",    "Harper", "Samuel",  "Grace",   "Daniel",
-    "Chloe",  "Thomas", "Zoe",     "Matthew", "Lily",   "Joseph",  "Hannah",  "Aiden"};
+    "Ann",    "Peter",  "Maria",   "John",     "Olivia", "James",   "Sophie", "Liam",   "Emma",   "Noah",   "Charlotte",
+    "Oliver", "Amelia", "William", "Isabella", "Lucas",  "Mia",     "Henry",  "Evelyn", "Jack",   "Harper", "Samuel",
+    "Grace",  "Daniel", "Chloe",   "Thomas",   "Zoe",    "Matthew", "Lily",   "Joseph", "Hannah", "Aiden"};
 constexpr std::array<std::string_view, 32> last_names = {
-    "Lee",      "Smith",   "Johnson", "Brown",   "O'Neill", "Garcia",  "Miller",   "Davis",
-    "Wilson",   "Taylor",  "Anderson", "Thomas", "Moore",   "Martin",  "Jackson",  "White",
-    "Harris",   "Clark",   "Lewis",   "Robinson", "Walker", "Young",   "Allen",    "King",
-    "Wright",   "Scott",   "Green",   "Baker",   "Adams",   "Nelson",  "Hill",     "Campbell"};
+    "Lee",    "Smith", "Johnson", "Brown",   "O'Neill", "Garcia", "Miller", "Davis",  "Wilson",   "Taylor",  "Anderson",
+    "Thomas", "Moore", "Martin",  "Jackson", "White",   "Harris", "Clark",  "Lewis",  "Robinson", "Walker",  "Young",
+    "Allen",  "King",  "Wright",  "Scott",   "Green",   "Baker",  "Adams",  "Nelson", "Hill",     "Campbell"};
 constexpr std::array<std::string_view, 24> street_names = {
-    "High",   "Station", "Church", "Mill",    "Park",   "Victoria", "Green",  "Manor",
-    "Kings",  "Queens",  "New",    "School",  "North",  "South",    "London", "Chapel",
-    "Albert", "Windsor", "Grange", "Meadow",  "Orchard", "Castle",  "Bridge", "Market"};
-constexpr std::array<std::string_view, 8> street_kinds = {"Road",   "Street", "Lane",   "Avenue",
-                                                          "Close",  "Drive",  "Way",    "Gardens"};
+    "High",   "Station", "Church", "Mill",   "Park",    "Victoria", "Green",  "Manor",
+    "Kings",  "Queens",  "New",    "School", "North",   "South",    "London", "Chapel",
+    "Albert", "Windsor", "Grange", "Meadow", "Orchard", "Castle",   "Bridge", "Market"};
+constexpr std::array<std::string_view, 8> street_kinds = {"Road",  "Street", "Lane", "Avenue",
+                                                          "Close", "Drive",  "Way",  "Gardens"};
 constexpr std::array<std::string_view, 24> towns = {
-    "Oxford",     "Cambridge", "Bristol",  "Leeds",     "York",      "Bath",       "Norwich",  "Exeter",
-    "Manchester", "Glasgow",   "Cardiff",  "Brighton",  "Boston",    "Portland",   "Austin",   "Denver",
-    "Seattle",    "Toronto",   "Dublin",   "Edinburgh", "Wellington", "Melbourne", "Chester",  "Durham"};
-constexpr std::array<std::string_view, 12> states = {
-    "",          "",      "Oxfordshire", "Yorkshire", "Massachusetts", "Oregon",
-    "Texas",     "Ontario", "Leinster",  "Victoria",  "Lothian",       "Devon"};
-constexpr std::array<std::string_view, 8> countries = {"UK",        "USA",     "Canada",  "Ireland",
-                                                       "Australia", "New Zealand", "UK", "USA"};
+    "Oxford",     "Cambridge", "Bristol", "Leeds",     "York",       "Bath",      "Norwich", "Exeter",
+    "Manchester", "Glasgow",   "Cardiff", "Brighton",  "Boston",     "Portland",  "Austin",  "Denver",
+    "Seattle",    "Toronto",   "Dublin",  "Edinburgh", "Wellington", "Melbourne", "Chester", "Durham"};
+constexpr std::array<std::string_view, 12> states = {"",        "",      "Oxfordshire", "Yorkshire", "Massachusetts",
+                                                     "Oregon",  "Texas", "Ontario",     "Leinster",  "Victoria",
+                                                     "Lothian", "Devon"};
+constexpr std::array<std::string_view, 8> countries = {"UK",        "USA",         "Canada", "Ireland",
+                                                       "Australia", "New Zealand", "UK",     "USA"};
 constexpr std::array<std::string_view, 24> details = {
-    "cake and candles",          "lunch at noon",           "bring the slides",
-    "front row tickets",         "call before leaving",     "quarterly review",
-    "surprise party at the pub", "dinner and drinks",       "book the table for six",
-    "gift: a good novel",        "meet at the station",     "sound check at 6",
-    "contract renewal",          "coffee near the office",  "remember the flowers",
-    "support act starts early",  "project kick-off",        "anniversary card",
-    "parking is tight there",    "bring the guitar",        "budget planning",
-    "invite the neighbours",     "travel by train",         "ask about the new job"};
+    "cake and candles",       "lunch at noon",          "bring the slides",          "front row tickets",
+    "call before leaving",    "quarterly review",       "surprise party at the pub", "dinner and drinks",
+    "book the table for six", "gift: a good novel",     "meet at the station",       "sound check at 6",
+    "contract renewal",       "coffee near the office", "remember the flowers",      "support act starts early",
+    "project kick-off",       "anniversary card",       "parking is tight there",    "bring the guitar",
+    "budget planning",        "invite the neighbours",  "travel by train",           "ask about the new job"};
 
 Bytes digits(Random& random, int count) {
     Bytes text;
@@ -84,8 +80,9 @@ Address make_address(Random& random) {
     address.street = Bytes(random.pick(street_names)) + ' ' + Bytes(random.pick(street_kinds));
     address.town = random.pick(towns);
     address.state = random.pick(states);
-    address.code = random.below(2) == 0 ? letters(random, 2) + digits(random, 1) + ' ' + digits(random, 1) + letters(random, 2)
-                                        : digits(random, 5);
+    address.code = random.below(2) == 0
+                       ? letters(random, 2) + digits(random, 1) + ' ' + digits(random, 1) + letters(random, 2)
+                       : digits(random, 5);
     address.country = random.pick(countries);
     return address;
 }

@@ -232,8 +232,9 @@ TEST_P(CliTest, AddEventSavesOnlyWhenTheEventWasAdded) {
 
     const std::string rows = book_rows;
     const std::size_t bob = rows.find("Contact\tBob");
-    EXPECT_EQ(orv({"show", book}).out, rows.substr(0, bob) + "\tGig\tInvalid DateTime\tlate\t\n" + rows.substr(bob) +
-                                           "\tMeeting\t08:30 Thursday, February 29, 2024\ttab\\there\\\\\\r\\nnext\t\n");
+    EXPECT_EQ(orv({"show", book}).out,
+              rows.substr(0, bob) + "\tGig\tInvalid DateTime\tlate\t\n" + rows.substr(bob) +
+                  "\tMeeting\t08:30 Thursday, February 29, 2024\ttab\\there\\\\\\r\\nnext\t\n");
 }
 
 TEST_P(CliTest, ResaveWritesLineFeedsAndNeverAPartialBook) {

@@ -6,8 +6,7 @@
 
 #include <QApplication>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     CColumnTreeWnd wnd(nullptr, 100);
     wnd.setWindowTitle(QStringLiteral("Column tree"));

@@ -9,8 +9,7 @@ namespace orv_demo {
 
 namespace {
 
-QIcon MakeIcon(const QColor& fill, bool round)
-{
+QIcon MakeIcon(const QColor& fill, bool round) {
     QPixmap pm(16, 16);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -30,10 +29,9 @@ const char* const kTown[] = {"Leeds", "Bergen", "Porto", "Graz", "Turku", "Lyon"
 const char* const kEvent[] = {"Birthday", "Meeting", "Gig"};
 const char* const kMonth[] = {"January", "March", "May", "July", "September", "November"};
 
-} // namespace
+}  // namespace
 
-void FillDemo(CColumnTreeWnd& wnd, int contacts)
-{
+void FillDemo(CColumnTreeWnd& wnd, int contacts) {
     wnd.InsertColumn(0, QStringLiteral("Contact"), 200);
     wnd.UpdateColumns();
     wnd.InsertColumn(1, QString(), 240);
@@ -54,7 +52,8 @@ void FillDemo(CColumnTreeWnd& wnd, int contacts)
         QTreeWidgetItem* contact = tree.InsertItem(QStringLiteral("Contact"), 0, 0);
         tree.SetItemData(contact, quintptr(i + 1));
         tree.SetItemText(contact, 1, first + QStringLiteral(".") + last);
-        tree.SetItemText(contact, 2, first.toLower() + QStringLiteral("@") + last.toLower() + QStringLiteral(".example"));
+        tree.SetItemText(contact, 2,
+                         first.toLower() + QStringLiteral("@") + last.toLower() + QStringLiteral(".example"));
 
         QTreeWidgetItem* address = tree.InsertItem(QStringLiteral("Address"), 1, 1, contact);
         tree.SetItemText(address, 1, QString::number(1 + i % 97));
@@ -64,16 +63,16 @@ void FillDemo(CColumnTreeWnd& wnd, int contacts)
         for (int e = 0; e < 2; ++e) {
             const int k = (i + e) % 3;
             QTreeWidgetItem* event = tree.InsertItem(QString::fromLatin1(kEvent[k]), 1, 1, contact);
-            tree.SetItemText(event, 1, QStringLiteral("%1:00 Friday, %2 %3, 2024")
-                                           .arg(9 + (i + e) % 10, 2, 10, QLatin1Char('0'))
-                                           .arg(QString::fromLatin1(kMonth[(i + e) % 6]))
-                                           .arg(1 + (i * 3 + e) % 28, 2, 10, QLatin1Char('0')));
+            tree.SetItemText(event, 1,
+                             QStringLiteral("%1:00 Friday, %2 %3, 2024")
+                                 .arg(9 + (i + e) % 10, 2, 10, QLatin1Char('0'))
+                                 .arg(QString::fromLatin1(kMonth[(i + e) % 6]))
+                                 .arg(1 + (i * 3 + e) % 28, 2, 10, QLatin1Char('0')));
             tree.SetItemText(event, 2, k == 2 ? QStringLiteral("Front row, bring earplugs") : QString());
         }
-        if (i % 7 == 0)
-            tree.expandItem(contact);
+        if (i % 7 == 0) tree.expandItem(contact);
     }
     wnd.setUpdatesEnabled(true);
 }
 
-} // namespace orv_demo
+}  // namespace orv_demo

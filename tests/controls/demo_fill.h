@@ -8,4 +8,4 @@ namespace orv_demo {
 // event rows; every seventh contact is expanded.
 void FillDemo(CColumnTreeWnd& wnd, int contacts);
 
-} // namespace orv_demo
+}  // namespace orv_demo

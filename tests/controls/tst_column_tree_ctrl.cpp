@@ -10,51 +10,42 @@ using namespace orv_test;
 namespace {
 
 // Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
+class PaintCounter : public QObject {
 public:
     explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
     int count = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++count;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++count;
         return false;
     }
 };
 
 // The text of a cell, or "<none>" when the control has none to give.
-QString TextOf(const std::optional<QString>& text)
-{
-    return text ? *text : QStringLiteral("<none>");
-}
+QString TextOf(const std::optional<QString>& text) { return text ? *text : QStringLiteral("<none>"); }
 
-QPixmap SolidPixmap(const QColor& c)
-{
+QPixmap SolidPixmap(const QColor& c) {
     QPixmap pm(16, 16);
     pm.fill(c);
     return pm;
 }
 
-} // namespace
+}  // namespace
 
-class TestColumnTreeCtrl : public QObject
-{
+class TestColumnTreeCtrl : public QObject {
     Q_OBJECT
 
     std::unique_ptr<CColumnTreeWnd> m_wnd;
     CColumnTreeCtrl* m_tree = nullptr;
-    QTreeWidgetItem* m_ann = nullptr;     // root, expanded, two children
-    QTreeWidgetItem* m_address = nullptr; // child of Ann
+    QTreeWidgetItem* m_ann = nullptr;      // root, expanded, two children
+    QTreeWidgetItem* m_address = nullptr;  // child of Ann
     QTreeWidgetItem* m_birthday = nullptr;
-    QTreeWidgetItem* m_bob = nullptr;     // root, collapsed, one child
+    QTreeWidgetItem* m_bob = nullptr;  // root, collapsed, one child
     QTreeWidgetItem* m_meeting = nullptr;
-    QTreeWidgetItem* m_cid = nullptr;     // root without children
+    QTreeWidgetItem* m_cid = nullptr;  // root without children
 
-    QTreeWidgetItem* Row(const QString& name) const
-    {
+    QTreeWidgetItem* Row(const QString& name) const {
         if (name == "ann") return m_ann;
         if (name == "address") return m_address;
         if (name == "birthday") return m_birthday;
@@ -62,24 +53,18 @@ class TestColumnTreeCtrl : public QObject
         if (name == "cid") return m_cid;
         return nullptr;
     }
-    QPoint RowPoint(QTreeWidgetItem* item, int x) const
-    {
-        return QPoint(x, m_tree->visualItemRect(item).center().y());
-    }
-    QPoint ButtonPoint(QTreeWidgetItem* item) const
-    {
+    QPoint RowPoint(QTreeWidgetItem* item, int x) const { return QPoint(x, m_tree->visualItemRect(item).center().y()); }
+    QPoint ButtonPoint(QTreeWidgetItem* item) const {
         return RowPoint(item, m_tree->visualItemRect(item).left() - m_tree->indentation() / 2);
     }
-    void Click(QTreeWidgetItem* item, int x = 300, Qt::MouseButton b = Qt::LeftButton)
-    {
+    void Click(QTreeWidgetItem* item, int x = 300, Qt::MouseButton b = Qt::LeftButton) {
         QTest::mouseClick(m_tree->viewport(), b, {}, RowPoint(item, x));
     }
 
 private slots:
     void initTestCase() { ORV_REQUIRE_FONT(); }
 
-    void init()
-    {
+    void init() {
         m_wnd = MakeWindow({150, 100, 100, 120});
         QVERIFY(m_wnd);
         m_tree = &m_wnd->GetTreeCtrl();
@@ -96,24 +81,21 @@ private slots:
         QApplication::processEvents();
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         m_wnd.reset();
         m_tree = nullptr;
     }
 
     // --- cells ------------------------------------------------------------
 
-    void insertedItemHasOneCellPerColumn()
-    {
+    void insertedItemHasOneCellPerColumn() {
         QCOMPARE(TextOf(m_tree->GetItemText(m_ann, 0)), QString("Ann"));
         QCOMPARE(TextOf(m_tree->GetItemText(m_ann, 1)), QString("ann@example.org"));
         QCOMPARE(TextOf(m_tree->GetItemText(m_ann, 2)), QString(""));
         QCOMPARE(TextOf(m_tree->GetItemText(m_ann, 3)), QString(""));
         QCOMPARE(TextOf(m_tree->GetItemText(m_ann, 4)), QString("<none>"));
         QCOMPARE(TextOf(m_tree->GetItemText(m_ann, -1)), QString("<none>"));
-        for (int col = 0; col < 4; ++col)
-            QCOMPARE(m_tree->GetCellValue(m_ann, col), 0);
+        for (int col = 0; col < 4; ++col) QCOMPARE(m_tree->GetCellValue(m_ann, col), 0);
         // The tree's own text stays empty; the key starts at 0.
         QCOMPARE(m_ann->text(0), QString());
         QCOMPARE(m_tree->GetItemData(m_ann), quintptr(0));
@@ -123,8 +105,7 @@ private slots:
         QCOMPARE(m_tree->GetItemImage(m_address), 1);
     }
 
-    void setItemTextOutOfRangeStoresNothing()
-    {
+    void setItemTextOutOfRangeStoresNothing() {
         QVERIFY(!m_tree->SetItemText(m_cid, 4, "x"));
         QVERIFY(!m_tree->SetItemText(m_cid, -1, "x"));
         QCOMPARE(TextOf(m_tree->GetItemText(m_cid, 3)), QString(""));
@@ -138,8 +119,7 @@ private slots:
         QCOMPARE(TextOf(m_tree->GetItemText(raw, 2)), QString("late"));
     }
 
-    void withoutColumnsNothingIsStored()
-    {
+    void withoutColumnsNothingIsStored() {
         CColumnTreeWnd bare;
         CColumnTreeCtrl& tree = bare.GetTreeCtrl();
         QTreeWidgetItem* item = tree.InsertItem("lonely", 0, 0);
@@ -148,8 +128,7 @@ private slots:
         QVERIFY(!tree.SetItemText(item, 0, "x"));
     }
 
-    void insertAfterPlacesTheRow()
-    {
+    void insertAfterPlacesTheRow() {
         QTreeWidgetItem* between = m_tree->InsertItem("Between", 1, 1, m_ann, m_address);
         QCOMPARE(m_ann->indexOfChild(between), 1);
         QCOMPARE(m_ann->indexOfChild(m_birthday), 2);
@@ -160,8 +139,7 @@ private slots:
         QCOMPARE(m_bob->childCount(), 1);
     }
 
-    void deleteAllItemsForgetsCellsAndHighlights()
-    {
+    void deleteAllItemsForgetsCellsAndHighlights() {
         Click(m_bob);
         QVERIFY(m_tree->IsHighlighted(m_bob));
         QVERIFY(m_tree->DeleteAllItems());
@@ -175,8 +153,7 @@ private slots:
 
     // --- mouse ------------------------------------------------------------
 
-    void clickOnRowSelectsWithoutToggling_data()
-    {
+    void clickOnRowSelectsWithoutToggling_data() {
         QTest::addColumn<QString>("row");
         QTest::addColumn<int>("x");
         QTest::newRow("expanded parent, label") << "ann" << 50;
@@ -187,8 +164,7 @@ private slots:
         QTest::newRow("child, button slot without children") << "address" << 30;
         QTest::newRow("child, column 1") << "birthday" << 200;
     }
-    void clickOnRowSelectsWithoutToggling()
-    {
+    void clickOnRowSelectsWithoutToggling() {
         QFETCH(QString, row);
         QFETCH(int, x);
         QTreeWidgetItem* item = Row(row);
@@ -205,14 +181,12 @@ private slots:
         QCOMPARE(sel.at(0).at(0).value<QTreeWidgetItem*>(), item);
     }
 
-    void clickOnExpandButtonToggles_data()
-    {
+    void clickOnExpandButtonToggles_data() {
         QTest::addColumn<QString>("row");
         QTest::newRow("expanded") << "ann";
         QTest::newRow("collapsed") << "bob";
     }
-    void clickOnExpandButtonToggles()
-    {
+    void clickOnExpandButtonToggles() {
         QFETCH(QString, row);
         QTreeWidgetItem* item = Row(row);
         Click(m_cid);
@@ -229,8 +203,7 @@ private slots:
         QCOMPARE(item->isExpanded(), !expandedBefore);
     }
 
-    void doubleClick_data()
-    {
+    void doubleClick_data() {
         QTest::addColumn<QString>("row");
         QTest::addColumn<bool>("onButton");
         QTest::addColumn<int>("reports");
@@ -241,8 +214,7 @@ private slots:
         // Two presses on the button toggle twice: back where it started.
         QTest::newRow("expand button") << "bob" << true << 0 << false;
     }
-    void doubleClick()
-    {
+    void doubleClick() {
         QFETCH(QString, row);
         QFETCH(bool, onButton);
         QFETCH(int, reports);
@@ -257,8 +229,7 @@ private slots:
         QCOMPARE(item->isExpanded(), toggles ? !expandedBefore : expandedBefore);
     }
 
-    void rightButton()
-    {
+    void rightButton() {
         QSignalSpy rclick(m_tree, &CColumnTreeCtrl::rClick);
 
         // On a row that is not highlighted: it alone becomes highlighted.
@@ -287,37 +258,32 @@ private slots:
         QCOMPARE(m_tree->GetHighlightedCount(), 2);
     }
 
-    void clickRedraws_data()
-    {
+    void clickRedraws_data() {
         QTest::addColumn<bool>("alreadyHighlighted");
         QTest::newRow("highlighted row: no redraw") << true;
         QTest::newRow("other row: redrawn at once") << false;
     }
-    void clickRedraws()
-    {
+    void clickRedraws() {
         QFETCH(bool, alreadyHighlighted);
         Click(m_ann);
         QApplication::processEvents();
         PaintCounter paints(m_tree->viewport());
 
-        QTest::mousePress(m_tree->viewport(), Qt::LeftButton, {},
-                          RowPoint(alreadyHighlighted ? m_ann : m_cid, 300));
+        QTest::mousePress(m_tree->viewport(), Qt::LeftButton, {}, RowPoint(alreadyHighlighted ? m_ann : m_cid, 300));
         const int duringPress = paints.count;
-        QTest::mouseRelease(m_tree->viewport(), Qt::LeftButton, {},
-                            RowPoint(alreadyHighlighted ? m_ann : m_cid, 300));
+        QTest::mouseRelease(m_tree->viewport(), Qt::LeftButton, {}, RowPoint(alreadyHighlighted ? m_ann : m_cid, 300));
         QTest::qWait(50);
 
         if (alreadyHighlighted) {
             QCOMPARE(paints.count, 0);
         } else {
-            QVERIFY(duringPress >= 1); // painted before the press returned
+            QVERIFY(duringPress >= 1);  // painted before the press returned
         }
     }
 
     // --- keys -------------------------------------------------------------
 
-    void leftRightChangeNothing_data()
-    {
+    void leftRightChangeNothing_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("row");
         QTest::newRow("left on expanded parent") << int(Qt::Key_Left) << "ann";
@@ -325,8 +291,7 @@ private slots:
         QTest::newRow("left on child") << int(Qt::Key_Left) << "address";
         QTest::newRow("right on childless row") << int(Qt::Key_Right) << "cid";
     }
-    void leftRightChangeNothing()
-    {
+    void leftRightChangeNothing() {
         QFETCH(int, key);
         QFETCH(QString, row);
         QTreeWidgetItem* item = Row(row);
@@ -343,10 +308,9 @@ private slots:
         QVERIFY(m_tree->IsHighlighted(item));
     }
 
-    void anyKeyAddsMissingCaret()
-    {
+    void anyKeyAddsMissingCaret() {
         Click(m_ann);
-        m_tree->setCurrentItem(m_cid); // moved by the program, not the user
+        m_tree->setCurrentItem(m_cid);  // moved by the program, not the user
         QVERIFY(!m_tree->IsHighlighted(m_cid));
         QTest::keyClick(m_tree, Qt::Key_Left);
         QCOMPARE(m_tree->currentItem(), m_cid);
@@ -354,8 +318,7 @@ private slots:
         QVERIFY(m_tree->IsHighlighted(m_ann));
     }
 
-    void takingTheFocusLeavesTheCaretAlone()
-    {
+    void takingTheFocusLeavesTheCaretAlone() {
         QSignalSpy changes(m_wnd.get(), &CColumnTreeWnd::selChanged);
         m_tree->clearFocus();
         m_tree->setFocus(Qt::TabFocusReason);
@@ -369,8 +332,7 @@ private slots:
         QVERIFY(m_tree->IsHighlighted(m_ann));
     }
 
-    void navigationKeysMoveAndReplaceHighlight_data()
-    {
+    void navigationKeysMoveAndReplaceHighlight_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("to");
@@ -382,8 +344,7 @@ private slots:
         QTest::newRow("page down") << "ann" << int(Qt::Key_PageDown) << "cid";
         QTest::newRow("page up") << "cid" << int(Qt::Key_PageUp) << "ann";
     }
-    void navigationKeysMoveAndReplaceHighlight()
-    {
+    void navigationKeysMoveAndReplaceHighlight() {
         QFETCH(QString, from);
         QFETCH(int, key);
         QFETCH(QString, to);
@@ -403,8 +364,7 @@ private slots:
         QCOMPARE(sel.count(), 1);
     }
 
-    void backspaceToParentLeavesTwoRowsHighlighted()
-    {
+    void backspaceToParentLeavesTwoRowsHighlighted() {
         Click(m_birthday);
         QSignalSpy sel(m_tree, &CColumnTreeCtrl::selChanged);
         QTest::keyClick(m_tree, Qt::Key_Backspace);
@@ -431,8 +391,7 @@ private slots:
 
     // --- drawing ----------------------------------------------------------
 
-    void highlightedRowFilledInEveryColumn()
-    {
+    void highlightedRowFilledInEveryColumn() {
         Click(m_bob);
         const QImage img = Grab(*m_tree);
         const QColor highlight = PaletteColor(*m_tree, QPalette::Highlight);
@@ -442,18 +401,16 @@ private slots:
         QCOMPARE(Pixel(img, label.left() + 1, y), highlight);
         for (int col = 0; col < 4; ++col) {
             const int end = ColumnEnd(*m_tree, col);
-            for (int x = end - 8; x < end - 1; ++x)
-                QCOMPARE(Pixel(img, x, y), highlight);
+            for (int x = end - 8; x < end - 1; ++x) QCOMPARE(Pixel(img, x, y), highlight);
         }
         QVERIFY(Pixel(img, ColumnEnd(*m_tree, 3) + 5, y) != highlight);
     }
 
-    void rowShowsEachCellsBackground()
-    {
+    void rowShowsEachCellsBackground() {
         // Cells keep the window colour they were made with.
         const QColor madeWith = PaletteColor(*m_tree, QPalette::Base);
         QTreeWidgetItem* row = m_tree->InsertItem("Dana", 0, 0);
-        m_tree->SetItemText(row, 1, QString(60, QLatin1Char('W'))); // far wider than its cell
+        m_tree->SetItemText(row, 1, QString(60, QLatin1Char('W')));  // far wider than its cell
         QPalette pal = m_tree->palette();
         const QColor later(250, 240, 200);
         pal.setColor(QPalette::Base, later);
@@ -464,8 +421,7 @@ private slots:
         const QRect label = m_tree->GetLabelRect(row);
         // Column 2 is empty: the long text of column 1 stops at its cell.
         for (int y = label.top(); y <= label.bottom(); ++y)
-            for (int x = ColumnEnd(*m_tree, 1); x < ColumnEnd(*m_tree, 3); ++x)
-                QCOMPARE(Pixel(img, x, y), madeWith);
+            for (int x = ColumnEnd(*m_tree, 1); x < ColumnEnd(*m_tree, 3); ++x) QCOMPARE(Pixel(img, x, y), madeWith);
         // Column 1 carries its own background around the text.
         QCOMPARE(Pixel(img, ColumnEnd(*m_tree, 0) + 1, label.top()), madeWith);
         QCOMPARE(Pixel(img, ColumnEnd(*m_tree, 1) - 1, label.bottom()), madeWith);
@@ -473,9 +429,8 @@ private slots:
         QCOMPARE(Pixel(img, ColumnEnd(*m_tree, 3) + 5, label.center().y()), later);
     }
 
-    void gridStandsAtColumnEnds()
-    {
-        auto* bare = new QTreeWidgetItem(m_tree); // a row without cells
+    void gridStandsAtColumnEnds() {
+        auto* bare = new QTreeWidgetItem(m_tree);  // a row without cells
         QApplication::processEvents();
         const QImage img = Grab(*m_tree);
         const QRect r = m_tree->visualItemRect(bare);
@@ -499,14 +454,12 @@ private slots:
         QCOMPARE(Pixel(img, last + 3, y), base);
     }
 
-    void focusRectangleNeedsCells_data()
-    {
+    void focusRectangleNeedsCells_data() {
         QTest::addColumn<bool>("withCells");
         QTest::newRow("row with cells") << true;
         QTest::newRow("row without cells") << false;
     }
-    void focusRectangleNeedsCells()
-    {
+    void focusRectangleNeedsCells() {
         QFETCH(bool, withCells);
         QTreeWidgetItem* row = withCells ? m_cid : new QTreeWidgetItem(m_tree);
         QApplication::processEvents();
@@ -516,16 +469,14 @@ private slots:
 
         const QImage img = Grab(*m_tree);
         const QRect label = m_tree->GetLabelRect(row);
-        const QColor fill = withCells ? PaletteColor(*m_tree, QPalette::Highlight)
-                                      : PaletteColor(*m_tree, QPalette::Base);
-        const QList<QColor> grid = {PaletteColor(*m_tree, QPalette::Mid),
-                                    PaletteColor(*m_tree, QPalette::Light)};
+        const QColor fill =
+            withCells ? PaletteColor(*m_tree, QPalette::Highlight) : PaletteColor(*m_tree, QPalette::Base);
+        const QList<QColor> grid = {PaletteColor(*m_tree, QPalette::Mid), PaletteColor(*m_tree, QPalette::Light)};
         int marked = 0;
         const int end = ColumnEnd(*m_tree, 3);
         for (int x = label.left(); x < end; ++x) {
             const QColor c = Pixel(img, x, label.top());
-            if (c != fill && !grid.contains(c))
-                ++marked;
+            if (c != fill && !grid.contains(c)) ++marked;
         }
         if (withCells)
             QVERIFY2(marked > (end - label.left()) / 3, qPrintable(QString::number(marked)));
@@ -533,8 +484,7 @@ private slots:
             QCOMPARE(marked, 0);
     }
 
-    void labelRightOfColumnZeroShowsNoColumnZeroText()
-    {
+    void labelRightOfColumnZeroShowsNoColumnZeroText() {
         // Column 0 ends before the grandchild's label starts.
         m_wnd = MakeWindow({50, 40, 40, 40});
         QVERIFY(m_wnd);
@@ -552,19 +502,16 @@ private slots:
         const QColor base = PaletteColor(*m_tree, QPalette::Base);
         const QRect r = m_tree->visualItemRect(child);
         for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = ColumnEnd(*m_tree, 0); x < img.width(); ++x)
-                QCOMPARE(Pixel(img, x, y), base);
+            for (int x = ColumnEnd(*m_tree, 0); x < img.width(); ++x) QCOMPARE(Pixel(img, x, y), base);
         // The root row's column 0 does show (part of) its text.
         const QRect rootLabel = m_tree->GetLabelRect(root);
         int inked = 0;
         for (int y = rootLabel.top(); y <= rootLabel.bottom(); ++y)
-            for (int x = rootLabel.left(); x < ColumnEnd(*m_tree, 0); ++x)
-                inked += Pixel(img, x, y) != base;
+            for (int x = rootLabel.left(); x < ColumnEnd(*m_tree, 0); ++x) inked += Pixel(img, x, y) != base;
         QVERIFY(inked > 0);
     }
 
-    void caretShowsItsSelectedImage()
-    {
+    void caretShowsItsSelectedImage() {
         QTreeWidgetItem* row = m_tree->InsertItem("Eve", 0, 1);
         QApplication::processEvents();
         const QRect r = m_tree->visualItemRect(row);

@@ -10,15 +10,13 @@
 
 using namespace orv_test;
 
-class TestColumnTreeDemo : public QObject
-{
+class TestColumnTreeDemo : public QObject {
     Q_OBJECT
 
 private slots:
     void initTestCase() { ORV_REQUIRE_FONT(); }
 
-    void screenshot()
-    {
+    void screenshot() {
         auto wnd = MakeWindow({});
         QVERIFY(wnd);
         QElapsedTimer timer;
@@ -28,8 +26,7 @@ private slots:
         QApplication::processEvents();
         CColumnTreeCtrl& tree = wnd->GetTreeCtrl();
         int rows = 0;
-        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-            ++rows;
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it) ++rows;
         QCOMPARE(rows, 4000);
 
         // The first contact's second event, then backspace to the contact:

@@ -13,13 +13,11 @@ using Code = CColumnTreeWnd::ScrollCode;
 Q_DECLARE_METATYPE(CColumnTreeWnd::ScrollCode)
 Q_DECLARE_METATYPE(CColumnTreeWnd::HeaderHitTest)
 
-class TestColumnTreeWnd : public QObject
-{
+class TestColumnTreeWnd : public QObject {
     Q_OBJECT
 
     // Where the window's children must be for scroll position `s`.
-    static void CheckLayout(CColumnTreeWnd& wnd, int s)
-    {
+    static void CheckLayout(CColumnTreeWnd& wnd, int s) {
         const QRect client = wnd.GetClientRect();
         const int cy = wnd.GetHeaderHeight();
         const int cx = client.width() + (client.width() < wnd.GetTotalWidth() ? s : 0);
@@ -28,29 +26,25 @@ class TestColumnTreeWnd : public QObject
     }
 
     // Double-clicks the divider at the right end of `section`.
-    static void DoubleClickDivider(CColumnTreeWnd& wnd, int section)
-    {
+    static void DoubleClickDivider(CColumnTreeWnd& wnd, int section) {
         QHeaderView& header = wnd.GetHeaderCtrl();
         const int x = header.sectionViewportPosition(section) + header.sectionSize(section) - 1;
         DoubleClick(header.viewport(), QPoint(x, header.height() / 2));
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         ORV_REQUIRE_FONT();
         qRegisterMetaType<CColumnTreeWnd::HeaderHitTest>();
     }
 
-    void headerHeightFollowsTheStyle_data()
-    {
+    void headerHeightFollowsTheStyle_data() {
         QTest::addColumn<QString>("style");
         QTest::addColumn<int>("extra");
         QTest::newRow("fusion draws themed sections") << "fusion" << 7;
         QTest::newRow("classic windows sections") << "windows" << 4;
     }
-    void headerHeightFollowsTheStyle()
-    {
+    void headerHeightFollowsTheStyle() {
         QFETCH(QString, style);
         QFETCH(int, extra);
         const QString before = QApplication::style()->name();
@@ -65,8 +59,7 @@ private slots:
         QCOMPARE(wnd->GetTreeCtrl().y(), expected);
     }
 
-    void scrollSteps_data()
-    {
+    void scrollSteps_data() {
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("start");
         QTest::addColumn<Code>("code");
@@ -94,8 +87,7 @@ private slots:
         QTest::newRow("narrow, right") << 300 << 0 << Code::Right << 0 << 0;
         QTest::newRow("narrow, thumb track") << 300 << 0 << Code::ThumbTrack << 50 << 0;
     }
-    void scrollSteps()
-    {
+    void scrollSteps() {
         QFETCH(int, total);
         QFETCH(int, start);
         QFETCH(Code, code);
@@ -115,8 +107,7 @@ private slots:
         CheckLayout(*wnd, expected);
     }
 
-    void scrollBarActions_data()
-    {
+    void scrollBarActions_data() {
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("action");
         QTest::addColumn<int>("expected");
@@ -128,8 +119,7 @@ private slots:
         QTest::newRow("to minimum") << 300 << int(QAbstractSlider::SliderToMinimum) << 0;
         QTest::newRow("to maximum") << 0 << int(QAbstractSlider::SliderToMaximum) << 600;
     }
-    void scrollBarActions()
-    {
+    void scrollBarActions() {
         QFETCH(int, start);
         QFETCH(int, action);
         QFETCH(int, expected);
@@ -144,8 +134,7 @@ private slots:
         CheckLayout(*wnd, expected);
     }
 
-    void scrollBarMouse()
-    {
+    void scrollBarMouse() {
         auto wnd = MakeWindow({250, 250, 250, 250}, QSize(400, 300));
         QVERIFY(wnd);
         QScrollBar& bar = wnd->GetScrollBar();
@@ -174,8 +163,7 @@ private slots:
         CheckLayout(*wnd, wnd->GetScrollPos());
     }
 
-    void sizeChangesPullThePositionBack()
-    {
+    void sizeChangesPullThePositionBack() {
         auto wnd = MakeWindow({250, 250, 250, 250}, QSize(400, 300));
         QVERIFY(wnd);
         wnd->OnHScroll(Code::Right);
@@ -198,8 +186,7 @@ private slots:
         QCOMPARE(wnd->GetTreeCtrl().width(), 1100);
     }
 
-    void headerResizeUpdatesColumns()
-    {
+    void headerResizeUpdatesColumns() {
         auto wnd = MakeWindow({250, 250, 250, 250}, QSize(400, 300));
         QVERIFY(wnd);
         wnd->OnHScroll(Code::Right);
@@ -210,20 +197,18 @@ private slots:
         QCOMPARE(wnd->GetColumnWidths(), widths);
         QCOMPARE(wnd->GetTreeCtrl().GetColumnWidths(), widths);
         QCOMPARE(wnd->GetTotalWidth(), 800);
-        QCOMPARE(wnd->GetScrollPos(), 400); // clamped to the new end
+        QCOMPARE(wnd->GetScrollPos(), 400);  // clamped to the new end
         QCOMPARE(wnd->GetScrollBar().maximum(), 400);
         CheckLayout(*wnd, 400);
     }
 
-    void dividerDoubleClickAddsTwentyToColumns1To3_data()
-    {
+    void dividerDoubleClickAddsTwentyToColumns1To3_data() {
         QTest::addColumn<int>("section");
         QTest::newRow("column 1") << 1;
         QTest::newRow("column 2") << 2;
         QTest::newRow("column 3") << 3;
     }
-    void dividerDoubleClickAddsTwentyToColumns1To3()
-    {
+    void dividerDoubleClickAddsTwentyToColumns1To3() {
         QFETCH(int, section);
         auto wnd = MakeWindow({150, 60, 60, 60}, QSize(700, 300));
         QVERIFY(wnd);
@@ -240,8 +225,7 @@ private slots:
         QCOMPARE(wnd->GetTotalWidth(), 150 + 60 * 3 + 40);
     }
 
-    void dividerDoubleClickOnColumn0_data()
-    {
+    void dividerDoubleClickOnColumn0_data() {
         // Levels counted for the widest visited row: its depth, one for the
         // buttons at the root and one for an image.
         QTest::addColumn<QString>("shape");
@@ -253,8 +237,7 @@ private slots:
         QTest::newRow("open root, collapsed child") << "collapsed child" << 3 << 20;
         QTest::newRow("rows without images") << "no images" << 2 << 20;
     }
-    void dividerDoubleClickOnColumn0()
-    {
+    void dividerDoubleClickOnColumn0() {
         QFETCH(QString, shape);
         QFETCH(int, levels);
         QFETCH(int, extraPixels);
@@ -266,10 +249,8 @@ private slots:
             QTreeWidgetItem* root = tree.InsertItem("First", image, image);
             QTreeWidgetItem* child = tree.InsertItem("Child", image, image, root);
             tree.InsertItem("Grandchild", image, image, child);
-            if (shape != "collapsed")
-                tree.expandItem(root);
-            if (shape == "grandchild")
-                tree.expandItem(child);
+            if (shape != "collapsed") tree.expandItem(root);
+            if (shape == "grandchild") tree.expandItem(child);
             // Later roots do not count, however deep they go.
             QTreeWidgetItem* deep = tree.InsertItem("Second", 0, 0);
             for (int i = 0; i < 4; ++i) {
@@ -284,15 +265,13 @@ private slots:
         QCOMPARE(tree.GetColumnWidths().at(0), wnd->GetHeaderCtrl().sectionSize(0));
     }
 
-    void headerClickReachesParentFromTheWindow_data()
-    {
+    void headerClickReachesParentFromTheWindow_data() {
         QTest::addColumn<int>("scroll");
         QTest::addColumn<int>("section");
         QTest::newRow("unscrolled, column 1") << 0 << 1;
         QTest::newRow("scrolled, column 3") << 500 << 3;
     }
-    void headerClickReachesParentFromTheWindow()
-    {
+    void headerClickReachesParentFromTheWindow() {
         QFETCH(int, scroll);
         QFETCH(int, section);
         auto wnd = MakeWindow({250, 250, 250, 250}, QSize(400, 300));
@@ -313,8 +292,7 @@ private slots:
         QCOMPARE(hit.pt, at);
     }
 
-    void treeNotificationsCarryTheWindowId()
-    {
+    void treeNotificationsCarryTheWindowId() {
         auto wnd = MakeWindow({150, 100});
         QVERIFY(wnd);
         CColumnTreeCtrl& tree = wnd->GetTreeCtrl();
@@ -324,9 +302,7 @@ private slots:
         QSignalSpy sel(wnd.get(), &CColumnTreeWnd::selChanged);
         QSignalSpy dbl(wnd.get(), &CColumnTreeWnd::dblClk);
         QSignalSpy rclick(wnd.get(), &CColumnTreeWnd::rClick);
-        auto rowPoint = [&](QTreeWidgetItem* item) {
-            return QPoint(200, tree.visualItemRect(item).center().y());
-        };
+        auto rowPoint = [&](QTreeWidgetItem* item) { return QPoint(200, tree.visualItemRect(item).center().y()); };
 
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, rowPoint(first));
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, rowPoint(second));
@@ -349,8 +325,7 @@ private slots:
         QVERIFY(tree.hasFocus());
     }
 
-    void twoStepCreation()
-    {
+    void twoStepCreation() {
         QWidget parent;
         parent.resize(500, 300);
         CColumnTreeWnd wnd;

@@ -28,8 +28,8 @@ TEST_F(AppDocTest, OpensTheSampleBookAndItsWindowsCopy) {
     for (const char* name : {"book.xml", "book_crlf.xml"}) {
         SCOPED_TRACE(name);
         std::vector<QString> opened;
-        const auto connection = QObject::connect(&doc, &CDocument::fileOpened,
-                                                 [&](const QString& file) { opened.push_back(file); });
+        const auto connection =
+            QObject::connect(&doc, &CDocument::fileOpened, [&](const QString& file) { opened.push_back(file); });
         doc.SetModifiedFlag();
         view.hints.clear();
 
@@ -46,7 +46,7 @@ TEST_F(AppDocTest, OpensTheSampleBookAndItsWindowsCopy) {
 }
 
 struct FailedOpen {
-    const char* file;  // in tests/data, in the temporary folder when it starts with '@', or absolute
+    const char* file;     // in tests/data, in the temporary folder when it starts with '@', or absolute
     const char* message;  // "@" stands for the path
     std::vector<orv::UnsignedLong> kept;
 };

@@ -62,11 +62,10 @@ TEST_F(EditsTest, AddEventTakesHourAndMinuteFromTheEditorTexts) {
         orv::DateTime expected;
     };
     const Case cases[] = {
-        {"0800", "30", at(2024, 2, 29, 8, 30)},  {"1200", "00", at(2024, 2, 29, 12, 0)},
+        {"0800", "30", at(2024, 2, 29, 8, 30)},     {"1200", "00", at(2024, 2, 29, 12, 0)},
         {"1259", "15", at(2024, 2, 29, 12, 15)},  // integer division
-        {"01", "45", at(2024, 2, 29, 0, 45)},     {"", "", at(2024, 2, 29, 0, 0)},
-        {" 0900x", "7 min", at(2024, 2, 29, 9, 7)},
-        {"2400", "00", at(2024, 2, 29, 24, 0)},  // hour 24: an invalid date
+        {"01", "45", at(2024, 2, 29, 0, 45)},       {"", "", at(2024, 2, 29, 0, 0)},
+        {" 0900x", "7 min", at(2024, 2, 29, 9, 7)}, {"2400", "00", at(2024, 2, 29, 24, 0)},  // hour 24: an invalid date
     };
     ASSERT_FALSE(cases[6].expected.is_valid());
     doc.m_contacts[4] = orv::Contact("Ann", "Lee", "");

@@ -3,11 +3,11 @@
 
 #include <QFileInfo>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <functional>
 
@@ -59,7 +59,8 @@ std::string in_child(const std::function<std::string()>& body) {
     close(pipe_ends[1]);
     std::string report;
     char buffer[4096];
-    for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(got));
     close(pipe_ends[0]);
     int status = 0;
     waitpid(child, &status, 0);

@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         for (const auto& entry : std::filesystem::directory_iterator(folder))
-            if (entry.is_regular_file() && entry.path().filename().string().front() != '.') inputs.push_back(entry.path());
+            if (entry.is_regular_file() && entry.path().filename().string().front() != '.')
+                inputs.push_back(entry.path());
     }
     if (inputs.empty()) {
         std::fprintf(stderr, "replay: no inputs\n");

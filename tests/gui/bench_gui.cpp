@@ -21,15 +21,15 @@ namespace {
 
 constexpr int kContacts = 10000;
 
-void FillBook(orv::ContactBook& book)
-{
+void FillBook(orv::ContactBook& book) {
     for (int i = 1; i <= kContacts; ++i) {
         orv::Contact& c = book[quint32(i)];
         c = orv::Contact("First" + std::to_string(i), "Lastname" + std::to_string(i % 977), "");
         c.m_addresses.push_back({std::to_string(i % 200), "Long Street Name " + std::to_string(i % 50),
                                  "Town " + std::to_string(i % 300), "State", "12345", "Country"});
         c.m_events.push_back(MakeEvent("Birthday", 1950 + i % 60, 1 + i % 12, 1 + i % 28, 0, 0, "Cake"));
-        c.m_events.push_back(MakeEvent("Meeting", 2025, 1 + i % 12, 1 + i % 28, 9, 30, "Review of item " + std::to_string(i)));
+        c.m_events.push_back(
+            MakeEvent("Meeting", 2025, 1 + i % 12, 1 + i % 28, 9, 30, "Review of item " + std::to_string(i)));
     }
 }
 
@@ -40,8 +40,7 @@ struct Fixture {
     QString path;
     std::unique_ptr<Program> program;
 
-    Fixture()
-    {
+    Fixture() {
         path = dir.filePath(QStringLiteral("big.xml"));
         SaveBook(path, FillBook);
         program = std::make_unique<Program>(QStringList{path});
@@ -51,44 +50,35 @@ struct Fixture {
 // Made on first use, destroyed before the application object.
 std::unique_ptr<Fixture> g_fixture;
 
-Fixture& Shared()
-{
-    if (!g_fixture)
-        g_fixture = std::make_unique<Fixture>();
+Fixture& Shared() {
+    if (!g_fixture) g_fixture = std::make_unique<Fixture>();
     return *g_fixture;
 }
 
-void Rebuild(benchmark::State& state)
-{
+void Rebuild(benchmark::State& state) {
     Fixture& f = Shared();
-    for (auto _ : state)
-        f.program->doc()->UpdateAllViews(nullptr, CAppDoc::HINT_REBUILD);
+    for (auto _ : state) f.program->doc()->UpdateAllViews(nullptr, CAppDoc::HINT_REBUILD);
     state.counters["rows"] = double(Rows(f.program->tree()).size());
 }
 
-void Save(benchmark::State& state)
-{
+void Save(benchmark::State& state) {
     Fixture& f = Shared();
     const QString copy = f.dir.filePath(QStringLiteral("saved.xml"));
     for (auto _ : state)
-        if (!f.program->doc()->DoSave(copy))
-            state.SkipWithError("save failed");
+        if (!f.program->doc()->DoSave(copy)) state.SkipWithError("save failed");
     state.counters["bytes"] = double(QFileInfo(copy).size());
 }
 
-void Reopen(benchmark::State& state)
-{
+void Reopen(benchmark::State& state) {
     Fixture& f = Shared();
     const QString copy = f.dir.filePath(QStringLiteral("saved.xml"));
     f.program->doc()->DoSave(copy);
     for (auto _ : state)
-        if (!f.program->doc()->DoOpen(copy))
-            state.SkipWithError("open failed");
+        if (!f.program->doc()->DoOpen(copy)) state.SkipWithError("open failed");
     state.counters["contacts"] = double(f.program->doc()->m_contacts.size());
 }
 
-void PrintPreview(benchmark::State& state)
-{
+void PrintPreview(benchmark::State& state) {
     Fixture& f = Shared();
     int pages = 0;
     for (auto _ : state) {
@@ -105,8 +95,7 @@ void PrintPreview(benchmark::State& state)
     state.counters["pages"] = pages;
 }
 
-void PrintPdf(benchmark::State& state)
-{
+void PrintPdf(benchmark::State& state) {
     Fixture& f = Shared();
     const QString pdf = f.dir.filePath(QStringLiteral("big.pdf"));
     for (auto _ : state) {
@@ -121,7 +110,7 @@ void PrintPdf(benchmark::State& state)
     state.counters["bytes"] = double(QFileInfo(pdf).size());
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(Rebuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -129,10 +118,8 @@ BENCHMARK(Reopen)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(PrintPreview)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PrintPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

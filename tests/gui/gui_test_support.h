@@ -30,23 +30,18 @@
 
 namespace gui_test {
 
-inline bool HaveUsableFont()
-{
-    return QFontMetrics(QApplication::font()).inFont(QLatin1Char('a'));
-}
+inline bool HaveUsableFont() { return QFontMetrics(QApplication::font()).inFont(QLatin1Char('a')); }
 
 // Installs every hook for the lifetime of the object. Answers are queued by
 // the test; a dialog that comes without a queued answer is recorded and
 // cancelled, so a test never hangs on one.
 class Hooks {
 public:
-    Hooks()
-    {
+    Hooks() {
         m_prevMessage = SetMessageBoxHandler([this](const QString& text) { messages << text; });
         m_prevQuestion = SetQuestionHandler([this](const QString& text) {
             questions << text;
-            if (answers.empty())
-                return IDCANCEL;
+            if (answers.empty()) return IDCANCEL;
             const int answer = answers.front();
             answers.pop_front();
             return answer;
@@ -55,31 +50,27 @@ public:
             fileRequests.push_back(request);
             std::optional<QString> chosen;
             if (!fileAnswers.empty()) {
-                if (!fileAnswers.front().isNull())
-                    chosen = fileAnswers.front();
+                if (!fileAnswers.front().isNull()) chosen = fileAnswers.front();
                 fileAnswers.pop_front();
             }
             return chosen;
         });
         m_prevModal = CDialog::SetModalRunner([this](CDialog& dialog) {
             dialogs << dialog.GetTemplateID();
-            if (modalAnswers.empty())
-                return IDCANCEL;
+            if (modalAnswers.empty()) return IDCANCEL;
             auto answer = std::move(modalAnswers.front());
             modalAnswers.pop_front();
             return answer(dialog);
         });
         m_prevQt = SetQtDialogRunner([this](QDialog& dialog) {
             qtDialogs << QString::fromLatin1(dialog.metaObject()->className());
-            if (qtAnswers.empty())
-                return int(QDialog::Rejected);
+            if (qtAnswers.empty()) return int(QDialog::Rejected);
             auto answer = std::move(qtAnswers.front());
             qtAnswers.pop_front();
             return answer(dialog);
         });
     }
-    ~Hooks()
-    {
+    ~Hooks() {
         SetMessageBoxHandler(std::move(m_prevMessage));
         SetQuestionHandler(std::move(m_prevQuestion));
         CAppDocManager::SetFileDialogFunction(std::move(m_prevFile));
@@ -89,14 +80,14 @@ public:
     Hooks(const Hooks&) = delete;
     Hooks& operator=(const Hooks&) = delete;
 
-    QStringList messages;                 // texts of OK message boxes
-    QStringList questions;                // texts of Yes/No/Cancel boxes
-    std::deque<int> answers;              // IDYES, IDNO, IDCANCEL
+    QStringList messages;     // texts of OK message boxes
+    QStringList questions;    // texts of Yes/No/Cancel boxes
+    std::deque<int> answers;  // IDYES, IDNO, IDCANCEL
     std::vector<FileDialogRequest> fileRequests;
-    std::deque<QString> fileAnswers;      // a null string cancels
-    QList<int> dialogs;                   // template ids of CDialogs shown
+    std::deque<QString> fileAnswers;  // a null string cancels
+    QList<int> dialogs;               // template ids of CDialogs shown
     std::deque<std::function<int(CDialog&)>> modalAnswers;
-    QStringList qtDialogs;                // class names of Qt dialogs shown
+    QStringList qtDialogs;  // class names of Qt dialogs shown
     std::deque<std::function<int(QDialog&)>> qtAnswers;
 
 private:
@@ -110,8 +101,7 @@ private:
 // Points the per-user settings at a fresh folder for the object's lifetime.
 class TempSettings {
 public:
-    TempSettings()
-    {
+    TempSettings() {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
     }
@@ -127,9 +117,7 @@ struct Program {
     bool started = false;
     bool active = false;
 
-    explicit Program(const QStringList& args = {})
-        : app(std::make_unique<CApp>())
-    {
+    explicit Program(const QStringList& args = {}) : app(std::make_unique<CApp>()) {
         started = app->InitInstance(args);
         if (started) {
             frame()->activateWindow();
@@ -143,44 +131,37 @@ struct Program {
     CAppDoc* doc() const { return tmpl() ? tmpl()->GetDocument() : nullptr; }
     CColumnTreeCtrl& tree() const { return view()->m_wndTree.GetTreeCtrl(); }
     // Runs a command as its menu item does, then lets idle updates happen.
-    void Command(int id) const
-    {
+    void Command(int id) const {
         frame()->OnCmdMsg(id);
         QApplication::processEvents();
     }
 };
 
 // Each row as "<depth>|col0|col1|col2|col3", in tree order.
-inline QStringList Rows(CColumnTreeCtrl& tree)
-{
+inline QStringList Rows(CColumnTreeCtrl& tree) {
     QStringList rows;
     for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
         int depth = 0;
-        for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
-            ++depth;
+        for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++depth;
         QStringList cells{QString::number(depth)};
-        for (int col = 0; col < 4; ++col)
-            cells << tree.GetItemText(*it, col).value_or(QStringLiteral("<none>"));
+        for (int col = 0; col < 4; ++col) cells << tree.GetItemText(*it, col).value_or(QStringLiteral("<none>"));
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;
 }
 
-inline bool WriteFile(const QString& path, const QByteArray& bytes)
-{
+inline bool WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-inline QByteArray ReadFile(const QString& path)
-{
+inline QByteArray ReadFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Saves a book filled by `fill` the way the program saves one.
-inline bool SaveBook(const QString& path, const std::function<void(orv::ContactBook&)>& fill)
-{
+inline bool SaveBook(const QString& path, const std::function<void(orv::ContactBook&)>& fill) {
     CAppDoc doc;
     fill(doc.m_contacts);
     return doc.DoSave(path);
@@ -188,8 +169,7 @@ inline bool SaveBook(const QString& path, const std::function<void(orv::ContactB
 
 // An event of a registered class at the given moment.
 inline std::unique_ptr<orv::IEvent> MakeEvent(const char* type, int y, int mo, int d, int h, int mi,
-                                              const orv::Bytes& details)
-{
+                                              const orv::Bytes& details) {
     auto event = orv::root_registry<orv::IEvent>().create(type);
     orv::DateTime date;
     date.set_date_time(y, mo, d, h, mi, 0);
@@ -197,9 +177,9 @@ inline std::unique_ptr<orv::IEvent> MakeEvent(const char* type, int y, int mo, i
     return event;
 }
 
-} // namespace gui_test
+}  // namespace gui_test
 
-#define GUI_REQUIRE_FONT()                                                                            \
-    QVERIFY2(gui_test::HaveUsableFont(),                                                              \
+#define GUI_REQUIRE_FONT()                                                                             \
+    QVERIFY2(gui_test::HaveUsableFont(),                                                               \
              "QApplication::font() has no glyph for 'a': install fonts-dejavu-core so that drawn and " \
              "printed text is real")

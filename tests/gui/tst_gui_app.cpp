@@ -14,18 +14,13 @@ using namespace gui_test;
 
 namespace {
 
-void OneContact(orv::ContactBook& book, const char* first)
-{
-    book[1] = orv::Contact(first, "Test", "");
-}
+void OneContact(orv::ContactBook& book, const char* first) { book[1] = orv::Contact(first, "Test", ""); }
 
-std::function<int(CDialog&)> Ok()
-{
+std::function<int(CDialog&)> Ok() {
     return [](CDialog&) { return IDOK; };
 }
 
-QStringList MruTexts(CMainFrame* frame)
-{
+QStringList MruTexts(CMainFrame* frame) {
     QStringList texts;
     QMenu* file = frame->GetSubMenu(0);
     frame->UpdateMenuCmdUI(file);
@@ -37,35 +32,31 @@ QStringList MruTexts(CMainFrame* frame)
     return texts;
 }
 
-} // namespace
+}  // namespace
 
 class TestGuiApp : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_dir;
 
-    QString MakeFile(const QString& name, const char* first)
-    {
+    QString MakeFile(const QString& name, const char* first) {
         const QString path = m_dir->filePath(name);
         return SaveBook(path, [&](orv::ContactBook& book) { OneContact(book, first); }) ? path : QString();
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         GUI_REQUIRE_FONT();
         m_dir = std::make_unique<QTemporaryDir>();
     }
 
-    void commandLineOpensFile_data()
-    {
+    void commandLineOpensFile_data() {
         QTest::addColumn<bool>("quoted");
         QTest::newRow("plain path") << false;
         QTest::newRow("path in double quotes") << true;
     }
 
-    void commandLineOpensFile()
-    {
+    void commandLineOpensFile() {
         QFETCH(bool, quoted);
         TempSettings settings;
         Hooks hooks;
@@ -79,8 +70,7 @@ private slots:
         QVERIFY(program.frame()->isVisible());
     }
 
-    void commandLineMissingFileEndsStartUp()
-    {
+    void commandLineMissingFileEndsStartUp() {
         TempSettings settings;
         Hooks hooks;
         const QString path = m_dir->filePath(QStringLiteral("missing.xml"));
@@ -91,8 +81,7 @@ private slots:
         QVERIFY(!AfxGetMainWnd());
     }
 
-    void openAlreadyOpenActivatesIt()
-    {
+    void openAlreadyOpenActivatesIt() {
         TempSettings settings;
         Hooks hooks;
         const QString path = MakeFile(QStringLiteral("open.xml"), "First");
@@ -110,8 +99,7 @@ private slots:
         QCOMPARE(program.app->OpenDocumentFile(path), program.doc());
     }
 
-    void fileDialogRequests()
-    {
+    void fileDialogRequests() {
         TempSettings settings;
         Hooks hooks;
         const QString path = MakeFile(QStringLiteral("named.xml"), "Named");
@@ -139,8 +127,7 @@ private slots:
     }
 
     // The real save dialog adds ".xml" to a name typed without one.
-    void realSaveDialogAddsSuffix()
-    {
+    void realSaveDialogAddsSuffix() {
         TempSettings settings;
         Hooks hooks;
         Program program;
@@ -166,20 +153,19 @@ private slots:
         QVERIFY(!program.doc()->IsModified());
     }
 
-    void filterParsing_data()
-    {
+    void filterParsing_data() {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("defExt");
         QTest::addColumn<QStringList>("qtFilters");
-        QTest::newRow("program's") << "XML Files (*.xml)|*.xml;|All files (*.*)|*.*||" << "xml"
-                                   << QStringList{"XML Files (*.xml)", "All files (*.*)"};
-        QTest::newRow("name without patterns") << "Text|*.txt|Logs|*.log;*.out||" << "txt"
-                                               << QStringList{"Text (*.txt)", "Logs (*.log *.out)"};
-        QTest::newRow("no pattern field") << "Nothing" << "" << QStringList{};
+        QTest::newRow("program's") << "XML Files (*.xml)|*.xml;|All files (*.*)|*.*||"
+                                   << "xml" << QStringList{"XML Files (*.xml)", "All files (*.*)"};
+        QTest::newRow("name without patterns") << "Text|*.txt|Logs|*.log;*.out||"
+                                               << "txt" << QStringList{"Text (*.txt)", "Logs (*.log *.out)"};
+        QTest::newRow("no pattern field") << "Nothing"
+                                          << "" << QStringList{};
     }
 
-    void filterParsing()
-    {
+    void filterParsing() {
         QFETCH(QString, filter);
         QFETCH(QString, defExt);
         QFETCH(QStringList, qtFilters);
@@ -189,13 +175,11 @@ private slots:
         QCOMPARE(manager.QtFilters(), qtFilters);
     }
 
-    void recentFilesAcrossRestart()
-    {
+    void recentFilesAcrossRestart() {
         TempSettings settings;
         Hooks hooks;
         QStringList paths;
-        for (int i = 1; i <= 11; ++i)
-            paths << MakeFile(QStringLiteral("r%1.xml").arg(i), "R");
+        for (int i = 1; i <= 11; ++i) paths << MakeFile(QStringLiteral("r%1.xml").arg(i), "R");
         QStringList expected;
         {
             Program program;
@@ -211,8 +195,8 @@ private slots:
             hooks.fileAnswers.push_back(paths[10]);
             program.Command(ID_FILE_SAVE_AS);
             QVERIFY(hooks.messages.isEmpty());
-            expected = QStringList{paths[10], paths[2], paths[9], paths[8], paths[7],
-                                   paths[6],  paths[5], paths[4], paths[3]};
+            expected =
+                QStringList{paths[10], paths[2], paths[9], paths[8], paths[7], paths[6], paths[5], paths[4], paths[3]};
             QCOMPARE(program.app->GetRecentFileList().GetFiles(), expected);
         }
         Program restarted;
@@ -231,8 +215,7 @@ private slots:
         QCOMPARE(restarted.app->GetRecentFileList().GetFiles().constFirst(), paths[2]);
     }
 
-    void recentFileThatIsGoneLeavesList()
-    {
+    void recentFileThatIsGoneLeavesList() {
         TempSettings settings;
         Hooks hooks;
         const QString keep = MakeFile(QStringLiteral("keep.xml"), "K");
@@ -249,8 +232,7 @@ private slots:
     }
 
     // A modified document: each of New, Open and Exit asks first.
-    void askToSave_data()
-    {
+    void askToSave_data() {
         QTest::addColumn<int>("command");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("saved");
@@ -263,8 +245,7 @@ private slots:
         }
     }
 
-    void askToSave()
-    {
+    void askToSave() {
         QFETCH(int, command);
         QFETCH(int, answer);
         QFETCH(bool, saved);
@@ -276,8 +257,7 @@ private slots:
         Program program({path});
         hooks.modalAnswers.push_back(Ok());
         program.Command(ID_ADD_CONTACT);
-        if (command == ID_FILE_OPEN)
-            hooks.fileAnswers.push_back(other);
+        if (command == ID_FILE_OPEN) hooks.fileAnswers.push_back(other);
         hooks.answers.push_back(answer);
         program.Command(command);
 
@@ -298,8 +278,7 @@ private slots:
     }
 
     // Yes on an untitled book asks for a name; cancelling that cancels New.
-    void askToSaveUntitledCancelledSaveAs()
-    {
+    void askToSaveUntitledCancelledSaveAs() {
         TempSettings settings;
         Hooks hooks;
         Program program;
@@ -314,8 +293,7 @@ private slots:
         QCOMPARE(program.doc()->m_contacts.size(), std::size_t(1));
     }
 
-    void unmodifiedExitClosesWithoutAsking()
-    {
+    void unmodifiedExitClosesWithoutAsking() {
         TempSettings settings;
         Hooks hooks;
         Program program;
@@ -326,8 +304,7 @@ private slots:
 
     // After an open that fails part-way the tree shows what was read, under
     // no name, and the list of recent files is left alone.
-    void failedOpenShowsWhatWasRead()
-    {
+    void failedOpenShowsWhatWasRead() {
         TempSettings settings;
         Hooks hooks;
         const QString good = MakeFile(QStringLiteral("good.xml"), "Good");

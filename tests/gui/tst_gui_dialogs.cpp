@@ -19,15 +19,13 @@ using namespace gui_test;
 
 namespace {
 
-QStringList Items(const QComboBox* combo)
-{
+QStringList Items(const QComboBox* combo) {
     QStringList items;
-    for (int i = 0; i < combo->count(); ++i)
-        items << combo->itemText(i);
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
     return items;
 }
 
-} // namespace
+}  // namespace
 
 class TestGuiDialogs : public QObject {
     Q_OBJECT
@@ -35,8 +33,7 @@ class TestGuiDialogs : public QObject {
 private slots:
     void initTestCase() { GUI_REQUIRE_FONT(); }
 
-    void editCaptionAndInitialFields()
-    {
+    void editCaptionAndInitialFields() {
         Hooks hooks;
         CDlgEdit dlg(QStringLiteral("Add a new contact"));
         QCOMPARE(dlg.windowTitle(), QStringLiteral("Editor"));
@@ -44,8 +41,7 @@ private slots:
         QStringList fields;
         hooks.modalAnswers.push_back([&](CDialog& d) {
             seen = d.windowTitle();
-            for (int id : {IDC_FIRST, IDC_LAST, IDC_EMAIL})
-                fields << d.GetDlgItemAs<QLineEdit>(id)->text();
+            for (int id : {IDC_FIRST, IDC_LAST, IDC_EMAIL}) fields << d.GetDlgItemAs<QLineEdit>(id)->text();
             return IDCANCEL;
         });
         QCOMPARE(dlg.DoModal(), IDCANCEL);
@@ -54,21 +50,27 @@ private slots:
         QCOMPARE(hooks.dialogs, QList<int>{IDD_EDITOR});
     }
 
-    void editExchange_data()
-    {
+    void editExchange_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("email");
         QTest::addColumn<int>("result");
-        QTest::newRow("typed") << "Ada" << "Quist" << "ada@example.org" << IDOK;
-        QTest::newRow("all empty") << "" << "" << "" << IDOK;
-        QTest::newRow("spaces kept") << "  Ada " << " " << "a b" << IDOK;
+        QTest::newRow("typed") << "Ada"
+                               << "Quist"
+                               << "ada@example.org" << IDOK;
+        QTest::newRow("all empty") << ""
+                                   << ""
+                                   << "" << IDOK;
+        QTest::newRow("spaces kept") << "  Ada "
+                                     << " "
+                                     << "a b" << IDOK;
         QTest::newRow("non-ASCII") << QStringLiteral("Zo\u00eb") << QStringLiteral("\u00c5berg") << "z@x.se" << IDOK;
-        QTest::newRow("cancelled") << "Ada" << "Quist" << "ada@example.org" << IDCANCEL;
+        QTest::newRow("cancelled") << "Ada"
+                                   << "Quist"
+                                   << "ada@example.org" << IDCANCEL;
     }
 
-    void editExchange()
-    {
+    void editExchange() {
         QFETCH(QString, first);
         QFETCH(QString, last);
         QFETCH(QString, email);
@@ -98,8 +100,7 @@ private slots:
     }
 
     // The real modal loop with its buttons, once: OK takes the typed text.
-    void editOkButtonInRealLoop()
-    {
+    void editOkButtonInRealLoop() {
         const CDialog::ModalRunner previous = CDialog::SetModalRunner({});
         CDlgEdit dlg(QStringLiteral("Add a new contact"));
         QTimer::singleShot(0, &dlg, [&] {
@@ -112,8 +113,7 @@ private slots:
         QCOMPARE(dlg.m_strLast, QStringLiteral("Typed"));
     }
 
-    void eventInitialState()
-    {
+    void eventInitialState() {
         Hooks hooks;
         CDlgEvent dlg;
         QDate day;
@@ -150,22 +150,30 @@ private slots:
         QVERIFY(dlg.m_strType.isEmpty());
     }
 
-    void eventExchangeOut_data()
-    {
+    void eventExchangeOut_data() {
         QTest::addColumn<int>("hourIndex");
         QTest::addColumn<int>("minuteIndex");
         QTest::addColumn<QString>("typeText");
         QTest::addColumn<QString>("hour");
         QTest::addColumn<QString>("minute");
-        QTest::newRow("first items") << 0 << 0 << "Birthday" << "0800" << "00";
-        QTest::newRow("2400") << 16 << 3 << "Gig" << "2400" << "45";
-        QTest::newRow("18th is 01") << 17 << 2 << "Meeting" << "01" << "30";
-        QTest::newRow("19th is empty") << 18 << 1 << "Party" << "" << "15";
-        QTest::newRow("last") << 22 << 1 << "Pool" << "0500" << "15";
+        QTest::newRow("first items") << 0 << 0 << "Birthday"
+                                     << "0800"
+                                     << "00";
+        QTest::newRow("2400") << 16 << 3 << "Gig"
+                              << "2400"
+                              << "45";
+        QTest::newRow("18th is 01") << 17 << 2 << "Meeting"
+                                    << "01"
+                                    << "30";
+        QTest::newRow("19th is empty") << 18 << 1 << "Party"
+                                       << ""
+                                       << "15";
+        QTest::newRow("last") << 22 << 1 << "Pool"
+                              << "0500"
+                              << "15";
     }
 
-    void eventExchangeOut()
-    {
+    void eventExchangeOut() {
         QFETCH(int, hourIndex);
         QFETCH(int, minuteIndex);
         QFETCH(QString, typeText);
@@ -198,19 +206,25 @@ private slots:
 
     // Into the lists, a member selects the first item it begins, ignoring
     // case; a text that begins none leaves the list without a selection.
-    void eventListLookup_data()
-    {
+    void eventListLookup_data() {
         QTest::addColumn<QString>("member");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("after");
-        QTest::newRow("exact") << "Gig" << "Gig" << "Gig";
-        QTest::newRow("prefix") << "mee" << "Meeting" << "Meeting";
-        QTest::newRow("P finds Party first") << "P" << "Party" << "Party";
-        QTest::newRow("no match") << "Wedding" << "" << "";
+        QTest::newRow("exact") << "Gig"
+                               << "Gig"
+                               << "Gig";
+        QTest::newRow("prefix") << "mee"
+                                << "Meeting"
+                                << "Meeting";
+        QTest::newRow("P finds Party first") << "P"
+                                             << "Party"
+                                             << "Party";
+        QTest::newRow("no match") << "Wedding"
+                                  << ""
+                                  << "";
     }
 
-    void eventListLookup()
-    {
+    void eventListLookup() {
         QFETCH(QString, member);
         QFETCH(QString, selected);
         QFETCH(QString, after);
@@ -229,8 +243,7 @@ private slots:
     }
 
     // An invalid date leaves the calendar on today; OK gives today at 00:00.
-    void eventInvalidDateKeepsCalendar()
-    {
+    void eventInvalidDateKeepsCalendar() {
         Hooks hooks;
         CDlgEvent dlg;
         dlg.m_dtDate.set_date_time(2024, 2, 30, 0, 0, 0);
@@ -246,8 +259,7 @@ private slots:
     }
 
     // Enter in the details starts a new line instead of pressing OK.
-    void eventDetailsTakeEnter()
-    {
+    void eventDetailsTakeEnter() {
         Hooks hooks;
         CDlgEvent dlg;
         bool acceptedByKey = false;
@@ -266,8 +278,7 @@ private slots:
         QCOMPARE(dlg.m_strDetails, QStringLiteral("first\nsecond"));
     }
 
-    void aboutBox()
-    {
+    void aboutBox() {
         Hooks hooks;
         CAboutDlg about;
         QString caption, text;

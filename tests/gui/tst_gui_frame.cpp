@@ -15,8 +15,7 @@ using namespace gui_test;
 
 namespace {
 
-QStringList MenuItems(QMenu* menu)
-{
+QStringList MenuItems(QMenu* menu) {
     QStringList items;
     for (QAction* action : menu->actions())
         items << (action->isSeparator() ? QStringLiteral("-")
@@ -24,7 +23,7 @@ QStringList MenuItems(QMenu* menu)
     return items;
 }
 
-} // namespace
+}  // namespace
 
 class TestGuiFrame : public QObject {
     Q_OBJECT
@@ -32,20 +31,17 @@ class TestGuiFrame : public QObject {
     std::unique_ptr<TempSettings> m_settings;
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         GUI_REQUIRE_FONT();
         m_settings = std::make_unique<TempSettings>();
     }
 
-    void menus()
-    {
+    void menus() {
         Hooks hooks;
         Program program;
         QMenuBar* bar = program.frame()->menuBar();
         QStringList titles;
-        for (QAction* top : bar->actions())
-            titles << top->text();
+        for (QAction* top : bar->actions()) titles << top->text();
         QCOMPARE(titles, QStringList({"&File", "&Edit", "&View", "&Help"}));
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(0)),
                  QStringList({"57600 &New\tCtrl+N", "57601 &Open...\tCtrl+O", "57603 &Save\tCtrl+S",
@@ -61,21 +57,19 @@ private slots:
 
     // What opens a menu updates its items: enabled exactly while something
     // handles the command.
-    void menuItemStates_data()
-    {
+    void menuItemStates_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<bool>("enabled");
         for (int id : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_DELETE_ITEM, ID_WINDOW_SPLIT,
                        ID_FILE_MRU_FILE1})
             QTest::newRow(qPrintable(QStringLiteral("%1 off").arg(id))) << id << false;
-        for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
-                       ID_FILE_PRINT_SETUP, ID_APP_EXIT, ID_ADD_CONTACT, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR,
-                       ID_APP_ABOUT})
+        for (int id :
+             {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
+              ID_FILE_PRINT_SETUP, ID_APP_EXIT, ID_ADD_CONTACT, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_APP_ABOUT})
             QTest::newRow(qPrintable(QStringLiteral("%1 on").arg(id))) << id << true;
     }
 
-    void menuItemStates()
-    {
+    void menuItemStates() {
         QFETCH(int, id);
         QFETCH(bool, enabled);
         Hooks hooks;
@@ -84,14 +78,12 @@ private slots:
         QVERIFY(item);
         // Set the other way first, so that only an update can put it right.
         item->setEnabled(!enabled);
-        for (int i = 0; i < 4; ++i)
-            program.frame()->UpdateMenuCmdUI(program.frame()->GetSubMenu(i));
+        for (int i = 0; i < 4; ++i) program.frame()->UpdateMenuCmdUI(program.frame()->GetSubMenu(i));
         QCOMPARE(item->isEnabled(), enabled);
         QCOMPARE(IsCommandEnabled(program.frame()->GetRoute(), id), enabled);
     }
 
-    void toolBar()
-    {
+    void toolBar() {
         Hooks hooks;
         Program program;
         CToolBar& bar = program.frame()->m_wndToolBar;
@@ -115,8 +107,7 @@ private slots:
         QVERIFY(cut->autoRaise());
     }
 
-    void accelerators_data()
-    {
+    void accelerators_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("new") << ID_FILE_NEW << QStringList{"Ctrl+N"};
@@ -131,8 +122,7 @@ private slots:
         QTest::newRow("previous pane") << ID_PREV_PANE << QStringList{"Shift+F6"};
     }
 
-    void accelerators()
-    {
+    void accelerators() {
         QFETCH(int, id);
         QFETCH(QStringList, keys);
         Hooks hooks;
@@ -140,16 +130,14 @@ private slots:
         QAction* accel = program.frame()->FindAccelerator(id);
         QVERIFY(accel);
         QStringList actual;
-        for (const QKeySequence& key : accel->shortcuts())
-            actual << key.toString(QKeySequence::PortableText);
+        for (const QKeySequence& key : accel->shortcuts()) actual << key.toString(QKeySequence::PortableText);
         QCOMPARE(actual, keys);
         QVERIFY(!program.frame()->FindAccelerator(ID_DELETE_ITEM));
     }
 
     // Keys reach their command through the frame's routing: Ctrl+S on an
     // untitled book asks for a name, Ctrl+X (no handler) does nothing.
-    void acceleratorKeysRunCommands()
-    {
+    void acceleratorKeysRunCommands() {
         Hooks hooks;
         Program program;
         QVERIFY(program.active);
@@ -161,8 +149,7 @@ private slots:
         QVERIFY(!hooks.fileRequests[0].open);
     }
 
-    void editAddRunsAddContact()
-    {
+    void editAddRunsAddContact() {
         Hooks hooks;
         Program program;
         hooks.modalAnswers.push_back([](CDialog&) { return IDOK; });
@@ -171,8 +158,7 @@ private slots:
         QCOMPARE(program.doc()->m_contacts.size(), std::size_t(1));
     }
 
-    void helpAboutShowsAboutBox()
-    {
+    void helpAboutShowsAboutBox() {
         Hooks hooks;
         Program program;
         hooks.modalAnswers.push_back([](CDialog&) { return IDOK; });
@@ -180,8 +166,7 @@ private slots:
         QCOMPARE(hooks.dialogs, QList<int>{IDD_ABOUTBOX});
     }
 
-    void statusPanes()
-    {
+    void statusPanes() {
         Hooks hooks;
         Program program;
         CStatusBar& bar = program.frame()->m_wndStatusBar;
@@ -197,13 +182,13 @@ private slots:
         // replaces with the document's status: empty until a row is selected.
         QCOMPARE(texts.mid(0, 2), QStringList({QString(), "Ready"}));
         const QFontMetrics fm(bar.font());
-        QVERIFY(bar.GetPane(0)->width() >= fm.horizontalAdvance(QStringLiteral("Status message Status message Status message")));
+        QVERIFY(bar.GetPane(0)->width() >=
+                fm.horizontalAdvance(QStringLiteral("Status message Status message Status message")));
         QCOMPARE(bar.GetPane(1)->width(), QGuiApplication::primaryScreen()->geometry().width() / 4);
         QVERIFY(bar.GetPane(2)->width() >= fm.horizontalAdvance(QStringLiteral("CAP")));
     }
 
-    void lockIndicators_data()
-    {
+    void lockIndicators_data() {
         QTest::addColumn<bool>("caps");
         QTest::addColumn<bool>("num");
         QTest::addColumn<bool>("scroll");
@@ -212,8 +197,7 @@ private slots:
         QTest::newRow("num and scroll") << false << true << true;
     }
 
-    void lockIndicators()
-    {
+    void lockIndicators() {
         QFETCH(bool, caps);
         QFETCH(bool, num);
         QFETCH(bool, scroll);
@@ -236,8 +220,7 @@ private slots:
 
     // A highlighted menu item shows its prompt; closing the menu brings
     // "Ready" back.
-    void menuPrompts_data()
-    {
+    void menuPrompts_data() {
         QTest::addColumn<int>("menu");
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("prompt");
@@ -251,8 +234,7 @@ private slots:
         QTest::newRow("about") << 3 << ID_APP_ABOUT << "Display program information, version number and copyright";
     }
 
-    void menuPrompts()
-    {
+    void menuPrompts() {
         QFETCH(int, menu);
         QFETCH(int, id);
         QFETCH(QString, prompt);
@@ -273,8 +255,7 @@ private slots:
         QTRY_COMPARE(frame->GetMessageText(), QStringLiteral("Ready"));
     }
 
-    void toolBarPrompt()
-    {
+    void toolBarPrompt() {
         Hooks hooks;
         Program program;
         CMainFrame* frame = program.frame();
@@ -288,15 +269,13 @@ private slots:
         QCOMPARE(frame->GetMessageText(), QStringLiteral("Ready"));
     }
 
-    void viewToggles_data()
-    {
+    void viewToggles_data() {
         QTest::addColumn<int>("id");
         QTest::newRow("toolbar") << ID_VIEW_TOOLBAR;
         QTest::newRow("status bar") << ID_VIEW_STATUS_BAR;
     }
 
-    void viewToggles()
-    {
+    void viewToggles() {
         QFETCH(int, id);
         Hooks hooks;
         Program program;

@@ -17,37 +17,33 @@ using namespace gui_test;
 namespace {
 
 // Runs a poppler tool; its standard output, or a null array when it fails.
-QByteArray Poppler(const QString& tool, const QStringList& args)
-{
+QByteArray Poppler(const QString& tool, const QStringList& args) {
     QProcess process;
     process.start(tool, args);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
     return process.readAllStandardOutput();
 }
 
 // The text of each page, lines trimmed, empty lines left out.
-QList<QStringList> PdfPages(const QString& pdf)
-{
+QList<QStringList> PdfPages(const QString& pdf) {
     const QByteArray text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     QList<QStringList> pages;
     for (const QByteArray& page : text.split('\f')) {
         QStringList lines;
         for (const QByteArray& line : page.split('\n'))
-            if (!line.trimmed().isEmpty())
-                lines << QString::fromUtf8(line).simplified();
-        if (!lines.isEmpty())
-            pages << lines;
+            if (!line.trimmed().isEmpty()) lines << QString::fromUtf8(line).simplified();
+        if (!lines.isEmpty()) pages << lines;
     }
     return pages;
 }
 
 // The leftmost word of each printed line, top to bottom, with its left
 // edge, from the word boxes of pdftotext -bbox (one page).
-QList<std::pair<QString, double>> FirstWords(const QString& pdf)
-{
-    const QString html = QString::fromUtf8(Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
-    static const QRegularExpression word(QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
+QList<std::pair<QString, double>> FirstWords(const QString& pdf) {
+    const QString html =
+        QString::fromUtf8(Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
     struct Word {
         double x, y;
         QString text;
@@ -71,8 +67,7 @@ QList<std::pair<QString, double>> FirstWords(const QString& pdf)
     return first;
 }
 
-std::function<int(QDialog&)> PrintTo(const QString& pdf)
-{
+std::function<int(QDialog&)> PrintTo(const QString& pdf) {
     return [pdf](QDialog& dialog) {
         QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
         printer->setOutputFormat(QPrinter::PdfFormat);
@@ -81,8 +76,7 @@ std::function<int(QDialog&)> PrintTo(const QString& pdf)
     };
 }
 
-void ManyContacts(orv::ContactBook& book, int count)
-{
+void ManyContacts(orv::ContactBook& book, int count) {
     for (int i = 1; i <= count; ++i) {
         orv::Contact& c = book[quint32(i)];
         c = orv::Contact("First" + std::to_string(i), "Last", "");
@@ -91,7 +85,7 @@ void ManyContacts(orv::ContactBook& book, int count)
     }
 }
 
-} // namespace
+}  // namespace
 
 class TestGuiPrint : public QObject {
     Q_OBJECT
@@ -100,8 +94,7 @@ class TestGuiPrint : public QObject {
     std::unique_ptr<QTemporaryDir> m_dir;
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         GUI_REQUIRE_FONT();
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
                  "pdftotext is missing: install poppler-utils (scripts/deps.sh test does)");
@@ -109,8 +102,7 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
     }
 
-    void printSampleBook()
-    {
+    void printSampleBook() {
         Hooks hooks;
         Program program({QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
         QVERIFY(program.started);
@@ -130,8 +122,7 @@ private slots:
         QCOMPARE(lines.size(), 1 + int(Rows(program.tree()).size()));
     }
 
-    void cancelledPrintDialogPrintsNothing()
-    {
+    void cancelledPrintDialogPrintsNothing() {
         Hooks hooks;
         Program program({QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
         const QString pdf = m_dir->filePath(QStringLiteral("cancelled.pdf"));
@@ -146,8 +137,7 @@ private slots:
 
     // Children print indented under their contact; rows under a collapsed
     // contact, which the tree does not show, are not printed.
-    void indentationAndCollapsedRows()
-    {
+    void indentationAndCollapsedRows() {
         const QString path = m_dir->filePath(QStringLiteral("three.xml"));
         QVERIFY(SaveBook(path, [](orv::ContactBook& book) { ManyContacts(book, 3); }));
         Hooks hooks;
@@ -158,9 +148,9 @@ private slots:
         program.Command(ID_FILE_PRINT);
         const auto words = FirstWords(pdf);
         QStringList firstWords;
-        for (const auto& w : words)
-            firstWords << w.first;
-        QCOMPARE(firstWords, QStringList({"Contact", "Contact", "Address", "Gig", "Contact", "Contact", "Address", "Gig"}));
+        for (const auto& w : words) firstWords << w.first;
+        QCOMPARE(firstWords,
+                 QStringList({"Contact", "Contact", "Address", "Gig", "Contact", "Contact", "Address", "Gig"}));
         const double header = words[0].second;
         QCOMPARE(words[1].second, header);
         QVERIFY2(words[2].second > header + 5, qPrintable(QString::number(words[2].second)));
@@ -170,8 +160,7 @@ private slots:
 
     // A long book goes on as many pages as it needs, each with its header
     // line; the preview shows the same pages.
-    void manyPagesAndPreview()
-    {
+    void manyPagesAndPreview() {
         const QString path = m_dir->filePath(QStringLiteral("many.xml"));
         QVERIFY(SaveBook(path, [](orv::ContactBook& book) { ManyContacts(book, 150); }));
         Hooks hooks;
@@ -202,8 +191,7 @@ private slots:
     }
 
     // Print Setup keeps its choices for the following prints.
-    void printSetupChoicesAreKept()
-    {
+    void printSetupChoicesAreKept() {
         Hooks hooks;
         Program program({QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
         hooks.qtAnswers.push_back([](QDialog& dialog) {

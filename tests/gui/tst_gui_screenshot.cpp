@@ -19,8 +19,7 @@ class TestGuiScreenshot : public QObject {
 private slots:
     void initTestCase() { GUI_REQUIRE_FONT(); }
 
-    void mainWindowWithSampleBook()
-    {
+    void mainWindowWithSampleBook() {
         TempSettings settings;
         Hooks hooks;
         Program program({QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});

@@ -11,8 +11,7 @@ class TestGuiText : public QObject {
     Q_OBJECT
 
 private slots:
-    void display_data()
-    {
+    void display_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("shown");
         QTest::newRow("empty") << QByteArray() << QString();
@@ -25,21 +24,21 @@ private slots:
         QTest::newRow("1252 euro") << QByteArray("\x80") << QStringLiteral("\u20ac");
         QTest::newRow("1252 quotes") << QByteArray("\x93hi\x94 \x92") << QStringLiteral("\u201chi\u201d \u2019");
         QTest::newRow("1252 S caron, Y diaeresis") << QByteArray("\x8a\x9f") << QStringLiteral("\u0160\u0178");
-        QTest::newRow("1252 undefined bytes") << QByteArray("\x81\x8d\x8f\x90\x9d")
-                                              << QStringLiteral("\ufffd\ufffd\ufffd\ufffd\ufffd");
-        QTest::newRow("Latin-1 range") << QByteArray("M\xfcller \xa0\xff") << QStringLiteral("M\u00fcller \u00a0\u00ff");
+        QTest::newRow("1252 undefined bytes")
+            << QByteArray("\x81\x8d\x8f\x90\x9d") << QStringLiteral("\ufffd\ufffd\ufffd\ufffd\ufffd");
+        QTest::newRow("Latin-1 range") << QByteArray("M\xfcller \xa0\xff")
+                                       << QStringLiteral("M\u00fcller \u00a0\u00ff");
         // Sequences that look like UTF-8 but are not.
         QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QStringLiteral("\u00c0\u00af");
         QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << QStringLiteral("\u00ed\u00a0\u20ac");
-        QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80")
-                                        << QStringLiteral("\u00f4\ufffd\u20ac\u20ac");
+        QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QStringLiteral("\u00f4\ufffd\u20ac\u20ac");
         QTest::newRow("cut short") << QByteArray("ok \xe2\x82") << QStringLiteral("ok \u00e2\u201a");
         QTest::newRow("lone continuation") << QByteArray("\xab") << QStringLiteral("\u00ab");
-        QTest::newRow("one bad byte makes all 1252") << QByteArray("\xc3\xab \xe9") << QStringLiteral("\u00c3\u00ab \u00e9");
+        QTest::newRow("one bad byte makes all 1252")
+            << QByteArray("\xc3\xab \xe9") << QStringLiteral("\u00c3\u00ab \u00e9");
     }
 
-    void display()
-    {
+    void display() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
         const std::string model = bytes.toStdString();
@@ -47,18 +46,19 @@ private slots:
         QCOMPARE(IsValidUtf8(model), shown.toUtf8() == bytes);
     }
 
-    void typedTextIsUtf8_data()
-    {
+    void typedTextIsUtf8_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("stored");
         QTest::newRow("ASCII") << "Quist" << QByteArray("Quist");
-        QTest::newRow("Latin letters") << QStringLiteral("\u00c5berg") << QByteArray("\xc3\x85" "berg");
+        QTest::newRow("Latin letters") << QStringLiteral("\u00c5berg")
+                                       << QByteArray(
+                                              "\xc3\x85"
+                                              "berg");
         QTest::newRow("euro") << QStringLiteral("\u20ac") << QByteArray("\xe2\x82\xac");
         QTest::newRow("line break") << "a\nb" << QByteArray("a\nb");
     }
 
-    void typedTextIsUtf8()
-    {
+    void typedTextIsUtf8() {
         QFETCH(QString, typed);
         QFETCH(QByteArray, stored);
         QCOMPARE(QByteArray::fromStdString(UserToBytes(typed)), stored);

@@ -20,8 +20,7 @@ using namespace gui_test;
 namespace {
 
 // Two contacts: 2 with an address and two events, 10 with nothing.
-void TwoContacts(orv::ContactBook& book)
-{
+void TwoContacts(orv::ContactBook& book) {
     orv::Contact& c = book[10];
     c = orv::Contact("Zed", "Last", "");
     orv::Contact& b = book[2];
@@ -31,8 +30,7 @@ void TwoContacts(orv::ContactBook& book)
     b.m_events.push_back(MakeEvent("Gig", 2025, 6, 21, 20, 0, "Pavilion"));
 }
 
-std::function<int(CDialog&)> TypeContact(QString first, QString last, QString email)
-{
+std::function<int(CDialog&)> TypeContact(QString first, QString last, QString email) {
     return [=](CDialog& d) {
         d.GetDlgItemAs<QLineEdit>(IDC_FIRST)->setText(first);
         d.GetDlgItemAs<QLineEdit>(IDC_LAST)->setText(last);
@@ -41,8 +39,7 @@ std::function<int(CDialog&)> TypeContact(QString first, QString last, QString em
     };
 }
 
-std::function<int(CDialog&)> ChooseEvent(QString type, QString hour, QString minute, QDate day, QString details)
-{
+std::function<int(CDialog&)> ChooseEvent(QString type, QString hour, QString minute, QDate day, QString details) {
     return [=](CDialog& d) {
         d.GetDlgItemAs<QCalendarWidget>(IDC_CALENDAR)->setSelectedDate(day);
         const auto pick = [&](int id, const QString& text) {
@@ -57,12 +54,11 @@ std::function<int(CDialog&)> ChooseEvent(QString type, QString hour, QString min
     };
 }
 
-QPoint RowPoint(CColumnTreeCtrl& tree, QTreeWidgetItem* item, int x = 300)
-{
+QPoint RowPoint(CColumnTreeCtrl& tree, QTreeWidgetItem* item, int x = 300) {
     return QPoint(x, tree.visualItemRect(item).center().y());
 }
 
-} // namespace
+}  // namespace
 
 class TestGuiView : public QObject {
     Q_OBJECT
@@ -72,8 +68,7 @@ class TestGuiView : public QObject {
     QString m_twoContacts;
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         GUI_REQUIRE_FONT();
         m_settings = std::make_unique<TempSettings>();
         m_dir = std::make_unique<QTemporaryDir>();
@@ -81,8 +76,7 @@ private slots:
         QVERIFY(SaveBook(m_twoContacts, TwoContacts));
     }
 
-    void startWithoutArguments()
-    {
+    void startWithoutArguments() {
         Hooks hooks;
         Program program;
         QVERIFY(program.started);
@@ -97,8 +91,7 @@ private slots:
         QCOMPARE(wnd.geometry(), program.view()->rect());
     }
 
-    void startWithFileShowsRows()
-    {
+    void startWithFileShowsRows() {
         Hooks hooks;
         Program program({m_twoContacts});
         QVERIFY(program.started);
@@ -122,8 +115,7 @@ private slots:
 
     // Once the tree has the focus its first row is the caret without being
     // highlighted; its texts must still show.
-    void openingLeavesNoCaretAndTheFirstRowReadable()
-    {
+    void openingLeavesNoCaretAndTheFirstRowReadable() {
         Hooks hooks;
         Program program({m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
@@ -142,8 +134,7 @@ private slots:
         QVERIFY2(dark > 20, "the first row's column 1 text (Bea.Ohm) is not visible");
     }
 
-    void newClearsTree()
-    {
+    void newClearsTree() {
         Hooks hooks;
         Program program({m_twoContacts});
         program.Command(ID_FILE_NEW);
@@ -153,8 +144,7 @@ private slots:
         QVERIFY(hooks.questions.isEmpty());
     }
 
-    void addContact_data()
-    {
+    void addContact_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<int>("newKey");
@@ -168,16 +158,14 @@ private slots:
                                          << QStringLiteral("0|Contact|Zo\u00eb.L||");
     }
 
-    void addContact()
-    {
+    void addContact() {
         QFETCH(QList<int>, keys);
         QFETCH(QStringList, typed);
         QFETCH(int, newKey);
         QFETCH(QString, row);
         const QString path = m_dir->filePath(QStringLiteral("keys.xml"));
         QVERIFY(SaveBook(path, [&](orv::ContactBook& book) {
-            for (int key : keys)
-                book[quint32(key)] = orv::Contact("K", QByteArray::number(key).toStdString(), "");
+            for (int key : keys) book[quint32(key)] = orv::Contact("K", QByteArray::number(key).toStdString(), "");
         }));
         Hooks hooks;
         Program program({path});
@@ -196,8 +184,7 @@ private slots:
         QCOMPARE(Rows(tree).constLast(), row);
     }
 
-    void addContactCancelled()
-    {
+    void addContactCancelled() {
         Hooks hooks;
         Program program({m_twoContacts});
         const QStringList before = Rows(program.tree());
@@ -212,24 +199,30 @@ private slots:
         QCOMPARE(Rows(program.tree()), before);
     }
 
-    void addEvent_data()
-    {
+    void addEvent_data() {
         QTest::addColumn<int>("caretRow");  // index in tree order of the first contact's rows
         QTest::addColumn<QString>("hour");
         QTest::addColumn<QString>("minute");
         QTest::addColumn<QString>("row");
         const QString at0830 = "1|Meeting|08:30 Monday, May 06, 2024|line one\nline two|";
-        QTest::newRow("caret on contact") << 0 << "0800" << "30" << at0830;
-        QTest::newRow("caret on address") << 1 << "0800" << "30" << at0830;
-        QTest::newRow("caret on event") << 3 << "0800" << "30" << at0830;
-        QTest::newRow("2400 is invalid") << 0 << "2400" << "00" << "1|Meeting|Invalid DateTime|line one\nline two|";
-        QTest::newRow("01 is hour 0") << 2 << "01" << "45" << "1|Meeting|00:45 Monday, May 06, 2024|line one\nline two|";
-        QTest::newRow("empty hour is 0") << 2 << "" << "15"
+        QTest::newRow("caret on contact") << 0 << "0800"
+                                          << "30" << at0830;
+        QTest::newRow("caret on address") << 1 << "0800"
+                                          << "30" << at0830;
+        QTest::newRow("caret on event") << 3 << "0800"
+                                        << "30" << at0830;
+        QTest::newRow("2400 is invalid") << 0 << "2400"
+                                         << "00"
+                                         << "1|Meeting|Invalid DateTime|line one\nline two|";
+        QTest::newRow("01 is hour 0") << 2 << "01"
+                                      << "45"
+                                      << "1|Meeting|00:45 Monday, May 06, 2024|line one\nline two|";
+        QTest::newRow("empty hour is 0") << 2 << ""
+                                         << "15"
                                          << "1|Meeting|00:15 Monday, May 06, 2024|line one\nline two|";
     }
 
-    void addEvent()
-    {
+    void addEvent() {
         QFETCH(int, caretRow);
         QFETCH(QString, hour);
         QFETCH(QString, minute);
@@ -254,15 +247,12 @@ private slots:
         QCOMPARE(Rows(tree).size(), 6);
     }
 
-    void addEventUnknownType_data()
-    {
+    void addEventUnknownType_data() {
         QTest::addColumn<QString>("type");
-        for (const char* type : {"Party", "Pool", "None", "Address"})
-            QTest::newRow(type) << QString::fromLatin1(type);
+        for (const char* type : {"Party", "Pool", "None", "Address"}) QTest::newRow(type) << QString::fromLatin1(type);
     }
 
-    void addEventUnknownType()
-    {
+    void addEventUnknownType() {
         QFETCH(QString, type);
         Hooks hooks;
         Program program({m_twoContacts});
@@ -275,8 +265,7 @@ private slots:
         QCOMPARE(Rows(program.tree()), before);
     }
 
-    void addEventWithoutRows()
-    {
+    void addEventWithoutRows() {
         Hooks hooks;
         Program program;
         int rebuilds = 0;
@@ -295,8 +284,7 @@ private slots:
         QCOMPARE(rebuilds, 1);
     }
 
-    void addEventCancelled()
-    {
+    void addEventCancelled() {
         Hooks hooks;
         Program program({m_twoContacts});
         program.tree().setCurrentItem(program.tree().topLevelItem(0));
@@ -307,8 +295,7 @@ private slots:
         QCOMPARE(program.doc()->m_contacts.find(2)->m_events.size(), std::size_t(2));
     }
 
-    void selectionShowsStatus_data()
-    {
+    void selectionShowsStatus_data() {
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("child");  // -1: the contact row itself
         QTest::addColumn<QString>("status");
@@ -317,8 +304,7 @@ private slots:
         QTest::newRow("event") << 0 << 1 << "Birthday [0]";
     }
 
-    void selectionShowsStatus()
-    {
+    void selectionShowsStatus() {
         QFETCH(int, top);
         QFETCH(int, child);
         QFETCH(QString, status);
@@ -333,8 +319,7 @@ private slots:
         QCOMPARE(program.frame()->m_wndStatusBar.GetPaneText(0), status);
     }
 
-    void doubleClickDoesNothing()
-    {
+    void doubleClickDoesNothing() {
         Hooks hooks;
         Program program({m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
@@ -346,15 +331,13 @@ private slots:
         QVERIFY(!program.doc()->IsModified());
     }
 
-    void contextMenu_data()
-    {
+    void contextMenu_data() {
         QTest::addColumn<bool>("onRow");
         QTest::newRow("on a row") << true;
         QTest::newRow("below the rows") << false;
     }
 
-    void contextMenu()
-    {
+    void contextMenu() {
         QFETCH(bool, onRow);
         Hooks hooks;
         Program program({m_twoContacts});
@@ -368,11 +351,10 @@ private slots:
         QVERIFY(menu);
         QStringList items;
         for (QAction* action : menu->actions())
-            items << (action->isSeparator()
-                          ? QStringLiteral("-")
-                          : QStringLiteral("%1 %2 %3")
-                                .arg(action->data().toInt())
-                                .arg(action->text(), action->isEnabled() ? "on" : "off"));
+            items << (action->isSeparator() ? QStringLiteral("-")
+                                            : QStringLiteral("%1 %2 %3")
+                                                  .arg(action->data().toInt())
+                                                  .arg(action->text(), action->isEnabled() ? "on" : "off"));
         QCOMPARE(items, QStringList({"57643 &Undo\tCtrl+Z off", "-", "57635 Cu&t\tCtrl+X off",
                                      "57634 &Copy\tCtrl+C off", "57637 &Paste\tCtrl+V off", "-",
                                      "32771 &Add Contact on", "32779 Add &Event on", "32772 Delete\tDel off"}));
@@ -389,13 +371,15 @@ private slots:
     }
 
     // Bytes are shown as UTF-8 or Windows-1252 and saved back unchanged.
-    void displayKeepsBytes()
-    {
+    void displayKeepsBytes() {
         const QString path = m_dir->filePath(QStringLiteral("bytes.xml"));
         QVERIFY(SaveBook(path, [](orv::ContactBook& book) {
-            book[1] = orv::Contact("M\xfcller", "\x80\x81", "");         // Windows-1252
-            book[2] = orv::Contact("Zo\xc3\xab", "\xe2\x82\xac", "");    // UTF-8
-            book[2].m_addresses.push_back({"1", "Stra\xdf" "e", "T\xc3\xa4l", "", "", ""});
+            book[1] = orv::Contact("M\xfcller", "\x80\x81", "");       // Windows-1252
+            book[2] = orv::Contact("Zo\xc3\xab", "\xe2\x82\xac", "");  // UTF-8
+            book[2].m_addresses.push_back({"1",
+                                           "Stra\xdf"
+                                           "e",
+                                           "T\xc3\xa4l", "", "", ""});
         }));
         Hooks hooks;
         Program program({path});

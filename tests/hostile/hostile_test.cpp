@@ -96,7 +96,8 @@ void expect_bounded(const Cost& cost, std::size_t input_size) {
     testing::Test::RecordProperty("peak_growth_per_byte", std::to_string(static_cast<double>(cost.peak_growth) / size));
     EXPECT_LE(static_cast<double>(cost.work), work_per_byte * static_cast<double>(input_size))
         << "work units for " << input_size << " bytes";
-    EXPECT_LE(static_cast<double>(cost.peak_growth), memory_per_byte * static_cast<double>(input_size) + memory_allowance)
+    EXPECT_LE(static_cast<double>(cost.peak_growth),
+              memory_per_byte * static_cast<double>(input_size) + memory_allowance)
         << "peak heap growth for " << input_size << " bytes";
 }
 
@@ -310,8 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_EQ(event_count(book, 1), 1000u * 1000u);
                      EXPECT_STREQ(book.find(1)->m_events.back()->class_name(), "Gig");
                  }},
-        BookCase{"first_name_of_50_MB", [] { return bench::huge_value(50 * MB); },
-                 [](const Bytes&) { return Bytes(); },
+        BookCase{"first_name_of_50_MB", [] { return bench::huge_value(50 * MB); }, [](const Bytes&) { return Bytes(); },
                  [](const ContactBook& book) {
                      ASSERT_NE(book.find(7), nullptr);
                      const Bytes raw = bench::huge_name(50 * MB);
@@ -401,8 +401,8 @@ TEST_P(RepeatedAttribute, IsFoundAtItsSecondOccurrence) {
 INSTANTIATE_TEST_SUITE_P(AroundTheLimits, RepeatedAttribute,
                          testing::Values(RepeatCase{17, 0, 16}, RepeatCase{17, 15, 16}, RepeatCase{40, 16, 17},
                                          RepeatCase{40, 3, 39}, RepeatCase{100, 32, 33}, RepeatCase{100, 0, 64},
-                                         RepeatCase{5000, 4000, 4999}, RepeatCase{5000, 1, 1},
-                                         RepeatCase{33, 32, 32}, RepeatCase{65, 64, 64}));
+                                         RepeatCase{5000, 4000, 4999}, RepeatCase{5000, 1, 1}, RepeatCase{33, 32, 32},
+                                         RepeatCase{65, 64, 64}));
 
 }  // namespace
 }  // namespace orv

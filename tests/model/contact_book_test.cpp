@@ -119,13 +119,12 @@ TEST_P(ContactBookVersionTest, WorkedExampleIsByteExactAndReadsBack) {
     EXPECT_STREQ(loaded.find(1)->m_events.at(0)->class_name(), "Birthday");
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, ContactBookVersionTest,
-                         testing::Values(VersionCase{1, "", ""},
-                                         VersionCase{2, "    <string name=\"m_email\" length=\"15\" value=\"ann@example.org\"/>\n",
-                                                     "ann@example.org"}),
-                         [](const testing::TestParamInfo<VersionCase>& p) {
-                             return "version_" + std::to_string(p.param.version);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ContactBookVersionTest,
+    testing::Values(VersionCase{1, "", ""},
+                    VersionCase{2, "    <string name=\"m_email\" length=\"15\" value=\"ann@example.org\"/>\n",
+                                "ann@example.org"}),
+    [](const testing::TestParamInfo<VersionCase>& p) { return "version_" + std::to_string(p.param.version); });
 
 TEST_F(ContactBookTest, EmptyBookWritesAnEmptyMapAndLoadingClears) {
     ContactBook book;
@@ -255,8 +254,7 @@ TEST_F(ContactBookTest, NextIdFollowsALoadedBook) {
 
 // One contact with one event, written out by hand so that the date array
 // can hold any number of values.
-Bytes event_document(const char* derived_type, const std::vector<int>& date, const Bytes& kind,
-                     const Bytes& details) {
+Bytes event_document(const char* derived_type, const std::vector<int>& date, const Bytes& kind, const Bytes& details) {
     Bytes text = tabs(R"(
 <?xml version="1.0" encoding="UTF-8" standalone="yes" ?>
 <root version="1">
@@ -272,13 +270,13 @@ Bytes event_document(const char* derived_type, const std::vector<int>& date, con
     text += "\t\t\t<class derived_type=\"" + Bytes(derived_type) + "\" name=\"V0\" >\n";
     text += "\t\t\t\t<vector name=\"m_date\" count=\"" + std::to_string(date.size()) + "\" >\n";
     for (std::size_t i = 0; i < date.size(); ++i)
-        text += "\t\t\t\t\t<signed_int name=\"V" + std::to_string(i) + "\" value=\"" + std::to_string(date[i]) +
-                "\"/>\n";
+        text +=
+            "\t\t\t\t\t<signed_int name=\"V" + std::to_string(i) + "\" value=\"" + std::to_string(date[i]) + "\"/>\n";
     text += "\t\t\t\t\t</vector>\n";
-    text += "\t\t\t\t<string name=\"m_event\" length=\"" + std::to_string(kind.size()) + "\" value=\"" + kind +
+    text +=
+        "\t\t\t\t<string name=\"m_event\" length=\"" + std::to_string(kind.size()) + "\" value=\"" + kind + "\"/>\n";
+    text += "\t\t\t\t<string name=\"m_details\" length=\"" + std::to_string(details.size()) + "\" value=\"" + details +
             "\"/>\n";
-    text += "\t\t\t\t<string name=\"m_details\" length=\"" + std::to_string(details.size()) + "\" value=\"" +
-            details + "\"/>\n";
     text += tabs(R"(
         </class>
       </vector>
@@ -336,15 +334,15 @@ TEST_P(DateArrayTest, LoadsFromTheFirstSixValues) {
 
 const std::vector<int> invalid_date{-1, -1, -1, -1, -1, -1};
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, DateArrayTest,
-    testing::Values(DateArrayCase{"six", {2009, 3, 14, 8, 30, 0}, {2009, 3, 14, 8, 30, 0}, true},
-                    DateArrayCase{"seven", {2009, 3, 14, 8, 30, 0, 99}, {2009, 3, 14, 8, 30, 0}, true},
-                    DateArrayCase{"three", {2009, 3, 14}, invalid_date, false},
-                    DateArrayCase{"none", {}, invalid_date, false},
-                    DateArrayCase{"minus_ones", invalid_date, invalid_date, false},
-                    DateArrayCase{"hour_24", {2009, 3, 14, 24, 0, 0}, invalid_date, false}),
-    [](const testing::TestParamInfo<DateArrayCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Lengths, DateArrayTest,
+                         testing::Values(DateArrayCase{"six", {2009, 3, 14, 8, 30, 0}, {2009, 3, 14, 8, 30, 0}, true},
+                                         DateArrayCase{
+                                             "seven", {2009, 3, 14, 8, 30, 0, 99}, {2009, 3, 14, 8, 30, 0}, true},
+                                         DateArrayCase{"three", {2009, 3, 14}, invalid_date, false},
+                                         DateArrayCase{"none", {}, invalid_date, false},
+                                         DateArrayCase{"minus_ones", invalid_date, invalid_date, false},
+                                         DateArrayCase{"hour_24", {2009, 3, 14, 24, 0, 0}, invalid_date, false}),
+                         [](const testing::TestParamInfo<DateArrayCase>& p) { return std::string(p.param.what); });
 
 TEST_F(ContactBookTest, InvalidDateIsWrittenAsMinusOnes) {
     ContactBook book;
@@ -409,33 +407,48 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        {1}},
         FailedLoadCase{"file_ends_inside_second_contact",
-                       [](const Bytes& good) { return good.substr(0, good.find("\t\t<string name=\"m_last\" length=\"3\" value=\"Ray\"")); },
+                       [](const Bytes& good) {
+                           return good.substr(0, good.find("\t\t<string name=\"m_last\" length=\"3\" value=\"Ray\""));
+                       },
                        [](const Bytes&) { return Bytes("unexpected end of file looking for tag: string"); },
                        {1}},
-        FailedLoadCase{"unregistered_event_class",
-                       [](const Bytes& good) { return replaced(good, "derived_type=\"Meeting\"", "derived_type=\"Party\""); },
-                       [](const Bytes&) { return Bytes("Cannot find Party in root registry IEvent"); },
-                       {1}},
-        FailedLoadCase{"lowercase_event_class",
-                       [](const Bytes& good) { return replaced(good, "derived_type=\"Birthday\"", "derived_type=\"birthday\""); },
-                       [](const Bytes&) { return Bytes("Cannot find birthday in root registry IEvent"); },
-                       {}},
+        FailedLoadCase{
+            "unregistered_event_class",
+            [](const Bytes& good) { return replaced(good, "derived_type=\"Meeting\"", "derived_type=\"Party\""); },
+            [](const Bytes&) { return Bytes("Cannot find Party in root registry IEvent"); },
+            {1}},
+        FailedLoadCase{
+            "lowercase_event_class",
+            [](const Bytes& good) { return replaced(good, "derived_type=\"Birthday\"", "derived_type=\"birthday\""); },
+            [](const Bytes&) { return Bytes("Cannot find birthday in root registry IEvent"); },
+            {}},
         // Counts that claim about four billion elements: nothing may be
         // reserved from them, and the load stops at the first missing one.
         FailedLoadCase{"book_count",
-                       [](const Bytes& good) { return replaced(good, "count=\"2\" >\n\t<unsigned_long", "count=\"4294967295\" >\n\t<unsigned_long"); },
+                       [](const Bytes& good) {
+                           return replaced(good, "count=\"2\" >\n\t<unsigned_long",
+                                           "count=\"4294967295\" >\n\t<unsigned_long");
+                       },
                        [](const Bytes&) { return Bytes("unexpected end of file looking for tag: unsigned_long"); },
                        {1, 2}},
         FailedLoadCase{"book_count_as_minus_one",
-                       [](const Bytes& good) { return replaced(good, "count=\"2\" >\n\t<unsigned_long", "count=\"-1\" >\n\t<unsigned_long"); },
+                       [](const Bytes& good) {
+                           return replaced(good, "count=\"2\" >\n\t<unsigned_long", "count=\"-1\" >\n\t<unsigned_long");
+                       },
                        [](const Bytes&) { return Bytes("unexpected end of file looking for tag: unsigned_long"); },
                        {1, 2}},
         FailedLoadCase{"event_count",
-                       [](const Bytes& good) { return replaced(good, "name=\"m_events\" count=\"2\"", "name=\"m_events\" count=\"4294967295\""); },
+                       [](const Bytes& good) {
+                           return replaced(good, "name=\"m_events\" count=\"2\"",
+                                           "name=\"m_events\" count=\"4294967295\"");
+                       },
                        [](const Bytes&) { return Bytes("unexpected end of file looking for tag: class"); },
                        {1}},
         FailedLoadCase{"address_count",
-                       [](const Bytes& good) { return replaced(good, "name=\"m_addresses\" count=\"1\"", "name=\"m_addresses\" count=\"4294967295\""); },
+                       [](const Bytes& good) {
+                           return replaced(good, "name=\"m_addresses\" count=\"1\"",
+                                           "name=\"m_addresses\" count=\"4294967295\"");
+                       },
                        [](const Bytes& broken) {
                            return "tag check fails... wanted: class: derived_type got: vector at line: " +
                                   line_of(broken, "name=\"m_events\" count=\"1\"");
@@ -443,8 +456,9 @@ INSTANTIATE_TEST_SUITE_P(
                        {}},
         FailedLoadCase{"date_count",
                        [](const Bytes& good) {
-                           return replaced(good, "\"m_date\" count=\"6\" >\n\t\t\t\t\t<signed_int name=\"V0\" value=\"1999\"/>",
-                                           "\"m_date\" count=\"4294967295\" >\n\t\t\t\t\t<signed_int name=\"V0\" value=\"1999\"/>");
+                           return replaced(
+                               good, "\"m_date\" count=\"6\" >\n\t\t\t\t\t<signed_int name=\"V0\" value=\"1999\"/>",
+                               "\"m_date\" count=\"4294967295\" >\n\t\t\t\t\t<signed_int name=\"V0\" value=\"1999\"/>");
                        },
                        [](const Bytes& broken) {
                            return "tag check fails... wanted: signed_int: value got: string at line: " +

@@ -131,11 +131,11 @@ TEST_P(ContactDescribeTest, AppendsTheRowTexts) {
     EXPECT_EQ(texts, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ContactDescribeTest,
-                         testing::Values(DescribeCase{"names", "Ann", "Lee", "ann@example.org",
-                                                      {"Contact", "Ann.Lee", "ann@example.org"}},
-                                         DescribeCase{"empty", "", "", "", {"Contact", ".", ""}}),
-                         [](const testing::TestParamInfo<DescribeCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ContactDescribeTest,
+    testing::Values(DescribeCase{"names", "Ann", "Lee", "ann@example.org", {"Contact", "Ann.Lee", "ann@example.org"}},
+                    DescribeCase{"empty", "", "", "", {"Contact", ".", ""}}),
+    [](const testing::TestParamInfo<DescribeCase>& p) { return std::string(p.param.what); });
 
 TEST(ContactTest, ConstructedFromThreeTextsHasNoAddressesOrEvents) {
     const Contact contact("Ann", "Lee", "ann@example.org");

@@ -48,8 +48,8 @@ class DateTimeValidityTest : public testing::TestWithParam<ValidityCase> {};
 TEST_P(DateTimeValidityTest, ValidPartsReadBackInvalidOnesGiveMinusOne) {
     const ValidityCase& c = GetParam();
     DateTime value;
-    const DateTime::Status status = value.set_date_time(c.moment.year, c.moment.month, c.moment.day,
-                                                        c.moment.hour, c.moment.minute, c.moment.second);
+    const DateTime::Status status = value.set_date_time(c.moment.year, c.moment.month, c.moment.day, c.moment.hour,
+                                                        c.moment.minute, c.moment.second);
     EXPECT_EQ(status, value.status());
     if (c.valid) {
         EXPECT_EQ(status, DateTime::valid);
@@ -62,31 +62,30 @@ TEST_P(DateTimeValidityTest, ValidPartsReadBackInvalidOnesGiveMinusOne) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, DateTimeValidityTest,
-    testing::Values(ValidityCase{"leap_2008", {2008, 2, 29, 0, 0, 0}, true},
-                    ValidityCase{"no_leap_2009", {2009, 2, 29, 0, 0, 0}, false},
-                    ValidityCase{"century_1900_no_leap", {1900, 2, 29, 0, 0, 0}, false},
-                    ValidityCase{"century_2000_leap", {2000, 2, 29, 0, 0, 0}, true},
-                    ValidityCase{"april_31", {2009, 4, 31, 0, 0, 0}, false},
-                    ValidityCase{"december_31", {2009, 12, 31, 0, 0, 0}, true},
-                    ValidityCase{"first_moment", {100, 1, 1, 0, 0, 0}, true},
-                    ValidityCase{"year_99", {99, 12, 31, 23, 59, 59}, false},
-                    ValidityCase{"year_0", {0, 1, 1, 0, 0, 0}, false},
-                    ValidityCase{"last_moment", {9999, 12, 31, 23, 59, 59}, true},
-                    ValidityCase{"year_10000", {10000, 1, 1, 0, 0, 0}, false},
-                    ValidityCase{"hour_24", {2009, 3, 14, 24, 0, 0}, false},
-                    ValidityCase{"minute_60", {2009, 3, 14, 8, 60, 0}, false},
-                    ValidityCase{"second_60", {2009, 3, 14, 8, 30, 60}, false},
-                    ValidityCase{"month_0", {2009, 0, 14, 0, 0, 0}, false},
-                    ValidityCase{"month_13", {2009, 13, 1, 0, 0, 0}, false},
-                    ValidityCase{"day_0", {2009, 3, 0, 0, 0, 0}, false},
-                    ValidityCase{"all_minus_one", {-1, -1, -1, -1, -1, -1}, false},
-                    ValidityCase{"int_extremes",
-                                 {std::numeric_limits<SignedInt>::max(), std::numeric_limits<SignedInt>::min(), 1, 0,
-                                  0, 0},
-                                 false}),
-    [](const testing::TestParamInfo<ValidityCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Rules, DateTimeValidityTest,
+                         testing::Values(ValidityCase{"leap_2008", {2008, 2, 29, 0, 0, 0}, true},
+                                         ValidityCase{"no_leap_2009", {2009, 2, 29, 0, 0, 0}, false},
+                                         ValidityCase{"century_1900_no_leap", {1900, 2, 29, 0, 0, 0}, false},
+                                         ValidityCase{"century_2000_leap", {2000, 2, 29, 0, 0, 0}, true},
+                                         ValidityCase{"april_31", {2009, 4, 31, 0, 0, 0}, false},
+                                         ValidityCase{"december_31", {2009, 12, 31, 0, 0, 0}, true},
+                                         ValidityCase{"first_moment", {100, 1, 1, 0, 0, 0}, true},
+                                         ValidityCase{"year_99", {99, 12, 31, 23, 59, 59}, false},
+                                         ValidityCase{"year_0", {0, 1, 1, 0, 0, 0}, false},
+                                         ValidityCase{"last_moment", {9999, 12, 31, 23, 59, 59}, true},
+                                         ValidityCase{"year_10000", {10000, 1, 1, 0, 0, 0}, false},
+                                         ValidityCase{"hour_24", {2009, 3, 14, 24, 0, 0}, false},
+                                         ValidityCase{"minute_60", {2009, 3, 14, 8, 60, 0}, false},
+                                         ValidityCase{"second_60", {2009, 3, 14, 8, 30, 60}, false},
+                                         ValidityCase{"month_0", {2009, 0, 14, 0, 0, 0}, false},
+                                         ValidityCase{"month_13", {2009, 13, 1, 0, 0, 0}, false},
+                                         ValidityCase{"day_0", {2009, 3, 0, 0, 0, 0}, false},
+                                         ValidityCase{"all_minus_one", {-1, -1, -1, -1, -1, -1}, false},
+                                         ValidityCase{"int_extremes",
+                                                      {std::numeric_limits<SignedInt>::max(),
+                                                       std::numeric_limits<SignedInt>::min(), 1, 0, 0, 0},
+                                                      false}),
+                         [](const testing::TestParamInfo<ValidityCase>& p) { return std::string(p.param.what); });
 
 TEST(DateTimeTest, InvalidAfterValidForgetsTheOldMoment) {
     DateTime value = make({2009, 3, 14, 8, 30, 0});
@@ -115,20 +114,19 @@ TEST_P(DateTimeDayNumberTest, MatchesOleAutomationDate) {
     EXPECT_EQ(back, make(c.moment));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ole, DateTimeDayNumberTest,
-    testing::Values(DayNumberCase{"epoch", {1899, 12, 30, 0, 0, 0}, 0.0},
-                    DayNumberCase{"epoch_noon", {1899, 12, 30, 12, 0, 0}, 0.5},
-                    DayNumberCase{"day_one", {1899, 12, 31, 0, 0, 0}, 1.0},
-                    DayNumberCase{"first_of_1900", {1900, 1, 1, 0, 0, 0}, 2.0},
-                    DayNumberCase{"day_before_epoch", {1899, 12, 29, 0, 0, 0}, -1.0},
-                    DayNumberCase{"day_before_epoch_6am", {1899, 12, 29, 6, 0, 0}, -1.25},
-                    DayNumberCase{"day_before_epoch_6pm", {1899, 12, 29, 18, 0, 0}, -1.75},
-                    DayNumberCase{"two_days_before_noon", {1899, 12, 28, 12, 0, 0}, -2.5},
-                    DayNumberCase{"worked_example", {2009, 3, 14, 8, 30, 0}, 39886.0 + 8.5 / 24},
-                    DayNumberCase{"first_moment", {100, 1, 1, 0, 0, 0}, -657434.0},
-                    DayNumberCase{"last_day", {9999, 12, 31, 0, 0, 0}, 2958465.0}),
-    [](const testing::TestParamInfo<DayNumberCase>& p) { return std::string(p.param.what); });
+INSTANTIATE_TEST_SUITE_P(Ole, DateTimeDayNumberTest,
+                         testing::Values(DayNumberCase{"epoch", {1899, 12, 30, 0, 0, 0}, 0.0},
+                                         DayNumberCase{"epoch_noon", {1899, 12, 30, 12, 0, 0}, 0.5},
+                                         DayNumberCase{"day_one", {1899, 12, 31, 0, 0, 0}, 1.0},
+                                         DayNumberCase{"first_of_1900", {1900, 1, 1, 0, 0, 0}, 2.0},
+                                         DayNumberCase{"day_before_epoch", {1899, 12, 29, 0, 0, 0}, -1.0},
+                                         DayNumberCase{"day_before_epoch_6am", {1899, 12, 29, 6, 0, 0}, -1.25},
+                                         DayNumberCase{"day_before_epoch_6pm", {1899, 12, 29, 18, 0, 0}, -1.75},
+                                         DayNumberCase{"two_days_before_noon", {1899, 12, 28, 12, 0, 0}, -2.5},
+                                         DayNumberCase{"worked_example", {2009, 3, 14, 8, 30, 0}, 39886.0 + 8.5 / 24},
+                                         DayNumberCase{"first_moment", {100, 1, 1, 0, 0, 0}, -657434.0},
+                                         DayNumberCase{"last_day", {9999, 12, 31, 0, 0, 0}, 2958465.0}),
+                         [](const testing::TestParamInfo<DayNumberCase>& p) { return std::string(p.param.what); });
 
 struct FromDaysCase {
     const char* what;
@@ -159,8 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         FromDaysCase{"last_second", 2958465.0 + 86399.0 / 86400, true, {9999, 12, 31, 23, 59, 59}},
         FromDaysCase{"first_day_late", -657434.0 - 86399.0 / 86400, true, {100, 1, 1, 23, 59, 59}},
         FromDaysCase{"rounds_into_year_10000", 2958466.0 - tenth_second, false, {}},
-        FromDaysCase{"before_year_100", -657435.0, false, {}},
-        FromDaysCase{"year_10000", 2958466.0, false, {}},
+        FromDaysCase{"before_year_100", -657435.0, false, {}}, FromDaysCase{"year_10000", 2958466.0, false, {}},
         FromDaysCase{"not_a_number", std::nan(""), false, {}},
         FromDaysCase{"infinite", std::numeric_limits<double>::infinity(), false, {}}),
     [](const testing::TestParamInfo<FromDaysCase>& p) { return std::string(p.param.what); });

@@ -6,9 +6,9 @@
 
 #include <cstddef>
 #include <ostream>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/contact_book.h"
 #include "serialization/output.h"

@@ -53,7 +53,8 @@ template <class T>
 T round_trip(T value, std::int32_t write_version = 1, std::int32_t read_version = 1) {
     const std::string text = write_document([&](XmlWriter& w) { serialize(w, value, "m"); }, write_version);
     T loaded{};
-    read_document(text, [&](XmlReader& r) { serialize(r, loaded, "m"); }, read_version);
+    read_document(
+        text, [&](XmlReader& r) { serialize(r, loaded, "m"); }, read_version);
     return loaded;
 }
 
@@ -86,7 +87,8 @@ TEST(Adapters, EveryKindRoundTripsWithTheVersionGuard) {
 }
 
 TEST(Adapters, DoublesRoundTripToSixSignificantDigits) {
-    for (const double value : {0.1, 123456.0, 1e20, -7.5e-7, 0.0}) EXPECT_EQ(round_trip(value), std::stod(format_string("%g", value)));
+    for (const double value : {0.1, 123456.0, 1e20, -7.5e-7, 0.0})
+        EXPECT_EQ(round_trip(value), std::stod(format_string("%g", value)));
     EXPECT_TRUE(std::isinf(round_trip(std::numeric_limits<double>::infinity())));
     EXPECT_TRUE(std::isnan(round_trip(std::numeric_limits<double>::quiet_NaN())));
 }
@@ -188,18 +190,15 @@ TEST(Adapters, SwappedMembersFailOrExchange) {
     });
     EXPECT_EQ(p.a, "B");
     EXPECT_EQ(p.b, "A");
-    EXPECT_EQ(error_of([&] {
-                  read_document(text, [&](XmlReader& r) {
-                      serialize(r, p.n, "n");
-                  });
-              }),
+    EXPECT_EQ(error_of([&] { read_document(text, [&](XmlReader& r) { serialize(r, p.n, "n"); }); }),
               "tag check fails... wanted: signed_int: value got: string at line: 3");
 }
 
 TEST(Adapters, CountsThatDisagreeWithTheElements) {
     // One element too many: the read runs into the next element.
     const std::string larger = document_with(
-        "<vector count=\"3\" >\n<signed_int value=\"1\"/>\n<signed_int value=\"2\"/>\n</vector>\n<string value=\"s\"/>\n");
+        "<vector count=\"3\" >\n<signed_int value=\"1\"/>\n<signed_int value=\"2\"/>\n</vector>\n<string "
+        "value=\"s\"/>\n");
     std::vector<SignedInt> numbers;
     EXPECT_EQ(error_of([&] { read_document(larger, [&](XmlReader& r) { serialize(r, numbers, "v"); }); }),
               "tag check fails... wanted: signed_int: value got: string at line: 7");

@@ -16,7 +16,8 @@ class GermanLocale : public testing::Test {
 protected:
     void SetUp() override {
         previous_ = std::setlocale(LC_ALL, nullptr);
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is missing (Debian: locales-all)";
+        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+            << "the de_DE.UTF-8 locale is missing (Debian: locales-all)";
         char probe[16];
         std::snprintf(probe, sizeof probe, "%.1f", 1.5);
         ASSERT_STREQ(probe, "1,5") << "the locale does not use a decimal comma";
@@ -37,9 +38,10 @@ std::string numbers_document() {
     });
 }
 
-const char* const expected_numbers = "<double name=\"d\" value=\"1234.57\"/>\n"
-                                     "<double name=\"e\" value=\"1.5e-006\"/>\n"
-                                     "<float name=\"f\" value=\"2.750000\"/>\n";
+const char* const expected_numbers =
+    "<double name=\"d\" value=\"1234.57\"/>\n"
+    "<double name=\"e\" value=\"1.5e-006\"/>\n"
+    "<float name=\"f\" value=\"2.750000\"/>\n";
 
 TEST_F(GermanLocale, WrittenTextIsTheSame) {
     EXPECT_EQ(numbers_document(), test::document_with(expected_numbers));

@@ -45,7 +45,8 @@ Outcome parse_all(const std::string& text) {
     XmlParser parser;
     parser.reset(input);
     try {
-        for (TokenKind kind; (kind = parser.parse_next(input)) != TokenKind::document_end;) outcome.kinds.push_back(kind);
+        for (TokenKind kind; (kind = parser.parse_next(input)) != TokenKind::document_end;)
+            outcome.kinds.push_back(kind);
     } catch (const Error& e) {
         outcome.error = e.what();
     }
@@ -60,7 +61,9 @@ struct ErrorCase {
 
 class ParserErrors : public testing::TestWithParam<ErrorCase> {};
 
-TEST_P(ParserErrors, ExactMessage) { EXPECT_EQ(parse_all(GetParam().input).error, GetParam().message) << GetParam().what; }
+TEST_P(ParserErrors, ExactMessage) {
+    EXPECT_EQ(parse_all(GetParam().input).error, GetParam().message) << GetParam().what;
+}
 
 const std::string lexical = "Lexical error in document at line ";
 
@@ -73,8 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"text before root", "hello<a/>\n", "found non whitespace chars data outside the root element hello"},
         ErrorCase{"decoded lt before root", "&lt;<a/>\n", "found non whitespace chars data outside the root element <"},
         ErrorCase{"duplicate attribute", "<a x=\"1\" x=\"2\"/>\n", "x is already defined"},
-        ErrorCase{"duplicate among many", "<a a0=\"\" a1=\"\" a2=\"\" a3=\"\" a4=\"\" a5=\"\" a6=\"\" a7=\"\" a8=\"\" a9=\"\" "
-                                          "b0=\"\" b1=\"\" b2=\"\" b3=\"\" b4=\"\" b5=\"\" b6=\"\" b7=\"\" a3=\"\"/>\n",
+        ErrorCase{"duplicate among many",
+                  "<a a0=\"\" a1=\"\" a2=\"\" a3=\"\" a4=\"\" a5=\"\" a6=\"\" a7=\"\" a8=\"\" a9=\"\" "
+                  "b0=\"\" b1=\"\" b2=\"\" b3=\"\" b4=\"\" b5=\"\" b6=\"\" b7=\"\" a3=\"\"/>\n",
                   "a3 is already defined"},
         ErrorCase{"no space between attributes", "<a x=\"1\"y=\"2\"/>\n", "parse_element: "},
         ErrorCase{"unquoted value", "<a x=1/>\n", "parse_element: "},
@@ -129,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindsCase{"space before gt makes a start tag", "<a/ ></a>\n", {K::start_tag, K::end_tag}},
         KindsCase{"end tag ignores what follows white space", "<a></a junk>\n", {K::start_tag, K::end_tag}},
         KindsCase{"second top-level element", "<a/><b></b>\n", {K::empty_tag, K::start_tag, K::end_tag}},
-        KindsCase{"text after the root", "<a></a>hello<b/>\n", {K::start_tag, K::end_tag, K::character_data, K::empty_tag}},
+        KindsCase{
+            "text after the root", "<a></a>hello<b/>\n", {K::start_tag, K::end_tag, K::character_data, K::empty_tag}},
         KindsCase{"empty comment", "<!---->\n", {K::comment}},
         KindsCase{"dashes alone do not close", "<!-- a - b -->\n", {K::comment}},
         KindsCase{"nested declaration", "<!DOCTYPE r [<!ELEMENT r ANY>]>\n", {K::declaration}},
@@ -137,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindsCase{"instructions", "<?x?>\n<?>\n", {K::processing_instruction, K::processing_instruction}},
         KindsCase{"unclosed elements at the end", "<a><b>\n", {K::start_tag, K::start_tag}},
         KindsCase{"cdata inside root", "<r><![CDATA[<&>]]></r>\n", {K::start_tag, K::cdata_section, K::end_tag}},
-        KindsCase{"single quotes, 0xFF and NUL bytes", "<r x='it\"s' y=\"\xff\0\">\xff\0</r>\n"s,
+        KindsCase{"single quotes, 0xFF and NUL bytes",
+                  "<r x='it\"s' y=\"\xff\0\">\xff\0</r>\n"s,
                   {K::start_tag, K::character_data, K::end_tag}}),
     test::case_name<KindsCase>);
 
@@ -164,14 +170,13 @@ TEST(XmlParser, EmptyElementTagAndItsAttributes) {
     EXPECT_EQ(parser.open_tag_count(), 0u);
 }
 
-TEST(XmlParser, AttributeNamesAreCaseSensitive) {
-    EXPECT_EQ(parse_all("<a x=\"1\" X=\"2\"/>\n").error, "");
-}
+TEST(XmlParser, AttributeNamesAreCaseSensitive) { EXPECT_EQ(parse_all("<a x=\"1\" X=\"2\"/>\n").error, ""); }
 
 TEST(XmlParser, TokensOfItems) {
     using namespace std::string_literals;
-    const std::string text = "<r>x &lt; y &amp; z&apos;&#163;&#;&q\0w<![CDATA[a]]]>b]]><<a/>\t</r>\n"
-                             "<!DOCTYPE r [<!ELEMENT r ANY>]>\n"s;
+    const std::string text =
+        "<r>x &lt; y &amp; z&apos;&#163;&#;&q\0w<![CDATA[a]]]>b]]><<a/>\t</r>\n"
+        "<!DOCTYPE r [<!ELEMENT r ANY>]>\n"s;
     XmlInput input(text);
     XmlParser parser;
     parser.reset(input);
@@ -208,8 +213,7 @@ TEST(XmlParser, EndTagKeepsTheAttributesOfTheLastTag) {
 
 // Line numbers count every LINE FEED consumed, wherever it is; CR LF counts once.
 TEST(XmlParser, LineNumbersWithLfAndCrLf) {
-    const std::string lf =
-        "<?xml version=\"1.0\"?>\n<root version=\"1\">\n<!-- one\ntwo -->\n\t<bad <\n</root>\n";
+    const std::string lf = "<?xml version=\"1.0\"?>\n<root version=\"1\">\n<!-- one\ntwo -->\n\t<bad <\n</root>\n";
     std::string crlf;
     for (const char c : lf) {
         if (c == '\n') crlf += '\r';

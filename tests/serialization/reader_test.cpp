@@ -21,16 +21,18 @@ std::string read_one_string(const std::string& text) {
 }
 
 TEST(XmlReaderRoot, MissingRootEndsTheFile) {
-    for (const std::string& text :
-         {std::string(), std::string(test::declaration), std::string("<?xml version=\"1.0\"?>\n<book version=\"1\">\n</book>\n"),
-          std::string("<root version=\"1\">")}) {
-        EXPECT_EQ(error_of([&] { read_document(text, [](XmlReader&) {}); }), "unexpected end of file looking for tag root")
+    for (const std::string& text : {std::string(), std::string(test::declaration),
+                                    std::string("<?xml version=\"1.0\"?>\n<book version=\"1\">\n</book>\n"),
+                                    std::string("<root version=\"1\">")}) {
+        EXPECT_EQ(error_of([&] { read_document(text, [](XmlReader&) {}); }),
+                  "unexpected end of file looking for tag root")
             << text;
     }
 }
 
 TEST(XmlReaderRoot, SkipsWhatComesBeforeAndIgnoresTheVersionAttribute) {
-    EXPECT_EQ(read_one_string("<?xml?>\n<!-- c -->\n<other><x/></other>\n<root>\n<string value=\"Ann\"/>\n</root>\n"), "Ann");
+    EXPECT_EQ(read_one_string("<?xml?>\n<!-- c -->\n<other><x/></other>\n<root>\n<string value=\"Ann\"/>\n</root>\n"),
+              "Ann");
     EXPECT_EQ(read_one_string("<root version=\"banana\">\n<string value=\"Ann\"/>\n</root>\n"), "Ann");
     // A root written as an empty-element tag is found; its siblings are read on.
     EXPECT_EQ(read_one_string("<root/>\n<string value=\"Ann\"/>\n"), "Ann");
@@ -56,18 +58,19 @@ TEST_P(XmlReaderErrors, ExactMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, XmlReaderErrors,
-    testing::Values(
-        ReadErrorCase{"wrong tag", "<signed_int name=\"m_first\" value=\"3\"/>\n",
-                      "tag check fails... wanted: string: value got: signed_int at line: 3"},
-        ReadErrorCase{"wrong tag further down", "<!-- one\ntwo -->\n\n<vector name=\"v\" count=\"0\" >\n",
-                      "tag check fails... wanted: string: value got: vector at line: 6"},
-        ReadErrorCase{"missing attribute", "<string name=\"m_first\"/>\n",
-                      "Invalid value: Tag: string Attribute: value at line: 3"},
-        ReadErrorCase{"stray end tag", "</x>\n", "unmatched tag - close does not match previous open: root"},
-        ReadErrorCase{"end of input", "", "unexpected end of file looking for tag: string"},
-        ReadErrorCase{"quote in value", "<string value=\"a\"b\"/>\n", "parse_element: "},
-        ReadErrorCase{"gt in value", "<string value=\"a>b\"/>\n", "parse_element: "},
-        ReadErrorCase{"lt in value", "<string value=\"a<b\"/>\n", "Lexical error in document at line 3: <string value=\"a<"}),
+    testing::Values(ReadErrorCase{"wrong tag", "<signed_int name=\"m_first\" value=\"3\"/>\n",
+                                  "tag check fails... wanted: string: value got: signed_int at line: 3"},
+                    ReadErrorCase{"wrong tag further down", "<!-- one\ntwo -->\n\n<vector name=\"v\" count=\"0\" >\n",
+                                  "tag check fails... wanted: string: value got: vector at line: 6"},
+                    ReadErrorCase{"missing attribute", "<string name=\"m_first\"/>\n",
+                                  "Invalid value: Tag: string Attribute: value at line: 3"},
+                    ReadErrorCase{"stray end tag", "</x>\n",
+                                  "unmatched tag - close does not match previous open: root"},
+                    ReadErrorCase{"end of input", "", "unexpected end of file looking for tag: string"},
+                    ReadErrorCase{"quote in value", "<string value=\"a\"b\"/>\n", "parse_element: "},
+                    ReadErrorCase{"gt in value", "<string value=\"a>b\"/>\n", "parse_element: "},
+                    ReadErrorCase{"lt in value", "<string value=\"a<b\"/>\n",
+                                  "Lexical error in document at line 3: <string value=\"a<"}),
     test::case_name<ReadErrorCase>);
 
 TEST(XmlReader, EndTagsCommentsAndTextBetweenElementsAreSkipped) {
@@ -163,10 +166,24 @@ TEST(XmlReader, BoolFloatDoubleAndGuid) {
 // What the writer makes of any byte string, the reader gives back.
 TEST(XmlReader, StringValuesRoundTripByteForByte) {
     using namespace std::string_literals;
-    const std::vector<std::string> values = {
-        "",         "Ann",          "Tom & Jerry's", "line\nbreak\r\n", "say \"hi\"", "<b>bold</b>",
-        "&#34;",    "&#38;#60; x",  "&amp; &lt;",    "&#6",             "\xff\x80 caf\xc3\xa9", "nul\0byte"s,
-        "'single'", "a=\"1\" b='2'", "&",            "&#62",            ">",          "&#60;&#62;&#34;&#38;"};
+    const std::vector<std::string> values = {"",
+                                             "Ann",
+                                             "Tom & Jerry's",
+                                             "line\nbreak\r\n",
+                                             "say \"hi\"",
+                                             "<b>bold</b>",
+                                             "&#34;",
+                                             "&#38;#60; x",
+                                             "&amp; &lt;",
+                                             "&#6",
+                                             "\xff\x80 caf\xc3\xa9",
+                                             "nul\0byte"s,
+                                             "'single'",
+                                             "a=\"1\" b='2'",
+                                             "&",
+                                             "&#62",
+                                             ">",
+                                             "&#60;&#62;&#34;&#38;"};
     const std::string text = test::write_document([&](XmlWriter& w) {
         for (const std::string& v : values) w.write_string("s", v);
     });

@@ -54,7 +54,8 @@ inline std::string error_of(const std::function<void()>& action) {
 template <class Case>
 std::string case_name(const testing::TestParamInfo<Case>& info) {
     std::string name;
-    for (const char c : std::string_view(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    for (const char c : std::string_view(info.param.what))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 }
 

@@ -61,7 +61,8 @@ TEST(BoolWords, OnlyExactTrueIsTrue) {
     EXPECT_EQ(bool_to_text(true), "true");
     EXPECT_EQ(bool_to_text(false), "false");
     EXPECT_TRUE(bool_from_text("true"));
-    for (const char* text : {"True", "TRUE", "1", "yes", "", " true", "true "}) EXPECT_FALSE(bool_from_text(text)) << text;
+    for (const char* text : {"True", "TRUE", "1", "yes", "", " true", "true "})
+        EXPECT_FALSE(bool_from_text(text)) << text;
 }
 
 struct NumberCase {
@@ -86,9 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{0.1, "0.100000", "0.1"}, NumberCase{-2.25, "-2.250000", "-2.25"},
                     NumberCase{1e20, "100000000000000000000.000000", "1e+020"},
                     NumberCase{0.0000015, "0.000002", "1.5e-006"}, NumberCase{0.0000004, "0.000000", "4e-007"},
-                    NumberCase{123456.0, "123456.000000", "123456"}, NumberCase{1234567.0, "1234567.000000", "1.23457e+006"},
-                    NumberCase{0.0001, "0.000100", "0.0001"}, NumberCase{1e-300, "0.000000", "1e-300"},
-                    NumberCase{-1e100, "-10000000000000000159028911097599180468360808563945281389781327557747838772170381060813469985856815104.000000", "-1e+100"},
+                    NumberCase{123456.0, "123456.000000", "123456"},
+                    NumberCase{1234567.0, "1234567.000000", "1.23457e+006"}, NumberCase{0.0001, "0.000100", "0.0001"},
+                    NumberCase{1e-300, "0.000000", "1e-300"},
+                    NumberCase{-1e100,
+                               "-10000000000000000159028911097599180468360808563945281389781327557747838772170381060813"
+                               "469985856815104.000000",
+                               "-1e+100"},
                     NumberCase{std::numeric_limits<double>::infinity(), "inf", "inf"},
                     NumberCase{-std::numeric_limits<double>::infinity(), "-inf", "-inf"},
                     NumberCase{std::nan(""), "nan", "nan"}, NumberCase{-std::nan(""), "nan", "nan"}));
@@ -113,13 +118,14 @@ class IntFromText : public testing::TestWithParam<IntCase> {};
 
 TEST_P(IntFromText, Converts) { EXPECT_EQ(int_from_text(GetParam().text), GetParam().value) << GetParam().text; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, IntFromText,
-    testing::Values(IntCase{"42", 42}, IntCase{" 42", 42}, IntCase{"\t\n\v\f\r42", 42}, IntCase{"42abc", 42},
-                    IntCase{"abc", 0}, IntCase{"", 0}, IntCase{"-", 0}, IntCase{"+7", 7}, IntCase{"-1", -1},
-                    IntCase{"4294967295", -1}, IntCase{"2147483648", std::numeric_limits<std::int32_t>::min()},
-                    IntCase{"4294967296", 0}, IntCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
-                    IntCase{"+-3", 0}, IntCase{"0800", 800}, IntCase{"1 2", 1}));
+INSTANTIATE_TEST_SUITE_P(Texts, IntFromText,
+                         testing::Values(IntCase{"42", 42}, IntCase{" 42", 42}, IntCase{"\t\n\v\f\r42", 42},
+                                         IntCase{"42abc", 42}, IntCase{"abc", 0}, IntCase{"", 0}, IntCase{"-", 0},
+                                         IntCase{"+7", 7}, IntCase{"-1", -1}, IntCase{"4294967295", -1},
+                                         IntCase{"2147483648", std::numeric_limits<std::int32_t>::min()},
+                                         IntCase{"4294967296", 0},
+                                         IntCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
+                                         IntCase{"+-3", 0}, IntCase{"0800", 800}, IntCase{"1 2", 1}));
 
 struct DoubleCase {
     const char* text;
@@ -140,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, DoubleFromText,
     testing::Values(DoubleCase{"1.5e3", 1500.0}, DoubleCase{"abc", 0.0}, DoubleCase{"", 0.0}, DoubleCase{" 0.1", 0.1},
                     DoubleCase{"+2.5", 2.5}, DoubleCase{"-2.5x", -2.5}, DoubleCase{"1e+020", 1e20},
-                    DoubleCase{"1.5e-006", 1.5e-6}, DoubleCase{".5", 0.5}, DoubleCase{"5.", 5.0},
-                    DoubleCase{"1e", 1.0}, DoubleCase{"0x10", 0.0}, DoubleCase{"+-1", 0.0}, DoubleCase{"1,5", 1.0},
+                    DoubleCase{"1.5e-006", 1.5e-6}, DoubleCase{".5", 0.5}, DoubleCase{"5.", 5.0}, DoubleCase{"1e", 1.0},
+                    DoubleCase{"0x10", 0.0}, DoubleCase{"+-1", 0.0}, DoubleCase{"1,5", 1.0},
                     DoubleCase{"inf", std::numeric_limits<double>::infinity()},
                     DoubleCase{"-inf", -std::numeric_limits<double>::infinity()}, DoubleCase{"nan", std::nan("")},
                     DoubleCase{"1e400", std::numeric_limits<double>::infinity()},

@@ -23,16 +23,14 @@ using Drawing = std::function<void(QPainter&)>;
 
 const QColor kInk(0x40, 0x40, 0x40);
 
-QPen InkPen(const QColor& c = kInk, qreal width = 1.0)
-{
+QPen InkPen(const QColor& c = kInk, qreal width = 1.0) {
     QPen pen(c, width);
     pen.setJoinStyle(Qt::MiterJoin);
     return pen;
 }
 
 // A drawing made on a `grid` x `gridH` canvas, rendered at `w` x `h` pixels.
-bool Render(const QString& path, int w, int h, qreal grid, qreal gridH, const Drawing& draw)
-{
+bool Render(const QString& path, int w, int h, qreal grid, qreal gridH, const Drawing& draw) {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
@@ -48,8 +46,7 @@ bool Render(const QString& path, int w, int h, qreal grid, qreal gridH, const Dr
     return true;
 }
 
-void Page(QPainter& p, const QRectF& r, bool lines)
-{
+void Page(QPainter& p, const QRectF& r, bool lines) {
     p.setPen(InkPen());
     p.setBrush(Qt::white);
     p.drawRect(r);
@@ -60,8 +57,7 @@ void Page(QPainter& p, const QRectF& r, bool lines)
     }
 }
 
-void New(QPainter& p)
-{
+void New(QPainter& p) {
     const QPolygonF sheet({{3.5, 1.5}, {9.5, 1.5}, {12.5, 4.5}, {12.5, 13.5}, {3.5, 13.5}});
     p.setPen(InkPen());
     p.setBrush(Qt::white);
@@ -70,8 +66,7 @@ void New(QPainter& p)
     p.drawPolygon(QPolygonF({{9.5, 1.5}, {9.5, 4.5}, {12.5, 4.5}}));
 }
 
-void Open(QPainter& p)
-{
+void Open(QPainter& p) {
     const QColor edge(0x8a, 0x64, 0x14);
     p.setPen(InkPen(edge));
     p.setBrush(QColor(0xe0, 0xac, 0x3c));
@@ -80,8 +75,7 @@ void Open(QPainter& p)
     p.drawPolygon(QPolygonF({{4.5, 7.5}, {15.5, 7.5}, {12.5, 12.5}, {1.5, 12.5}}));
 }
 
-void Save(QPainter& p)
-{
+void Save(QPainter& p) {
     p.setPen(InkPen(QColor(0x1d, 0x3d, 0x6e)));
     p.setBrush(QColor(0x3b, 0x6d, 0xb3));
     p.drawPolygon(QPolygonF({{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 13.5}, {1.5, 13.5}}));
@@ -94,8 +88,7 @@ void Save(QPainter& p)
     p.drawRect(QRectF(4, 9, 8, 4.5));
 }
 
-void Cut(QPainter& p)
-{
+void Cut(QPainter& p) {
     p.setPen(InkPen(QColor(0x60, 0x60, 0x60), 1.4));
     p.drawLine(QPointF(6.2, 9.0), QPointF(11.0, 1.5));
     p.drawLine(QPointF(9.8, 9.0), QPointF(5.0, 1.5));
@@ -105,14 +98,12 @@ void Cut(QPainter& p)
     p.drawEllipse(QPointF(11.0, 11.2), 2.3, 2.3);
 }
 
-void Copy(QPainter& p)
-{
+void Copy(QPainter& p) {
     Page(p, QRectF(1.5, 1.5, 7, 9), true);
     Page(p, QRectF(6.5, 4.5, 7, 9), true);
 }
 
-void Paste(QPainter& p)
-{
+void Paste(QPainter& p) {
     p.setPen(InkPen(QColor(0x6a, 0x44, 0x18)));
     p.setBrush(QColor(0xb8, 0x84, 0x44));
     p.drawRect(QRectF(1.5, 2.5, 9, 11));
@@ -122,8 +113,7 @@ void Paste(QPainter& p)
     Page(p, QRectF(7.5, 6.5, 6.5, 7.5), true);
 }
 
-void Print(QPainter& p)
-{
+void Print(QPainter& p) {
     Page(p, QRectF(4.5, 1.5, 7, 5), false);
     p.setPen(InkPen(QColor(0x50, 0x50, 0x50)));
     p.setBrush(QColor(0xc8, 0xc8, 0xc8));
@@ -134,8 +124,7 @@ void Print(QPainter& p)
     p.drawEllipse(QPointF(12.5, 8.5), 0.9, 0.9);
 }
 
-void About(QPainter& p)
-{
+void About(QPainter& p) {
     p.setPen(InkPen(QColor(0x1c, 0x4a, 0x94)));
     p.setBrush(QColor(0x2f, 0x6f, 0xd0));
     p.drawEllipse(QPointF(8, 7.5), 6.5, 6.5);
@@ -145,8 +134,7 @@ void About(QPainter& p)
     p.drawRect(QRectF(7, 6.3, 2, 5.2));
 }
 
-void Person(QPainter& p, const QPointF& head, qreal r, const QRectF& body, const QColor& c)
-{
+void Person(QPainter& p, const QPointF& head, qreal r, const QRectF& body, const QColor& c) {
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     p.drawEllipse(head, r, r);
@@ -157,24 +145,18 @@ void Person(QPainter& p, const QPointF& head, qreal r, const QRectF& body, const
     p.drawPath(shoulders);
 }
 
-void TreeContact(QPainter& p)
-{
-    Person(p, QPointF(8, 4.8), 3.0, QRectF(2.5, 9.0, 11, 12), QColor(0x3f, 0x74, 0xb8));
-}
+void TreeContact(QPainter& p) { Person(p, QPointF(8, 4.8), 3.0, QRectF(2.5, 9.0, 11, 12), QColor(0x3f, 0x74, 0xb8)); }
 
-void TreeItem(QPainter& p)
-{
+void TreeItem(QPainter& p) {
     const QColor edge(0x9a, 0x7a, 0x2a);
     p.setPen(InkPen(edge));
     p.setBrush(QColor(0xff, 0xf2, 0xc0));
     p.drawRect(QRectF(2.5, 3.5, 11, 9));
-    for (qreal y : {6.5, 8.5, 10.5})
-        p.drawLine(QPointF(4.5, y), QPointF(y == 10.5 ? 8.5 : 11.5, y));
+    for (qreal y : {6.5, 8.5, 10.5}) p.drawLine(QPointF(4.5, y), QPointF(y == 10.5 ? 8.5 : 11.5, y));
 }
 
 // The application icon, on a 48 x 48 grid: a contact book with index tabs.
-void AppIcon(QPainter& p)
-{
+void AppIcon(QPainter& p) {
     p.setPen(InkPen(QColor(0x90, 0x90, 0x90)));
     p.setBrush(QColor(0xf4, 0xf4, 0xf0));
     p.drawRect(QRectF(38.5, 6.5, 4, 36));
@@ -195,25 +177,22 @@ void AppIcon(QPainter& p)
     p.drawRoundedRect(QRectF(17, 35, 18, 4), 1.5, 1.5);
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(out.path()))
-        return 1;
+    if (!QDir().mkpath(out.path())) return 1;
 
     struct Button {
         const char* name;
         void (*draw)(QPainter&);
     };
-    const Button buttons[] = {{"file_new", New},     {"file_open", Open},   {"file_save", Save},
-                              {"edit_cut", Cut},     {"edit_copy", Copy},   {"edit_paste", Paste},
-                              {"file_print", Print}, {"app_about", About}};
+    const Button buttons[] = {{"file_new", New},   {"file_open", Open},   {"file_save", Save},   {"edit_cut", Cut},
+                              {"edit_copy", Copy}, {"edit_paste", Paste}, {"file_print", Print}, {"app_about", About}};
     const Button tree[] = {{"tree_contact", TreeContact}, {"tree_item", TreeItem}};
 
     bool ok = true;
