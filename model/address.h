@@ -25,6 +25,9 @@ public:
     Bytes state;
     Bytes code;
     Bytes country;
+    // Layout 3 on: the kind ("home", "work", ...) and a post office box.
+    Bytes kind;
+    Bytes po_box;
 };
 
 }  // namespace orv

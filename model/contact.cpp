@@ -7,6 +7,16 @@
 
 namespace orv {
 
+void Phone::serialize(IArchive& archive) {
+    orv::serialize(archive, m_kind, "m_kind");
+    orv::serialize(archive, m_number, "m_number");
+}
+
+void EmailAddress::serialize(IArchive& archive) {
+    orv::serialize(archive, m_kind, "m_kind");
+    orv::serialize(archive, m_address, "m_address");
+}
+
 Contact::Contact(Bytes first, Bytes last, Bytes email)
     : m_first(std::move(first)), m_last(std::move(last)), m_email(std::move(email)) {}
 
@@ -26,6 +36,11 @@ void Contact::assign(const Contact& other) {
     Bytes last = other.m_last;
     Bytes email = other.m_email;
     std::vector<Address> addresses = other.m_addresses;
+    std::vector<Phone> phones = other.m_phones;
+    std::vector<EmailAddress> emails = other.m_emails;
+    Bytes note = other.m_note;
+    Bytes uid = other.m_uid;
+    std::vector<Bytes> kept = other.m_kept;
     std::vector<std::unique_ptr<IEvent>> events;
     events.reserve(other.m_events.size());
     for (const auto& event : other.m_events) events.push_back(event->clone());
@@ -35,6 +50,11 @@ void Contact::assign(const Contact& other) {
     m_last = std::move(last);
     m_email = std::move(email);
     m_addresses = std::move(addresses);
+    m_phones = std::move(phones);
+    m_emails = std::move(emails);
+    m_note = std::move(note);
+    m_uid = std::move(uid);
+    m_kept = std::move(kept);
 }
 
 void Contact::serialize(IArchive& archive) {
@@ -54,6 +74,8 @@ std::size_t Contact::describe(std::vector<Bytes>& texts) const {
 
 bool operator==(const Contact& a, const Contact& b) {
     return a.m_first == b.m_first && a.m_last == b.m_last && a.m_email == b.m_email && a.m_addresses == b.m_addresses &&
+           a.m_phones == b.m_phones && a.m_emails == b.m_emails && a.m_note == b.m_note && a.m_uid == b.m_uid &&
+           a.m_kept == b.m_kept &&
            std::equal(a.m_events.begin(), a.m_events.end(), b.m_events.begin(), b.m_events.end(),
                       [](const auto& x, const auto& y) { return *x == *y; });
 }

@@ -14,6 +14,31 @@
 
 namespace orv {
 
+// A phone number as the user typed it, with its kind ("home", "work",
+// "cell", ... or empty).
+class Phone {
+public:
+    static const char* static_class_name() { return "Phone"; }
+    const char* class_name() const { return static_class_name(); }
+    void serialize(IArchive& archive);
+    friend bool operator==(const Phone&, const Phone&) = default;
+
+    Bytes m_kind;
+    Bytes m_number;
+};
+
+// An e-mail address beyond the contact's first one, with its kind.
+class EmailAddress {
+public:
+    static const char* static_class_name() { return "Email"; }
+    const char* class_name() const { return static_class_name(); }
+    void serialize(IArchive& archive);
+    friend bool operator==(const EmailAddress&, const EmailAddress&) = default;
+
+    Bytes m_kind;
+    Bytes m_address;
+};
+
 // Held by value only, so nothing here is virtual.
 class Contact {
 public:
@@ -46,6 +71,14 @@ public:
     std::vector<Address> m_addresses;
     std::vector<std::unique_ptr<IEvent>> m_events;
     Bytes m_email;
+    // Layout 3 on.
+    std::vector<Phone> m_phones;
+    std::vector<EmailAddress> m_emails;  // further addresses after m_email
+    Bytes m_note;                        // multi-line text
+    Bytes m_uid;                         // stable unique id, as vCard's UID
+    // vCard properties the program does not understand, one unfolded
+    // content line each, exactly as read ("X-FOO;TYPE=a:value").
+    std::vector<Bytes> m_kept;
 };
 
 }  // namespace orv

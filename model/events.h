@@ -64,10 +64,12 @@ public:
 inline constexpr char birthday_name[] = "Birthday";
 inline constexpr char meeting_name[] = "Meeting";
 inline constexpr char gig_name[] = "Gig";
+inline constexpr char anniversary_name[] = "Anniversary";
 
 using Birthday = NamedEvent<birthday_name>;
 using Meeting = NamedEvent<meeting_name>;
 using Gig = NamedEvent<gig_name>;
+using Anniversary = NamedEvent<anniversary_name>;  // a book holding one needs layout 3
 
 // Same class and equal members.
 bool operator==(const IEvent& a, const IEvent& b);
