@@ -26,8 +26,8 @@ public:
     Bytes code;
     Bytes country;
     // Layout 3 on: the kind ("home", "work", ...) and a post office box.
-    Bytes kind;
-    Bytes po_box;
+    Bytes kind{};
+    Bytes po_box{};
 };
 
 }  // namespace orv
