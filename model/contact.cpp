@@ -41,6 +41,7 @@ void Contact::assign(const Contact& other) {
     Bytes note = other.m_note;
     Bytes uid = other.m_uid;
     std::vector<Bytes> kept = other.m_kept;
+    Bytes email_kind = other.m_email_kind;
     std::vector<std::unique_ptr<IEvent>> events;
     events.reserve(other.m_events.size());
     for (const auto& event : other.m_events) events.push_back(event->clone());
@@ -55,6 +56,7 @@ void Contact::assign(const Contact& other) {
     m_note = std::move(note);
     m_uid = std::move(uid);
     m_kept = std::move(kept);
+    m_email_kind = std::move(email_kind);
 }
 
 void Contact::serialize(IArchive& archive) {
@@ -75,7 +77,7 @@ std::size_t Contact::describe(std::vector<Bytes>& texts) const {
 bool operator==(const Contact& a, const Contact& b) {
     return a.m_first == b.m_first && a.m_last == b.m_last && a.m_email == b.m_email && a.m_addresses == b.m_addresses &&
            a.m_phones == b.m_phones && a.m_emails == b.m_emails && a.m_note == b.m_note && a.m_uid == b.m_uid &&
-           a.m_kept == b.m_kept &&
+           a.m_kept == b.m_kept && a.m_email_kind == b.m_email_kind &&
            std::equal(a.m_events.begin(), a.m_events.end(), b.m_events.begin(), b.m_events.end(),
                       [](const auto& x, const auto& y) { return *x == *y; });
 }

@@ -79,6 +79,7 @@ public:
     // vCard properties the program does not understand, one unfolded
     // content line each, exactly as read ("X-FOO;TYPE=a:value").
     std::vector<Bytes> m_kept;
+    Bytes m_email_kind;  // the kind of m_email
 };
 
 }  // namespace orv
