@@ -239,6 +239,16 @@ SyncResult InterpretSyncOutput(const SyncPlan& plan, int exitCode, const QString
                              .arg(plan.folder)
                              .arg(exitCode)
                              .arg(errors.join(u'\n'));
+        // What a 404 of the server means here: Radicale, for one, makes no
+        // address book on its own.
+        for (const QString& error : errors)
+            if (error.endsWith(QLatin1String(": Not Found"))) {
+                result.message += QStringLiteral(
+                    "\nThe server has no address book at the url of the pair's server "
+                    "storage: check the url (the address book itself, ending in a "
+                    "slash), or create the address book on the server.");
+                break;
+            }
         if (!result.conflicts.isEmpty()) result.message += u'\n' + conflictNote;
     }
     return result;
