@@ -136,6 +136,20 @@ SyncPlan PlanSync(const QString& folder, const SyncOptions& options) {
         message += config.pairs.isEmpty() ? QStringLiteral("The file has no pairs.\n")
                                           : QStringLiteral("Pairs found:\n%1\n").arg(PairList(config));
         for (const QString& miss : search.nearMisses) message += QStringLiteral("Note: %1.\n").arg(miss);
+        if (!search.collectionsInside.isEmpty()) {
+            // A pair of its own for the parent would sync the collections' cards twice over.
+            const QStringList books = QDir(plan.folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+            message += QStringLiteral(
+                           "This folder holds the address books of pair %1, one in each subfolder: open "
+                           "one of them as the book (%2).")
+                           .arg(search.collectionsInside.join(QLatin1String(", pair ")),
+                                books.isEmpty() ? QStringLiteral("none yet: run `%1`")
+                                                      .arg(UserCommand(plan, QStringLiteral("discover ") +
+                                                                                 search.collectionsInside.first()))
+                                                : books.join(QLatin1String(", ")));
+            plan.error = Refusal(SyncResult::NoPair, message);
+            return plan;
+        }
         const QString name = SamplePairName(plan.folder, config.Names());
         message += QStringLiteral(
                        "To sync this folder, add these sections to %1, fill in your server, and run "

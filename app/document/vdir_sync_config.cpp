@@ -440,11 +440,9 @@ PairSearch FindSyncTargets(const VdirsyncerConfig& config, const QString& folder
                 if (!search.targets.contains(target)) search.targets << target;
                 break;
             }
-            if (!matched && !pair.collections.isNull() && CanonicalOrClean(base) == wanted)
-                search.nearMisses << QStringLiteral(
-                                         "this folder holds the collections of pair %1 (storage %2): each "
-                                         "subfolder is one address book; open one of them")
-                                         .arg(pair.name, storage->name);
+            if (!matched && !pair.collections.isNull() && CanonicalOrClean(base) == wanted &&
+                !search.collectionsInside.contains(pair.name))
+                search.collectionsInside << pair.name;
         }
     }
     return search;

@@ -81,6 +81,9 @@ struct SyncTarget {
 struct PairSearch {
     QList<SyncTarget> targets;  // in the order of the pairs in the file
     QStringList nearMisses;     // storages that name the folder but do not count, and why
+    // Pairs whose filesystem storage has the folder as the parent of its
+    // collections: the folder is no book, each subfolder is one.
+    QStringList collectionsInside;
 };
 
 // The pairs whose filesystem storage is `folder`. Both sides of the

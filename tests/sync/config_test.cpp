@@ -267,78 +267,79 @@ struct MatchCase {
     const char* folder;    // below ROOT
     const char* targets;   // vdirsyncer sync arguments, space-separated
     const char* nearMiss;  // a piece of a near-miss note, or ""
+    const char* inside;    // pairs whose collections the folder holds
 };
 
 const MatchCase match_cases[] = {
     {"OneBookTheFolderItself",
      "[pair family]\na = \"srv\"\nb = \"fam\"\ncollections = null\n"
      "[storage fam]\ntype = \"filesystem\"\npath = \"~/.contacts/family\"\nfileext = \".vcf\"\n",
-     "home/.contacts/family", "family", ""},
+     "home/.contacts/family", "family", "", ""},
     {"PathWithSlashesAndDots",
      "[pair family]\na = \"srv\"\nb = \"fam\"\ncollections = null\n"
      "[storage fam]\ntype = \"filesystem\"\npath = \"~//.contacts/./work/../family/\"\nfileext = \".vcf\"\n",
-     "home/.contacts/family", "family", ""},
+     "home/.contacts/family", "family", "", ""},
     {"FolderReachedThroughASymlink",
      "[pair family]\na = \"srv\"\nb = \"fam\"\ncollections = null\n"
      "[storage fam]\ntype = \"filesystem\"\npath = \"~/.contacts/family\"\nfileext = \".vcf\"\n",
-     "home/link/family", "family", ""},
+     "home/link/family", "family", "", ""},
     {"StoragePathThroughASymlink",
      "[pair family]\na = \"fam\"\nb = \"srv\"\ncollections = null\n"
      "[storage fam]\ntype = \"filesystem\"\npath = \"ROOT/home/link/family\"\nfileext = \".vcf\"\n",
-     "home/.contacts/family", "family", ""},
+     "home/.contacts/family", "family", "", ""},
     {"OtherFolderIsNoMatch",
      "[pair family]\na = \"srv\"\nb = \"fam\"\ncollections = null\n"
      "[storage fam]\ntype = \"filesystem\"\npath = \"~/.contacts/family\"\nfileext = \".vcf\"\n",
-     "home/.contacts/work", "", ""},
+     "home/.contacts/work", "", "", ""},
     {"CollectionsFromBothSides",
      "[pair contacts]\na = \"local\"\nb = \"srv\"\ncollections = [\"from a\", \"from b\"]\n"
      "[storage local]\ntype = \"filesystem\"\npath = \"~/.contacts/\"\nfileext = \".vcf\"\n",
-     "home/.contacts/work", "contacts/work", ""},
+     "home/.contacts/work", "contacts/work", "", ""},
     {"CollectionBehindASymlink",
      "[pair contacts]\na = \"local\"\nb = \"srv\"\ncollections = [\"from b\"]\n"
      "[storage local]\ntype = \"filesystem\"\npath = \"~/.contacts/\"\nfileext = \".vcf\"\n",
-     "data/private", "contacts/private", ""},
+     "data/private", "contacts/private", "", ""},
     {"HiddenSubfolderIsNoCollection",
      "[pair contacts]\na = \"local\"\nb = \"srv\"\ncollections = [\"from a\"]\n"
      "[storage local]\ntype = \"filesystem\"\npath = \"~/.contacts/\"\nfileext = \".vcf\"\n",
-     "home/.contacts/.hidden", "", ""},
+     "home/.contacts/.hidden", "", "", ""},
     {"NamedCollection",
      "[pair contacts]\na = \"srv\"\nb = \"local\"\ncollections = [\"family\"]\n"
      "[storage local]\ntype = \"filesystem\"\npath = \"~/.contacts/\"\nfileext = \".vcf\"\n",
-     "home/.contacts/family", "contacts/family", ""},
+     "home/.contacts/family", "contacts/family", "", ""},
     {"NamedCollectionLeavesOthersOut",
      "[pair contacts]\na = \"srv\"\nb = \"local\"\ncollections = [\"family\"]\n"
      "[storage local]\ntype = \"filesystem\"\npath = \"~/.contacts/\"\nfileext = \".vcf\"\n",
-     "home/.contacts/work", "", ""},
+     "home/.contacts/work", "", "", ""},
     {"TripleUsesTheFolderSideName",
      "[pair contacts]\na = \"srv\"\nb = \"local\"\ncollections = [[\"mine\", \"default\", \"family\"]]\n"
      "[storage local]\ntype = \"filesystem\"\npath = \"~/.contacts/\"\nfileext = \".vcf\"\n",
-     "home/.contacts/family", "contacts/mine", ""},
+     "home/.contacts/family", "contacts/mine", "", ""},
     {"TripleWithNullIsThePathItself",
      "[pair contacts]\na = \"srv\"\nb = \"local\"\ncollections = [[\"mine\", \"default\", null]]\n"
      "[storage local]\ntype = \"filesystem\"\npath = \"~/.contacts/work\"\nfileext = \".vcf\"\n",
-     "home/.contacts/work", "contacts/mine", ""},
+     "home/.contacts/work", "contacts/mine", "", ""},
     {"ParentOfCollections",
      "[pair contacts]\na = \"local\"\nb = \"srv\"\ncollections = [\"from a\", \"from b\"]\n"
      "[storage local]\ntype = \"filesystem\"\npath = \"~/.contacts/\"\nfileext = \".vcf\"\n",
-     "home/.contacts", "", "holds the collections of pair contacts"},
+     "home/.contacts", "", "", "contacts"},
     {"CalendarStorageDoesNotCount",
      "[pair cal]\na = \"srv\"\nb = \"fam\"\ncollections = null\n"
      "[storage fam]\ntype = \"filesystem\"\npath = \"~/.contacts/family\"\nfileext = \".ics\"\n",
-     "home/.contacts/family", "", "fileext \".ics\""},
+     "home/.contacts/family", "", "fileext \".ics\"", ""},
     {"PathFromACommand",
      "[pair family]\na = \"srv\"\nb = \"fam\"\ncollections = null\n"
      "[storage fam]\ntype = \"filesystem\"\npath.fetch = [\"command\", \"echo\", \"x\"]\nfileext = \".vcf\"\n",
-     "home/.contacts/family", "", "takes its path from a command"},
+     "home/.contacts/family", "", "takes its path from a command", ""},
     {"TwoPairsOneFolder",
      "[pair home_server]\na = \"srv\"\nb = \"fam\"\ncollections = null\n"
      "[pair backup]\na = \"fam\"\nb = \"srv\"\ncollections = null\n"
      "[storage fam]\ntype = \"filesystem\"\npath = \"~/.contacts/family\"\nfileext = \".vcf\"\n",
-     "home/.contacts/family", "home_server backup", ""},
+     "home/.contacts/family", "home_server backup", "", ""},
     {"ServerStoragesAreNotFolders",
      "[pair family]\na = \"srv\"\nb = \"srv2\"\ncollections = null\n"
      "[storage srv2]\ntype = \"carddav\"\nurl = \"http://127.0.0.1:1/\"\npath = \"~/.contacts/family\"\n",
-     "home/.contacts/family", "", ""},
+     "home/.contacts/family", "", "", ""},
 };
 
 class MatchTest : public testing::TestWithParam<MatchCase> {};
@@ -367,6 +368,7 @@ TEST_P(MatchTest, FindsThePairsOfTheFolder) {
     QStringList targets;
     for (const SyncTarget& target : search.targets) targets << target.Argument();
     EXPECT_EQ(targets.join(u' ').toStdString(), c.targets);
+    EXPECT_EQ(search.collectionsInside.join(u' ').toStdString(), c.inside);
     const QString notes = search.nearMisses.join(u'\n');
     if (*c.nearMiss)
         EXPECT_TRUE(notes.contains(QString::fromUtf8(c.nearMiss))) << notes.toStdString();
@@ -454,6 +456,25 @@ TEST_F(PlanTest, NoPairNamesThePairsFoundAndTheSectionsToAdd) {
           QStringLiteral("vdirsyncer discover family2"), QStringLiteral("path = \"~/.contacts/family\"")})
         EXPECT_TRUE(message.contains(piece)) << piece.toStdString() << "\n" << message.toStdString();
     EXPECT_FALSE(message.contains(QStringLiteral("[general]"))) << message.toStdString();
+}
+
+TEST_F(PlanTest, ParentOfCollectionsPointsToTheSubfolders) {
+    ASSERT_TRUE(QDir().mkpath(Home() + QStringLiteral("/.contacts/work")));
+    ASSERT_TRUE(WriteFile(UserConfig(), QStringLiteral("[general]\nstatus_path = \"s\"\n"
+                                                       "[pair books]\na = \"x\"\nb = \"local\"\n"
+                                                       "collections = [\"from a\", \"from b\"]\n"
+                                                       "[storage local]\ntype = \"filesystem\"\n"
+                                                       "path = \"~/.contacts/\"\nfileext = \".vcf\"\n")));
+    const SyncPlan plan = PlanSync(Home() + QStringLiteral("/.contacts"), options);
+    ASSERT_TRUE(plan.error);
+    EXPECT_EQ(plan.error->status, SyncResult::NoPair);
+    const QString& message = plan.error->message;
+    EXPECT_TRUE(
+        message.contains(QStringLiteral("address books of pair books, one in each subfolder: open one of "
+                                        "them as the book (family, work)")))
+        << message.toStdString();
+    // A pair for the parent itself would be wrong advice.
+    EXPECT_FALSE(message.contains(QStringLiteral("[pair "))) << message.toStdString();
 }
 
 TEST_F(PlanTest, BadConfigurationNamesFileAndLine) {
