@@ -302,8 +302,11 @@ bool VdirSync::Start(const QString& folder) {
         return false;
     }
     QProcessEnvironment environment = m_options.environment;
-    // Each line as vdirsyncer writes it, not in blocks at the end.
+    // Each line as vdirsyncer writes it, not in blocks at the end, and in
+    // UTF-8 whatever the user's locale (under de_DE, ISO 8859-1, Python
+    // would write a UID "zoë" in Latin-1).
     environment.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
     m_process.setProcessEnvironment(environment);
     m_running = true;
     m_starting = true;

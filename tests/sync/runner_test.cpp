@@ -96,6 +96,18 @@ TEST_F(RunnerTest, SyncsTheFolderThroughItsPairThenFailsClearlyWithoutServer) {
     EXPECT_EQ(result.sent, 1);
 }
 
+TEST_F(RunnerTest, OutputIsReadRightUnderALatin1Locale) {
+    ASSERT_TRUE(WriteCard(harness.VdirA(), QStringLiteral("zoë-1"), QStringLiteral("Zoë Ångström")));
+    options.environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE"));
+    options.environment.insert(QStringLiteral("LANG"), QStringLiteral("de_DE"));
+    const SyncResult result = Run(harness.VdirA());
+    ASSERT_EQ(result.status, SyncResult::Succeeded) << Describe(result);
+    EXPECT_TRUE(result.output.contains(QStringLiteral("Copying (uploading) item zoë-1 to server_a")))
+        << Describe(result);
+    ASSERT_TRUE(harness.SyncB().Ok());
+    EXPECT_EQ(NamesByUid(harness.VdirB()), NamesByUid(harness.VdirA()));
+}
+
 TEST_F(RunnerTest, FolderThroughASymlinkFindsItsPair) {
     const QString link = harness.Root() + QStringLiteral("/link-to-a");
     ASSERT_TRUE(QFile::link(harness.VdirA(), link));
