@@ -26,14 +26,13 @@
 #include "bench/harness.h"
 #include "bench/peer_model.h"
 #include "bench/peer_parsers.h"
+#include "model/book_file.h"
 #include "model/contact_book.h"
 #include "model/registrations.h"
 #include "serialization/error.h"
 #include "serialization/output.h"
 #include "serialization/xml_input.h"
 #include "serialization/xml_parser.h"
-#include "serialization/xml_reader.h"
-#include "serialization/xml_writer.h"
 
 namespace orv::bench {
 namespace {
@@ -51,21 +50,13 @@ struct Options {
 };
 
 // The book's text as the document saves it.
-Bytes save_text(ContactBook& book) {
+Bytes save_text(const ContactBook& book) {
     StringOutput output;
-    {
-        XmlWriter writer(output, "root", 1, 64);
-        serialize(writer, book, "contacts");
-        writer.finish();
-    }
+    save_book(book, output);
     return Bytes(output.view());
 }
 
-void load_into(std::string_view bytes, ContactBook& book) {
-    XmlInput input(bytes);
-    XmlReader reader(input, "root", 1);
-    serialize(reader, book, "contacts");
-}
+void load_into(std::string_view bytes, ContactBook& book) { load_book(bytes, book); }
 
 // A generated book as a version-1 file holds it: without e-mail addresses.
 // Every library saves and loads this same content.
@@ -316,11 +307,7 @@ std::vector<Row> book_rows(const Options& options, const Books& books) {
                              "orv save: book → text (XmlWriter on StringOutput)", keep_book,
                              [](Held& h) {
                                  h.output = std::make_unique<StringOutput>();
-                                 {
-                                     XmlWriter writer(*h.output, "root", 1, 64);
-                                     serialize(writer, h.book, "contacts");
-                                     writer.finish();
-                                 }
+                                 save_book(h.book, *h.output);
                                  return static_cast<std::uint64_t>(h.output->size());
                              },
                              [](Held& h) { h.output.reset(); }, books.orv_bytes),

@@ -29,6 +29,7 @@ bool known_load_message(std::string_view message) {
         "found non whitespace chars data outside the root element ",
         "found CDATA data outside the root element ",
         "Cannot find ",
+        "This book uses file layout ",
     };
     if (message == "parse_element: ") return true;
     for (const std::string_view prefix : prefixes)

@@ -13,8 +13,8 @@ namespace orv::fuzz {
 // records the input.
 [[noreturn]] void fail(const std::string& what);
 
-// True when `message` has the form of one of the parser's, the reader's or
-// the registry's messages.
+// True when `message` has the form of one of the parser's, the reader's, the
+// registry's or the book file's messages.
 bool known_load_message(std::string_view message);
 
 // A folder of this process's own, made on first use.

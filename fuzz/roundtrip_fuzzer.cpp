@@ -32,9 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CAppDoc original;
     original.OnOpenDocument(QString::fromStdString(input));
     messages.clear();
-    // A value too long for one line is refused; nothing more to compare then.
+    // A value too long for one line is refused, naming the contact and the
+    // field; nothing more to compare then.
     if (!original.OnSaveDocument(QString::fromStdString(first))) {
-        if (messages.size() != 1 || messages.front() != QStringLiteral("string too long"))
+        if (messages.size() != 1 || !messages.front().startsWith(QStringLiteral("Cannot save contact ")))
             orv::fuzz::fail("the first save failed with: " +
                             (messages.empty() ? std::string("no message") : messages.front().toStdString()));
         return 0;

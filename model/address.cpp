@@ -11,6 +11,10 @@ void Address::serialize(IArchive& archive) {
     orv::serialize(archive, state, "state");
     orv::serialize(archive, code, "code");
     orv::serialize(archive, country, "country");
+    if (archive.version() > 2) {
+        orv::serialize(archive, kind, "kind");
+        orv::serialize(archive, po_box, "po_box");
+    }
 }
 
 }  // namespace orv

@@ -14,7 +14,7 @@ public:
     static const char* static_class_name() { return "Address"; }
     const char* class_name() const { return static_class_name(); }
 
-    // The six texts in file order.
+    // The six texts in file order; from layout 3 on the kind and post box.
     void serialize(IArchive& archive);
 
     friend bool operator==(const Address&, const Address&) = default;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/pieces.h"
 #include "serialization/adapters.h"
 
 namespace orv {
@@ -65,6 +66,14 @@ void Contact::serialize(IArchive& archive) {
     orv::serialize(archive, m_addresses, "m_addresses");
     orv::serialize(archive, m_events, "m_events");
     if (archive.version() > 1) orv::serialize(archive, m_email, "m_email");
+    if (archive.version() > 2) {
+        orv::serialize(archive, m_phones, "m_phones");
+        orv::serialize(archive, m_emails, "m_emails");
+        // A note or an inline photo may be far longer than a line can hold.
+        serialize_in_pieces(archive, m_note, "m_note");
+        orv::serialize(archive, m_uid, "m_uid");
+        serialize_in_pieces(archive, m_kept, "m_kept");
+    }
 }
 
 std::size_t Contact::describe(std::vector<Bytes>& texts) const {

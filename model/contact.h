@@ -57,7 +57,8 @@ public:
     // If cloning fails this contact is left as it was.
     void assign(const Contact& other);
 
-    // m_email takes part only from layout version 2 on.
+    // m_email takes part only from layout version 2 on, the phones, further
+    // e-mail addresses, note, UID and kept properties from layout 3 on.
     void serialize(IArchive& archive);
 
     // Appends "Contact", "first.last" and the e-mail; returns the array's size.

@@ -13,7 +13,8 @@ void register_model_classes() {
         .add(ClassRegistration<Address, Address>("Address"))
         .add(ClassRegistration<IEvent, Birthday>("Birthday"))
         .add(ClassRegistration<IEvent, Meeting>("Meeting"))
-        .add(ClassRegistration<IEvent, Gig>("Gig"));
+        .add(ClassRegistration<IEvent, Gig>("Gig"))
+        .add(ClassRegistration<IEvent, Anniversary>("Anniversary"));
 }
 
 }  // namespace orv

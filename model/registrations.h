@@ -4,8 +4,8 @@
 
 namespace orv {
 
-// Contact in "Contact", Address in "Address", then Birthday, Meeting and Gig
-// in "IEvent", in that order.
+// Contact in "Contact", Address in "Address", then Birthday, Meeting, Gig
+// and Anniversary in "IEvent", in that order.
 void register_model_classes();
 
 }  // namespace orv

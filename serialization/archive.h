@@ -59,6 +59,10 @@ public:
     virtual void read_signed_short(std::string_view /*tag*/, std::string_view /*attribute*/, SignedShort& /*value*/) {}
     virtual void read_bool(std::string_view /*tag*/, std::string_view /*attribute*/, bool& /*value*/) {}
 
+protected:
+    // For an archive that learns its layout from its input while being made.
+    void set_version(std::int32_t version) { version_ = version; }
+
 private:
     std::int32_t version_;
 };

@@ -38,6 +38,12 @@ XmlReader::XmlReader(XmlInput& input, std::string_view root_name, std::int32_t v
     }
 }
 
+XmlReader::XmlReader(XmlInput& input, std::string_view root_name, VersionChooser choose)
+    : XmlReader(input, root_name, 0) {
+    // The parser still holds the root's start tag.
+    set_version(choose(parser_.find_attribute("version")));
+}
+
 TokenKind XmlReader::read_attribute(std::string_view tag, std::string_view attribute, Bytes& text) {
     // End tags, text, comments and the like between elements are passed over.
     const TokenKind kind = parser_.next_element(input_);

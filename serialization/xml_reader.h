@@ -17,6 +17,11 @@ class XmlReader : public IArchive {
 public:
     // Skips to the first element called root_name; throws when there is none.
     XmlReader(XmlInput& input, std::string_view root_name, std::int32_t version);
+    // The same, with the version chosen from the root element's version
+    // attribute (null when it has none) once the root is found; a chooser
+    // that throws ends the construction.
+    using VersionChooser = std::int32_t (*)(const std::string_view* root_version);
+    XmlReader(XmlInput& input, std::string_view root_name, VersionChooser choose);
 
     bool is_storing() const override { return false; }
 

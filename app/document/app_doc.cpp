@@ -10,12 +10,10 @@
 #include <utility>
 
 #include "app/document/message_box.h"
+#include "model/book_file.h"
 #include "model/registrations.h"
 #include "serialization/error.h"
 #include "serialization/output.h"
-#include "serialization/xml_input.h"
-#include "serialization/xml_reader.h"
-#include "serialization/xml_writer.h"
 
 namespace {
 
@@ -83,9 +81,7 @@ bool CAppDoc::OnOpenDocument(const QString& path) {
             AfxMessageBox(QStringLiteral("Cannot open %1").arg(path));
             return false;
         }
-        orv::XmlInput input(bytes);
-        orv::XmlReader reader(input, "root", 1);
-        orv::serialize(reader, m_contacts, "contacts");
+        orv::load_book(bytes, m_contacts);
         UpdateAllViews(nullptr, HINT_REBUILD);
         return true;
     } catch (...) {
@@ -99,11 +95,7 @@ bool CAppDoc::OnSaveDocument(const QString& path) {
         // The whole text exists before the file is touched, so a failure
         // while it is made leaves the file as it was.
         orv::StringOutput output;
-        {
-            orv::XmlWriter writer(output, "root", 1, 64);
-            orv::serialize(writer, m_contacts, "contacts");
-            writer.finish();
-        }
+        orv::save_book(m_contacts, output);
         if (!write_whole_file(path, output.view())) return false;
         SetModifiedFlag(false);
         return true;

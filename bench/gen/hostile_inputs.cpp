@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "bench/gen/book_generator.h"
+#include "model/book_file.h"
 #include "serialization/output.h"
-#include "serialization/xml_writer.h"
 
 namespace orv::bench {
 
@@ -200,12 +200,10 @@ Bytes unterminated_reference(std::size_t bytes) {
 
 Bytes map_with_count(std::size_t contacts, const char* count_text) {
     ContactBook book = generate_book(contacts);
+    // A file of the Windows program's layout: no e-mail addresses.
+    for (auto& entry : book) entry.second.m_email.clear();
     StringOutput output;
-    {
-        XmlWriter writer(output, "root", 1, 64);
-        serialize(writer, book, "contacts");
-        writer.finish();
-    }
+    save_book(book, output);
     Bytes text(output.view());
     const Bytes from = "<map name=\"contacts\" count=\"" + std::to_string(contacts) + "\" >";
     const std::size_t at = text.find(from);

@@ -162,14 +162,15 @@ TEST_P(CliTest, ShowPrintsTheRowsOfTheTree) {
     EXPECT_EQ(broken.err, "unexpected end of file looking for tag: string\n");
 }
 
-TEST_P(CliTest, AddContactStartsANewBookWithoutTheEmail) {
+TEST_P(CliTest, AddContactStartsANewBookWithTheEmail) {
     Result result = orv({"add-contact", "new.xml", "Eve", "Stone", "eve@example.org"});
     EXPECT_EQ(result.exit, 0);
     EXPECT_EQ(result.out, "1\n");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(read_bytes(path("new.xml")),
               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
-              "<root version=\"1\">\n"
+              "<root version=\"2\">\n"
+              "<unsigned_long name=\"layout\" value=\"2\"/>\n"
               "<map name=\"contacts\" count=\"1\" >\n"
               "\t<unsigned_long name=\"K0\" value=\"1\"/>\n"
               "\t<class derived_type=\"Contact\" name=\"V0\" >\n"
@@ -179,12 +180,13 @@ TEST_P(CliTest, AddContactStartsANewBookWithoutTheEmail) {
               "\t\t\t</vector>\n"
               "\t\t<vector name=\"m_events\" count=\"0\" >\n"
               "\t\t\t</vector>\n"
+              "\t\t<string name=\"m_email\" length=\"15\" value=\"eve@example.org\"/>\n"
               "\t\t</class>\n"
               "\t</map>\n"
               "</root>\n");
     result = orv({"add-contact", "new.xml", "", "", ""});
     EXPECT_EQ(result.out, "2\n");
-    EXPECT_EQ(orv({"show", "new.xml"}).out, "Contact\tEve.Stone\t\t\nContact\t.\t\t\n");
+    EXPECT_EQ(orv({"show", "new.xml"}).out, "Contact\tEve.Stone\teve@example.org\t\nContact\t.\t\t\n");
 }
 
 TEST_P(CliTest, AddContactToABookTakesTheLargestIdPlusOne) {
@@ -192,7 +194,7 @@ TEST_P(CliTest, AddContactToABookTakesTheLargestIdPlusOne) {
     const Result result = orv({"add-contact", book, "Eve", "Stone", "eve@example.org"});
     EXPECT_EQ(result.exit, 0);
     EXPECT_EQ(result.out, "6\n");
-    EXPECT_EQ(orv({"show", book}).out, std::string(book_rows) + "Contact\tEve.Stone\t\t\n");
+    EXPECT_EQ(orv({"show", book}).out, std::string(book_rows) + "Contact\tEve.Stone\teve@example.org\t\n");
 
     const Result broken = orv({"add-contact", data_path("truncated.xml"), "Eve", "Stone", ""});
     EXPECT_EQ(broken.exit, 1);

@@ -119,7 +119,7 @@ TEST_F(AppDocTest, SavingWritesLineFeedsOnlyWhateverTheInput) {
     }
 }
 
-TEST_F(AppDocTest, SaveAndReopenKeepsIdsContactsAddressesAndEventsButNotTheEmail) {
+TEST_F(AppDocTest, SaveAndReopenKeepsIdsContactsAddressesEventsAndTheEmail) {
     orv::ContactBook book;
     book[3] = orv::Contact("Cy", "Dee", "cy@example.org");
     book[3].m_addresses.push_back({"1", "Main St", "Springfield", "IL", "62701", "USA"});
@@ -135,11 +135,49 @@ TEST_F(AppDocTest, SaveAndReopenKeepsIdsContactsAddressesAndEventsButNotTheEmail
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(saved, std::vector<QString>{path("book.xml")});
 
+    // The e-mail addresses need layout 2.
+    EXPECT_NE(read_bytes(path("book.xml")).find("<root version=\"2\">\n"), std::string::npos);
     CAppDoc reopened;
     ASSERT_TRUE(reopened.DoOpen(path("book.xml")));
-    for (auto& entry : book) entry.second.m_email.clear();
     EXPECT_EQ(reopened.m_contacts, book);
     EXPECT_TRUE(messages.empty());
+}
+
+// What the model's later layouts hold survives the document's save and
+// open, and a second save writes the same bytes.
+TEST_F(AppDocTest, LayoutThreeBookSavedOpenedAndSavedAgainIsByteIdentical) {
+    doc.m_contacts = sample_book();
+    orv::Contact& ann = doc.m_contacts[2];
+    ann.m_email = "ann@example.org";
+    ann.m_phones = {{"cell", "+44 7700 900123"}};
+    ann.m_emails = {{"work", "ann@work.example"}};
+    ann.m_note = "Two\nlines, \"quoted\"";
+    ann.m_uid = "urn:uuid:0e8a4b2c-5d1f-4e3a-9b7c-2f6d8e1a3c5b";
+    ann.m_kept = {"PHOTO;ENCODING=b;TYPE=JPEG:" + orv::Bytes(100000, 'Q')};
+    ann.m_addresses[0].po_box = "PO Box 7";
+    ann.m_events.push_back(event<orv::Anniversary>(at(2015, 6, 20, 15, 0), "wedding"));
+    ASSERT_TRUE(doc.DoSave(path("first.xml")));
+    EXPECT_EQ(read_bytes(path("first.xml"))
+                  .rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
+                         "<root version=\"3\">\n",
+                         0),
+              0u);
+
+    CAppDoc reopened;
+    ASSERT_TRUE(reopened.DoOpen(path("first.xml")));
+    EXPECT_EQ(reopened.m_contacts, doc.m_contacts);
+    ASSERT_TRUE(reopened.DoSave(path("second.xml")));
+    EXPECT_EQ(read_bytes(path("second.xml")), read_bytes(path("first.xml")));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(AppDocTest, FileOfALaterLayoutIsRefusedWithItsNumber) {
+    orv::Bytes text = read_bytes(data_path("book.xml"));
+    text.replace(text.find("<root version=\"1\">"), 18, "<root version=\"4\">");
+    write_bytes(path("later.xml"), text);
+    EXPECT_FALSE(doc.DoOpen(path("later.xml")));
+    EXPECT_EQ(messages, std::vector<std::string>{"This book uses file layout 4; this program reads layouts 1 to 3"});
+    EXPECT_TRUE(doc.m_contacts.empty());
 }
 
 TEST_F(AppDocTest, WindowsLineBreakInsideDetailsReadsBackAsStored) {
@@ -177,7 +215,9 @@ TEST_F(AppDocTest, TextTooLongForTheFormatLeavesTheOldFileAndTheFlag) {
     doc.SetModifiedFlag();
 
     EXPECT_FALSE(doc.DoSave(path("book.xml")));
-    EXPECT_EQ(messages, std::vector<std::string>{"string too long"});
+    EXPECT_EQ(messages, std::vector<std::string>{"Cannot save contact 1 (" + std::string(40, 'x') +
+                                                 "...): the first name takes 16200 bytes in the file; at most 16144 "
+                                                 "fit"});
     EXPECT_EQ(read_bytes(path("book.xml")), "old contents\n");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(doc.GetPathName().isEmpty());

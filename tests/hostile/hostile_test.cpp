@@ -19,6 +19,7 @@
 
 #include "bench/gen/book_generator.h"
 #include "bench/gen/hostile_inputs.h"
+#include "model/book_file.h"
 #include "model/contact_book.h"
 #include "model/registrations.h"
 #include "serialization/error.h"
@@ -131,7 +132,7 @@ Pulled pull_all(const Bytes& text) {
     return pulled;
 }
 
-// Loading as the document does: root "root", version 1, the map "contacts".
+// Loading as the document does.
 struct Loaded {
     ContactBook book;
     Bytes error;
@@ -141,9 +142,7 @@ Loaded load_book(const Bytes& text) {
     register_model_classes();
     Loaded loaded;
     try {
-        XmlInput input(text);
-        XmlReader reader(input, "root", 1);
-        serialize(reader, loaded.book, "contacts");
+        orv::load_book(text, loaded.book);
     } catch (const Error& e) {
         loaded.error = e.what();
     }
@@ -343,14 +342,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HostileLoad, FiftyMegabyteNameIsRefusedOnSave) {
     ContactBook book = load_book(bench::huge_value(50 * MB)).book;
+    ASSERT_NE(book.find(7), nullptr);
+    const Bytes& name = book.find(7)->m_first;
     StringOutput output;
-    XmlWriter writer(output, "root", 1, 64);
     const Cost cost = measure([&] {
         try {
-            serialize(writer, book, "contacts");
+            save_book(book, output);
             ADD_FAILURE() << "the save went through";
-        } catch (const std::length_error& e) {
-            EXPECT_STREQ(e.what(), "string too long");
+        } catch (const Error& e) {
+            // The message quotes the start of the name only.
+            EXPECT_EQ(Bytes(e.what()), "Cannot save contact 7 (" + name.substr(0, 40) + "...): the first name takes " +
+                                           std::to_string(name.size()) + " bytes in the file; at most 16144 fit");
         }
     });
     // Refused before the value is copied.

@@ -15,9 +15,9 @@ namespace orv {
 namespace {
 
 using test::line_of;
-using test::load_book;
+using test::load_at;
 using test::replaced;
-using test::save_book;
+using test::save_at;
 using test::tabs;
 
 DateTime at(SignedInt year, SignedInt month, SignedInt day, SignedInt hour, SignedInt minute) {
@@ -108,10 +108,10 @@ TEST_P(ContactBookVersionTest, WorkedExampleIsByteExactAndReadsBack) {
 
     const Bytes expected =
         replaced(tabs(ann_lee_head), "%VERSION%", std::to_string(c.version)) + tabs(c.email_line) + tabs(ann_lee_tail);
-    EXPECT_EQ(save_book(book, c.version), expected);
+    EXPECT_EQ(save_at(book, c.version), expected);
 
     ContactBook loaded;
-    load_book(expected, loaded, c.version);
+    load_at(expected, loaded, c.version);
     Contact want = ann_lee();
     want.m_email = c.email_read_back;
     ASSERT_EQ(ids_of(loaded), (std::vector<UnsignedLong>{1}));
@@ -135,10 +135,10 @@ TEST_F(ContactBookTest, EmptyBookWritesAnEmptyMapAndLoadingClears) {
   </map>
 </root>
 )");
-    EXPECT_EQ(save_book(book, 1), expected);
+    EXPECT_EQ(save_at(book, 1), expected);
 
     book[7] = ann_lee();
-    load_book(expected, book, 1);
+    load_at(expected, book, 1);
     EXPECT_TRUE(book.empty());
 }
 
@@ -189,12 +189,12 @@ Bytes three_contacts_with(const char* a, const char* b, const char* c) {
 
 TEST_F(ContactBookTest, IdsLoadInAscendingOrderAndSaveRenumbered) {
     ContactBook book;
-    load_book(three_contacts_with("5", "2", "9"), book, 1);
+    load_at(three_contacts_with("5", "2", "9"), book, 1);
     ASSERT_EQ(ids_of(book), (std::vector<UnsignedLong>{2, 5, 9}));
     EXPECT_EQ(book.find(2)->m_first, "id2_");
     EXPECT_EQ(book.find(5)->m_first, "id5_");
     EXPECT_EQ(book.find(9)->m_first, "id9_");
-    EXPECT_EQ(save_book(book, 1), three_contacts_with("2", "5", "9"));
+    EXPECT_EQ(save_at(book, 1), three_contacts_with("2", "5", "9"));
 }
 
 TEST_F(ContactBookTest, RepeatedIdKeepsTheLaterContactEntirely) {
@@ -203,15 +203,15 @@ TEST_F(ContactBookTest, RepeatedIdKeepsTheLaterContactEntirely) {
     ContactBook later;
     later[4] = Contact("Bob", "Ray", "");
     // Splice the later entry's lines after the earlier one's.
-    const Bytes first = save_book(earlier, 1);
-    const Bytes second = save_book(later, 1);
+    const Bytes first = save_at(earlier, 1);
+    const Bytes second = save_at(later, 1);
     const std::size_t entry_begin = second.find("\t<unsigned_long");
     const std::size_t entry_end = second.rfind("\t</map>");
     Bytes text = replaced(first, "count=\"1\" >\n\t<unsigned_long", "count=\"2\" >\n\t<unsigned_long");
     text.insert(text.rfind("\t</map>"), second.substr(entry_begin, entry_end - entry_begin));
 
     ContactBook book;
-    load_book(text, book, 1);
+    load_at(text, book, 1);
     ASSERT_EQ(ids_of(book), (std::vector<UnsignedLong>{4}));
     EXPECT_EQ(*book.find(4), Contact("Bob", "Ray", ""));
     EXPECT_TRUE(book.find(4)->m_events.empty()) << "the earlier contact's events must not survive";
@@ -246,9 +246,9 @@ TEST_F(ContactBookTest, NextIdFollowsALoadedBook) {
     ContactBook book;
     book[1] = Contact("A", "", "");
     book[3] = Contact("B", "", "");
-    const Bytes text = save_book(book, 1);
+    const Bytes text = save_at(book, 1);
     ContactBook loaded;
-    load_book(text, loaded, 1);
+    load_at(text, loaded, 1);
     EXPECT_EQ(loaded.next_id(), 4u);
 }
 
@@ -297,14 +297,14 @@ const Event& only_event(const ContactBook& book) {
 TEST_F(ContactBookTest, MeetingNamedPartyKeepsItsKindText) {
     const Bytes text = event_document("Meeting", {2009, 3, 14, 8, 30, 0}, "Party", "pool");
     ContactBook book;
-    load_book(text, book, 1);
+    load_at(text, book, 1);
     const Event& loaded = only_event(book);
     EXPECT_STREQ(loaded.class_name(), "Meeting");
     EXPECT_EQ(loaded.m_event, "Party");
     std::vector<Bytes> row;
     loaded.describe(row);
     EXPECT_EQ(row, (std::vector<Bytes>{"Party", "08:30 Saturday, March 14, 2009", "pool"}));
-    EXPECT_EQ(save_book(book, 1), text);
+    EXPECT_EQ(save_at(book, 1), text);
 
     book.find(1)->m_events.at(0)->set(at(2009, 3, 14, 8, 30), "pool");
     EXPECT_EQ(only_event(book).m_event, "Meeting");
@@ -324,12 +324,12 @@ class DateArrayTest : public ContactBookTest, public testing::WithParamInterface
 TEST_P(DateArrayTest, LoadsFromTheFirstSixValues) {
     const DateArrayCase& c = GetParam();
     ContactBook book;
-    load_book(event_document("Birthday", c.stored, "Birthday", "cake"), book, 1);
+    load_at(event_document("Birthday", c.stored, "Birthday", "cake"), book, 1);
     const Event& loaded = only_event(book);
     EXPECT_EQ(loaded.m_date.is_valid(), c.valid);
     EXPECT_EQ(loaded.m_event, "Birthday");
     EXPECT_EQ(loaded.m_details, "cake");
-    EXPECT_EQ(save_book(book, 1), event_document("Birthday", c.saved_back, "Birthday", "cake"));
+    EXPECT_EQ(save_at(book, 1), event_document("Birthday", c.saved_back, "Birthday", "cake"));
 }
 
 const std::vector<int> invalid_date{-1, -1, -1, -1, -1, -1};
@@ -350,7 +350,7 @@ TEST_F(ContactBookTest, InvalidDateIsWrittenAsMinusOnes) {
     late.set_date_time(2009, 3, 14, 24, 0, 0);
     Contact& contact = book[1] = Contact("Ann", "Lee", "");
     contact.m_events.push_back(event<Gig>(late, "band"));
-    EXPECT_EQ(save_book(book, 1), event_document("Gig", invalid_date, "Gig", "band"));
+    EXPECT_EQ(save_at(book, 1), event_document("Gig", invalid_date, "Gig", "band"));
 }
 
 // Two contacts: Ann (one address, one Birthday) under 1 and Bob (no address,
@@ -379,12 +379,12 @@ class FailedLoadTest : public ContactBookTest, public testing::WithParamInterfac
 TEST_P(FailedLoadTest, KeepsExactlyTheContactsCompletedBefore) {
     const FailedLoadCase& c = GetParam();
     ContactBook original = two_contacts();
-    const Bytes broken = c.corrupt(save_book(original, 1));
+    const Bytes broken = c.corrupt(save_at(original, 1));
 
     ContactBook book;
     book[42] = Contact("Stale", "", "");
     try {
-        load_book(broken, book, 1);
+        load_at(broken, book, 1);
         ADD_FAILURE() << "the load did not fail";
     } catch (const Error& error) {
         EXPECT_EQ(Bytes(error.what()), c.message(broken));

@@ -146,7 +146,7 @@ TEST(ContactTest, ConstructedFromThreeTextsHasNoAddressesOrEvents) {
     EXPECT_TRUE(contact.m_events.empty());
 }
 
-// The three event classes through the registry, the way loading and the
+// The event classes through the registry, the way loading and the
 // view's Add Event make them.
 class EventTest : public testing::TestWithParam<const char*> {
 protected:
@@ -199,7 +199,7 @@ TEST_P(EventTest, CloneIsAnIndependentEqualEventOfTheSameClass) {
 TEST_P(EventTest, EqualityNeedsTheSameClassAndMembers) {
     const auto event = make();
     event->set(at(2009, 3, 14, 8, 30), "cake");
-    for (const char* other : {"Birthday", "Meeting", "Gig"}) {
+    for (const char* other : {"Birthday", "Meeting", "Gig", "Anniversary"}) {
         const auto different = root_registry<IEvent>().create(other);
         different->set(at(2009, 3, 14, 8, 30), "cake");
         dynamic_cast<Event&>(*different).m_event = dynamic_cast<const Event&>(*event).m_event;
@@ -213,7 +213,7 @@ TEST_P(EventTest, EqualityNeedsTheSameClassAndMembers) {
     EXPECT_FALSE(*other_details == *event);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EventTest, testing::Values("Birthday", "Meeting", "Gig"),
+INSTANTIATE_TEST_SUITE_P(Kinds, EventTest, testing::Values("Birthday", "Meeting", "Gig", "Anniversary"),
                          [](const testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 }  // namespace

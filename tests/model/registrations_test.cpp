@@ -25,8 +25,8 @@ TEST(RegistrationsTest, RepeatedRegistrationLeavesOneCreatorPerName) {
     EXPECT_TRUE(root_registry<Address>().contains("Address"));
 
     EXPECT_EQ(root_registry<IEvent>().family_name(), "IEvent");
-    EXPECT_EQ(root_registry<IEvent>().size(), 3u);
-    for (const char* name : {"Birthday", "Meeting", "Gig"})
+    EXPECT_EQ(root_registry<IEvent>().size(), 4u);
+    for (const char* name : {"Birthday", "Meeting", "Gig", "Anniversary"})
         EXPECT_STREQ(root_registry<IEvent>().create(name)->class_name(), name);
 }
 

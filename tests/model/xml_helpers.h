@@ -1,6 +1,6 @@
 #pragma once
-// Writing and reading a contact book the way the document does, and a
-// readable way to spell whole expected documents.
+// Writing and reading a contact book's description with an archive of any
+// version, and a readable way to spell whole expected documents.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/book_file.h"
 #include "model/contact_book.h"
 #include "serialization/output.h"
 #include "serialization/xml_input.h"
@@ -36,20 +37,30 @@ inline Bytes tabs(std::string_view text) {
     return out;
 }
 
-inline Bytes save_book(ContactBook& book, std::int32_t version) {
+// The book's map alone, in a file of the book's root and indentation, with
+// an archive of the given version; save_book and load_book write and read
+// the same for layout 1.
+inline Bytes save_at(ContactBook& book, std::int32_t version) {
     StringOutput output;
     {
-        XmlWriter writer(output, "root", version, 64);
-        serialize(writer, book, "contacts");
+        XmlWriter writer(output, book_root_name, version, book_indent_levels);
+        serialize(writer, book, book_collection_name);
         writer.finish();
     }
     return Bytes(output.view());
 }
 
-inline void load_book(const Bytes& text, ContactBook& book, std::int32_t version) {
+inline void load_at(const Bytes& text, ContactBook& book, std::int32_t version) {
     XmlInput input(text);
-    XmlReader reader(input, "root", version);
-    serialize(reader, book, "contacts");
+    XmlReader reader(input, book_root_name, version);
+    serialize(reader, book, book_collection_name);
+}
+
+// The whole file text as the program saves it.
+inline Bytes saved_text(const ContactBook& book) {
+    StringOutput output;
+    save_book(book, output);
+    return Bytes(output.view());
 }
 
 // The text with its single occurrence of `from` replaced.

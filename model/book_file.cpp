@@ -1,0 +1,132 @@
+#include "model/book_file.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "model/events.h"
+#include "model/field_limits.h"
+#include "serialization/adapters.h"
+#include "serialization/error.h"
+#include "serialization/xml_input.h"
+#include "serialization/xml_reader.h"
+#include "serialization/xml_writer.h"
+
+namespace orv {
+
+namespace {
+
+bool is_layout_1_event(const IEvent& event) {
+    const std::string_view name = event.class_name();
+    return name == birthday_name || name == meeting_name || name == gig_name;
+}
+
+bool needs_layout_3(const Contact& contact) {
+    if (!contact.m_phones.empty() || !contact.m_emails.empty() || !contact.m_note.empty() || !contact.m_uid.empty() ||
+        !contact.m_kept.empty())
+        return true;
+    for (const Address& address : contact.m_addresses)
+        if (!address.kind.empty() || !address.po_box.empty()) return true;
+    // The Windows program knows only the first three event classes.
+    for (const auto& event : contact.m_events)
+        if (!is_layout_1_event(*event)) return true;
+    return false;
+}
+
+// The whole file below the root. From layout 2 on the layout's number comes
+// first: the Windows program reads every file as layout 1, so its first read
+// (the map's count) meets this element and fails with its tag-check message.
+// Without it a layout-2 book of one contact would read there without an
+// error, its e-mail address silently dropped.
+void describe_file(IArchive& archive, ContactBook& book) {
+    if (archive.version() > 1) {
+        auto layout = static_cast<UnsignedLong>(archive.version());
+        serialize(archive, layout, "layout");  // not compared on load: the root chose the layout
+    }
+    serialize(archive, book, book_collection_name);
+}
+
+// "7" for "007"; a number too long to show whole is cut short.
+Bytes shown_number(std::string_view digits) {
+    while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+    constexpr std::size_t longest = 20;
+    if (digits.size() > longest) return Bytes(digits.substr(0, longest)) + "...";
+    return Bytes(digits);
+}
+
+std::int32_t layout_from_root(const std::string_view* version) {
+    if (version == nullptr) return 1;
+    for (std::int32_t layout = 2; layout <= highest_layout; ++layout)
+        if (*version == std::to_string(layout)) return layout;
+    // Any other text, "02" and " 2" included, is read as layout 1, as the
+    // Windows program reads it; only a number above the known layouts is
+    // refused.
+    const bool decimal = !version->empty() && version->find_first_not_of("0123456789") == std::string_view::npos;
+    if (decimal) {
+        const Bytes number = shown_number(*version);
+        if (number.size() > 1 || number[0] > '0' + highest_layout)
+            throw_error("This book uses file layout " + number + "; this program reads layouts 1 to " +
+                        std::to_string(highest_layout));
+    }
+    return 1;
+}
+
+// At most this many bytes of a name go into a message, cut where a UTF-8
+// sequence starts: the name itself may be the text that is too long.
+Bytes shown_name(const Contact& contact) {
+    constexpr std::size_t longest = 40;
+    Bytes name = contact.m_first.substr(0, longest + 1);
+    if (!contact.m_first.empty() && !contact.m_last.empty()) name += ' ';
+    name.append(contact.m_last, 0, longest + 1);
+    if (name.empty()) return "no name";
+    if (name.size() <= longest) return name;
+    std::size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    return name.substr(0, cut) + "...";
+}
+
+}  // namespace
+
+std::int32_t needed_layout(const ContactBook& book) {
+    std::int32_t layout = 1;
+    for (const auto& [id, contact] : book) {
+        if (needs_layout_3(contact)) return 3;
+        if (!contact.m_email.empty()) layout = 2;
+    }
+    return layout;
+}
+
+std::int32_t save_book(const ContactBook& book, IOutput& output) {
+    const std::int32_t layout = needed_layout(book);
+    XmlWriter writer(output, book_root_name, layout, book_indent_levels);
+    // Storing only reads the book; the adapters take their members by
+    // reference for both directions.
+    auto& stored = const_cast<ContactBook&>(book);
+    try {
+        describe_file(writer, stored);
+    } catch (const std::length_error&) {
+        // The writer stops at the first element that is too long, and the
+        // contacts are written in id order: the first contact with a field
+        // that does not fit is the one.
+        for (const auto& [id, contact] : book) {
+            if (const auto problem = first_field_too_long(contact, layout)) {
+                throw_error("Cannot save contact " + std::to_string(id) + " (" + shown_name(contact) +
+                            "): " + field_description(problem->field, problem->position) + " takes " +
+                            std::to_string(problem->written) + " bytes in the file; at most " +
+                            std::to_string(field_limit(problem->field)) + " fit");
+            }
+        }
+        throw;
+    }
+    writer.finish();
+    return layout;
+}
+
+std::int32_t load_book(std::string_view bytes, ContactBook& book) {
+    book.clear();
+    XmlInput input(bytes);
+    XmlReader reader(input, book_root_name, &layout_from_root);
+    describe_file(reader, book);
+    return reader.version();
+}
+
+}  // namespace orv

@@ -1,0 +1,36 @@
+#pragma once
+// The contact book file: root element "root" with the layout version, 64
+// indentation levels, the book as the map "contacts". Layout 1 is the file
+// the Windows program reads and writes; layout 2 adds each contact's e-mail
+// address; layout 3 the phones, further e-mail addresses, note, UID, kept
+// vCard properties, address kind and post box, and Anniversary events.
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/contact_book.h"
+#include "serialization/output.h"
+
+namespace orv {
+
+inline constexpr std::string_view book_root_name = "root";
+inline constexpr std::int32_t book_indent_levels = 64;
+inline constexpr std::string_view book_collection_name = "contacts";
+inline constexpr std::int32_t highest_layout = 3;
+
+// The lowest layout that holds everything the book holds.
+std::int32_t needed_layout(const ContactBook& book);
+
+// Writes the whole file text in the lowest layout that holds the book and
+// returns that layout. A text too long for a line of the file fails with a
+// message naming the contact and the field; the output then holds a
+// partial text.
+std::int32_t save_book(const ContactBook& book, IOutput& output);
+
+// Reads a whole file into the book, in the layout its root's version
+// attribute names: exactly "2" or "3" select those, a decimal number above
+// 3 fails, anything else is layout 1. A failed load keeps the contacts
+// completed before the failure. Returns the layout read.
+std::int32_t load_book(std::string_view bytes, ContactBook& book);
+
+}  // namespace orv

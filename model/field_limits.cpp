@@ -1,0 +1,147 @@
+#include "model/field_limits.h"
+
+#include <string>
+
+#include "serialization/text.h"
+#include "serialization/value_escape.h"
+
+namespace orv {
+
+namespace {
+
+struct FieldInfo {
+    std::string_view member;
+    std::string_view label;
+    std::string_view owner;  // the list element holding it, if any
+};
+
+FieldInfo info(Field field) {
+    switch (field) {
+        case Field::first: return {"m_first", "first name", ""};
+        case Field::last: return {"m_last", "last name", ""};
+        case Field::email: return {"m_email", "e-mail address", ""};
+        case Field::uid: return {"m_uid", "UID", ""};
+        case Field::address_name_or_number: return {"name_or_number", "name or number", "address"};
+        case Field::address_street: return {"street", "street", "address"};
+        case Field::address_town: return {"town", "town", "address"};
+        case Field::address_state: return {"state", "state", "address"};
+        case Field::address_code: return {"code", "postal code", "address"};
+        case Field::address_country: return {"country", "country", "address"};
+        case Field::address_kind: return {"kind", "address kind", "address"};
+        case Field::address_po_box: return {"po_box", "post office box", "address"};
+        case Field::event_kind: return {"m_event", "event kind", "event"};
+        case Field::event_details: return {"m_details", "event details", "event"};
+        case Field::phone_kind: return {"m_kind", "phone kind", "phone"};
+        case Field::phone_number: return {"m_number", "phone number", "phone"};
+        case Field::email_kind: return {"m_kind", "e-mail kind", "e-mail address"};
+        case Field::email_address: return {"m_address", "e-mail address", "e-mail address"};
+    }
+    return {"", "", ""};
+}
+
+std::size_t decimal_digits(std::size_t value) {
+    std::size_t digits = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+// <string name="NAME" length="LENGTH" value="VALUE"/>
+constexpr std::size_t string_element_fixed = 36;
+
+std::size_t written_size(std::string_view value) {
+    if (!value_needs_escape(value)) return value.size();
+    std::size_t size = value.size();
+    for (const char c : value)
+        if (c == '"' || c == '&' || c == '<' || c == '>') size += 4;
+    return size;
+}
+
+// The budget for the value's written bytes and the digits of its length.
+std::size_t value_budget(Field field) { return format_limit - string_element_fixed - info(field).member.size(); }
+
+}  // namespace
+
+std::size_t field_limit(Field field) {
+    const std::size_t budget = value_budget(field);
+    // The longest n with n + digits(n) within the budget.
+    std::size_t n = budget - decimal_digits(budget);
+    while (n + 1 + decimal_digits(n + 1) <= budget) ++n;
+    while (n + decimal_digits(n) > budget) --n;
+    return n;
+}
+
+FieldFit check_field(Field field, std::string_view value) {
+    FieldFit fit;
+    fit.limit = field_limit(field);
+    fit.written = written_size(value);
+    fit.fits = fit.written + decimal_digits(value.size()) <= value_budget(field);
+    return fit;
+}
+
+std::string_view field_member(Field field) { return info(field).member; }
+
+std::string_view field_label(Field field) { return info(field).label; }
+
+Bytes field_description(Field field, std::size_t position) {
+    const FieldInfo about = info(field);
+    Bytes text = "the " + Bytes(about.label);
+    if (position > 0 && !about.owner.empty()) text += " in " + Bytes(about.owner) + " " + std::to_string(position);
+    return text;
+}
+
+Bytes field_too_long_message(Field field) {
+    Bytes label = field_description(field, 0);
+    label[0] = 'T';
+    return label + " can hold at most " + std::to_string(field_limit(field)) + " bytes (each \", < or > counts as 5)";
+}
+
+std::optional<FieldProblem> first_field_too_long(const Contact& contact, std::int32_t layout) {
+    std::optional<FieldProblem> problem;
+    // Records the first failure only; later checks are skipped.
+    const auto check = [&](Field field, std::string_view value, std::size_t position) {
+        if (problem) return;
+        const FieldFit fit = check_field(field, value);
+        if (!fit.fits) problem = FieldProblem{field, position, fit.written};
+    };
+    check(Field::first, contact.m_first, 0);
+    check(Field::last, contact.m_last, 0);
+    for (std::size_t i = 0; i < contact.m_addresses.size(); ++i) {
+        const Address& a = contact.m_addresses[i];
+        check(Field::address_name_or_number, a.name_or_number, i + 1);
+        check(Field::address_street, a.street, i + 1);
+        check(Field::address_town, a.town, i + 1);
+        check(Field::address_state, a.state, i + 1);
+        check(Field::address_code, a.code, i + 1);
+        check(Field::address_country, a.country, i + 1);
+        if (layout > 2) {
+            check(Field::address_kind, a.kind, i + 1);
+            check(Field::address_po_box, a.po_box, i + 1);
+        }
+    }
+    for (std::size_t i = 0; i < contact.m_events.size(); ++i) {
+        // Other event classes describe members this function does not know.
+        if (const auto* event = dynamic_cast<const Event*>(contact.m_events[i].get())) {
+            check(Field::event_kind, event->m_event, i + 1);
+            check(Field::event_details, event->m_details, i + 1);
+        }
+    }
+    if (layout > 1) check(Field::email, contact.m_email, 0);
+    if (layout > 2) {
+        for (std::size_t i = 0; i < contact.m_phones.size(); ++i) {
+            check(Field::phone_kind, contact.m_phones[i].m_kind, i + 1);
+            check(Field::phone_number, contact.m_phones[i].m_number, i + 1);
+        }
+        for (std::size_t i = 0; i < contact.m_emails.size(); ++i) {
+            // The contact's own m_email is e-mail address 1.
+            check(Field::email_kind, contact.m_emails[i].m_kind, i + 2);
+            check(Field::email_address, contact.m_emails[i].m_address, i + 2);
+        }
+        check(Field::uid, contact.m_uid, 0);
+    }
+    return problem;
+}
+
+}  // namespace orv
