@@ -22,7 +22,7 @@ bool is_layout_1_event(const IEvent& event) {
 
 bool needs_layout_3(const Contact& contact) {
     if (!contact.m_phones.empty() || !contact.m_emails.empty() || !contact.m_note.empty() || !contact.m_uid.empty() ||
-        !contact.m_kept.empty())
+        !contact.m_kept.empty() || !contact.m_email_kind.empty())
         return true;
     for (const Address& address : contact.m_addresses)
         if (!address.kind.empty() || !address.po_box.empty()) return true;

@@ -73,6 +73,7 @@ void Contact::serialize(IArchive& archive) {
         serialize_in_pieces(archive, m_note, "m_note");
         orv::serialize(archive, m_uid, "m_uid");
         serialize_in_pieces(archive, m_kept, "m_kept");
+        orv::serialize(archive, m_email_kind, "m_email_kind");
     }
 }
 

@@ -140,6 +140,7 @@ std::optional<FieldProblem> first_field_too_long(const Contact& contact, std::in
             check(Field::email_address, contact.m_emails[i].m_address, i + 2);
         }
         check(Field::uid, contact.m_uid, 0);
+        check(Field::email_kind, contact.m_email_kind, 1);
     }
     return problem;
 }

@@ -31,7 +31,7 @@ enum class Field {
     event_details,
     phone_kind,
     phone_number,
-    email_kind,  // of a further e-mail address
+    email_kind,  // of an e-mail address: position 1 is the contact's m_email
     email_address,
 };
 

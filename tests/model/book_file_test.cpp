@@ -63,6 +63,7 @@ ContactBook layout_3_book() {
     ann.m_note = "Met at\nthe fair, \"lovely\" <3";
     ann.m_uid = "urn:uuid:0e8a4b2c-5d1f-4e3a-9b7c-2f6d8e1a3c5b";
     ann.m_kept = {"X-ORV-TEST;TYPE=a:b", "NICKNAME:Annie", ""};
+    ann.m_email_kind = "home";
     ann.m_events.push_back(event<Anniversary>(at(2015, 6, 20, 15, 0), "wedding"));
     return book;
 }
@@ -115,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"a_note", [](ContactBook& b) { b[2].m_note = "x"; }, 3},
         LayoutCase{"a_uid", [](ContactBook& b) { b[2].m_uid = "urn:uuid:1"; }, 3},
         LayoutCase{"a_kept_property", [](ContactBook& b) { b[2].m_kept.push_back("X-A:b"); }, 3},
+        LayoutCase{"an_email_kind", [](ContactBook& b) { b[2].m_email_kind = "work"; }, 3},
         LayoutCase{"an_address_kind", [](ContactBook& b) { b[2].m_addresses[0].kind = "work"; }, 3},
         LayoutCase{"a_post_box", [](ContactBook& b) { b[2].m_addresses[0].po_box = "7"; }, 3},
         LayoutCase{"an_anniversary",
@@ -171,6 +173,7 @@ TEST_F(BookFileTest, LayoutThreeWorkedExample) {
     ann.m_note = "Met at\nthe fair";
     ann.m_uid = "urn:uuid:0e8a4b2c-5d1f-4e3a-9b7c-2f6d8e1a3c5b";
     ann.m_kept = {"X-ORV-TEST;TYPE=a:b"};
+    ann.m_email_kind = "home";
     const Bytes expected = tabs(R"(
 <?xml version="1.0" encoding="UTF-8" standalone="yes" ?>
 <root version="3">
@@ -229,6 +232,7 @@ the fair"/>
         <string name="V0" length="19" value="X-ORV-TEST;TYPE=a:b"/>
         </vector>
       </vector>
+    <string name="m_email_kind" length="4" value="home"/>
     </class>
   </map>
 </root>
