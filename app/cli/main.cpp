@@ -4,10 +4,10 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDate>
-#include <QFile>
-#include <QFileInfo>
 #include <QString>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -16,6 +16,7 @@
 
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
+#include "app/document/file_path.h"
 #include "app/document/message_box.h"
 
 namespace {
@@ -35,7 +36,9 @@ constexpr std::string_view usage_text =
     "      Print the rows of the contact tree in the order the program shows them,\n"
     "      one line per row: a contact row, then its address and event rows, which\n"
     "      begin with a TAB. The four column texts of a row are separated by TABs;\n"
-    "      a backslash, TAB, CR or LF inside a text is written as \\\\, \\t, \\r, \\n.\n"
+    "      a backslash, TAB, CR or LF inside a text is written as \\\\, \\t, \\r, \\n,\n"
+    "      any other control character as \\x and the hex digits of its bytes (ESC is\n"
+    "      \\x1b), so that a file cannot drive the terminal.\n"
     "  add-contact FILE FIRST LAST EMAIL\n"
     "      Open FILE (or start a new book when FILE does not exist), add the contact\n"
     "      under the next id, save FILE and print the id.\n"
@@ -50,13 +53,49 @@ constexpr std::string_view usage_text =
     "  --help\n"
     "      Print this help.\n"
     "\n"
+    "Commands that change a file hold a lock beside it (FILE.lock) while they read,\n"
+    "change and write it, so that commands run at the same time change it one after\n"
+    "the other; a command that cannot get the lock within a few seconds changes\n"
+    "nothing and fails. A save replaces the file in one step and keeps its owner,\n"
+    "group and mode.\n"
+    "\n"
     "Results go to standard output, messages to standard error. Exit status: 0 on\n"
-    "success, 1 when a file cannot be opened or saved or an edit fails (the message\n"
-    "is the one the program shows), 2 for a wrong call.\n";
+    "success, 1 when a file cannot be opened or saved, an edit fails (the message\n"
+    "is the one the program shows) or the output cannot be written, 2 for a wrong\n"
+    "call.\n";
 
-void write_out(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
+// errno of the first write to standard output that failed, 0 while none has.
+int stdout_failure = 0;
+
+void write_out(std::string_view bytes) {
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() && stdout_failure == 0)
+        stdout_failure = errno != 0 ? errno : EIO;
+}
 
 void write_err(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stderr); }
+
+// Flushes the stream; 0 when everything written to it arrived, else the
+// reason (`earlier` when a write already failed).
+int flush_failure(std::FILE* stream, int earlier) {
+    errno = 0;
+    const bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
+    if (earlier != 0) return earlier;
+    return failed ? (errno != 0 ? errno : EIO) : 0;
+}
+
+std::string reason_text(int code) { return qt_error_string(code).toStdString(); }
+
+// After a change was saved: whether its result reached standard output. When
+// it did not, says that the change was saved all the same.
+bool result_written(const std::string& saved, const std::string& result) {
+    const int failure = flush_failure(stdout, stdout_failure);
+    if (failure == 0) return true;
+    stdout_failure = -1;  // reported here
+    write_err("orv: " + saved + ", but " + result + " cannot be written to standard output: " + reason_text(failure) +
+              "\n");
+    return false;
+}
 
 int usage_error(std::string_view reason) {
     write_err("orv: ");
@@ -66,7 +105,13 @@ int usage_error(std::string_view reason) {
     return exit_usage;
 }
 
-QString path_argument(const std::string& argument) { return QFile::decodeName(QByteArray::fromStdString(argument)); }
+// The bytes of the argument name the file, whatever the locale (no UTF-8
+// decoding that would replace bytes).
+QString path_argument(const std::string& argument) { return PathFromBytes(QByteArray::fromStdString(argument)); }
+
+std::string display_path(const std::string& argument) {
+    return DisplayPath(path_argument(argument)).toUtf8().toStdString();
+}
 
 std::optional<quint32> parse_id(const std::string& text) {
     if (text.empty() || text.size() > 10) return std::nullopt;
@@ -95,16 +140,43 @@ std::optional<QDate> parse_date(const std::string& text) {
     return QDate(*year, *month, *day);
 }
 
+void append_hex(std::string& line, unsigned char byte) {
+    static const char digits[] = "0123456789abcdef";
+    line += "\\x";
+    line += digits[byte >> 4];
+    line += digits[byte & 0xF];
+}
+
+// Control characters never reach the terminal as they are: C0 and DEL, and
+// U+0080 to U+009F as UTF-8 stores them (C2 80 to C2 9F). Other bytes,
+// Windows-1252 text included, are written as stored.
 void append_escaped(std::string& line, std::string_view text) {
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
         switch (c) {
             case '\\': line += "\\\\"; break;
             case '\t': line += "\\t"; break;
             case '\r': line += "\\r"; break;
             case '\n': line += "\\n"; break;
-            default: line += c;
+            default:
+                if (c < 0x20 || c == 0x7F) {
+                    append_hex(line, c);
+                } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                           static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+                    append_hex(line, c);
+                    append_hex(line, static_cast<unsigned char>(text[++i]));
+                } else {
+                    line += static_cast<char>(c);
+                }
         }
     }
+}
+
+// An argument quoted in a usage error, escaped as show escapes texts.
+std::string quoted(const std::string& argument) {
+    std::string text = "'";
+    append_escaped(text, argument);
+    return text + "'";
 }
 
 std::string row_line(const ContactRow& row) {
@@ -134,21 +206,27 @@ int show(CAppDoc& doc, const std::vector<std::string>& args) {
 
 int add_contact(CAppDoc& doc, const std::vector<std::string>& args) {
     const QString path = path_argument(args[0]);
-    if (QFileInfo::exists(path) ? !doc.DoOpen(path) : !doc.DoNew()) return exit_failed;
+    // Whether the book exists is only known once no other writer can make it.
+    if (!doc.LockForChange(path)) return exit_failed;
+    if (KindOfFile(path) != FileKind::Missing ? !doc.DoOpen(path) : !doc.DoNew()) return exit_failed;
     const quint32 id = AddContact(doc, args[1], args[2], args[3]);
     if (id == 0 || !doc.DoSave(path)) return exit_failed;
+    doc.ReleaseLock();
     write_out(std::to_string(id) + "\n");
+    if (!result_written("the contact was saved in " + display_path(args[0]) + " under the id " + std::to_string(id),
+                        "the id"))
+        return exit_failed;
     return exit_ok;
 }
 
 int add_event(CAppDoc& doc, const std::vector<std::string>& args) {
     const std::optional<quint32> id = parse_id(args[1]);
-    if (!id) return usage_error("not a contact id: '" + args[1] + "'");
+    if (!id) return usage_error("not a contact id: " + quoted(args[1]));
     const std::optional<QDate> date = parse_date(args[3]);
-    if (!date) return usage_error("not a day in the form YYYY-MM-DD: '" + args[3] + "'");
+    if (!date) return usage_error("not a day in the form YYYY-MM-DD: " + quoted(args[3]));
 
     const QString path = path_argument(args[0]);
-    if (!doc.DoOpen(path)) return exit_failed;
+    if (!doc.LockForChange(path) || !doc.DoOpen(path)) return exit_failed;
     const orv::Contact* contact = doc.m_contacts.find(*id);
     if (contact == nullptr) {
         // The program adds nothing then; there is nothing to save.
@@ -166,18 +244,21 @@ int add_event(CAppDoc& doc, const std::vector<std::string>& args) {
     input.details = args[6];
     if (!AddEventAndUpdate(doc, *id, input) || contact->m_events.size() == before) return exit_failed;
     if (!doc.DoSave(path)) return exit_failed;
+    doc.ReleaseLock();
 
     // The new event is the contact's last row.
     std::string added;
     for (const ContactRow& row : ContactRows(doc.m_contacts))
         if (row.key == *id) added = row_line(row);
     write_out(added);
+    if (!result_written("the event was saved in " + display_path(args[0]), "its row")) return exit_failed;
     return exit_ok;
 }
 
 int resave(CAppDoc& doc, const std::vector<std::string>& args) {
-    if (!doc.DoOpen(path_argument(args[0]))) return exit_failed;
-    return doc.DoSave(path_argument(args[1])) ? exit_ok : exit_failed;
+    const QString out = path_argument(args[1]);
+    if (!doc.LockForChange(out) || !doc.DoOpen(path_argument(args[0]))) return exit_failed;
+    return doc.DoSave(out) ? exit_ok : exit_failed;
 }
 
 struct Command {
@@ -191,18 +272,7 @@ constexpr Command commands[] = {
     {"add-event", 7, add_event}, {"resave", 2, resave},
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // The raw bytes, before Qt looks at the command line.
-    std::vector<std::string> args(argv + 1, argv + argc);
-    QCoreApplication app(argc, argv);
-
-    SetMessageBoxHandler([](const QString& text) {
-        write_err(text.toUtf8().toStdString());
-        write_err("\n");
-    });
-
+int run(const std::vector<std::string>& args) {
     if (args.empty()) return usage_error("no command given");
     if (args[0] == "--help" || args[0] == "-h") {
         if (args.size() != 1) return usage_error("--help takes no arguments");
@@ -219,5 +289,31 @@ int main(int argc, char** argv) {
         CAppDoc doc;
         return command.run(doc, rest);
     }
-    return usage_error("unknown command '" + args[0] + "'");
+    return usage_error("unknown command " + quoted(args[0]));
+}
+
+// A run succeeds only when everything it wrote arrived.
+int checked_status(int status) {
+    const int out = flush_failure(stdout, stdout_failure);
+    if (out > 0) write_err("orv: cannot write to standard output: " + reason_text(out) + "\n");
+    const bool err_failed = flush_failure(stderr, 0) != 0;
+    if (status == exit_ok && (out != 0 || err_failed)) return exit_failed;
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Past a file-size limit a write fails with EFBIG and the save reports it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    int status = exit_failed;
+    try {
+        // The raw bytes, before Qt looks at the command line.
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        QCoreApplication app(argc, argv);
+        status = run(args);
+    } catch (...) {
+        ShowCaughtException();  // out of memory outside the document's own handlers
+    }
+    return checked_status(status);
 }

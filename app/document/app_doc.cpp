@@ -1,14 +1,12 @@
 #include "app/document/app_doc.h"
 
-#include <QFile>
-#include <QSaveFile>
-
-#include <cerrno>
-#include <cstdint>
-#include <limits>
-#include <string_view>
+#include <new>
 #include <utility>
 
+#include "app/document/book_lock.h"
+#include "app/document/file_path.h"
+#include "app/document/file_read.h"
+#include "app/document/file_save.h"
 #include "app/document/message_box.h"
 #include "model/book_file.h"
 #include "model/registrations.h"
@@ -17,73 +15,49 @@
 
 namespace {
 
-// The parser counts bytes in 32 bits.
-constexpr qint64 largest_file = std::numeric_limits<std::uint32_t>::max();
-
-[[noreturn]] void throw_for(const QString& text) { orv::throw_error(text.toUtf8().toStdString()); }
-
-[[noreturn]] void throw_too_large(const QString& path) {
-    throw_for(
-        QStringLiteral("Cannot open %1: the file is larger than %2 bytes").arg(path, QString::number(largest_file)));
-}
-
-[[noreturn]] void throw_cannot_read(const QString& path, const QFile& file) {
-    throw_for(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-}
-
-// Replaces the file at `path` with `text` in one step. Qt 6.4's commit()
-// can report success after a failed final write, so every write and the
-// flush are checked before it is allowed to commit.
-bool write_whole_file(const QString& path, std::string_view text) {
-    QSaveFile file(path);
-    // Qt leaves "Unknown error" for a failed flush; errno knows better.
-    const auto fail = [&](int code) {
-        const QString reason = code != 0 ? qt_error_string(code) : file.errorString();
-        file.cancelWriting();
-        AfxMessageBox(QStringLiteral("Cannot save %1: %2").arg(path, reason));
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly)) return fail(0);
-    const char* data = text.data();
-    qint64 left = static_cast<qint64>(text.size());
-    while (left > 0) {
-        errno = 0;
-        const qint64 written = file.write(data, left);
-        if (written <= 0) return fail(errno);
-        data += written;
-        left -= written;
+// "Not enough memory to open <path>", or without the path when even that
+// text cannot be made.
+void show_out_of_memory(const QString& format, const QString& path) {
+    try {
+        AfxMessageBox(format.arg(DisplayPath(path)));
+    } catch (...) {
+        AfxMessageBox(QStringLiteral("Not enough memory"));
     }
-    errno = 0;
-    if (!file.flush()) return fail(errno);
-    if (file.error() != QFileDevice::NoError) return fail(0);
-    if (!file.commit()) return fail(0);
-    return true;
 }
 
 }  // namespace
 
 CAppDoc::CAppDoc(QObject* parent) : CDocument(parent) { orv::register_model_classes(); }
 
-CAppDoc::~CAppDoc() { m_contacts.clear(); }
+CAppDoc::~CAppDoc() {
+    m_contacts.clear();
+    ReleaseLock();
+}
 
 bool CAppDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument()) return false;
     m_contacts.clear();
+    m_disk = FileIdentity();
     UpdateAllViews(nullptr, HINT_CLEAR);
     return true;
 }
 
 bool CAppDoc::OnOpenDocument(const QString& path) {
     m_contacts.clear();
+    m_disk = FileIdentity();
     try {
         orv::Bytes bytes;
-        if (!read_file(path, bytes)) {
-            AfxMessageBox(QStringLiteral("Cannot open %1").arg(path));
+        FileIdentity identity;
+        if (!ReadWholeFile(path, bytes, &identity)) {
+            AfxMessageBox(QStringLiteral("Cannot open %1").arg(DisplayPath(path)));
             return false;
         }
         orv::load_book(bytes, m_contacts);
+        m_disk = identity;
         UpdateAllViews(nullptr, HINT_REBUILD);
         return true;
+    } catch (const std::bad_alloc&) {
+        show_out_of_memory(QStringLiteral("Not enough memory to open %1"), path);
     } catch (...) {
         ShowCaughtException();
     }
@@ -96,9 +70,11 @@ bool CAppDoc::OnSaveDocument(const QString& path) {
         // while it is made leaves the file as it was.
         orv::StringOutput output;
         orv::save_book(m_contacts, output);
-        if (!write_whole_file(path, output.view())) return false;
+        if (!SaveText(path, output.view())) return false;
         SetModifiedFlag(false);
         return true;
+    } catch (const std::bad_alloc&) {
+        show_out_of_memory(QStringLiteral("Not enough memory to save %1"), path);
     } catch (...) {
         ShowCaughtException();
     }
@@ -118,28 +94,69 @@ void CAppDoc::SetStatus(const QString& text, qint32 value) {
     emit statusChanged(m_status);
 }
 
-bool CAppDoc::read_file(const QString& path, orv::Bytes& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const qint64 expected = file.size();
-    if (expected > largest_file) throw_too_large(path);
-    bytes.assign(static_cast<std::size_t>(expected), '\0');
-    qint64 done = 0;
-    while (done < expected) {
-        const qint64 got = file.read(bytes.data() + done, expected - done);
-        if (got < 0) throw_cannot_read(path, file);
-        if (got == 0) break;  // the file shrank meanwhile
-        done += got;
+bool CAppDoc::read_file(const QString& path, orv::Bytes& bytes) { return ReadWholeFile(path, bytes); }
+
+// --- Sharing the file with other programs -------------------------------
+
+bool CAppDoc::SaveText(const QString& path, std::string_view text) {
+    SaveTarget target;
+    QString message;
+    if (!FindSaveTarget(path, target, message)) {
+        AfxMessageBox(message);
+        return false;
     }
-    bytes.resize(static_cast<std::size_t>(done));
-    // Files that report no size (pipes, /proc) or that grew meanwhile.
-    char chunk[65536];
-    for (;;) {
-        const qint64 got = file.read(chunk, sizeof chunk);
-        if (got < 0) throw_cannot_read(path, file);
-        if (got == 0) break;
-        if (static_cast<qint64>(bytes.size()) + got > largest_file) throw_too_large(path);
-        bytes.append(chunk, static_cast<std::size_t>(got));
+    BookLock forThisSave;
+    if (!(m_lock && m_lock->Covers(target.file))) {
+        if (!forThisSave.Acquire(path, target.file, m_lockWait, message)) {
+            AfxMessageBox(message);
+            return false;
+        }
+        // What the file is now that no other writer can change it.
+        if (!FindSaveTarget(path, target, message)) {
+            AfxMessageBox(message);
+            return false;
+        }
     }
+    if (!MayOverwrite(path, target.file)) return false;
+    FileIdentity written;
+    if (!ReplaceFile(path, target, text, written, message)) {
+        AfxMessageBox(message);
+        return false;
+    }
+    m_disk = written;
     return true;
+}
+
+bool CAppDoc::MayOverwrite(const QString& path, const QByteArray& file) {
+    const bool own = AbsolutePath(path) == GetPathName() || (m_disk.known && m_disk.file == file);
+    if (!own || CompareWithDisk(path, m_disk) != DiskState::Changed) return true;
+    if (m_overwriteQuestion) return m_overwriteQuestion(path);
+    AfxMessageBox(
+        QStringLiteral("Cannot save %1: another program changed it after it was opened here").arg(DisplayPath(path)));
+    return false;
+}
+
+bool CAppDoc::LockForChange(const QString& path) {
+    ReleaseLock();
+    SaveTarget target;
+    QString message;
+    auto lock = std::make_unique<BookLock>();
+    if (!FindSaveTarget(path, target, message) || !lock->Acquire(path, target.file, m_lockWait, message)) {
+        AfxMessageBox(message);
+        return false;
+    }
+    m_lock = std::move(lock);
+    return true;
+}
+
+void CAppDoc::ReleaseLock() { m_lock.reset(); }
+
+DiskState CAppDoc::CheckDisk() {
+    if (GetPathName().isEmpty()) return DiskState::Unchanged;
+    return CompareWithDisk(GetPathName(), m_disk);
+}
+
+bool CAppDoc::DoReload() {
+    const QString path = GetPathName();
+    return !path.isEmpty() && DoOpen(path);
 }

@@ -4,9 +4,16 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+#include <string_view>
+
 #include "app/document/document.h"
+#include "app/document/file_identity.h"
 #include "model/contact_book.h"
 #include "serialization/types.h"
+
+class BookLock;
 
 class CAppDoc : public CDocument {
     Q_OBJECT
@@ -26,10 +33,10 @@ public:
     // Every failure is shown with AfxMessageBox; the contacts read before
     // it stay in the book.
     bool OnOpenDocument(const QString& path) override;
-    // Writes the whole text first, then replaces the file in one step
-    // (temporary file and rename), so a failure never damages the old file.
-    // On success clears the modified flag; on failure shows the reason and
-    // keeps the flag.
+    // Makes the whole text first, then, holding the book's lock, replaces
+    // the file in one step (SaveText), so a failure never damages the old
+    // file. On success clears the modified flag; on failure shows the
+    // reason and keeps the flag.
     bool OnSaveDocument(const QString& path) override;
 
     // The status text becomes "text [value]".
@@ -37,10 +44,39 @@ public:
     // The text of the first status-bar pane; empty until the first SetStatus.
     const QString& OnUpdateStatus() const { return m_status; }
 
-    // The whole file, bytes as stored. False when it cannot be opened.
-    // Throws orv::Error for a file larger than 4294967295 bytes (it is never
-    // read in part) and when reading fails after the file was opened.
+    // The whole file, bytes as stored (ReadWholeFile). False when it cannot
+    // be opened. Throws orv::Error for a device, a file larger than
+    // 4294967295 bytes (it is never read in part) and when reading fails
+    // after the file was opened.
     static bool read_file(const QString& path, orv::Bytes& bytes);
+
+    // --- Sharing the file with other programs ---------------------------
+
+    // How long a writer waits for another writer's lock; 5 s unless set.
+    void SetLockWait(int milliseconds) { m_lockWait = milliseconds; }
+    // Takes the lock of the book at `path` for a whole read-change-write
+    // (the command-line tool): other writers of this program wait until
+    // ReleaseLock or the end of the document; a DoSave to that file uses
+    // it. False, with the reason shown, when another program keeps the lock
+    // or the file could not be saved at all (a device, a hard-linked file,
+    // a folder that is not writable): then nothing has been touched.
+    bool LockForChange(const QString& path);
+    void ReleaseLock();
+
+    // Whether the document's file changed on disk since this document last
+    // opened or saved it (FileIdentity). Unchanged while untitled.
+    DiskState CheckDisk();
+    // Opens the document's file again, as File > Open of it does.
+    bool DoReload();
+
+    // Asked during a save, with the lock held, when the file to be replaced
+    // is the document's own and another program changed it since it was
+    // opened or saved here. True overwrites; false cancels the save without
+    // a message (the modified flag stays). Without a question such a save
+    // fails with a message: a change made elsewhere is never overwritten
+    // silently.
+    using OverwriteQuestion = std::function<bool(const QString& path)>;
+    void SetOverwriteQuestion(OverwriteQuestion question) { m_overwriteQuestion = std::move(question); }
 
     orv::ContactBook m_contacts;
 
@@ -50,5 +86,14 @@ protected:
     void OnOpenFailed() override;
 
 private:
+    // Replaces the file at `path` with the text: lock, the question above,
+    // then ReplaceFile. Shows the reason of a failure.
+    bool SaveText(const QString& path, std::string_view text);
+    bool MayOverwrite(const QString& path, const QByteArray& file);
+
     QString m_status;
+    FileIdentity m_disk;               // of the file last opened or saved
+    std::unique_ptr<BookLock> m_lock;  // taken by LockForChange
+    int m_lockWait = 5000;
+    OverwriteQuestion m_overwriteQuestion;
 };

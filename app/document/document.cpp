@@ -1,6 +1,6 @@
 #include "app/document/document.h"
 
-#include <QFileInfo>
+#include "app/document/file_path.h"
 
 CDocument::CDocument(QObject* parent) : QObject(parent) {}
 
@@ -13,7 +13,7 @@ void CDocument::SetModifiedFlag(bool modified) {
 }
 
 void CDocument::SetPathName(const QString& path) {
-    const QString full = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    const QString full = AbsolutePath(path);
     if (full == m_pathName) return;
     const QString oldTitle = GetTitle();
     m_pathName = full;
@@ -22,7 +22,8 @@ void CDocument::SetPathName(const QString& path) {
 }
 
 QString CDocument::GetTitle() const {
-    return m_pathName.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_pathName).fileName();
+    if (m_pathName.isEmpty()) return QStringLiteral("Untitled");
+    return DisplayPath(m_pathName.sliced(m_pathName.lastIndexOf(QLatin1Char('/')) + 1));
 }
 
 void CDocument::AddView(CView* view) {

@@ -29,9 +29,11 @@ public:
     void SetModifiedFlag(bool modified = true);
 
     // Absolute path of the file the document belongs to; empty when untitled.
+    // Any bytes of a file name are kept (PathFromBytes).
     const QString& GetPathName() const { return m_pathName; }
     void SetPathName(const QString& path);
-    // The file name of the path, or "Untitled".
+    // The file name of the path as messages show it (DisplayPath), or
+    // "Untitled".
     QString GetTitle() const;
 
     void AddView(CView* view);

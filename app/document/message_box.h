@@ -11,14 +11,21 @@
 using MessageBoxHandler = std::function<void(const QString& text)>;
 
 // Installs the handler and returns the one it replaces. An empty handler
-// restores the default, which writes the text and a line feed to stderr.
+// restores the default, WriteMessageToStderr.
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
-// Shows the text with an OK button only.
+// Writes the text in UTF-8 and a line feed to stderr without allocating, so
+// it works when memory has run out.
+void WriteMessageToStderr(const QString& text) noexcept;
+
+// Shows the text with an OK button only. When the handler throws (a box that
+// cannot be made for want of memory) the text goes to stderr instead.
 void AfxMessageBox(const QString& text);
 
-// Inside a catch block: shows the text of the exception being handled, or
-// "Unknown exception!" when it carries none.
+// Inside a catch block: shows the text of the exception being handled
+// (MessageText of its bytes), "Not enough memory" for std::bad_alloc, or
+// "Unknown exception!" when it carries none. Never throws: when the text
+// cannot be made, a fixed one is shown.
 void ShowCaughtException();
 
 // Installs a handler for the lifetime of the object and then puts the

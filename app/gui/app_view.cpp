@@ -2,6 +2,7 @@
 
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
+#include "app/document/text_codec.h"
 #include "app/gui/app.h"
 #include "app/gui/dlg_edit.h"
 #include "app/gui/dlg_event.h"
@@ -10,7 +11,6 @@
 #include "app/gui/message_boxes.h"
 #include "app/gui/resource.h"
 #include "app/gui/strings.h"
-#include "app/gui/text_codec.h"
 
 #include <QCursor>
 #include <QMenu>

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 #include "app/gui/app.h"
 #include "app/gui/icons.h"
 #include "app/gui/message_boxes.h"
 
 int main(int argc, char** argv) {
+    std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit a save fails with EFBIG instead of killing the program
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orv_gui"));
     QApplication::setDesktopFileName(QStringLiteral("orv_gui"));

@@ -4,75 +4,28 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
 
+#include "tests/cli/support.h"
+
+namespace cli_test {
 namespace {
 
-struct Result {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string read_bytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<cannot read " + path.toStdString() + ">";
-    return file.readAll().toStdString();
-}
-
-QString data_path(const char* name) { return QStringLiteral(ORV_TEST_DATA_DIR "/") + QLatin1String(name); }
-
-// The rows of tests/data/book.xml.
-const char* const book_rows =
-    "Contact\tAnn.Lee\t\t\n"
-    "\tAddress\t12\tHigh Road\tOxford\n"
-    "\tAddress\tFlat 3\tMill Lane\tCambridge\n"
-    "\tBirthday\t08:30 Thursday, April 12, 1990\tCake & candles\t\n"
-    "Contact\tBob.O'Neil\t\t\n"
-    "\tAddress\t7\tRue Verte\tLyon\n"
-    "\tMeeting\t14:15 Tuesday, March 05, 2024\tBudget review\t\n"
-    "\tGig\t20:00 Thursday, November 30, 2023\tJazz at the Blue Note\t\n";
-
-class CliTest : public testing::TestWithParam<const char*> {
+class CliTest : public testing::TestWithParam<const char*>, public Folder {
 protected:
     Result orv(const QStringList& arguments, const std::string& input = {}) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("LANGUAGE");
-        environment.insert("LC_ALL", QString::fromLatin1(GetParam()));
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(dir.path());
-        process.start(QStringLiteral(ORV_BINARY), arguments);
-        process.write(input.data(), static_cast<qint64>(input.size()));
-        process.closeWriteChannel();
-        Result result;
-        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-            ADD_FAILURE() << "orv did not finish: " << arguments.join(' ').toStdString();
-            return result;
-        }
-        result.exit = process.exitCode();
-        result.out = process.readAllStandardOutput().toStdString();
-        result.err = process.readAllStandardError().toStdString();
-        return result;
+        Call call;
+        call.arguments = arguments;
+        call.input = input;
+        call.locale = GetParam();
+        return run_orv(dir.path(), call);
     }
 
-    QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
-
-    QString copy_of(const char* name) {
-        const QString copy = path(name);
-        EXPECT_TRUE(QFile::copy(data_path(name), copy));
-        EXPECT_TRUE(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
-        return copy;
-    }
-
-    QTemporaryDir dir;
+    Result script(const char* text) { return run_script(dir.path(), text, GetParam()); }
 };
 
 TEST_P(CliTest, HelpExplainsEverySubcommand) {
@@ -258,9 +211,47 @@ TEST_P(CliTest, ResaveWritesLineFeedsAndNeverAPartialBook) {
     EXPECT_EQ(read_bytes(path("out.xml")), read_bytes(data_path("book.xml")));
 }
 
+TEST_P(CliTest, FileNamesReachTheFileSystemByteForByte) {
+    // caf\xe9.xml: Latin-1, not UTF-8, so no locale can decode it.
+    ASSERT_TRUE(QFile::copy(data_path("book.xml"), path("book.xml")));
+    Result result = script("cp book.xml \"$(printf 'caf\\351.xml')\" && \"$ORV\" check \"$(printf 'caf\\351.xml')\"");
+    EXPECT_EQ(result.exit, 0) << result.err;
+    EXPECT_EQ(result.out, "2\n");
+    result = script("\"$ORV\" add-contact \"$(printf 'caf\\351.xml')\" Eve Stone eve@example.org");
+    EXPECT_EQ(result.exit, 0) << result.err;
+    EXPECT_EQ(result.out, "6\n");
+    result = script("\"$ORV\" show \"$(printf 'caf\\351.xml')\"");
+    EXPECT_EQ(result.out, std::string(book_rows) + "Contact\tEve.Stone\teve@example.org\t\n");
+    result = script("\"$ORV\" resave \"$(printf 'caf\\351.xml')\" \"$(printf 'caf\\351.xml')\"");
+    EXPECT_EQ(result.exit, 0) << result.err;
+    // One book under its own name: no second one under a decoded name, no lock left.
+    result = script("LC_ALL=C ls -a | od -An -c | tr -d ' \\n'");
+    EXPECT_EQ(result.out, ".\\n..\\nbook.xml\\ncaf351.xml\\n");
+
+    // Messages show such a name as the view shows text: Windows-1252, in UTF-8.
+    result = script("\"$ORV\" check \"$(printf 'caf\\350.xml')\"");
+    EXPECT_EQ(result.exit, 1);
+    EXPECT_EQ(result.err, "Cannot open caf\xc3\xa8.xml\n");
+}
+
+TEST_P(CliTest, ControlCharactersNeverReachTheTerminal) {
+    const QString book = copy_of("book.xml");
+    const QString hostile = QStringLiteral("a\x1b]0;owned\x07\x1b[2Jb\x7f\u009b31m\u00e9");
+    ASSERT_EQ(orv({"add-contact", book, hostile, "tab\tcr\r", ""}).exit, 0);
+    const Result result = orv({"show", book});
+    EXPECT_EQ(result.exit, 0);
+    EXPECT_EQ(result.out, std::string(book_rows) +
+                              "Contact\ta\\x1b]0;owned\\x07\\x1b[2Jb\\x7f\\xc2\\x9b31m\xc3\xa9.tab\\tcr\\r\t\t\n");
+
+    const Result wrong = orv({"\x1b[2J"});
+    EXPECT_EQ(wrong.exit, 2);
+    EXPECT_EQ(wrong.err.rfind("orv: unknown command '\\x1b[2J'\n", 0), 0u) << wrong.err;
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, CliTest, testing::Values("C.UTF-8", "de_DE.UTF-8"),
                          [](const testing::TestParamInfo<const char*>& param_info) {
                              return std::string(param_info.param[0] == 'C' ? "C" : "German");
                          });
 
 }  // namespace
+}  // namespace cli_test

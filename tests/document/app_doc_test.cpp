@@ -3,6 +3,14 @@
 
 #include <QFileInfo>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <thread>
+
+#include "app/document/file_path.h"
 #include "tests/document/support.h"
 
 namespace doc_test {
@@ -53,7 +61,13 @@ struct FailedOpen {
 
 TEST_F(AppDocTest, FailedOpenShowsTheReasonAndLeavesAnUntitledBookOfWhatWasRead) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    // A class name in Windows-1252 with terminal controls after it.
+    orv::Bytes hostile = read_bytes(data_path("unknown_event.xml"));
+    hostile.replace(hostile.find("\"Party\""), 7, "\"F\xeate\x1b]0;x\x07\"");
+    write_bytes(path("hostile.xml"), hostile);
     const FailedOpen cases[] = {
+        {"/dev/zero", "Cannot open @: it is a device, not a file", {}},  // at once, nothing read
+        {"@hostile.xml", "Cannot find F\xc3\xaate\\x1b]0;x\\x07 in root registry IEvent", {2}},
         {"empty.xml", "unexpected end of file looking for tag root", {}},
         {"wrong_root.xml", "unexpected end of file looking for tag root", {}},
         {"@missing.xml", "Cannot open @", {}},
@@ -83,6 +97,51 @@ TEST_F(AppDocTest, FailedOpenShowsTheReasonAndLeavesAnUntitledBookOfWhatWasRead)
         EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));
         EXPECT_EQ(doc.IsModified(), !test.kept.empty());
     }
+}
+
+TEST_F(AppDocTest, ReadsAPipeToItsEnd) {
+    const QByteArray fifo = QFile::encodeName(path("fifo"));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    std::thread writer([&] {
+        QFile file(path("fifo"));
+        if (!file.open(QIODevice::WriteOnly)) return;
+        const orv::Bytes text = read_bytes(data_path("book.xml"));
+        for (std::size_t at = 0; at < text.size(); at += 100)
+            file.write(text.data() + at, qMin<qint64>(100, qint64(text.size() - at)));
+    });
+    EXPECT_EQ(KindOfFile(path("fifo")), FileKind::Pipe);  // what the desktop program asks before it reads
+    EXPECT_TRUE(doc.DoOpen(path("fifo")));
+    writer.join();
+    EXPECT_EQ(doc.m_contacts, sample_book());
+    // Nothing to compare: no reload is offered, which would wait on the pipe again.
+    EXPECT_EQ(doc.CheckDisk(), DiskState::Unchanged);
+}
+
+TEST_F(AppDocTest, OutOfMemoryWhileOpeningSaysSo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit leaves";
+#else
+    const QString big = path("big.xml");
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64{3} << 30));  // sparse
+    }
+    const std::string report = in_child([&] {
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1) pages = 0;
+            std::fclose(statm);
+        }
+        const rlim_t room = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t{512} << 20);
+        const rlimit limit{room, room};
+        if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0) return std::string("cannot limit memory");
+        std::string result = doc.DoOpen(big) ? "opened" : "failed";
+        for (const std::string& message : messages) result += "\n" + message;
+        return result;
+    });
+    EXPECT_EQ(report, "failed\nNot enough memory to open " + big.toStdString());
+#endif
 }
 
 TEST_F(AppDocTest, RefusesAFileLargerThanFourGigabytesWithoutReadingIt) {

@@ -3,14 +3,14 @@
 
 #include <QFileInfo>
 
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <csignal>
 
-#include <functional>
-
+#include "app/document/file_path.h"
 #include "tests/document/support.h"
 
 namespace doc_test {
@@ -43,31 +43,6 @@ unsigned mode_of(const QString& file) {
     return info.st_mode & 0777;
 }
 
-// Runs `body` in a forked child, for limits that must not touch the test
-// process; gives what it returned, or why it did not return.
-std::string in_child(const std::function<std::string()>& body) {
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) return "pipe failed";
-    const pid_t child = fork();
-    if (child < 0) return "fork failed";
-    if (child == 0) {
-        close(pipe_ends[0]);
-        const std::string report = body();
-        const ssize_t written = write(pipe_ends[1], report.data(), report.size());
-        _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
-    }
-    close(pipe_ends[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, static_cast<std::size_t>(got));
-    close(pipe_ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += "\nchild ended with status " + std::to_string(status);
-    return report;
-}
-
 TEST_F(SaveTest, FileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
     const QString target = path("book.xml");
     prepare(target);
@@ -94,7 +69,10 @@ TEST_F(SaveTest, FolderWithoutWritePermissionFailsTheSaveAndKeepsTheOldFile) {
         if (geteuid() == 0 && setuid(65534) != 0) return std::string("cannot drop root privileges");
         return save(target);
     });
-    EXPECT_EQ(report, "failed modified\nCannot save " + target.toStdString() + ": Permission denied");
+    EXPECT_EQ(report, "failed modified\nCannot save " + target.toStdString() + ": the folder " +
+                          path("locked").toStdString() +
+                          " is not writable, and a save writes the new file there before it replaces the old one. "
+                          "Save As can save it in another folder.");
     EXPECT_EQ(read_bytes(target), old_text);
     EXPECT_EQ(QDir(path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList{"book.xml"});
     ASSERT_EQ(chmod(QFile::encodeName(path("locked")).constData(), 0755), 0);
@@ -138,6 +116,107 @@ TEST_F(SaveTest, NewFileGetsTheUsualPermissions) {
     EXPECT_EQ(save(path("new.xml")), "saved unmodified");
     umask(previous);
     EXPECT_EQ(mode_of(path("new.xml")), 0644u);
+}
+
+struct stat status_of(const QByteArray& file) {
+    struct stat info {};
+    EXPECT_EQ(lstat(file.constData(), &info), 0) << file.toStdString();
+    return info;
+}
+
+// The names in a folder, as the system stores them.
+std::vector<QByteArray> names_in(const QString& folder) {
+    std::vector<QByteArray> names;
+    DIR* listing = opendir(QFile::encodeName(folder).constData());
+    if (listing == nullptr) return names;
+    while (const dirent* entry = readdir(listing))
+        if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
+            names.emplace_back(entry->d_name);
+    closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(SaveTest, RootKeepsTheOwnerGroupAndModeOfTheFileItReplaces) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to give the file to another user";
+    const QString target = path("book.xml");
+    prepare(target);
+    const QByteArray file = QFile::encodeName(target);
+    ASSERT_EQ(chown(file.constData(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(file.constData(), 02640), 0);  // set-group-id survives the change of owner
+
+    EXPECT_EQ(save(target), "saved unmodified");
+    const struct stat info = status_of(file);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(info.st_mode & 07777, 02640u);
+    EXPECT_EQ(read_bytes(target), read_bytes(data_path("book.xml")));
+}
+
+TEST_F(SaveTest, HardLinkedBookIsRefusedAndBothNamesKeepTheirText) {
+    const QString target = path("book.xml");
+    prepare(target);
+    ASSERT_EQ(link(QFile::encodeName(target).constData(), QFile::encodeName(path("other-name.xml")).constData()), 0);
+
+    EXPECT_EQ(save(target), "failed modified\nCannot save " + target.toStdString() +
+                                ": it has 2 hard links, and saving would split them into separate files. Save it "
+                                "under another name with Save As, or remove its other links first.");
+    EXPECT_EQ(read_bytes(target), old_text);
+    EXPECT_EQ(status_of(QFile::encodeName(target)).st_nlink, 2u);
+    EXPECT_EQ(files(), (QStringList{"book.xml", "other-name.xml"}));
+}
+
+TEST_F(SaveTest, PipesAndDevicesAreNeverReplaced) {
+    doc.m_contacts = sample_book();
+    doc.SetModifiedFlag();
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+    std::vector<std::pair<const char*, std::string>> nodes = {{"fifo", "it is a pipe (FIFO), not a regular file"}};
+    // A null device of its own, so that a fault here cannot break the system's.
+    const bool device = mknod(QFile::encodeName(path("null")).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (device) nodes.emplace_back("null", "it is a device, not a regular file");
+    ASSERT_TRUE(QFile::link("fifo", path("link-to-fifo")));
+    nodes.emplace_back("link-to-fifo", "it is a pipe (FIFO), not a regular file");
+    for (const auto& [name, reason] : nodes) {
+        SCOPED_TRACE(name);
+        messages.clear();
+        EXPECT_EQ(save(path(name)), "failed modified\nCannot save " + path(name).toStdString() + ": " + reason);
+    }
+    EXPECT_TRUE(S_ISFIFO(status_of(QFile::encodeName(path("fifo"))).st_mode));
+    EXPECT_EQ(files().size(), nodes.size());  // no lock or temporary file beside them
+    if (!device) GTEST_SKIP() << "pipes tested; a device node needs root to be made";
+    EXPECT_TRUE(S_ISCHR(status_of(QFile::encodeName(path("null"))).st_mode));
+}
+
+TEST_F(SaveTest, LeftoversOfAKilledSaveAreRemovedByTheNextSave) {
+    const QString target = path("book.xml");
+    prepare(target);
+    write_bytes(path(".book.xml.orv-save-k1ll3d"), "half a book");
+    write_bytes(path(".other.xml.orv-save-k1ll3d"), "another book's");
+    write_bytes(path(".book.xml.orv-save-mine.txt"), "not ours");
+
+    EXPECT_EQ(save(target), "saved unmodified");
+    EXPECT_EQ(files(), (QStringList{".book.xml.orv-save-mine.txt", ".other.xml.orv-save-k1ll3d", "book.xml"}));
+}
+
+TEST_F(SaveTest, NameThatIsNotUtf8IsSavedAndOpenedUnderItsOwnBytes) {
+    const QByteArray latin1 = QFile::encodeName(dir.path()) + "/caf\xe9.xml";
+    const QString target = PathFromBytes(latin1);
+    doc.m_contacts = sample_book();
+    EXPECT_EQ(save(target), "saved unmodified");
+    EXPECT_EQ(doc.GetPathName(), target);
+    EXPECT_EQ(doc.GetTitle(), QString::fromUtf8("caf\xc3\xa9.xml"));
+    EXPECT_EQ(names_in(dir.path()), std::vector<QByteArray>{"caf\xe9.xml"});
+
+    CAppDoc again;
+    ASSERT_TRUE(again.DoOpen(target));
+    EXPECT_EQ(again.m_contacts, sample_book());
+    AddContact(again, "Eve", "Stone", "");
+    ASSERT_TRUE(again.DoSave(again.GetPathName()));
+    EXPECT_EQ(names_in(dir.path()), std::vector<QByteArray>{"caf\xe9.xml"});
+    EXPECT_TRUE(messages.empty());
+
+    EXPECT_FALSE(again.DoOpen(PathFromBytes(QFile::encodeName(dir.path()) + "/caf\xe8.xml")));
+    EXPECT_EQ(messages, std::vector<std::string>{"Cannot open " + dir.path().toStdString() + "/caf\xc3\xa8.xml"});
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -76,6 +80,31 @@ inline orv::ContactBook sample_book() {
     bob.m_events.push_back(event<orv::Meeting>(at(2024, 3, 5, 14, 15), "Budget review"));
     bob.m_events.push_back(event<orv::Gig>(at(2023, 11, 30, 20, 0), "Jazz at the Blue Note"));
     return book;
+}
+
+// Runs `body` in a forked child, for limits that must not touch the test
+// process; gives what it returned, or why it did not return.
+inline std::string in_child(const std::function<std::string()>& body) {
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return "pipe failed";
+    const pid_t child = fork();
+    if (child < 0) return "fork failed";
+    if (child == 0) {
+        close(pipe_ends[0]);
+        const std::string report = body();
+        const ssize_t written = write(pipe_ends[1], report.data(), report.size());
+        _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
+    }
+    close(pipe_ends[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(got));
+    close(pipe_ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += "\nchild ended with status " + std::to_string(status);
+    return report;
 }
 
 class RecordingView : public CView {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/gui/text_codec.h"
+#include "app/document/text_codec.h"
 
 class TestGuiText : public QObject {
     Q_OBJECT

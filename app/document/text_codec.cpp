@@ -1,4 +1,4 @@
-#include "app/gui/text_codec.h"
+#include "app/document/text_codec.h"
 
 #include <QByteArray>
 

@@ -1,0 +1,154 @@
+#include "app/document/file_path.h"
+
+#include <QDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <vector>
+
+#include "app/document/message_text.h"
+
+namespace {
+
+constexpr char16_t escaped_byte_base = 0xDC00;
+
+// Length of the well-formed UTF-8 sequence at p (strict: no overlong forms,
+// no surrogates, nothing above U+10FFFF), 0 when there is none.
+std::size_t utf8_sequence(const unsigned char* p, std::size_t left) {
+    const unsigned char b = p[0];
+    if (b < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        if (b == 0xE0) low = 0xA0;
+        if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        if (b == 0xF0) low = 0x90;
+        if (b == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (left < length || p[1] < low || p[1] > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if ((p[k] & 0xC0) != 0x80) return 0;
+    return length;
+}
+
+void append_utf8(QByteArray& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+QByteArray working_folder() {
+    std::vector<char> buffer(4096);
+    for (;;) {
+        if (getcwd(buffer.data(), buffer.size()) != nullptr) return QByteArray(buffer.data());
+        if (errno != ERANGE) return QByteArray();
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+}  // namespace
+
+QString PathFromBytes(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto n = static_cast<std::size_t>(bytes.size());
+    std::size_t i = 0;
+    while (i < n) {
+        const std::size_t length = utf8_sequence(p + i, n - i);
+        if (length == 0) break;
+        i += length;
+    }
+    if (i == n) return QString::fromUtf8(bytes);
+
+    QString path = QString::fromUtf8(bytes.first(static_cast<qsizetype>(i)));
+    while (i < n) {
+        const std::size_t length = utf8_sequence(p + i, n - i);
+        if (length == 0) {
+            path += QChar(static_cast<char16_t>(escaped_byte_base + p[i]));
+            ++i;
+        } else {
+            path += QString::fromUtf8(bytes.sliced(static_cast<qsizetype>(i), static_cast<qsizetype>(length)));
+            i += length;
+        }
+    }
+    return path;
+}
+
+QByteArray PathToBytes(const QString& path) {
+    QByteArray bytes;
+    bytes.reserve(path.size());
+    const qsizetype n = path.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = path[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(path[i + 1].unicode())) {
+            append_utf8(bytes, QChar::surrogateToUcs4(c, path[i + 1].unicode()));
+            ++i;
+        } else if (c >= escaped_byte_base + 0x80 && c <= escaped_byte_base + 0xFF) {
+            bytes += static_cast<char>(c - escaped_byte_base);
+        } else if (QChar::isSurrogate(c)) {
+            append_utf8(bytes, 0xFFFD);
+        } else {
+            append_utf8(bytes, c);
+        }
+    }
+    return bytes;
+}
+
+QString DisplayPath(const QString& path) {
+    const QByteArray bytes = PathToBytes(path);
+    return MessageText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+QString AbsolutePath(const QString& path) {
+    if (path.isEmpty()) return path;
+    if (path.startsWith(QLatin1Char('/'))) return QDir::cleanPath(path);
+    return QDir::cleanPath(PathFromBytes(working_folder()) + QLatin1Char('/') + path);
+}
+
+QByteArray FollowSymlinks(const QString& path) {
+    // Not cleaned: ".." after a symlinked folder means what the system says.
+    QByteArray file = PathToBytes(path);
+    if (!file.startsWith('/')) file = working_folder() + '/' + file;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat info {};
+        if (lstat(file.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+        std::vector<char> target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
+        const ssize_t length = readlink(file.constData(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) break;  // changed meanwhile
+        QByteArray next(target.data(), length);
+        file = next.startsWith('/') ? next : file.left(file.lastIndexOf('/') + 1) + next;
+    }
+    return file;
+}
+
+FileKind KindOfFile(const QString& path) {
+    struct stat info {};
+    if (stat(PathToBytes(path).constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Other;
+    if (S_ISREG(info.st_mode)) return FileKind::Regular;
+    if (S_ISDIR(info.st_mode)) return FileKind::Folder;
+    if (S_ISFIFO(info.st_mode)) return FileKind::Pipe;
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return FileKind::Device;
+    return FileKind::Other;
+}

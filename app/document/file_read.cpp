@@ -1,0 +1,101 @@
+#include "app/document/file_read.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <limits>
+
+#include "app/document/file_path.h"
+#include "serialization/error.h"
+
+namespace {
+
+// The parser counts bytes in 32 bits.
+constexpr qint64 largest_file = std::numeric_limits<std::uint32_t>::max();
+
+[[noreturn]] void throw_for(const QString& text) { orv::throw_error(text.toUtf8().toStdString()); }
+
+[[noreturn]] void throw_device(const QString& path) {
+    throw_for(QStringLiteral("Cannot open %1: it is a device, not a file").arg(DisplayPath(path)));
+}
+
+[[noreturn]] void throw_too_large(const QString& path) {
+    throw_for(QStringLiteral("Cannot open %1: the file is larger than %2 bytes")
+                  .arg(DisplayPath(path), QString::number(largest_file)));
+}
+
+[[noreturn]] void throw_cannot_read(const QString& path, int code) {
+    throw_for(QStringLiteral("Cannot read %1: %2").arg(DisplayPath(path), qt_error_string(code)));
+}
+
+bool is_device(const struct stat& info) { return S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode); }
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Up to `count` bytes, fewer only at the end of the file.
+qint64 read_some(int fd, char* into, qint64 count, const QString& path) {
+    for (;;) {
+        const ssize_t got = read(fd, into, static_cast<std::size_t>(count));
+        if (got >= 0) return got;
+        if (errno != EINTR) throw_cannot_read(path, errno);
+    }
+}
+
+}  // namespace
+
+bool ReadWholeFile(const QString& path, orv::Bytes& bytes, FileIdentity* identity) {
+    const QByteArray name = PathToBytes(path);
+    // Before the open: opening a device can already do something (a tape
+    // rewinds), and opening a pipe waits for its writer.
+    struct stat info {};
+    if (stat(name.constData(), &info) == 0) {
+        if (is_device(info)) throw_device(path);
+        if (S_ISDIR(info.st_mode)) return false;
+    }
+    int fd = -1;
+    do {
+        fd = open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return false;
+    const Descriptor file(fd);
+    if (fstat(fd, &info) != 0) throw_cannot_read(path, errno);
+    if (is_device(info)) throw_device(path);  // replaced since the look above
+    if (S_ISDIR(info.st_mode)) return false;
+
+    const bool regular = S_ISREG(info.st_mode);
+    const qint64 expected = regular ? qint64(info.st_size) : 0;
+    if (expected > largest_file) throw_too_large(path);
+    bytes.assign(static_cast<std::size_t>(expected), '\0');
+    qint64 done = 0;
+    while (done < expected) {
+        const qint64 got = read_some(fd, bytes.data() + done, expected - done, path);
+        if (got == 0) break;  // the file shrank meanwhile
+        done += got;
+    }
+    bytes.resize(static_cast<std::size_t>(done));
+    // Files that report no size (pipes, /proc) or that grew meanwhile.
+    char chunk[65536];
+    for (;;) {
+        const qint64 got = read_some(fd, chunk, sizeof chunk, path);
+        if (got == 0) break;
+        if (static_cast<qint64>(bytes.size()) + got > largest_file) throw_too_large(path);
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    if (identity != nullptr) *identity = regular ? IdentityOf(FollowSymlinks(path), info, bytes) : FileIdentity();
+    return true;
+}

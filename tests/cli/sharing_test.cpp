@@ -1,0 +1,322 @@
+// orv on a book that other writers share, on output that cannot be
+// written, and under the limits a system sets: nothing is lost, and every
+// failure is reported as one.
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/cli/support.h"
+
+namespace cli_test {
+namespace {
+
+class SharingTest : public testing::Test, public Folder {
+protected:
+    Result orv(const QStringList& arguments) {
+        Call call;
+        call.arguments = arguments;
+        return run_orv(dir.path(), call);
+    }
+};
+
+// A book of `count` contacts whose names are long, `mark` in each.
+std::string generated_book(int count, char mark) {
+    std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<root version=\"1\">\n"
+        "<map name=\"contacts\" count=\"" +
+        std::to_string(count) + "\" >\n";
+    const std::string first(200, mark);
+    for (int i = 0; i < count; ++i) {
+        const std::string last = "Last" + std::to_string(i);
+        text += "\t<unsigned_long name=\"K" + std::to_string(i) + "\" value=\"" + std::to_string(i + 1) +
+                "\"/>\n\t<class derived_type=\"Contact\" name=\"V" + std::to_string(i) +
+                "\" >\n\t\t<string name=\"m_first\" length=\"200\" value=\"" + first +
+                "\"/>\n\t\t<string name=\"m_last\" length=\"" + std::to_string(last.size()) + "\" value=\"" + last +
+                "\"/>\n\t\t<vector name=\"m_addresses\" count=\"0\" >\n\t\t\t</vector>\n"
+                "\t\t<vector name=\"m_events\" count=\"0\" >\n\t\t\t</vector>\n\t\t</class>\n";
+    }
+    return text + "\t</map>\n</root>\n";
+}
+
+TEST_F(SharingTest, ConcurrentWritersKeepEveryChange) {
+    copy_of("book.xml");  // ids 2 and 5
+    constexpr int writers = 20;
+    struct Case {
+        const char* book;
+        int first_id;
+        int contacts_before;
+    };
+    // A book that exists, and one that the first writer makes.
+    for (const Case& test : {Case{"book.xml", 6, 2}, Case{"new.xml", 1, 0}}) {
+        SCOPED_TRACE(test.book);
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (int i = 0; i < writers; ++i) {
+            auto process = std::make_unique<QProcess>();
+            prepare(*process, dir.path(), Call());
+            process->start(QStringLiteral(ORV_BINARY), {"add-contact", QLatin1String(test.book),
+                                                        QStringLiteral("Writer%1").arg(i), "Same", "w@example.org"});
+            processes.push_back(std::move(process));
+        }
+        std::set<std::string> ids;
+        for (auto& process : processes) {
+            const Result result = finish(*process, {"add-contact"});
+            EXPECT_EQ(result.exit, 0) << result.err;
+            ids.insert(result.out);
+        }
+        std::set<std::string> expected;
+        for (int id = test.first_id; id < test.first_id + writers; ++id) expected.insert(std::to_string(id) + "\n");
+        EXPECT_EQ(ids, expected);  // distinct, and every one of them stored
+
+        const Result shown = orv({"show", QLatin1String(test.book)});
+        for (int i = 0; i < writers; ++i)
+            EXPECT_NE(shown.out.find("Contact\tWriter" + std::to_string(i) + ".Same\t"), std::string::npos) << i;
+        EXPECT_EQ(orv({"check", QLatin1String(test.book)}).out, std::to_string(test.contacts_before + writers) + "\n");
+    }
+    EXPECT_EQ(names(), (QStringList{"book.xml", "new.xml"}));
+}
+
+TEST_F(SharingTest, WritersWaitForALiveLockThenFailAndChangeNothing) {
+    const QString book = copy_of("book.xml");
+    QLockFile other(path("book.xml.lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    const QStringList calls[] = {{"add-contact", "book.xml", "Eve", "Stone", ""},
+                                 {"resave", data_path("book_crlf.xml"), "book.xml"}};
+    // Both at once: each waits a few seconds.
+    QProcess processes[2];
+    for (int i = 0; i < 2; ++i) {
+        prepare(processes[i], dir.path(), Call());
+        processes[i].start(QStringLiteral(ORV_BINARY), calls[i]);
+    }
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(calls[i].join(' ').toStdString());
+        const Result result = finish(processes[i], calls[i]);
+        EXPECT_EQ(result.exit, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "book.xml is being changed by another program (pid " + std::to_string(getpid()) + ")\n");
+    }
+    EXPECT_EQ(read_bytes(book), read_bytes(data_path("book.xml")));
+    EXPECT_EQ(orv({"show", "book.xml"}).out, book_rows);  // readers need no lock
+}
+
+TEST_F(SharingTest, LockOfAWriterThatDiedIsTakenOver) {
+    const QString book = copy_of("book.xml");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QLockFile* lock = new QLockFile(path("book.xml.lock"));  // never unlocked: the process dies
+        _exit(lock->tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFile::exists(path("book.xml.lock")));
+
+    const Result result = orv({"add-contact", book, "Eve", "Stone", ""});
+    EXPECT_EQ(result.exit, 0) << result.err;
+    EXPECT_EQ(result.out, "6\n");
+    EXPECT_EQ(names(), QStringList{"book.xml"});
+}
+
+TEST_F(SharingTest, KilledSavesLeaveTheOldOrTheNewBookWhole) {
+    // Two large books that differ, in the form orv writes them: 8 MB, or 2 MB
+    // for the slower sanitizer build (the kills fall in proportion anyway).
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int contacts = 5000;
+#else
+    constexpr int contacts = 20000;
+#endif
+    write_bytes(path("a-in.xml"), generated_book(contacts, 'a'));
+    write_bytes(path("b-in.xml"), generated_book(contacts + 1, 'b'));
+    ASSERT_EQ(orv({"resave", "a-in.xml", "a.xml"}).exit, 0);
+    ASSERT_EQ(orv({"resave", "b-in.xml", "b.xml"}).exit, 0);
+    const std::string texts[2] = {read_bytes(path("a.xml")), read_bytes(path("b.xml"))};
+    ASSERT_GT(texts[0].size(), 2000000u);
+    ASSERT_NE(texts[0], texts[1]);
+
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(orv({"resave", "a.xml", "book.xml"}).exit, 0);
+    const qint64 save_ms = std::max<qint64>(timer.elapsed(), 20);
+
+    int killed = 0;
+    for (int round = 0; round < 50; ++round) {
+        SCOPED_TRACE(round);
+        QProcess process;
+        prepare(process, dir.path(), Call());
+        process.start(QStringLiteral(ORV_BINARY), {"resave", round % 2 ? "a.xml" : "b.xml", "book.xml"});
+        ASSERT_TRUE(process.waitForStarted());
+        QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(save_ms + save_ms / 4)));
+        if (process.state() == QProcess::Running) {
+            kill(static_cast<pid_t>(process.processId()), SIGKILL);
+            ++killed;
+        }
+        process.waitForFinished();
+        const std::string now = read_bytes(path("book.xml"));
+        EXPECT_TRUE(now == texts[0] || now == texts[1]) << "a book of " << now.size() << " bytes";
+        if (process.exitStatus() == QProcess::NormalExit) {
+            EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        }
+    }
+    EXPECT_GT(killed, 10);  // the kills fell inside the saves
+
+    // The next writer is not blocked by what the killed ones left.
+    const Result result = orv({"resave", "b.xml", "book.xml"});
+    EXPECT_EQ(result.exit, 0) << result.err;
+    EXPECT_EQ(read_bytes(path("book.xml")), texts[1]);
+    EXPECT_EQ(names(), (QStringList{"a-in.xml", "a.xml", "b-in.xml", "b.xml", "book.xml"}));
+}
+
+TEST_F(SharingTest, OutputThatCannotBeWrittenFailsTheCommand) {
+    const QString book = copy_of("book.xml");
+    struct Case {
+        QStringList call;
+        int exit;
+        std::string err;
+    };
+    const std::string full = "No space left on device\n";
+    const Case cases[] = {
+        {{"check", book}, 1, "orv: cannot write to standard output: " + full},
+        {{"show", book}, 1, "orv: cannot write to standard output: " + full},
+        {{"--help"}, 1, "orv: cannot write to standard output: " + full},
+        {{"add-contact", "book.xml", "Eve", "Stone", ""},
+         1,
+         "orv: the contact was saved in book.xml under the id 6, but the id cannot be written to standard output: " +
+             full},
+        {{"add-event", "book.xml", "6", "Gig", "2024-06-01", "2000", "00", "late"},
+         1,
+         "orv: the event was saved in book.xml, but its row cannot be written to standard output: " + full},
+        {{"resave", "book.xml", "copy.xml"}, 0, ""},  // writes nothing there, so nothing is lost
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.call.join(' ').toStdString());
+        Call call;
+        call.arguments = test.call;
+        call.output_file = QStringLiteral("/dev/full");
+        const Result result = run_orv(dir.path(), call);
+        EXPECT_EQ(result.exit, test.exit);
+        EXPECT_EQ(result.err, test.err);
+    }
+    // The changes were saved all the same.
+    EXPECT_EQ(orv({"show", book}).out,
+              std::string(book_rows) + "Contact\tEve.Stone\t\t\n\tGig\t20:00 Saturday, June 01, 2024\tlate\t\n");
+    EXPECT_EQ(read_bytes(path("copy.xml")), read_bytes(book));
+}
+
+TEST_F(SharingTest, FileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
+    write_bytes(path("out.xml"), "old contents\n");
+    Call call;
+    call.arguments = QStringList{"resave", data_path("book.xml"), "out.xml"};
+    call.before_exec = [] {
+        const rlimit limit{1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const Result result = run_orv(dir.path(), call);
+    EXPECT_EQ(result.exit, 1);  // not killed by SIGXFSZ
+    EXPECT_EQ(result.err, "Cannot save out.xml: File too large\n");
+    EXPECT_EQ(read_bytes(path("out.xml")), "old contents\n");
+    EXPECT_EQ(names(), QStringList{"out.xml"});
+}
+
+TEST_F(SharingTest, OutOfMemoryIsReportedNeverAnAbort) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit leaves";
+#else
+    write_bytes(path("big.xml"), generated_book(40000, 'm'));
+    const auto under_limit = [&](rlim_t megabytes, const char* file) {
+        Call call;
+        call.arguments = QStringList{"check", QLatin1String(file)};
+        call.before_exec = [megabytes] {
+            const rlimit limit{megabytes << 20, megabytes << 20};
+            setrlimit(RLIMIT_AS, &limit);
+        };
+        return run_orv(dir.path(), call);
+    };
+    // The least address space in which orv starts and opens a small book.
+    rlim_t low = 16, high = 4096;
+    ASSERT_EQ(under_limit(high, data_path("book.xml").toUtf8().constData()).exit, 0);
+    while (high - low > 2) {
+        const rlim_t middle = (low + high) / 2;
+        (under_limit(middle, data_path("book.xml").toUtf8().constData()).exit == 0 ? high : low) = middle;
+    }
+    // From there up to room for the 20 MB book: every run either counts the
+    // contacts or says that memory ran out, while reading or while parsing.
+    int opened = 0, refused = 0;
+    for (rlim_t extra = 0; extra <= 48; extra += 3) {
+        SCOPED_TRACE(extra);
+        const Result result = under_limit(high + extra, "big.xml");
+        if (result.exit == 0) {
+            EXPECT_EQ(result.out, "40000\n");
+            ++opened;
+        } else {
+            EXPECT_EQ(result.exit, 1);  // -1 would be an abort
+            EXPECT_TRUE(result.err == "Not enough memory to open big.xml\n" || result.err == "Not enough memory\n")
+                << result.err;
+            refused += result.err == "Not enough memory to open big.xml\n";
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(opened, 0);
+#endif
+}
+
+TEST_F(SharingTest, SavesKeepTheOwnerAndRefuseLinksPipesAndDevices) {
+    const QString book = copy_of("book.xml");
+    ASSERT_EQ(link(QFile::encodeName(book).constData(), QFile::encodeName(path("linked.xml")).constData()), 0);
+    Result result = orv({"add-contact", "linked.xml", "Eve", "Stone", ""});
+    EXPECT_EQ(result.exit, 1);
+    EXPECT_EQ(result.err,
+              "Cannot save linked.xml: it has 2 hard links, and saving would split them into separate files. Save it "
+              "under another name with Save As, or remove its other links first.\n");
+    EXPECT_EQ(read_bytes(book), read_bytes(data_path("book.xml")));
+    ASSERT_TRUE(QFile::remove(path("linked.xml")));
+
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+    result = orv({"resave", book, "fifo"});
+    EXPECT_EQ(result.exit, 1);
+    EXPECT_EQ(result.err, "Cannot save fifo: it is a pipe (FIFO), not a regular file\n");
+
+    // Refused at once, before anything is read.
+    result = orv({"check", "/dev/zero"});
+    EXPECT_EQ(result.exit, 1);
+    EXPECT_EQ(result.err, "Cannot open /dev/zero: it is a device, not a file\n");
+
+    if (geteuid() != 0) GTEST_SKIP() << "the owner and device cases need root";
+    // A null device of its own, so that a fault here cannot break the system's.
+    ASSERT_EQ(mknod(QFile::encodeName(path("null")).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    result = orv({"resave", book, "null"});
+    EXPECT_EQ(result.exit, 1);
+    EXPECT_EQ(result.err, "Cannot save null: it is a device, not a regular file\n");
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(path("null")).constData(), &info), 0);
+    EXPECT_TRUE(S_ISCHR(info.st_mode));
+
+    ASSERT_EQ(chown(QFile::encodeName(book).constData(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(book).constData(), 0640), 0);
+    result = orv({"add-contact", "book.xml", "Eve", "Stone", ""});
+    EXPECT_EQ(result.exit, 0) << result.err;
+    ASSERT_EQ(stat(QFile::encodeName(book).constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(names(), (QStringList{"book.xml", "fifo", "null"}));
+}
+
+}  // namespace
+}  // namespace cli_test

@@ -1,0 +1,89 @@
+// File names as bytes: every name survives the QString, and what a name
+// refers to is learnt without blocking.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/document/file_path.h"
+
+namespace {
+
+TEST(FilePathTest, EveryByteOfANameSurvivesTheQString) {
+    const QByteArray names[] = {
+        "plain.xml",
+        "caf\xc3\xa9.xml",                    // UTF-8
+        "caf\xe9.xml",                        // Latin-1
+        "\xff\xfe\x80\xc0\xaf",               // never UTF-8; an overlong '/'
+        "\xed\xa0\x80\xed\xb3\xa9",           // surrogates spelt in UTF-8
+        "\xf0\x9f\x8e\x82 \xf4\x90\x80\x80",  // U+1F382, and one above U+10FFFF
+        "cut \xe2\x82",                       // a sequence cut short
+        "esc\x1b[1m",
+    };
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.toHex().toStdString());
+        EXPECT_EQ(PathToBytes(PathFromBytes(name)), name);
+    }
+    EXPECT_EQ(PathFromBytes("caf\xc3\xa9.xml"), QString::fromUtf8("caf\xc3\xa9.xml"));
+    EXPECT_EQ(PathFromBytes("caf\xe9.xml"), QStringLiteral("caf\xdce9.xml"));
+    // A lone surrogate that names no byte cannot reach the file system as it is.
+    EXPECT_EQ(PathToBytes(QStringLiteral("a\xd800")), QByteArray("a\xef\xbf\xbd"));
+}
+
+TEST(FilePathTest, MessagesShowANameAsTheViewShowsText) {
+    EXPECT_EQ(DisplayPath(PathFromBytes("/home/ann/caf\xe9.xml")), QString::fromUtf8("/home/ann/caf\xc3\xa9.xml"));
+    EXPECT_EQ(DisplayPath(PathFromBytes("/tmp/\x1b[2J.xml")), QStringLiteral("/tmp/\\x1b[2J.xml"));
+}
+
+TEST(FilePathTest, AbsolutePathKeepsTheBytesOfTheName) {
+    const QString latin1 = PathFromBytes("caf\xe9.xml");
+    EXPECT_EQ(AbsolutePath(latin1), QDir::currentPath() + QLatin1Char('/') + latin1);
+    EXPECT_EQ(AbsolutePath(QStringLiteral("/a/./b/../") + latin1), QStringLiteral("/a/") + latin1);
+    EXPECT_EQ(AbsolutePath(QString()), QString());
+}
+
+TEST(FilePathTest, KindOfFileFollowsSymlinksAndNeverOpens) {
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    ASSERT_EQ(mkfifo(root + "/fifo", 0600), 0);  // no writer: opening it would block
+    ASSERT_EQ(symlink("fifo", root + "/link-to-fifo"), 0);
+    ASSERT_EQ(symlink("missing", root + "/dangling"), 0);
+    QFile file(dir.filePath("plain.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const struct {
+        QByteArray path;
+        FileKind kind;
+    } cases[] = {
+        {root + "/fifo", FileKind::Pipe},
+        {root + "/link-to-fifo", FileKind::Pipe},
+        {root + "/dangling", FileKind::Missing},
+        {root + "/missing/deeper", FileKind::Missing},
+        {root + "/fifo/deeper", FileKind::Missing},
+        {root, FileKind::Folder},
+        {QFile::encodeName(file.fileName()), FileKind::Regular},
+        {"/dev/zero", FileKind::Device},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.path.toStdString());
+        EXPECT_EQ(KindOfFile(PathFromBytes(test.path)), test.kind);
+    }
+}
+
+TEST(FilePathTest, FollowSymlinksEndsAtTheFileASaveReplaces) {
+    QTemporaryDir dir;
+    const QByteArray root = QFile::encodeName(dir.path());
+    ASSERT_EQ(mkdir(root + "/real", 0700), 0);
+    ASSERT_EQ(symlink("real/book.xml", root + "/relative"), 0);
+    ASSERT_EQ(symlink(root + "/relative", root + "/absolute"), 0);
+    ASSERT_EQ(symlink("loop", root + "/loop"), 0);
+    EXPECT_EQ(FollowSymlinks(PathFromBytes(root + "/absolute")), root + "/real/book.xml");  // missing target
+    EXPECT_EQ(FollowSymlinks(PathFromBytes(root + "/real")), root + "/real");
+    EXPECT_EQ(FollowSymlinks(PathFromBytes(root + "/loop")), root + "/loop");  // gives up, as the system does
+}
+
+}  // namespace
