@@ -24,3 +24,14 @@ function(orv_qt_test target subsystem name timeout)
   add_test(NAME ${subsystem}.${name} COMMAND ${target})
   set_tests_properties(${subsystem}.${name} PROPERTIES ENVIRONMENT "${ORV_QT_TEST_ENV}" TIMEOUT ${timeout})
 endfunction()
+
+# A misuse that must not compile: `source` fails to compile with ORV_MISUSE
+# defined ("<subsystem>.misuse_does_not_compile.<name>") and compiles without
+# it, which shows that the failure comes from the misuse and not from the setup.
+function(orv_misuse_test subsystem name source)
+  set(compile ${CMAKE_CXX_COMPILER} ${CMAKE_CXX20_STANDARD_COMPILE_OPTION} -fsyntax-only
+              -I${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+  add_test(NAME ${subsystem}.misuse_does_not_compile.${name} COMMAND ${compile} -DORV_MISUSE)
+  set_tests_properties(${subsystem}.misuse_does_not_compile.${name} PROPERTIES WILL_FAIL TRUE)
+  add_test(NAME ${subsystem}.misuse_does_not_compile.${name}_control COMMAND ${compile})
+endfunction()
