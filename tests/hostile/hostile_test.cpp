@@ -27,6 +27,7 @@
 #include "serialization/xml_parser.h"
 #include "serialization/xml_reader.h"
 #include "serialization/xml_writer.h"
+#include "tests/support/print_fields.h"
 
 // Live heap bytes, counted through the global allocation functions. They
 // take their memory from malloc, which GCC cannot see when it pairs the
@@ -164,6 +165,9 @@ struct ParserCase {
     std::function<void(const Pulled&)> check;
 };
 
+// The document is built only when the case runs; it can be 50 MB.
+void PrintTo(const ParserCase& c, std::ostream* os) { test::print_fields(os, "name", c.name); }
+
 class HostileParse : public testing::TestWithParam<ParserCase> {};
 
 TEST_P(HostileParse, ExactOutcomeWithLinearWorkAndMemory) {
@@ -261,6 +265,9 @@ struct BookCase {
     std::function<Bytes(const Bytes& text)> error;
     std::function<void(const ContactBook&)> check;
 };
+
+// The document is built only when the case runs; it can be 50 MB.
+void PrintTo(const BookCase& c, std::ostream* os) { test::print_fields(os, "name", c.name); }
 
 class HostileLoad : public testing::TestWithParam<BookCase> {};
 
@@ -374,6 +381,10 @@ struct RepeatCase {
     std::size_t attributes;
     std::size_t first, second;  // positions of the same name; first == second: no repeat
 };
+
+void PrintTo(const RepeatCase& c, std::ostream* os) {
+    test::print_fields(os, "attributes", c.attributes, "first", c.first, "second", c.second);
+}
 
 class RepeatedAttribute : public testing::TestWithParam<RepeatCase> {};
 

@@ -33,6 +33,7 @@ class Rule:
 
 LOWER_LAYERS = ("serialization", "model", "interchange")
 DOCUMENT = LOWER_LAYERS + ("app/document",)
+SUPPORT = ("tests/support",)  # helpers every test may use
 
 # What the files of each folder may include. A folder always includes its own
 # headers, and its subfolders belong to it. To add a folder, add its row.
@@ -44,15 +45,16 @@ RULES = {
     "app/document": Rule(LOWER_LAYERS, (STD, QT)),
     "app/cli": Rule(DOCUMENT, (STD, QT)),
     "app/gui": Rule(DOCUMENT + ("controls",), (STD, QT, X11)),
-    "tests/serialization": Rule(("serialization",), (STD, GTEST)),
-    "tests/model": Rule(("serialization", "model"), (STD, GTEST)),
-    "tests/interchange": Rule(LOWER_LAYERS, (STD, GTEST)),
-    "tests/hostile": Rule(("serialization", "model", "bench/gen"), (STD, GTEST)),
-    "tests/fuzz_replay": Rule((), (STD,)),
-    "tests/document": Rule(DOCUMENT, (STD, QT, GTEST)),
-    "tests/cli": Rule((), (STD, QT, GTEST)),
-    "tests/controls": Rule(("controls",), (STD, QT)),
-    "tests/gui": Rule(DOCUMENT + ("controls", "app/gui"), (STD, QT, BENCHMARK)),
+    "tests/serialization": Rule(("serialization",) + SUPPORT, (STD, GTEST)),
+    "tests/model": Rule(("serialization", "model") + SUPPORT, (STD, GTEST)),
+    "tests/interchange": Rule(LOWER_LAYERS + SUPPORT, (STD, GTEST)),
+    "tests/hostile": Rule(("serialization", "model", "bench/gen") + SUPPORT, (STD, GTEST)),
+    "tests/fuzz_replay": Rule(SUPPORT, (STD,)),
+    "tests/document": Rule(DOCUMENT + SUPPORT, (STD, QT, GTEST)),
+    "tests/cli": Rule(SUPPORT, (STD, QT, GTEST)),
+    "tests/controls": Rule(("controls",) + SUPPORT, (STD, QT)),
+    "tests/gui": Rule(DOCUMENT + ("controls", "app/gui") + SUPPORT, (STD, QT, BENCHMARK)),
+    "tests/support": Rule((), (STD, GTEST)),
     "fuzz": Rule(DOCUMENT, (STD, QT)),
     "bench": Rule(DOCUMENT, (ANY,)),
 }

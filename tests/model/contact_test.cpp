@@ -10,6 +10,7 @@
 #include "model/events.h"
 #include "model/registrations.h"
 #include "serialization/registry.h"
+#include "tests/support/print_fields.h"
 
 namespace orv {
 namespace {
@@ -120,6 +121,10 @@ struct DescribeCase {
     const char* email;
     std::vector<Bytes> expected;
 };
+
+void PrintTo(const DescribeCase& c, std::ostream* os) {
+    test::print_fields(os, "what", c.what, "first", c.first, "last", c.last, "email", c.email, "expected", c.expected);
+}
 
 class ContactDescribeTest : public testing::TestWithParam<DescribeCase> {};
 

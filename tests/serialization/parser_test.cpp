@@ -7,6 +7,7 @@
 #include "serialization/error.h"
 #include "serialization/xml_parser.h"
 #include "tests/serialization/support.h"
+#include "tests/support/print_fields.h"
 
 namespace orv {
 
@@ -59,6 +60,10 @@ struct ErrorCase {
     std::string message;
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    test::print_fields(os, "what", c.what, "input", c.input, "message", c.message);
+}
+
 class ParserErrors : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ParserErrors, ExactMessage) {
@@ -108,6 +113,10 @@ struct KindsCase {
     std::string input;
     std::vector<TokenKind> kinds;
 };
+
+void PrintTo(const KindsCase& c, std::ostream* os) {
+    test::print_fields(os, "what", c.what, "input", c.input, "kinds", c.kinds);
+}
 
 class ParserItems : public testing::TestWithParam<KindsCase> {};
 
