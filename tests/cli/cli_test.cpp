@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+namespace orv::test {
 namespace {
 
 struct Result {
@@ -262,3 +263,4 @@ INSTANTIATE_TEST_SUITE_P(Locales, CliTest, testing::Values("C.UTF-8", "de_DE.UTF
                          });
 
 }  // namespace
+}  // namespace orv::test

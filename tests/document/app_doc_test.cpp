@@ -5,7 +5,7 @@
 
 #include "tests/document/support.h"
 
-namespace doc_test {
+namespace orv::test {
 namespace {
 
 // The whole text of a saved empty book.
@@ -245,4 +245,4 @@ TEST(CDocumentTest, TitleFollowsThePathAndSignalsReportChangesOnly) {
 }
 
 }  // namespace
-}  // namespace doc_test
+}  // namespace orv::test

@@ -13,7 +13,7 @@
 
 #include "tests/document/support.h"
 
-namespace doc_test {
+namespace orv::test {
 namespace {
 
 constexpr const char* old_text = "old contents\n";
@@ -141,4 +141,4 @@ TEST_F(SaveTest, NewFileGetsTheUsualPermissions) {
 }
 
 }  // namespace
-}  // namespace doc_test
+}  // namespace orv::test

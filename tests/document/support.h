@@ -31,7 +31,7 @@ inline void PrintTo(const ContactBook& book, std::ostream* out) {
 }
 }  // namespace orv
 
-namespace doc_test {
+namespace orv::test {
 
 inline QString data_path(const char* name) { return QStringLiteral(ORV_TEST_DATA_DIR "/") + QLatin1String(name); }
 
@@ -108,4 +108,4 @@ private:
     ScopedMessageBoxHandler capture_;
 };
 
-}  // namespace doc_test
+}  // namespace orv::test

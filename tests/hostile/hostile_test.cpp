@@ -66,7 +66,7 @@ void operator delete[](void* p, std::size_t) noexcept { counted_release(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { counted_release(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { counted_release(p); }
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 constexpr std::size_t MB = 1000 * 1000;
@@ -416,4 +416,4 @@ INSTANTIATE_TEST_SUITE_P(AroundTheLimits, RepeatedAttribute,
                                          RepeatCase{65, 64, 64}));
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

@@ -12,14 +12,8 @@
 #include "tests/model/xml_helpers.h"
 #include "tests/support/print_fields.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
-
-using test::line_of;
-using test::load_book;
-using test::replaced;
-using test::save_book;
-using test::tabs;
 
 DateTime at(SignedInt year, SignedInt month, SignedInt day, SignedInt hour, SignedInt minute) {
     DateTime value;
@@ -480,4 +474,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FailedLoadCase>& p) { return std::string(p.param.what); });
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

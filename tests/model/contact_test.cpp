@@ -12,7 +12,7 @@
 #include "serialization/registry.h"
 #include "tests/support/print_fields.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 DateTime at(SignedInt year, SignedInt month, SignedInt day, SignedInt hour, SignedInt minute) {
@@ -222,4 +222,4 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EventTest, testing::Values("Birthday", "Meeting"
                          [](const testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 struct Moment {
@@ -291,4 +291,4 @@ TEST(DateTimeTest, NowIsTheCurrentLocalTime) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

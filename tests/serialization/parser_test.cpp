@@ -30,6 +30,9 @@ static const char* kind_name(TokenKind kind) {
 
 void PrintTo(TokenKind kind, std::ostream* os) { *os << kind_name(kind); }
 
+}  // namespace orv
+
+namespace orv::test {
 namespace {
 
 using K = TokenKind;
@@ -237,9 +240,9 @@ TEST(XmlParser, LineNumbersWithLfAndCrLf) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 // Names and values longer than one 16-byte block, with control bytes that
@@ -260,4 +263,4 @@ TEST(XmlParser, LongNamesAndControlBytes) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

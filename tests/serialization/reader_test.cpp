@@ -8,12 +8,8 @@
 #include "tests/serialization/support.h"
 #include "tests/support/print_fields.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
-
-using test::document_with;
-using test::error_of;
-using test::read_document;
 
 std::string read_one_string(const std::string& text) {
     Bytes value = "untouched";
@@ -250,4 +246,4 @@ TEST(XmlReader, ReadAttributeIsTheOnePathForTexts) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

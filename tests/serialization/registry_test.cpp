@@ -8,13 +8,8 @@
 #include "serialization/registry.h"
 #include "tests/serialization/support.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
-
-using test::document_with;
-using test::error_of;
-using test::read_document;
-using test::write_document;
 
 // A polymorphic family of the tests' own, registered under the names a
 // contact book uses, so the messages read as they do in the program.
@@ -165,4 +160,4 @@ TEST(PolymorphicPointer, AnEmptyPointerIsNotStored) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

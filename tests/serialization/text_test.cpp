@@ -9,7 +9,7 @@
 #include "tests/serialization/support.h"
 #include "tests/support/print_fields.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 TEST(FormatString, ElementNames) {
@@ -163,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubleCase{"-1e400", -std::numeric_limits<double>::infinity()}, DoubleCase{"1e-400", 0.0}));
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 // printf in the C locale is the reference for the number texts, with the
@@ -198,4 +198,4 @@ TEST(NumberTexts, MatchPrintfOverManyValues) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

@@ -10,12 +10,8 @@
 #include "serialization/text.h"
 #include "tests/serialization/support.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
-
-using test::document_with;
-using test::error_of;
-using test::write_document;
 
 TEST(XmlWriter, EmptyDocumentIsThreeLines) {
     EXPECT_EQ(write_document([](XmlWriter&) {}),
@@ -281,4 +277,4 @@ TEST(StringOutput, GrowsAndStaysTerminated) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

@@ -12,7 +12,7 @@
 
 namespace orv::test {
 
-namespace detail {
+namespace print_fields_detail {
 
 template <class T>
 void print_value(std::ostream* os, const T& value) {
@@ -37,14 +37,14 @@ void print_rest(std::ostream* os, const char* name, const T& value, const Rest&.
     print_rest(os, rest...);
 }
 
-}  // namespace detail
+}  // namespace print_fields_detail
 
 template <class T, class... Rest>
 void print_fields(std::ostream* os, const char* name, const T& value, const Rest&... rest) {
     static_assert(sizeof...(Rest) % 2 == 0, "print_fields takes pairs of a name and a value");
     *os << "{" << name << ": ";
-    detail::print_value(os, value);
-    detail::print_rest(os, rest...);
+    print_fields_detail::print_value(os, value);
+    print_fields_detail::print_rest(os, rest...);
     *os << "}";
 }
 
