@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a step needs and that are missing.
-# Usage: scripts/deps.sh build|test|bench|fuzz ...
+# Usage: scripts/deps.sh build|test|package|bench|fuzz ...
 set -euo pipefail
 
 packages=()
@@ -8,8 +8,10 @@ for what in "$@"; do
   case "$what" in
     build) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libx11-dev fonts-dejavu-core) ;;
     test)  packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libx11-dev fonts-dejavu-core
-                      libgtest-dev locales-all poppler-utils
+                      libgtest-dev locales-all poppler-utils python3
+                      dpkg-dev appstream man-db desktop-file-utils
                       radicale vdirsyncer khard curl) ;;
+    package) packages+=(dpkg-dev) ;;
     bench) packages+=(libbenchmark-dev libcereal-dev libboost-serialization-dev libpugixml-dev
                       libxml2-dev libexpat1-dev valgrind) ;;
     fuzz)  packages+=(clang libclang-rt-14-dev) ;;

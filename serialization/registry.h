@@ -41,8 +41,9 @@ public:
 
     // Takes ownership of the creator in every outcome. Registering the same
     // class again under its name is harmless; another class under a taken
-    // name is an error.
+    // name is an error, and so is no creator at all.
     bool add(std::string_view class_name, std::unique_ptr<ICreator<Root>> creator) {
+        if (!creator) throw_error("No creator given for " + Bytes(class_name) + " in root registry " + family_name_);
         const auto found = creators_.find(class_name);
         if (found == creators_.end()) {
             creators_.emplace(Bytes(class_name), std::move(creator));

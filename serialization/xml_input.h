@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace orv {
@@ -17,6 +18,9 @@ struct XmlInput {
     XmlInput() = default;
     // Throws when the bytes are more than a 32-bit size can count.
     explicit XmlInput(std::string_view bytes);
+    // A temporary string would be gone before the parser reads it.
+    explicit XmlInput(std::string&&) = delete;
+    explicit XmlInput(const std::string&&) = delete;
 };
 
 enum class TokenKind {

@@ -41,8 +41,6 @@ public:
     // of its `attribute`. Every typed read goes through here.
     virtual TokenKind read_attribute(std::string_view tag, std::string_view attribute, Bytes& text);
 
-    const XmlParser& parser() const { return parser_; }
-
 private:
     const Bytes& read_text(std::string_view tag, std::string_view attribute);
 

@@ -68,7 +68,13 @@ void XmlWriter::add_decimal(std::int32_t value) {
     length_ += static_cast<std::size_t>(std::to_chars(at, at + longest, value).ptr - at);
 }
 
+void XmlWriter::check_open() const {
+    if (finished_) [[unlikely]]
+        throw_error("XmlWriter: nothing can be written after finish() has closed the root element");
+}
+
 void XmlWriter::write_line(std::string_view text) {
+    check_open();
     output_.write(indents_[static_cast<std::size_t>(depth_)]);
     output_.write(text);
     output_.write("\n");
@@ -85,6 +91,7 @@ void XmlWriter::check_can_nest() const {
 }
 
 void XmlWriter::check_can_close(std::string_view what) const {
+    check_open();
     if (depth_ <= 0) throw_error("XmlWriter: " + Bytes(what) + " without a matching begin");
 }
 

@@ -20,7 +20,8 @@ public:
     ~XmlWriter() override;
 
     // Writes the root end tag now, so that a failure to do so is reported
-    // rather than lost in the destructor. Later calls do nothing.
+    // rather than lost in the destructor. Later calls do nothing; any other
+    // write after it throws, since it would land after the root element.
     void finish();
 
     bool is_storing() const override { return true; }
@@ -43,6 +44,7 @@ public:
     void write_bool(std::string_view name, const bool& value) override;
 
 private:
+    // Every line goes through here.
     void write_line(std::string_view text);
     // The line being composed: start_line empties it, add appends.
     void start_line(std::string_view first);
@@ -54,6 +56,7 @@ private:
     void write_integer_line(std::string_view type, std::string_view name, std::int32_t value);
     // Writes line_ when it is within the formatting limit.
     void emit_limited();
+    void check_open() const;
     void check_can_nest() const;
     void check_can_close(std::string_view what) const;
 

@@ -38,7 +38,6 @@ public:
 
     void AddView(CView* view);
     void RemoveView(CView* view);
-    const QList<CView*>& GetViews() const { return m_views; }
     // Calls OnUpdate of every view except the sender.
     void UpdateAllViews(CView* sender, int hint);
 

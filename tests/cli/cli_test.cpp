@@ -12,7 +12,7 @@
 
 #include "tests/cli/support.h"
 
-namespace cli_test {
+namespace orv::test {
 namespace {
 
 class CliTest : public testing::TestWithParam<const char*>, public Folder {
@@ -254,4 +254,4 @@ INSTANTIATE_TEST_SUITE_P(Locales, CliTest, testing::Values("C.UTF-8", "de_DE.UTF
                          });
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace orv::test

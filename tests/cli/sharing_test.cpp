@@ -24,7 +24,7 @@
 
 #include "tests/cli/support.h"
 
-namespace cli_test {
+namespace orv::test {
 namespace {
 
 class SharingTest : public testing::Test, public Folder {
@@ -319,4 +319,4 @@ TEST_F(SharingTest, SavesKeepTheOwnerAndRefuseLinksPipesAndDevices) {
 }
 
 }  // namespace
-}  // namespace cli_test
+}  // namespace orv::test

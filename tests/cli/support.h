@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-namespace cli_test {
+namespace orv::test {
 
 struct Result {
     int exit = -1;  // -1 when orv did not end by itself (a signal)
@@ -120,4 +120,4 @@ public:
     QTemporaryDir dir;
 };
 
-}  // namespace cli_test
+}  // namespace orv::test

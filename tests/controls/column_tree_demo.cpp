@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     CColumnTreeWnd wnd(nullptr, 100);
     wnd.setWindowTitle(QStringLiteral("Column tree"));
-    orv_demo::FillDemo(wnd, 1000);
+    orv::test::FillDemo(wnd, 1000);
     wnd.resize(800, 500);
     wnd.show();
     return app.exec();

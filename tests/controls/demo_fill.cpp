@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-namespace orv_demo {
+namespace orv::test {
 
 namespace {
 
@@ -75,4 +75,4 @@ void FillDemo(CColumnTreeWnd& wnd, int contacts) {
     wnd.setUpdatesEnabled(true);
 }
 
-}  // namespace orv_demo
+}  // namespace orv::test

@@ -2,10 +2,10 @@
 
 class CColumnTreeWnd;
 
-namespace orv_demo {
+namespace orv::test {
 
 // Four columns and `contacts` contact rows, each with an address row and two
 // event rows; every seventh contact is expanded.
 void FillDemo(CColumnTreeWnd& wnd, int contacts);
 
-}  // namespace orv_demo
+}  // namespace orv::test

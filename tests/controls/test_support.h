@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace orv_test {
+namespace orv::test {
 
 // Without a font Qt draws nothing legible and pixel checks pass vacuously.
 inline bool HaveUsableFont() { return QFontMetrics(QApplication::font()).inFont(QLatin1Char('a')); }
@@ -62,9 +62,9 @@ inline int ColumnEnd(const CColumnTreeCtrl& tree, int col) {
     return x;
 }
 
-}  // namespace orv_test
+}  // namespace orv::test
 
 #define ORV_REQUIRE_FONT()                                                                         \
-    QVERIFY2(orv_test::HaveUsableFont(),                                                           \
+    QVERIFY2(orv::test::HaveUsableFont(),                                                          \
              "QApplication::font() has no glyph for 'a': install fonts-dejavu-core so that pixel " \
              "tests see real text")

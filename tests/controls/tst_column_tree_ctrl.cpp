@@ -5,8 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace orv_test;
-
+namespace orv::test {
 namespace {
 
 // Counts the paint events a widget receives.
@@ -30,8 +29,6 @@ QPixmap SolidPixmap(const QColor& c) {
     pm.fill(c);
     return pm;
 }
-
-}  // namespace
 
 class TestColumnTreeCtrl : public QObject {
     Q_OBJECT
@@ -524,5 +521,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestColumnTreeCtrl)
+}  // namespace
+}  // namespace orv::test
+
+QTEST_MAIN(orv::test::TestColumnTreeCtrl)
 #include "tst_column_tree_ctrl.moc"

@@ -8,7 +8,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
-using namespace orv_test;
+namespace orv::test {
+namespace {
 
 class TestColumnTreeDemo : public QObject {
     Q_OBJECT
@@ -21,7 +22,7 @@ private slots:
         QVERIFY(wnd);
         QElapsedTimer timer;
         timer.start();
-        orv_demo::FillDemo(*wnd, 1000);
+        FillDemo(*wnd, 1000);
         wnd->resize(720, 460);
         QApplication::processEvents();
         CColumnTreeCtrl& tree = wnd->GetTreeCtrl();
@@ -47,5 +48,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestColumnTreeDemo)
+}  // namespace
+}  // namespace orv::test
+
+QTEST_MAIN(orv::test::TestColumnTreeDemo)
 #include "tst_column_tree_demo.moc"

@@ -7,11 +7,13 @@
 #include <QStyleFactory>
 #include <QtTest>
 
-using namespace orv_test;
 using Code = CColumnTreeWnd::ScrollCode;
 
 Q_DECLARE_METATYPE(CColumnTreeWnd::ScrollCode)
 Q_DECLARE_METATYPE(CColumnTreeWnd::HeaderHitTest)
+
+namespace orv::test {
+namespace {
 
 class TestColumnTreeWnd : public QObject {
     Q_OBJECT
@@ -340,5 +342,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestColumnTreeWnd)
+}  // namespace
+}  // namespace orv::test
+
+QTEST_MAIN(orv::test::TestColumnTreeWnd)
 #include "tst_column_tree_wnd.moc"

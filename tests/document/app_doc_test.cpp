@@ -13,7 +13,7 @@
 #include "app/document/file_path.h"
 #include "tests/document/support.h"
 
-namespace doc_test {
+namespace orv::test {
 namespace {
 
 // The whole text of a saved empty book.
@@ -344,4 +344,4 @@ TEST(CDocumentTest, TitleFollowsThePathAndSignalsReportChangesOnly) {
 }
 
 }  // namespace
-}  // namespace doc_test
+}  // namespace orv::test

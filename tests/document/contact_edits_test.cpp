@@ -4,7 +4,7 @@
 
 #include "tests/document/support.h"
 
-namespace doc_test {
+namespace orv::test {
 namespace {
 
 using EditsTest = DocumentTest;
@@ -161,4 +161,4 @@ TEST_F(EditsTest, RowsFollowTheTreeOfTheView) {
 }
 
 }  // namespace
-}  // namespace doc_test
+}  // namespace orv::test

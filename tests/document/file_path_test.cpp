@@ -12,6 +12,8 @@
 
 #include "app/document/file_path.h"
 
+namespace orv::test {
+
 namespace {
 
 TEST(FilePathTest, EveryByteOfANameSurvivesTheQString) {
@@ -87,3 +89,5 @@ TEST(FilePathTest, FollowSymlinksEndsAtTheFileASaveReplaces) {
 }
 
 }  // namespace
+
+}  // namespace orv::test

@@ -9,6 +9,8 @@
 #include "app/document/message_box.h"
 #include "app/document/message_text.h"
 
+namespace orv::test {
+
 namespace {
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
@@ -99,3 +101,5 @@ TEST(MessageBoxTest, AHandlerThatCannotShowTheTextDoesNotLoseIt) {
 }
 
 }  // namespace
+
+}  // namespace orv::test

@@ -13,7 +13,7 @@
 #include "app/document/file_path.h"
 #include "tests/document/support.h"
 
-namespace doc_test {
+namespace orv::test {
 namespace {
 
 constexpr const char* old_text = "old contents\n";
@@ -220,4 +220,4 @@ TEST_F(SaveTest, NameThatIsNotUtf8IsSavedAndOpenedUnderItsOwnBytes) {
 }
 
 }  // namespace
-}  // namespace doc_test
+}  // namespace orv::test

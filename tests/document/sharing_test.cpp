@@ -9,7 +9,7 @@
 
 #include "tests/document/support.h"
 
-namespace doc_test {
+namespace orv::test {
 namespace {
 
 // What another program writes: a book of one contact.
@@ -233,4 +233,4 @@ TEST_F(SharingTest, ReloadShowsWhatTheOtherProgramSaved) {
 }
 
 }  // namespace
-}  // namespace doc_test
+}  // namespace orv::test

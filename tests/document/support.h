@@ -35,7 +35,7 @@ inline void PrintTo(const ContactBook& book, std::ostream* out) {
 }
 }  // namespace orv
 
-namespace doc_test {
+namespace orv::test {
 
 inline QString data_path(const char* name) { return QStringLiteral(ORV_TEST_DATA_DIR "/") + QLatin1String(name); }
 
@@ -137,4 +137,4 @@ private:
     ScopedMessageBoxHandler capture_;
 };
 
-}  // namespace doc_test
+}  // namespace orv::test

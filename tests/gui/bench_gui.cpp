@@ -15,8 +15,7 @@
 
 #include "tests/gui/gui_test_support.h"
 
-using namespace gui_test;
-
+namespace orv::test {
 namespace {
 
 constexpr int kContacts = 10000;
@@ -111,6 +110,7 @@ void PrintPdf(benchmark::State& state) {
 }
 
 }  // namespace
+}  // namespace orv::test
 
 BENCHMARK(Rebuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(5);

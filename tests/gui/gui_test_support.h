@@ -28,7 +28,7 @@
 #include "app/gui/resource.h"
 #include "serialization/registry.h"
 
-namespace gui_test {
+namespace orv::test {
 
 inline bool HaveUsableFont() { return QFontMetrics(QApplication::font()).inFont(QLatin1Char('a')); }
 
@@ -177,9 +177,9 @@ inline std::unique_ptr<orv::IEvent> MakeEvent(const char* type, int y, int mo, i
     return event;
 }
 
-}  // namespace gui_test
+}  // namespace orv::test
 
 #define GUI_REQUIRE_FONT()                                                                             \
-    QVERIFY2(gui_test::HaveUsableFont(),                                                               \
+    QVERIFY2(orv::test::HaveUsableFont(),                                                              \
              "QApplication::font() has no glyph for 'a': install fonts-dejavu-core so that drawn and " \
              "printed text is real")

@@ -10,8 +10,7 @@
 #include <QMenu>
 #include <QTimer>
 
-using namespace gui_test;
-
+namespace orv::test {
 namespace {
 
 void OneContact(orv::ContactBook& book, const char* first) { book[1] = orv::Contact(first, "Test", ""); }
@@ -31,8 +30,6 @@ QStringList MruTexts(CMainFrame* frame) {
     }
     return texts;
 }
-
-}  // namespace
 
 class TestGuiApp : public QObject {
     Q_OBJECT
@@ -326,5 +323,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGuiApp)
+}  // namespace
+}  // namespace orv::test
+
+QTEST_MAIN(orv::test::TestGuiApp)
 #include "tst_gui_app.moc"

@@ -15,8 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-using namespace gui_test;
-
+namespace orv::test {
 namespace {
 
 QStringList Items(const QComboBox* combo) {
@@ -24,8 +23,6 @@ QStringList Items(const QComboBox* combo) {
     for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
     return items;
 }
-
-}  // namespace
 
 class TestGuiDialogs : public QObject {
     Q_OBJECT
@@ -296,5 +293,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGuiDialogs)
+}  // namespace
+}  // namespace orv::test
+
+QTEST_MAIN(orv::test::TestGuiDialogs)
 #include "tst_gui_dialogs.moc"

@@ -11,8 +11,7 @@
 #include <QScreen>
 #include <QToolButton>
 
-using namespace gui_test;
-
+namespace orv::test {
 namespace {
 
 QStringList MenuItems(QMenu* menu) {
@@ -22,8 +21,6 @@ QStringList MenuItems(QMenu* menu) {
                                         : QString::number(action->data().toInt()) + QLatin1Char(' ') + action->text());
     return items;
 }
-
-}  // namespace
 
 class TestGuiFrame : public QObject {
     Q_OBJECT
@@ -293,5 +290,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGuiFrame)
+}  // namespace
+}  // namespace orv::test
+
+QTEST_MAIN(orv::test::TestGuiFrame)
 #include "tst_gui_frame.moc"

@@ -12,8 +12,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-using namespace gui_test;
-
+namespace orv::test {
 namespace {
 
 // Runs a poppler tool; its standard output, or a null array when it fails.
@@ -84,8 +83,6 @@ void ManyContacts(orv::ContactBook& book, int count) {
         c.m_events.push_back(MakeEvent("Gig", 2025, 1, 1 + i % 28, 20, 0, "Event " + std::to_string(i)));
     }
 }
-
-}  // namespace
 
 class TestGuiPrint : public QObject {
     Q_OBJECT
@@ -211,5 +208,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGuiPrint)
+}  // namespace
+}  // namespace orv::test
+
+QTEST_MAIN(orv::test::TestGuiPrint)
 #include "tst_gui_print.moc"

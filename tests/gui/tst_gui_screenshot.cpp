@@ -11,7 +11,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-using namespace gui_test;
+namespace orv::test {
+namespace {
 
 class TestGuiScreenshot : public QObject {
     Q_OBJECT
@@ -57,5 +58,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGuiScreenshot)
+}  // namespace
+}  // namespace orv::test
+
+QTEST_MAIN(orv::test::TestGuiScreenshot)
 #include "tst_gui_screenshot.moc"

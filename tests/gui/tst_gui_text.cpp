@@ -7,6 +7,9 @@
 
 #include "app/document/text_codec.h"
 
+namespace orv::test {
+namespace {
+
 class TestGuiText : public QObject {
     Q_OBJECT
 
@@ -66,5 +69,8 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestGuiText)
+}  // namespace
+}  // namespace orv::test
+
+QTEST_APPLESS_MAIN(orv::test::TestGuiText)
 #include "tst_gui_text.moc"

@@ -15,8 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
-using namespace gui_test;
-
+namespace orv::test {
 namespace {
 
 // Two contacts: 2 with an address and two events, 10 with nothing.
@@ -57,8 +56,6 @@ std::function<int(CDialog&)> ChooseEvent(QString type, QString hour, QString min
 QPoint RowPoint(CColumnTreeCtrl& tree, QTreeWidgetItem* item, int x = 300) {
     return QPoint(x, tree.visualItemRect(item).center().y());
 }
-
-}  // namespace
 
 class TestGuiView : public QObject {
     Q_OBJECT
@@ -396,5 +393,8 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestGuiView)
+}  // namespace
+}  // namespace orv::test
+
+QTEST_MAIN(orv::test::TestGuiView)
 #include "tst_gui_view.moc"

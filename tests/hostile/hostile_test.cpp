@@ -28,6 +28,7 @@
 #include "serialization/xml_parser.h"
 #include "serialization/xml_reader.h"
 #include "serialization/xml_writer.h"
+#include "tests/support/print_fields.h"
 
 // Live heap bytes, counted through the global allocation functions. They
 // take their memory from malloc, which GCC cannot see when it pairs the
@@ -66,7 +67,7 @@ void operator delete[](void* p, std::size_t) noexcept { counted_release(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { counted_release(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { counted_release(p); }
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 constexpr std::size_t MB = 1000 * 1000;
@@ -162,6 +163,9 @@ struct ParserCase {
     std::function<Bytes(const Bytes& text)> error;
     std::function<void(const Pulled&)> check;
 };
+
+// The document is built only when the case runs; it can be 50 MB.
+void PrintTo(const ParserCase& c, std::ostream* os) { test::print_fields(os, "name", c.name); }
 
 class HostileParse : public testing::TestWithParam<ParserCase> {};
 
@@ -260,6 +264,9 @@ struct BookCase {
     std::function<Bytes(const Bytes& text)> error;
     std::function<void(const ContactBook&)> check;
 };
+
+// The document is built only when the case runs; it can be 50 MB.
+void PrintTo(const BookCase& c, std::ostream* os) { test::print_fields(os, "name", c.name); }
 
 class HostileLoad : public testing::TestWithParam<BookCase> {};
 
@@ -377,6 +384,10 @@ struct RepeatCase {
     std::size_t first, second;  // positions of the same name; first == second: no repeat
 };
 
+void PrintTo(const RepeatCase& c, std::ostream* os) {
+    test::print_fields(os, "attributes", c.attributes, "first", c.first, "second", c.second);
+}
+
 class RepeatedAttribute : public testing::TestWithParam<RepeatCase> {};
 
 TEST_P(RepeatedAttribute, IsFoundAtItsSecondOccurrence) {
@@ -407,4 +418,4 @@ INSTANTIATE_TEST_SUITE_P(AroundTheLimits, RepeatedAttribute,
                                          RepeatCase{65, 64, 64}));
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

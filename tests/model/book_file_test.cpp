@@ -13,7 +13,7 @@
 #include "serialization/error.h"
 #include "tests/model/xml_helpers.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 using test::load_at;
@@ -442,4 +442,4 @@ TEST_F(BookFileTest, ALongNoteAndKeptPropertySaveInPieces) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

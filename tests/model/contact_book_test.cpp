@@ -10,15 +10,10 @@
 #include "model/registrations.h"
 #include "serialization/error.h"
 #include "tests/model/xml_helpers.h"
+#include "tests/support/print_fields.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
-
-using test::line_of;
-using test::load_at;
-using test::replaced;
-using test::save_at;
-using test::tabs;
 
 DateTime at(SignedInt year, SignedInt month, SignedInt day, SignedInt hour, SignedInt minute) {
     DateTime value;
@@ -98,6 +93,10 @@ struct VersionCase {
     const char* email_line;
     const char* email_read_back;
 };
+
+void PrintTo(const VersionCase& c, std::ostream* os) {
+    test::print_fields(os, "version", c.version, "email_line", c.email_line, "email_read_back", c.email_read_back);
+}
 
 class ContactBookVersionTest : public ContactBookTest, public testing::WithParamInterface<VersionCase> {};
 
@@ -317,6 +316,10 @@ struct DateArrayCase {
     bool valid;
 };
 
+void PrintTo(const DateArrayCase& c, std::ostream* os) {
+    test::print_fields(os, "what", c.what, "stored", c.stored, "saved_back", c.saved_back, "valid", c.valid);
+}
+
 class DateArrayTest : public ContactBookTest, public testing::WithParamInterface<DateArrayCase> {};
 
 // Whatever the array holds, the strings after it must still be read from
@@ -373,6 +376,9 @@ struct FailedLoadCase {
     Bytes (*message)(const Bytes& broken);
     std::vector<UnsignedLong> kept;
 };
+
+// The two functions have no useful text.
+void PrintTo(const FailedLoadCase& c, std::ostream* os) { test::print_fields(os, "what", c.what, "kept", c.kept); }
 
 class FailedLoadTest : public ContactBookTest, public testing::WithParamInterface<FailedLoadCase> {};
 
@@ -468,4 +474,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FailedLoadCase>& p) { return std::string(p.param.what); });
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

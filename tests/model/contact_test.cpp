@@ -10,8 +10,9 @@
 #include "model/events.h"
 #include "model/registrations.h"
 #include "serialization/registry.h"
+#include "tests/support/print_fields.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 DateTime at(SignedInt year, SignedInt month, SignedInt day, SignedInt hour, SignedInt minute) {
@@ -121,6 +122,10 @@ struct DescribeCase {
     std::vector<Bytes> expected;
 };
 
+void PrintTo(const DescribeCase& c, std::ostream* os) {
+    test::print_fields(os, "what", c.what, "first", c.first, "last", c.last, "email", c.email, "expected", c.expected);
+}
+
 class ContactDescribeTest : public testing::TestWithParam<DescribeCase> {};
 
 TEST_P(ContactDescribeTest, AppendsTheRowTexts) {
@@ -217,4 +222,4 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EventTest, testing::Values("Birthday", "Meeting"
                          [](const testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

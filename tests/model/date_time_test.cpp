@@ -1,4 +1,5 @@
 #include "model/date_time.h"
+#include "tests/support/print_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,17 @@
 #include <limits>
 #include <string>
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 struct Moment {
     SignedInt year, month, day, hour, minute, second;
 };
+
+void PrintTo(const Moment& c, std::ostream* os) {
+    test::print_fields(os, "year", c.year, "month", c.month, "day", c.day, "hour", c.hour, "minute", c.minute, "second",
+                       c.second);
+}
 
 DateTime make(const Moment& m) {
     DateTime value;
@@ -42,6 +48,10 @@ struct ValidityCase {
     Moment moment;
     bool valid;
 };
+
+void PrintTo(const ValidityCase& c, std::ostream* os) {
+    test::print_fields(os, "what", c.what, "moment", c.moment, "valid", c.valid);
+}
 
 class DateTimeValidityTest : public testing::TestWithParam<ValidityCase> {};
 
@@ -101,6 +111,10 @@ struct DayNumberCase {
     double days;
 };
 
+void PrintTo(const DayNumberCase& c, std::ostream* os) {
+    test::print_fields(os, "what", c.what, "moment", c.moment, "days", c.days);
+}
+
 class DateTimeDayNumberTest : public testing::TestWithParam<DayNumberCase> {};
 
 // The OLE numbering, including its odd negative side: before the epoch the
@@ -134,6 +148,10 @@ struct FromDaysCase {
     bool valid;
     Moment moment;
 };
+
+void PrintTo(const FromDaysCase& c, std::ostream* os) {
+    test::print_fields(os, "what", c.what, "days", c.days, "valid", c.valid, "moment", c.moment);
+}
 
 class DateTimeFromDaysTest : public testing::TestWithParam<FromDaysCase> {};
 
@@ -215,6 +233,10 @@ struct FormatCase {
     const char* expected;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    test::print_fields(os, "what", c.what, "moment", c.moment, "format", c.format, "expected", c.expected);
+}
+
 class DateTimeFormatCaseTest : public DateTimeFormatTest, public testing::WithParamInterface<FormatCase> {};
 
 TEST_P(DateTimeFormatCaseTest, RendersAsTheCLocaleDoes) {
@@ -269,4 +291,4 @@ TEST(DateTimeTest, NowIsTheCurrentLocalTime) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

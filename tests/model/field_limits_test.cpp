@@ -11,7 +11,7 @@
 #include "serialization/error.h"
 #include "serialization/output.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 // A book whose only contact holds `value` in `field`, the field's list
@@ -163,4 +163,4 @@ TEST(FieldLimitProblems, OnlyTheLayoutsFieldsCountAndTheFirstInFileOrderIsNamed)
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

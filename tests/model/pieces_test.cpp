@@ -11,7 +11,7 @@
 #include "serialization/text.h"
 #include "tests/model/xml_helpers.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 using test::saved_text;
@@ -98,4 +98,4 @@ TEST(PiecesInTheFile, EveryByteAndAHundredKilobytePropertyComeBack) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

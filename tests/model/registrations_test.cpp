@@ -7,7 +7,7 @@
 #include "model/events.h"
 #include "serialization/registry.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 // Every document construction registers again; the registries must end up
@@ -31,4 +31,4 @@ TEST(RegistrationsTest, RepeatedRegistrationLeavesOneCreatorPerName) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

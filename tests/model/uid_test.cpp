@@ -5,7 +5,7 @@
 #include <regex>
 #include <set>
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 const std::regex uuid_v4("urn:uuid:[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
@@ -41,4 +41,4 @@ TEST(Uid, TheFallbackWithoutEntropyStillGivesDistinctUids) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

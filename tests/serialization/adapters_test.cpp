@@ -10,13 +10,8 @@
 #include "serialization/text.h"
 #include "tests/serialization/support.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
-
-using test::document_with;
-using test::error_of;
-using test::read_document;
-using test::write_document;
 
 // A class of every adapter kind, with a member that a later layout added.
 struct Sample {
@@ -216,4 +211,4 @@ TEST(Adapters, CountsThatDisagreeWithTheElements) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

@@ -8,7 +8,7 @@
 #include "serialization/text.h"
 #include "tests/serialization/support.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 // A GUI process adopts the user's locale; file text must not notice.
@@ -64,4 +64,4 @@ TEST_F(GermanLocale, ConversionsReadBackTheSame) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

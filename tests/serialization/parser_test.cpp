@@ -7,6 +7,7 @@
 #include "serialization/error.h"
 #include "serialization/xml_parser.h"
 #include "tests/serialization/support.h"
+#include "tests/support/print_fields.h"
 
 namespace orv {
 
@@ -29,6 +30,9 @@ static const char* kind_name(TokenKind kind) {
 
 void PrintTo(TokenKind kind, std::ostream* os) { *os << kind_name(kind); }
 
+}  // namespace orv
+
+namespace orv::test {
 namespace {
 
 using K = TokenKind;
@@ -58,6 +62,10 @@ struct ErrorCase {
     std::string input;
     std::string message;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    test::print_fields(os, "what", c.what, "input", c.input, "message", c.message);
+}
 
 class ParserErrors : public testing::TestWithParam<ErrorCase> {};
 
@@ -108,6 +116,10 @@ struct KindsCase {
     std::string input;
     std::vector<TokenKind> kinds;
 };
+
+void PrintTo(const KindsCase& c, std::ostream* os) {
+    test::print_fields(os, "what", c.what, "input", c.input, "kinds", c.kinds);
+}
 
 class ParserItems : public testing::TestWithParam<KindsCase> {};
 
@@ -228,9 +240,9 @@ TEST(XmlParser, LineNumbersWithLfAndCrLf) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 // Names and values longer than one 16-byte block, with control bytes that
@@ -251,4 +263,4 @@ TEST(XmlParser, LongNamesAndControlBytes) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

@@ -6,13 +6,10 @@
 
 #include "serialization/error.h"
 #include "tests/serialization/support.h"
+#include "tests/support/print_fields.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
-
-using test::document_with;
-using test::error_of;
-using test::read_document;
 
 std::string read_one_string(const std::string& text) {
     Bytes value = "untouched";
@@ -48,6 +45,10 @@ struct ReadErrorCase {
     std::string body;
     std::string message;
 };
+
+void PrintTo(const ReadErrorCase& c, std::ostream* os) {
+    test::print_fields(os, "what", c.what, "body", c.body, "message", c.message);
+}
 
 class XmlReaderErrors : public testing::TestWithParam<ReadErrorCase> {};
 
@@ -97,6 +98,11 @@ struct IntegerCase {
     SignedShort as_short;
     UnsignedShort as_ushort;
 };
+
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+    test::print_fields(os, "text", c.text, "as_signed", c.as_signed, "as_unsigned", c.as_unsigned, "as_short",
+                       c.as_short, "as_ushort", c.as_ushort);
+}
 
 class XmlReaderIntegers : public testing::TestWithParam<IntegerCase> {};
 
@@ -240,4 +246,4 @@ TEST(XmlReader, ReadAttributeIsTheOnePathForTexts) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

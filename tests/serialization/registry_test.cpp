@@ -8,13 +8,8 @@
 #include "serialization/registry.h"
 #include "tests/serialization/support.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
-
-using test::document_with;
-using test::error_of;
-using test::read_document;
-using test::write_document;
 
 // A polymorphic family of the tests' own, registered under the names a
 // contact book uses, so the messages read as they do in the program.
@@ -90,6 +85,19 @@ TEST(Registry, CreateMessages) {
     EXPECT_EQ(create("Nothing"), "Failed to create instance of Nothing in root IEvent");
 }
 
+// Without a creator the failure would come only later, on create.
+TEST(Registry, NoCreatorIsRefusedAndNothingIsRegistered) {
+    register_all();
+    const std::size_t before = root_registry<Entry>().size();
+    EXPECT_EQ(error_of([] { root_registry<Entry>().add("Party", nullptr); }),
+              "No creator given for Party in root registry IEvent");
+    EXPECT_EQ(error_of([] { root_registry<Entry>().add("Gig", nullptr); }),
+              "No creator given for Gig in root registry IEvent");
+    EXPECT_EQ(root_registry<Entry>().size(), before);
+    EXPECT_FALSE(root_registry<Entry>().contains("Party"));
+    EXPECT_STREQ(root_registry<Entry>().create("Gig")->class_name(), "Gig");
+}
+
 TEST(Registry, CreatorsIdentifyTheirClass) {
     EXPECT_EQ((Creator<Entry, Gig>().type_id()), (Creator<Entry, Gig>().type_id()));
     EXPECT_NE((Creator<Entry, Gig>().type_id()), (Creator<Entry, Birthday>().type_id()));
@@ -152,4 +160,4 @@ TEST(PolymorphicPointer, AnEmptyPointerIsNotStored) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

@@ -7,8 +7,9 @@
 
 #include "serialization/text.h"
 #include "tests/serialization/support.h"
+#include "tests/support/print_fields.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 TEST(FormatString, ElementNames) {
@@ -71,6 +72,10 @@ struct NumberCase {
     const char* general;
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    test::print_fields(os, "value", c.value, "fixed", c.fixed, "general", c.general);
+}
+
 class NumberTexts : public testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberTexts, FixedAndGeneral) {
@@ -114,6 +119,8 @@ struct IntCase {
     std::int32_t value;
 };
 
+void PrintTo(const IntCase& c, std::ostream* os) { test::print_fields(os, "text", c.text, "value", c.value); }
+
 class IntFromText : public testing::TestWithParam<IntCase> {};
 
 TEST_P(IntFromText, Converts) { EXPECT_EQ(int_from_text(GetParam().text), GetParam().value) << GetParam().text; }
@@ -131,6 +138,8 @@ struct DoubleCase {
     const char* text;
     double value;
 };
+
+void PrintTo(const DoubleCase& c, std::ostream* os) { test::print_fields(os, "text", c.text, "value", c.value); }
 
 class DoubleFromText : public testing::TestWithParam<DoubleCase> {};
 
@@ -154,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubleCase{"-1e400", -std::numeric_limits<double>::infinity()}, DoubleCase{"1e-400", 0.0}));
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 // printf in the C locale is the reference for the number texts, with the
@@ -189,4 +198,4 @@ TEST(NumberTexts, MatchPrintfOverManyValues) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

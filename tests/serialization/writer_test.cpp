@@ -1,18 +1,17 @@
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "serialization/text.h"
 #include "tests/serialization/support.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
-
-using test::document_with;
-using test::error_of;
-using test::write_document;
 
 TEST(XmlWriter, EmptyDocumentIsThreeLines) {
     EXPECT_EQ(write_document([](XmlWriter&) {}),
@@ -207,6 +206,38 @@ TEST(XmlWriter, FinishWritesTheEndTagOnce) {
     EXPECT_EQ(output.view(), document_with(""));
 }
 
+// A write after finish() would land after the root end tag.
+TEST(XmlWriter, EveryWriteAfterFinishThrowsAndLeavesTheTextAlone) {
+    const std::vector<std::pair<const char*, std::function<void(XmlWriter&)>>> writes = {
+        {"begin_class", [](XmlWriter& w) { w.begin_class("Contact", "V0", false); }},
+        {"begin_container", [](XmlWriter& w) { w.begin_container("vector", "m", 0); }},
+        {"end_class", [](XmlWriter& w) { w.end_class(); }},
+        {"end_container", [](XmlWriter& w) { w.end_container("vector"); }},
+        {"write_guid", [](XmlWriter& w) { w.write_guid("g", Guid{}); }},
+        {"write_string", [](XmlWriter& w) { w.write_string("s", "late"); }},
+        {"write_double", [](XmlWriter& w) { w.write_double("d", 1.5); }},
+        {"write_float", [](XmlWriter& w) { w.write_float("f", 1.5f); }},
+        {"write_unsigned_long", [](XmlWriter& w) { w.write_unsigned_long("ul", 1); }},
+        {"write_signed_long", [](XmlWriter& w) { w.write_signed_long("sl", 1); }},
+        {"write_unsigned_int", [](XmlWriter& w) { w.write_unsigned_int("ui", 1); }},
+        {"write_signed_int", [](XmlWriter& w) { w.write_signed_int("si", 1); }},
+        {"write_unsigned_short", [](XmlWriter& w) { w.write_unsigned_short("us", 1); }},
+        {"write_signed_short", [](XmlWriter& w) { w.write_signed_short("ss", 1); }},
+        {"write_bool", [](XmlWriter& w) { w.write_bool("b", true); }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        StringOutput output;
+        {
+            XmlWriter writer(output, "root", 1, 64);
+            writer.finish();
+            EXPECT_EQ(error_of([&] { write(writer); }),
+                      "XmlWriter: nothing can be written after finish() has closed the root element");
+        }
+        EXPECT_EQ(output.view(), document_with(""));
+    }
+}
+
 TEST(XmlWriter, LoadOperationsLeaveDestinationsAlone) {
     StringOutput output;
     XmlWriter writer(output, "root", 1, 64);
@@ -246,4 +277,4 @@ TEST(StringOutput, GrowsAndStaysTerminated) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test

@@ -18,6 +18,8 @@
 #include "app/document/vdir_sync_config.h"
 #include "tests/sync/processes.h"
 
+namespace orv::test {
+
 namespace {
 
 bool WriteFile(const QString& path, const QString& text) {
@@ -506,3 +508,5 @@ TEST_F(PlanTest, MissingFolderIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace orv::test

@@ -10,6 +10,8 @@
 #include "tests/sync/sync_harness.h"
 #include "tests/sync/vcard_peek.h"
 
+namespace orv::test {
+
 namespace {
 
 using Names = QMap<QString, QString>;
@@ -84,3 +86,5 @@ TEST_F(HarnessTest, TwoSidedChangeEndsAsTheServerHasIt) {
 }
 
 }  // namespace
+
+}  // namespace orv::test

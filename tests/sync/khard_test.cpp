@@ -10,6 +10,8 @@
 #include "tests/sync/sync_harness.h"
 #include "tests/sync/vcard_peek.h"
 
+namespace orv::test {
+
 namespace {
 
 class KhardTest : public testing::Test {
@@ -76,3 +78,5 @@ TEST_F(KhardTest, ListFailsOnABrokenCard) {
 }
 
 }  // namespace
+
+}  // namespace orv::test

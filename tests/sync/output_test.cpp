@@ -7,6 +7,8 @@
 
 #include "app/document/vdir_sync.h"
 
+namespace orv::test {
+
 namespace {
 
 struct OutputCase {
@@ -179,3 +181,5 @@ TEST(OutputCommand, NamesAGivenConfigurationInTheDiscoverCommand) {
 }
 
 }  // namespace
+
+}  // namespace orv::test

@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace orv::test {
+
 std::string ProcessResult::Describe() const {
     QString text = command + (finished ? QStringLiteral(" exited with %1").arg(exitCode)
                                        : QStringLiteral(" did not finish in time"));
@@ -81,3 +83,5 @@ bool AcceptsConnections(quint16 port) {
     ::close(fd);
     return connected;
 }
+
+}  // namespace orv::test

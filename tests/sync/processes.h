@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace orv::test {
+
 struct ProcessResult {
     bool finished = false;  // ran to its end within the time allowed
     int exitCode = -1;
@@ -33,3 +35,5 @@ quint16 FreeLocalPort();
 
 // Whether a TCP connection to 127.0.0.1:port is accepted now.
 bool AcceptsConnections(quint16 port);
+
+}  // namespace orv::test

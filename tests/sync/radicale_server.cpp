@@ -10,6 +10,8 @@
 
 #include "tests/sync/processes.h"
 
+namespace orv::test {
+
 namespace {
 
 constexpr int start_timeout_ms = 15000;
@@ -123,3 +125,5 @@ QString RadicaleServer::Log() const {
     QFile file(m_folder + QStringLiteral("/radicale.log"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(no log)");
 }
+
+}  // namespace orv::test

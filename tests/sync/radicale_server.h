@@ -8,6 +8,8 @@
 #include <QProcessEnvironment>
 #include <QString>
 
+namespace orv::test {
+
 class RadicaleServer {
 public:
     RadicaleServer() = default;
@@ -40,3 +42,5 @@ private:
     QString m_folder;
     quint16 m_port = 0;
 };
+
+}  // namespace orv::test

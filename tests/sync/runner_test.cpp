@@ -21,6 +21,8 @@
 #include "tests/sync/sync_harness.h"
 #include "tests/sync/vcard_peek.h"
 
+namespace orv::test {
+
 namespace {
 
 using Names = QMap<QString, QString>;
@@ -283,3 +285,5 @@ TEST_F(RunnerTest, StartSignalsFinishedOnceAndRefusesASecondStart) {
 }
 
 }  // namespace
+
+}  // namespace orv::test

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace orv::test {
+
 namespace {
 
 bool WriteText(const QString& path, const QString& text, QString& error) {
@@ -126,3 +128,5 @@ bool KhardPeer::List(QMap<QString, QString>& names, QString& error) const {
     }
     return true;
 }
+
+}  // namespace orv::test

@@ -25,6 +25,8 @@
 #include "tests/sync/processes.h"
 #include "tests/sync/radicale_server.h"
 
+namespace orv::test {
+
 class SyncHarness {
 public:
     struct Options {
@@ -80,3 +82,5 @@ private:
     QString m_config;
     QProcessEnvironment m_environment;
 };
+
+}  // namespace orv::test

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStringList>
 
+namespace orv::test {
+
 namespace {
 
 // Lines with folding undone (a line that begins with a space or TAB
@@ -102,3 +104,5 @@ bool WriteCard(const QString& folder, const QString& uid, const QString& fn, con
     QFile::remove(path);
     return QFile::rename(path + QStringLiteral(".tmp"), path);
 }
+
+}  // namespace orv::test

@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QString>
 
+namespace orv::test {
+
 struct CardPeek {
     QString uid;
     QString fn;
@@ -22,3 +24,5 @@ QMap<QString, QString> NamesByUid(const QString& folder);
 
 // Writes one vCard 3.0 with CRLF line ends into folder/UID.vcf.
 bool WriteCard(const QString& folder, const QString& uid, const QString& fn, const QString& extraLines = {});
+
+}  // namespace orv::test
