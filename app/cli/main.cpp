@@ -16,7 +16,6 @@
 
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
-#include "app/document/message_box.h"
 
 namespace {
 
@@ -153,7 +152,7 @@ int add_event(CAppDoc& doc, const std::vector<std::string>& args) {
     const orv::Contact* contact = doc.m_contacts.find(*id);
     if (contact == nullptr) {
         // The program adds nothing then; there is nothing to save.
-        AfxMessageBox(QStringLiteral("No contact has the id %1").arg(*id));
+        doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(*id));
         return exit_failed;
     }
     const std::size_t before = contact->m_events.size();
@@ -199,11 +198,6 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     QCoreApplication app(argc, argv);
 
-    SetMessageBoxHandler([](const QString& text) {
-        write_err(text.toUtf8().toStdString());
-        write_err("\n");
-    });
-
     if (args.empty()) return usage_error("no command given");
     if (args[0] == "--help" || args[0] == "-h") {
         if (args.size() != 1) return usage_error("--help takes no arguments");
@@ -217,7 +211,10 @@ int main(int argc, char** argv) {
             return usage_error(std::string(command.name) + " takes " + std::to_string(command.arguments) +
                                (command.arguments == 1 ? " argument" : " arguments") + ", not " +
                                std::to_string(rest.size()));
-        CAppDoc doc;
+        CAppDoc doc([](const QString& text) {
+            write_err(text.toUtf8().toStdString());
+            write_err("\n");
+        });
         return command.run(doc, rest);
     }
     return usage_error("unknown command '" + args[0] + "'");

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <utility>
 
-#include "app/document/message_box.h"
 #include "model/registrations.h"
 #include "serialization/error.h"
 #include "serialization/output.h"
@@ -36,13 +35,13 @@ constexpr qint64 largest_file = std::numeric_limits<std::uint32_t>::max();
 // Replaces the file at `path` with `text` in one step. Qt 6.4's commit()
 // can report success after a failed final write, so every write and the
 // flush are checked before it is allowed to commit.
-bool write_whole_file(const QString& path, std::string_view text) {
+bool write_whole_file(const CDocument& doc, const QString& path, std::string_view text) {
     QSaveFile file(path);
     // Qt leaves "Unknown error" for a failed flush; errno knows better.
     const auto fail = [&](int code) {
         const QString reason = code != 0 ? qt_error_string(code) : file.errorString();
         file.cancelWriting();
-        AfxMessageBox(QStringLiteral("Cannot save %1: %2").arg(path, reason));
+        doc.ShowMessage(QStringLiteral("Cannot save %1: %2").arg(path, reason));
         return false;
     };
     if (!file.open(QIODevice::WriteOnly)) return fail(0);
@@ -64,7 +63,9 @@ bool write_whole_file(const QString& path, std::string_view text) {
 
 }  // namespace
 
-CAppDoc::CAppDoc(QObject* parent) : CDocument(parent) { orv::register_model_classes(); }
+CAppDoc::CAppDoc(MessageSink sink, QObject* parent) : CDocument(std::move(sink), parent) {
+    orv::register_model_classes();
+}
 
 CAppDoc::~CAppDoc() { m_contacts.clear(); }
 
@@ -80,7 +81,7 @@ bool CAppDoc::OnOpenDocument(const QString& path) {
     try {
         orv::Bytes bytes;
         if (!read_file(path, bytes)) {
-            AfxMessageBox(QStringLiteral("Cannot open %1").arg(path));
+            ShowMessage(QStringLiteral("Cannot open %1").arg(path));
             return false;
         }
         orv::XmlInput input(bytes);
@@ -104,7 +105,7 @@ bool CAppDoc::OnSaveDocument(const QString& path) {
             orv::serialize(writer, m_contacts, "contacts");
             writer.finish();
         }
-        if (!write_whole_file(path, output.view())) return false;
+        if (!write_whole_file(*this, path, output.view())) return false;
         SetModifiedFlag(false);
         return true;
     } catch (...) {

@@ -2,9 +2,20 @@
 
 #include <QFileInfo>
 
-CDocument::CDocument(QObject* parent) : QObject(parent) {}
+#include <utility>
+
+CDocument::CDocument(MessageSink sink, QObject* parent) : QObject(parent), m_messageSink(std::move(sink)) {}
 
 CDocument::~CDocument() = default;
+
+void CDocument::ShowMessage(const QString& text) const {
+    if (m_messageSink)
+        m_messageSink(text);
+    else
+        WriteToStderr(text);
+}
+
+void CDocument::ShowCaughtException() const { ShowMessage(CaughtExceptionText()); }
 
 void CDocument::SetModifiedFlag(bool modified) {
     if (m_modified == modified) return;

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include "app/document/message_box.h"
+
 class CDocument;
 
 // Anything that shows a document. The document does not own its views.
@@ -22,8 +24,15 @@ class CDocument : public QObject {
     Q_OBJECT
 
 public:
-    explicit CDocument(QObject* parent = nullptr);
+    // `sink` receives every message the document shows; without one they
+    // go to standard error.
+    explicit CDocument(MessageSink sink = {}, QObject* parent = nullptr);
     ~CDocument() override;
+
+    // Shows the text with an OK button only.
+    void ShowMessage(const QString& text) const;
+    // Inside a catch block: shows the text of the exception being handled.
+    void ShowCaughtException() const;
 
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true);
@@ -36,7 +45,6 @@ public:
 
     void AddView(CView* view);
     void RemoveView(CView* view);
-    const QList<CView*>& GetViews() const { return m_views; }
     // Calls OnUpdate of every view except the sender.
     void UpdateAllViews(CView* sender, int hint);
 
@@ -72,6 +80,7 @@ protected:
     virtual void OnOpenFailed();
 
 private:
+    MessageSink m_messageSink;
     bool m_modified = false;
     QString m_pathName;
     QList<CView*> m_views;

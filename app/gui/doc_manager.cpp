@@ -1,7 +1,6 @@
 #include "app/gui/doc_manager.h"
 
 #include "app/document/app_doc.h"
-#include "app/document/message_box.h"
 #include "app/gui/app_view.h"
 #include "app/gui/dialog.h"
 #include "app/gui/main_frame.h"
@@ -74,7 +73,7 @@ CSingleDocTemplate::Confidence CSingleDocTemplate::MatchDocType(const QString& p
 }
 
 bool CSingleDocTemplate::CreateDocAndFrame() {
-    m_pOnlyDoc = std::make_unique<CAppDoc>();
+    m_pOnlyDoc = std::make_unique<CAppDoc>(ShowMessageBox);
     m_pDocCommands = std::make_unique<CDocCommands>(*m_pOnlyDoc, m_manager);
     m_pFrame = std::make_unique<CMainFrame>();
     if (!m_pFrame->LoadFrame(m_nIDResource)) {
@@ -265,7 +264,7 @@ CDocument* CAppDocManager::OpenDocumentFile(const QString& path) {
         return openDoc;
     }
     if (!best) {
-        AfxMessageBox(QStringLiteral("Failed to open document."));
+        ShowMessageBox(QStringLiteral("Failed to open document."));
         return nullptr;
     }
     return best->OpenDocumentFile(full);

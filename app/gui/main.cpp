@@ -4,14 +4,12 @@
 
 #include "app/gui/app.h"
 #include "app/gui/icons.h"
-#include "app/gui/message_boxes.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orv_gui"));
     QApplication::setDesktopFileName(QStringLiteral("orv_gui"));
     QApplication::setWindowIcon(AppIcon());
-    InstallGuiMessageBoxes();
 
     CApp app;
     if (!app.InitInstance(QApplication::arguments().mid(1))) return 1;

@@ -2,6 +2,7 @@
 
 #include "app/document/message_box.h"
 #include "app/gui/icons.h"
+#include "app/gui/message_boxes.h"
 #include "app/gui/resource.h"
 #include "app/gui/strings.h"
 
@@ -306,7 +307,7 @@ void CMainFrame::OnCmdMsg(int id) {
         try {
             RouteCommand(route, id);
         } catch (...) {
-            ShowCaughtException();
+            ShowMessageBox(CaughtExceptionText());
         }
     }
     RequestIdleUpdate();

@@ -1,6 +1,5 @@
 #include "app/gui/message_boxes.h"
 
-#include "app/document/message_box.h"
 #include "app/gui/dialog.h"
 #include "app/gui/resource.h"
 #include "app/gui/strings.h"
@@ -11,6 +10,11 @@
 #include <utility>
 
 namespace {
+
+MessageBoxHandler& messageHandler() {
+    static MessageBoxHandler handler;
+    return handler;
+}
 
 QuestionHandler& questionHandler() {
     static QuestionHandler handler;
@@ -36,18 +40,24 @@ QuestionHandler SetQuestionHandler(QuestionHandler handler) {
     return std::exchange(questionHandler(), std::move(handler));
 }
 
-int AfxMessageBox(const QString& text, unsigned nType) {
-    if (nType == MB_YESNOCANCEL) return questionHandler() ? questionHandler()(text) : AskYesNoCancel(text);
-    AfxMessageBox(text);
-    return IDOK;
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
+    return std::exchange(messageHandler(), std::move(handler));
 }
 
-void InstallGuiMessageBoxes() {
-    SetMessageBoxHandler([](const QString& text) {
-        QMessageBox box(QMessageBox::Warning, LoadString(AFX_IDS_APP_TITLE), text, QMessageBox::Ok, AfxGetMainWnd());
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    });
+void ShowMessageBox(const QString& text) {
+    if (messageHandler()) {
+        messageHandler()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, LoadString(AFX_IDS_APP_TITLE), text, QMessageBox::Ok, AfxGetMainWnd());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+int AfxMessageBox(const QString& text, unsigned nType) {
+    if (nType == MB_YESNOCANCEL) return questionHandler() ? questionHandler()(text) : AskYesNoCancel(text);
+    ShowMessageBox(text);
+    return IDOK;
 }
 
 CWaitCursor::CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }

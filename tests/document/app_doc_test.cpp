@@ -104,7 +104,7 @@ TEST_F(AppDocTest, SavesAnEmptyBookAsFiveLinesAndOpensItAgain) {
     EXPECT_EQ(read_bytes(path("empty.xml")), empty_book_text);
     EXPECT_EQ(doc.GetPathName(), path("empty.xml"));
 
-    CAppDoc again;
+    CAppDoc again(capture());
     EXPECT_TRUE(again.DoOpen(path("empty.xml")));
     EXPECT_TRUE(again.m_contacts.empty());
     EXPECT_TRUE(messages.empty());
@@ -135,7 +135,7 @@ TEST_F(AppDocTest, SaveAndReopenKeepsIdsContactsAddressesAndEventsButNotTheEmail
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(saved, std::vector<QString>{path("book.xml")});
 
-    CAppDoc reopened;
+    CAppDoc reopened(capture());
     ASSERT_TRUE(reopened.DoOpen(path("book.xml")));
     for (auto& entry : book) entry.second.m_email.clear();
     EXPECT_EQ(reopened.m_contacts, book);
