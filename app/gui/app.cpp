@@ -2,7 +2,6 @@
 
 #include "app/gui/about_dlg.h"
 #include "app/gui/app_view.h"
-#include "app/gui/dialog.h"
 #include "app/gui/doc_manager.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/resource.h"
@@ -12,14 +11,6 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QSettings>
-
-namespace {
-
-CApp* g_pApp = nullptr;
-
-}  // namespace
-
-CApp* AfxGetApp() { return g_pApp; }
 
 // ---------------------------------------------------------------------------
 
@@ -86,8 +77,7 @@ QStringList CRecentFileList::DisplayNames(const QString& currentDir, int maxLeng
 
 // ---------------------------------------------------------------------------
 
-CApp::CApp() {
-    g_pApp = this;
+CApp::CApp(IUserPrompts& prompts) : m_prompts(prompts) {
     OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
     OnCommand(ID_FILE_NEW, [this] {
         if (m_pDocManager) m_pDocManager->OnFileNew();
@@ -107,8 +97,6 @@ CApp::CApp() {
 CApp::~CApp() {
     // Frame, view and document go before the printer they may use.
     m_pDocManager.reset();
-    m_pPrinter.reset();
-    if (g_pApp == this) g_pApp = nullptr;
 }
 
 void CApp::SetRegistryKey(const QString& company) { m_strRegistryKey = company; }
@@ -124,10 +112,10 @@ bool CApp::InitInstance(const QStringList& arguments) {
     m_strProfileName = QStringLiteral("ORV_GUI");
     LoadStdProfileSettings(kMaxRecentFiles);
 
-    m_pDocManager = std::make_unique<CAppDocManager>(QStringLiteral("XML Files (*.xml)|*.xml;|All files (*.*)|*.*||"));
-    auto tmpl = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, *m_pDocManager);
+    m_pDocManager =
+        std::make_unique<CAppDocManager>(QStringLiteral("XML Files (*.xml)|*.xml;|All files (*.*)|*.*||"), m_prompts);
+    auto tmpl = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, *m_pDocManager, m_prompts, m_printer);
     tmpl->onFrameCreated = [this](CMainFrame* frame) {
-        AfxSetMainWnd(frame);
         frame->SetAppTarget(this);
         frame->SetCloseQuery([this] { return SaveAllModified(); });
         UpdateRecentFileMenu();
@@ -177,19 +165,14 @@ bool CApp::SaveAllModified() {
     return !tmpl || !tmpl->GetDocCommands() || tmpl->GetDocCommands()->SaveModified();
 }
 
-QPrinter& CApp::GetPrinter() {
-    if (!m_pPrinter) m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *m_pPrinter;
-}
-
 void CApp::OnAppAbout() {
-    CAboutDlg about;
-    about.DoModal();
+    CAboutDlg about(GetMainFrame());
+    about.DoModal(m_prompts);
 }
 
 void CApp::OnFilePrintSetup() {
-    QPageSetupDialog dialog(&GetPrinter(), AfxGetMainWnd());
-    RunQtDialog(dialog);
+    QPageSetupDialog dialog(&m_printer.Get(), GetMainFrame());
+    m_prompts.RunModal(dialog);
 }
 
 void CApp::OnAppExit() {

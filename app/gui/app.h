@@ -10,12 +10,13 @@
 
 #include <memory>
 
+#include "app/gui/app_printer.h"
 #include "app/gui/cmd_target.h"
 
 class CAppDocManager;
+class IUserPrompts;
 class CDocument;
 class CMainFrame;
-class QPrinter;
 
 // The most recently used files, newest first, kept in the settings.
 class CRecentFileList {
@@ -48,7 +49,8 @@ class CApp : public QObject, public CCmdTarget {
     Q_OBJECT
 
 public:
-    CApp();
+    // Everything the program asks or tells the user goes to `prompts`.
+    explicit CApp(IUserPrompts& prompts);
     ~CApp() override;
 
     // Settings, recent files, document manager, template, then the command
@@ -61,9 +63,6 @@ public:
     const CRecentFileList& GetRecentFileList() const { return *m_pRecentFileList; }
     // Asks to save a modified document; false when the user cancels.
     bool SaveAllModified();
-
-    // The printer every print command uses, with the Print Setup choices.
-    QPrinter& GetPrinter();
 
     CAppDocManager* GetDocManager() const { return m_pDocManager.get(); }
     CMainFrame* GetMainFrame() const;
@@ -81,12 +80,10 @@ private:
     void OnAppExit();
     void OnOpenRecentFile(int id);
 
+    IUserPrompts& m_prompts;
     QString m_strRegistryKey;
     QString m_strProfileName;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
-    std::unique_ptr<QPrinter> m_pPrinter;
+    CAppPrinter m_printer;
     std::unique_ptr<CAppDocManager> m_pDocManager;
 };
-
-// The one application object, or null.
-CApp* AfxGetApp();

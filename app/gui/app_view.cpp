@@ -2,12 +2,13 @@
 
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
-#include "app/gui/app.h"
+#include "app/gui/app_printer.h"
 #include "app/gui/dlg_edit.h"
 #include "app/gui/dlg_event.h"
 #include "app/gui/icons.h"
 #include "app/gui/main_frame.h"
-#include "app/gui/message_boxes.h"
+#include "app/gui/user_prompts.h"
+#include "app/gui/wait_cursor.h"
 #include "app/gui/resource.h"
 #include "app/gui/strings.h"
 #include "app/gui/text_codec.h"
@@ -33,7 +34,8 @@ constexpr ColumnDef kColumns[] = {{"Contact", 200}, {"", 240}, {"", 160}, {"", 1
 
 }  // namespace
 
-CAppView::CAppView(QWidget* parent) : QWidget(parent), m_wndTree(nullptr, IDC_TREE_WND) {
+CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
+    : QWidget(parent), m_wndTree(nullptr, IDC_TREE_WND), m_prompts(prompts), m_printer(printer) {
     m_wndTree.Create(this, IDC_TREE_WND, QRect());
     m_ImageList = TreeImages();
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
@@ -145,8 +147,8 @@ void CAppView::OnTreeRClick(int) {
 }
 
 bool CAppView::AddContact() {
-    CDlgEdit dlg(QStringLiteral("Add a new contact"));
-    if (dlg.DoModal() != IDOK || !m_pDocument) return false;
+    CDlgEdit dlg(QStringLiteral("Add a new contact"), window());
+    if (dlg.DoModal(m_prompts) != IDOK || !m_pDocument) return false;
     return ::AddContact(*m_pDocument, UserToBytes(dlg.m_strFirst), UserToBytes(dlg.m_strLast),
                         UserToBytes(dlg.m_strEmail)) != 0;
 }
@@ -167,8 +169,8 @@ void CAppView::OnAddEvent() {
 }
 
 bool CAppView::AddEvent(quint32 key) {
-    CDlgEvent dlg;
-    if (dlg.DoModal() != IDOK || !m_pDocument) return false;
+    CDlgEvent dlg(window());
+    if (dlg.DoModal(m_prompts) != IDOK || !m_pDocument) return false;
     EventInput input;
     input.type = UserToBytes(dlg.m_strType);
     input.year = dlg.m_dtDate.year();
@@ -212,18 +214,17 @@ int CAppView::OnPrint(QPrinter& printer) const {
 }
 
 void CAppView::OnFilePrint() {
-    QPrinter& printer = AfxGetApp()->GetPrinter();
+    QPrinter& printer = m_printer.Get();
     QPrintDialog dialog(&printer, window());
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (RunQtDialog(dialog) == QDialog::Accepted) OnPrint(printer);
+    if (m_prompts.RunModal(dialog) == QDialog::Accepted) OnPrint(printer);
 }
 
-void CAppView::OnFilePrintDirect() { OnPrint(AfxGetApp()->GetPrinter()); }
+void CAppView::OnFilePrintDirect() { OnPrint(m_printer.Get()); }
 
 void CAppView::OnFilePrintPreview() {
-    QPrinter& printer = AfxGetApp()->GetPrinter();
-    QPrintPreviewDialog dialog(&printer, window());
+    QPrintPreviewDialog dialog(&m_printer.Get(), window());
     dialog.setWindowTitle(CommandToolTip(ID_FILE_PRINT_PREVIEW));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { OnPrint(*target); });
-    RunQtDialog(dialog);
+    m_prompts.RunModal(dialog);
 }

@@ -16,6 +16,8 @@
 #include "controls/column_tree_wnd.h"
 
 class CAppDoc;
+class CAppPrinter;
+class IUserPrompts;
 class CMainFrame;
 class QMenu;
 class QPrinter;
@@ -24,7 +26,8 @@ class CAppView : public QWidget, public CView, public CCmdTarget {
     Q_OBJECT
 
 public:
-    explicit CAppView(QWidget* parent = nullptr);
+    // Dialogs and messages go to `prompts`; every print goes to `printer`.
+    CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent = nullptr);
     ~CAppView() override;
 
     // Shows this document from now on.
@@ -65,6 +68,8 @@ private:
     void OnFilePrintPreview();
     CMainFrame* GetParentFrame() const;
 
+    IUserPrompts& m_prompts;
+    CAppPrinter& m_printer;
     CAppDoc* m_pDocument = nullptr;
     QPointer<QMenu> m_pContextMenu;
 };

@@ -2,9 +2,8 @@
 
 #include "app/document/app_doc.h"
 #include "app/gui/app_view.h"
-#include "app/gui/dialog.h"
 #include "app/gui/main_frame.h"
-#include "app/gui/message_boxes.h"
+#include "app/gui/wait_cursor.h"
 #include "app/gui/resource.h"
 
 #include <QDir>
@@ -14,7 +13,8 @@
 
 // ---------------------------------------------------------------------------
 
-CDocCommands::CDocCommands(CAppDoc& doc, CAppDocManager& manager) : m_doc(doc), m_manager(manager) {
+CDocCommands::CDocCommands(CAppDoc& doc, CAppDocManager& manager, IUserPrompts& prompts)
+    : m_doc(doc), m_manager(manager), m_prompts(prompts) {
     OnCommand(ID_FILE_SAVE, [this] { DoFileSave(); });
     OnCommand(ID_FILE_SAVE_AS, [this] { DoSaveAs(); });
     // The pane shows its resource text only until the first update; the
@@ -24,11 +24,13 @@ CDocCommands::CDocCommands(CAppDoc& doc, CAppDocManager& manager) : m_doc(doc), 
 
 bool CDocCommands::SaveModified() {
     if (!m_doc.IsModified()) return true;
-    switch (AfxMessageBox(QStringLiteral("Save changes to %1?").arg(m_doc.GetTitle()), MB_YESNOCANCEL)) {
-        case IDYES: return DoFileSave();
-        case IDNO: return true;
-        default: return false;
+    switch (m_prompts.Ask(QStringLiteral("Save changes to %1?").arg(m_doc.GetTitle()),
+                          {Answer::Yes, Answer::No, Answer::Cancel})) {
+        case Answer::Yes: return DoFileSave();
+        case Answer::No: return true;
+        case Answer::Cancel: break;
     }
+    return false;
 }
 
 bool CDocCommands::DoFileSave() {
@@ -49,8 +51,10 @@ bool CDocCommands::DoSaveAs() {
 
 // ---------------------------------------------------------------------------
 
-CSingleDocTemplate::CSingleDocTemplate(int nIDResource, CAppDocManager& manager)
-    : m_nIDResource(nIDResource), m_strDocStrings(LoadString(nIDResource)), m_manager(manager) {}
+CSingleDocTemplate::CSingleDocTemplate(int nIDResource, CAppDocManager& manager, IUserPrompts& prompts,
+                                       CAppPrinter& printer)
+    : m_nIDResource(nIDResource), m_strDocStrings(LoadString(nIDResource)), m_manager(manager), m_prompts(prompts),
+      m_printer(printer) {}
 
 CSingleDocTemplate::~CSingleDocTemplate() { DestroyDocAndFrame(); }
 
@@ -73,14 +77,14 @@ CSingleDocTemplate::Confidence CSingleDocTemplate::MatchDocType(const QString& p
 }
 
 bool CSingleDocTemplate::CreateDocAndFrame() {
-    m_pOnlyDoc = std::make_unique<CAppDoc>(ShowMessageBox);
-    m_pDocCommands = std::make_unique<CDocCommands>(*m_pOnlyDoc, m_manager);
-    m_pFrame = std::make_unique<CMainFrame>();
+    m_pOnlyDoc = std::make_unique<CAppDoc>([this](const QString& text) { m_prompts.ShowMessage(text); });
+    m_pDocCommands = std::make_unique<CDocCommands>(*m_pOnlyDoc, m_manager, m_prompts);
+    m_pFrame = std::make_unique<CMainFrame>(m_prompts);
     if (!m_pFrame->LoadFrame(m_nIDResource)) {
         DestroyDocAndFrame();
         return false;
     }
-    m_pView = new CAppView(m_pFrame.get());
+    m_pView = new CAppView(m_prompts, m_printer, m_pFrame.get());
     m_pView->SetDocument(m_pOnlyDoc.get());
     m_pFrame->SetView(m_pView, m_pView);
     m_pFrame->SetDocTarget(m_pDocCommands.get());
@@ -102,7 +106,6 @@ bool CSingleDocTemplate::CreateDocAndFrame() {
 }
 
 void CSingleDocTemplate::DestroyDocAndFrame() {
-    if (m_pFrame && AfxGetMainWnd() == m_pFrame.get()) AfxSetMainWnd(nullptr);
     m_pView = nullptr;
     m_pFrame.reset();
     m_pDocCommands.reset();
@@ -167,32 +170,8 @@ CDocument* CDocManager::OpenDocumentFile(const QString& path) {
 
 // ---------------------------------------------------------------------------
 
-namespace {
-
-FileDialogFunction& fileDialogFunction() {
-    static FileDialogFunction function;
-    return function;
-}
-
-std::optional<QString> ShowFileDialog(const FileDialogRequest& request) {
-    QFileDialog dialog(AfxGetMainWnd());
-    dialog.setAcceptMode(request.acceptMode);
-    dialog.setFileMode(request.fileMode);
-    dialog.setNameFilters(request.filters);
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-    if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
-
-}  // namespace
-
-FileDialogFunction CAppDocManager::SetFileDialogFunction(FileDialogFunction function) {
-    return std::exchange(fileDialogFunction(), std::move(function));
-}
-
-CAppDocManager::CAppDocManager(const QString& filter) : m_strFilter(filter) {
+CAppDocManager::CAppDocManager(const QString& filter, IUserPrompts& prompts)
+    : m_strFilter(filter), m_prompts(prompts) {
     const QString beforeSemicolon = filter.section(QLatin1Char(';'), 0, 0);
     const QStringList fields = beforeSemicolon.split(QLatin1Char('|'));
     if (fields.size() >= 2) m_strDefExt = fields[1].mid(2);
@@ -232,8 +211,7 @@ FileDialogRequest CAppDocManager::MakeRequest(bool bOpenFileDialog) const {
 
 bool CAppDocManager::DoPromptFileName(QString& fileName, bool bOpenFileDialog) {
     const FileDialogRequest request = MakeRequest(bOpenFileDialog);
-    const std::optional<QString> chosen =
-        fileDialogFunction() ? fileDialogFunction()(request) : ShowFileDialog(request);
+    const std::optional<QString> chosen = m_prompts.AskFileName(request);
     if (!chosen || chosen->isEmpty()) return false;
     fileName = *chosen;
     return true;
@@ -264,7 +242,7 @@ CDocument* CAppDocManager::OpenDocumentFile(const QString& path) {
         return openDoc;
     }
     if (!best) {
-        ShowMessageBox(QStringLiteral("Failed to open document."));
+        m_prompts.ShowMessage(QStringLiteral("Failed to open document."));
         return nullptr;
     }
     return best->OpenDocumentFile(full);

@@ -4,7 +4,6 @@
 // New and Open; the document's own commands (Save, Save As, the status
 // pane); and the program's document manager with its XML file dialogs.
 
-#include <QFileDialog>
 #include <QString>
 #include <QStringList>
 
@@ -15,17 +14,19 @@
 
 #include "app/gui/cmd_target.h"
 #include "app/gui/strings.h"
+#include "app/gui/user_prompts.h"
 
 class CAppDoc;
 class CAppView;
 class CDocument;
 class CMainFrame;
 class CAppDocManager;
+class CAppPrinter;
 
 // The commands a document handles, for the document of the template.
 class CDocCommands : public CCmdTarget {
 public:
-    CDocCommands(CAppDoc& doc, CAppDocManager& manager);
+    CDocCommands(CAppDoc& doc, CAppDocManager& manager, IUserPrompts& prompts);
 
     // Asks "Save changes to <title>?" when the document is modified. False
     // when the user cancels or the save fails.
@@ -39,6 +40,7 @@ public:
 private:
     CAppDoc& m_doc;
     CAppDocManager& m_manager;
+    IUserPrompts& m_prompts;
 };
 
 class CSingleDocTemplate {
@@ -53,7 +55,7 @@ public:
         yesAlreadyOpen
     };
 
-    CSingleDocTemplate(int nIDResource, CAppDocManager& manager);
+    CSingleDocTemplate(int nIDResource, CAppDocManager& manager, IUserPrompts& prompts, CAppPrinter& printer);
     ~CSingleDocTemplate();
 
     QString GetDocString(DocStringIndex index) const;
@@ -85,6 +87,8 @@ private:
     int m_nIDResource;
     QString m_strDocStrings;
     CAppDocManager& m_manager;
+    IUserPrompts& m_prompts;
+    CAppPrinter& m_printer;
     // The frame goes before the document: its view still refers to it.
     std::unique_ptr<CAppDoc> m_pOnlyDoc;
     std::unique_ptr<CDocCommands> m_pDocCommands;
@@ -92,19 +96,6 @@ private:
     CAppView* m_pView = nullptr;
     bool m_bCancelled = false;
 };
-
-// What a file dialog is asked to do.
-struct FileDialogRequest {
-    bool open = true;
-    QStringList filters;    // "XML Files (*.xml)", "All files (*.*)"
-    QString defaultSuffix;  // added to a typed name without one (saving)
-    QString initialName;    // empty: nothing is proposed
-    QFileDialog::FileMode fileMode = QFileDialog::ExistingFile;
-    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
-    bool confirmOverwrite = false;
-};
-// Shows the dialog; the chosen path, or nothing when cancelled.
-using FileDialogFunction = std::function<std::optional<QString>(const FileDialogRequest& request)>;
 
 class CDocManager {
 public:
@@ -127,7 +118,7 @@ class CAppDocManager : public CDocManager {
 public:
     // `filter`: name|patterns| pairs ending in "||", patterns separated by
     // ";", as in "XML Files (*.xml)|*.xml;|All files (*.*)|*.*||".
-    explicit CAppDocManager(const QString& filter);
+    CAppDocManager(const QString& filter, IUserPrompts& prompts);
 
     CDocument* OpenDocumentFile(const QString& path) override;
     bool DoPromptFileName(QString& fileName, bool bOpenFileDialog) override;
@@ -137,12 +128,13 @@ public:
     // The request DoPromptFileName passes to the file dialog.
     FileDialogRequest MakeRequest(bool bOpenFileDialog) const;
 
-    // Installs the function that shows file dialogs and returns the previous
-    // one; an empty function shows a QFileDialog.
-    static FileDialogFunction SetFileDialogFunction(FileDialogFunction function);
+    IUserPrompts& GetPrompts() const { return m_prompts; }
 
     QString m_strFilter;
     QString m_strDefExt;
+
+private:
+    IUserPrompts& m_prompts;
 };
 
 // The path from a command line or a file name: without a leading double

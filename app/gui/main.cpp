@@ -4,6 +4,7 @@
 
 #include "app/gui/app.h"
 #include "app/gui/icons.h"
+#include "app/gui/qt_prompts.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -11,7 +12,8 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("orv_gui"));
     QApplication::setWindowIcon(AppIcon());
 
-    CApp app;
+    CQtPrompts prompts;
+    CApp app(prompts);
     if (!app.InitInstance(QApplication::arguments().mid(1))) return 1;
     return QApplication::exec();
 }

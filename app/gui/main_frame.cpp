@@ -2,7 +2,6 @@
 
 #include "app/document/message_box.h"
 #include "app/gui/icons.h"
-#include "app/gui/message_boxes.h"
 #include "app/gui/resource.h"
 #include "app/gui/strings.h"
 
@@ -115,7 +114,7 @@ CMainFrame::LockStateSource CMainFrame::SetLockStateSource(LockStateSource sourc
     return std::exchange(lockStateSource(), std::move(source));
 }
 
-CMainFrame::CMainFrame() : m_wndStatusBar(this), m_wndToolBar(this) {
+CMainFrame::CMainFrame(IUserPrompts& prompts) : m_wndStatusBar(this), m_wndToolBar(this), m_prompts(prompts) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowIcon(AppIcon());
     m_idleTimer.setSingleShot(true);
@@ -307,7 +306,7 @@ void CMainFrame::OnCmdMsg(int id) {
         try {
             RouteCommand(route, id);
         } catch (...) {
-            ShowMessageBox(CaughtExceptionText());
+            m_prompts.ShowMessage(CaughtExceptionText());
         }
     }
     RequestIdleUpdate();

@@ -19,6 +19,7 @@
 
 #include "app/gui/cmd_target.h"
 #include "app/gui/lock_keys.h"
+#include "app/gui/user_prompts.h"
 
 // Panes side by side, each showing the text of one command number; the pane
 // with number 0 (ID_SEPARATOR) shows prompts and the idle message.
@@ -91,7 +92,8 @@ class CMainFrame : public QMainWindow, public CCmdTarget {
     Q_OBJECT
 
 public:
-    CMainFrame();
+    // A command that fails unexpectedly is reported to `prompts`.
+    explicit CMainFrame(IUserPrompts& prompts);
     ~CMainFrame() override;
 
     // Makes menus, accelerators, tool bar and status bar; false when the
@@ -163,6 +165,7 @@ private:
     void AddMenuItem(QMenu* menu, int id, const char* text);
     void OnUpdateKeyIndicator(CCmdUI& ui);
 
+    IUserPrompts& m_prompts;
     QWidget* m_pView = nullptr;
     CCmdTarget* m_pViewTarget = nullptr;
     CCmdTarget* m_pDocTarget = nullptr;

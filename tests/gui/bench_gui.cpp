@@ -43,7 +43,7 @@ struct Fixture {
     Fixture() {
         path = dir.filePath(QStringLiteral("big.xml"));
         SaveBook(path, FillBook);
-        program = std::make_unique<Program>(QStringList{path});
+        program = std::make_unique<Program>(hooks, QStringList{path});
     }
 };
 

@@ -61,7 +61,7 @@ private slots:
         TempSettings settings;
         Hooks hooks;
         const QString path = MakeFile(QStringLiteral("with space.xml"), "Quote");
-        Program program({quoted ? QLatin1Char('"') + path + QLatin1Char('"') : path});
+        Program program(hooks, {quoted ? QLatin1Char('"') + path + QLatin1Char('"') : path});
         QVERIFY(program.started);
         QVERIFY(hooks.messages.isEmpty());
         QCOMPARE(program.doc()->GetPathName(), path);
@@ -74,18 +74,18 @@ private slots:
         TempSettings settings;
         Hooks hooks;
         const QString path = m_dir->filePath(QStringLiteral("missing.xml"));
-        Program program({path});
+        Program program(hooks, {path});
         QVERIFY(!program.started);
         QCOMPARE(hooks.messages, QStringList{QStringLiteral("Cannot open ") + path});
         QVERIFY(!program.frame());
-        QVERIFY(!AfxGetMainWnd());
+        for (QWidget* window : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<CMainFrame*>(window));
     }
 
     void openAlreadyOpenActivatesIt() {
         TempSettings settings;
         Hooks hooks;
         const QString path = MakeFile(QStringLiteral("open.xml"), "First");
-        Program program({path});
+        Program program(hooks, {path});
         hooks.modalAnswers.push_back(Ok());
         program.Command(ID_ADD_CONTACT);
         QVERIFY(program.doc()->IsModified());
@@ -103,7 +103,7 @@ private slots:
         TempSettings settings;
         Hooks hooks;
         const QString path = MakeFile(QStringLiteral("named.xml"), "Named");
-        Program program({path});
+        Program program(hooks, {path});
         program.Command(ID_FILE_OPEN);
         program.Command(ID_FILE_SAVE_AS);
         QCOMPARE(hooks.fileRequests.size(), std::size_t(2));
@@ -130,10 +130,10 @@ private slots:
     void realSaveDialogAddsSuffix() {
         TempSettings settings;
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         hooks.modalAnswers.push_back(Ok());
         program.Command(ID_ADD_CONTACT);
-        const FileDialogFunction previous = CAppDocManager::SetFileDialogFunction({});
+        hooks.realFileDialogs = true;
         const QString before = QDir::currentPath();
         QDir::setCurrent(m_dir->path());
         QTimer::singleShot(0, [] {
@@ -146,7 +146,7 @@ private slots:
         });
         program.Command(ID_FILE_SAVE);
         QDir::setCurrent(before);
-        CAppDocManager::SetFileDialogFunction(previous);
+        hooks.realFileDialogs = false;
         const QString expected = QDir(m_dir->path()).filePath(QStringLiteral("typed.xml"));
         QCOMPARE(program.doc()->GetPathName(), expected);
         QVERIFY(QFile::exists(expected));
@@ -169,7 +169,8 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QString, defExt);
         QFETCH(QStringList, qtFilters);
-        const CAppDocManager manager(filter);
+        Hooks hooks;
+        const CAppDocManager manager(filter, hooks);
         QCOMPARE(manager.m_strFilter, filter);
         QCOMPARE(manager.m_strDefExt, defExt);
         QCOMPARE(manager.QtFilters(), qtFilters);
@@ -182,7 +183,7 @@ private slots:
         for (int i = 1; i <= 11; ++i) paths << MakeFile(QStringLiteral("r%1.xml").arg(i), "R");
         QStringList expected;
         {
-            Program program;
+            Program program(hooks);
             QCOMPARE(MruTexts(program.frame()), QStringList{"Recent File (off)"});
             for (int i = 0; i < 10; ++i) {
                 hooks.fileAnswers.push_back(paths[i]);
@@ -199,7 +200,7 @@ private slots:
                 QStringList{paths[10], paths[2], paths[9], paths[8], paths[7], paths[6], paths[5], paths[4], paths[3]};
             QCOMPARE(program.app->GetRecentFileList().GetFiles(), expected);
         }
-        Program restarted;
+        Program restarted(hooks);
         QCOMPARE(restarted.app->GetRecentFileList().GetFiles(), expected);
         // Paths longer than the menu allows are shortened in the middle.
         const QStringList shown = MruTexts(restarted.frame());
@@ -220,7 +221,7 @@ private slots:
         Hooks hooks;
         const QString keep = MakeFile(QStringLiteral("keep.xml"), "K");
         const QString gone = MakeFile(QStringLiteral("gone.xml"), "G");
-        Program program({keep});
+        Program program(hooks, {keep});
         hooks.fileAnswers.push_back(gone);
         program.Command(ID_FILE_OPEN);
         program.Command(ID_FILE_NEW);
@@ -234,27 +235,27 @@ private slots:
     // A modified document: each of New, Open and Exit asks first.
     void askToSave_data() {
         QTest::addColumn<int>("command");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("proceeded");
         for (int command : {ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT}) {
             const QString name = command == ID_FILE_NEW ? "new" : command == ID_FILE_OPEN ? "open" : "exit";
-            QTest::newRow(qPrintable(name + " yes")) << command << IDYES << true << true;
-            QTest::newRow(qPrintable(name + " no")) << command << IDNO << false << true;
-            QTest::newRow(qPrintable(name + " cancel")) << command << IDCANCEL << false << false;
+            QTest::newRow(qPrintable(name + " yes")) << command << Answer::Yes << true << true;
+            QTest::newRow(qPrintable(name + " no")) << command << Answer::No << false << true;
+            QTest::newRow(qPrintable(name + " cancel")) << command << Answer::Cancel << false << false;
         }
     }
 
     void askToSave() {
         QFETCH(int, command);
-        QFETCH(int, answer);
+        QFETCH(Answer, answer);
         QFETCH(bool, saved);
         QFETCH(bool, proceeded);
         TempSettings settings;
         Hooks hooks;
         const QString path = MakeFile(QStringLiteral("ask.xml"), "Ask");
         const QString other = MakeFile(QStringLiteral("other.xml"), "Other");
-        Program program({path});
+        Program program(hooks, {path});
         hooks.modalAnswers.push_back(Ok());
         program.Command(ID_ADD_CONTACT);
         if (command == ID_FILE_OPEN) hooks.fileAnswers.push_back(other);
@@ -281,10 +282,10 @@ private slots:
     void askToSaveUntitledCancelledSaveAs() {
         TempSettings settings;
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         hooks.modalAnswers.push_back(Ok());
         program.Command(ID_ADD_CONTACT);
-        hooks.answers.push_back(IDYES);
+        hooks.answers.push_back(Answer::Yes);
         hooks.fileAnswers.push_back(QString());
         program.Command(ID_FILE_NEW);
         QCOMPARE(hooks.questions, QStringList{QStringLiteral("Save changes to Untitled?")});
@@ -296,7 +297,7 @@ private slots:
     void unmodifiedExitClosesWithoutAsking() {
         TempSettings settings;
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         program.Command(ID_APP_EXIT);
         QVERIFY(hooks.questions.isEmpty());
         QVERIFY(!program.frame()->isVisible());
@@ -316,7 +317,7 @@ private slots:
         QByteArray bytes = ReadFile(broken);
         bytes.truncate(bytes.lastIndexOf("<vector name=\"m_events\""));
         QVERIFY(WriteFile(broken, bytes));
-        Program program({good});
+        Program program(hooks, {good});
         hooks.fileAnswers.push_back(broken);
         program.Command(ID_FILE_OPEN);
         QCOMPARE(hooks.messages.size(), 1);

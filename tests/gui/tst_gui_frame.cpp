@@ -38,7 +38,7 @@ private slots:
 
     void menus() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         QMenuBar* bar = program.frame()->menuBar();
         QStringList titles;
         for (QAction* top : bar->actions()) titles << top->text();
@@ -73,7 +73,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(bool, enabled);
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         QAction* item = program.frame()->FindMenuItem(id);
         QVERIFY(item);
         // Set the other way first, so that only an update can put it right.
@@ -85,7 +85,7 @@ private slots:
 
     void toolBar() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         CToolBar& bar = program.frame()->m_wndToolBar;
         QStringList buttons;
         for (QAction* action : bar.actions())
@@ -126,7 +126,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(QStringList, keys);
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         QAction* accel = program.frame()->FindAccelerator(id);
         QVERIFY(accel);
         QStringList actual;
@@ -139,7 +139,7 @@ private slots:
     // untitled book asks for a name, Ctrl+X (no handler) does nothing.
     void acceleratorKeysRunCommands() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         QVERIFY(program.active);
         QTest::keyClick(program.frame(), Qt::Key_X, Qt::ControlModifier);
         QTest::keyClick(program.frame(), Qt::Key_Delete);
@@ -151,7 +151,7 @@ private slots:
 
     void editAddRunsAddContact() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         hooks.modalAnswers.push_back([](CDialog&) { return IDOK; });
         program.frame()->FindMenuItem(ID_ADD_CONTACT)->trigger();
         QCOMPARE(hooks.dialogs, QList<int>{IDD_EDITOR});
@@ -160,7 +160,7 @@ private slots:
 
     void helpAboutShowsAboutBox() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         hooks.modalAnswers.push_back([](CDialog&) { return IDOK; });
         program.frame()->FindMenuItem(ID_APP_ABOUT)->trigger();
         QCOMPARE(hooks.dialogs, QList<int>{IDD_ABOUTBOX});
@@ -168,7 +168,7 @@ private slots:
 
     void statusPanes() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         CStatusBar& bar = program.frame()->m_wndStatusBar;
         QCOMPARE(bar.GetCount(), 5);
         QList<int> ids;
@@ -204,7 +204,7 @@ private slots:
         Hooks hooks;
         LockStates states{!caps, !num, !scroll};
         const auto previous = CMainFrame::SetLockStateSource([&] { return states; });
-        Program program;
+        Program program(hooks);
         CMainFrame* frame = program.frame();
         frame->OnIdleUpdateCmdUI();
         states = LockStates{caps, num, scroll};
@@ -239,7 +239,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, prompt);
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         CMainFrame* frame = program.frame();
         QMenuBar* bar = frame->menuBar();
         QMenu* popup = frame->GetSubMenu(menu);
@@ -257,7 +257,7 @@ private slots:
 
     void toolBarPrompt() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         CMainFrame* frame = program.frame();
         QWidget* button = frame->m_wndToolBar.widgetForAction(frame->m_wndToolBar.FindButton(ID_FILE_OPEN));
         QCOMPARE(button->toolTip(), QStringLiteral("Open"));
@@ -278,7 +278,7 @@ private slots:
     void viewToggles() {
         QFETCH(int, id);
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         CMainFrame* frame = program.frame();
         QWidget* bar = id == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(&frame->m_wndToolBar) : &frame->m_wndStatusBar;
         QAction* item = frame->FindMenuItem(id);

@@ -32,24 +32,25 @@ void TwoContacts(orv::ContactBook& book) {
 
 std::function<int(CDialog&)> TypeContact(QString first, QString last, QString email) {
     return [=](CDialog& d) {
-        d.GetDlgItemAs<QLineEdit>(IDC_FIRST)->setText(first);
-        d.GetDlgItemAs<QLineEdit>(IDC_LAST)->setText(last);
-        d.GetDlgItemAs<QLineEdit>(IDC_EMAIL)->setText(email);
+        auto& dlg = dynamic_cast<CDlgEdit&>(d);
+        dlg.m_editFirst->setText(first);
+        dlg.m_editLast->setText(last);
+        dlg.m_editEmail->setText(email);
         return IDOK;
     };
 }
 
 std::function<int(CDialog&)> ChooseEvent(QString type, QString hour, QString minute, QDate day, QString details) {
     return [=](CDialog& d) {
-        d.GetDlgItemAs<QCalendarWidget>(IDC_CALENDAR)->setSelectedDate(day);
-        const auto pick = [&](int id, const QString& text) {
-            auto* combo = d.GetDlgItemAs<QComboBox>(id);
+        auto& dlg = dynamic_cast<CDlgEvent&>(d);
+        dlg.m_calendar->setSelectedDate(day);
+        const auto pick = [&](QComboBox* combo, const QString& text) {
             combo->setCurrentIndex(combo->findText(text));
         };
-        pick(IDC_TYPE, type);
-        pick(IDC_HOUR, hour);
-        pick(IDC_MINUTE, minute);
-        d.GetDlgItemAs<QPlainTextEdit>(IDC_DETAILS)->setPlainText(details);
+        pick(dlg.m_comboType, type);
+        pick(dlg.m_comboHour, hour);
+        pick(dlg.m_comboMinute, minute);
+        dlg.m_editDetails->setPlainText(details);
         return IDOK;
     };
 }
@@ -78,7 +79,7 @@ private slots:
 
     void startWithoutArguments() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         QVERIFY(program.started);
         QCOMPARE(program.tree().topLevelItemCount(), 0);
         QCOMPARE(program.frame()->windowTitle(), QStringLiteral("Untitled - orv_gui"));
@@ -93,7 +94,7 @@ private slots:
 
     void startWithFileShowsRows() {
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         QVERIFY(program.started);
         QVERIFY(hooks.messages.isEmpty());
         QCOMPARE(program.frame()->windowTitle(), QStringLiteral("two.xml - orv_gui"));
@@ -117,7 +118,7 @@ private slots:
     // highlighted; its texts must still show.
     void openingLeavesNoCaretAndTheFirstRowReadable() {
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
         QVERIFY(tree.hasFocus());
         // Taking the focus chooses no row: no caret, no status text.
@@ -136,7 +137,7 @@ private slots:
 
     void newClearsTree() {
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         program.Command(ID_FILE_NEW);
         QCOMPARE(program.tree().topLevelItemCount(), 0);
         QVERIFY(program.doc()->m_contacts.empty());
@@ -168,7 +169,7 @@ private slots:
             for (int key : keys) book[quint32(key)] = orv::Contact("K", QByteArray::number(key).toStdString(), "");
         }));
         Hooks hooks;
-        Program program({path});
+        Program program(hooks, {path});
         hooks.modalAnswers.push_back(TypeContact(typed[0], typed[1], typed[2]));
         program.Command(ID_ADD_CONTACT);
         QCOMPARE(hooks.dialogs, QList<int>{IDD_EDITOR});
@@ -186,7 +187,7 @@ private slots:
 
     void addContactCancelled() {
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         const QStringList before = Rows(program.tree());
         hooks.modalAnswers.push_back([](CDialog& d) {
             d.findChild<QLineEdit*>()->setText(QStringLiteral("typed, then cancelled"));
@@ -228,7 +229,7 @@ private slots:
         QFETCH(QString, minute);
         QFETCH(QString, row);
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
         QTreeWidgetItem* bea = tree.topLevelItem(0);
         tree.setCurrentItem(caretRow == 0 ? bea : bea->child(caretRow - 1));
@@ -255,7 +256,7 @@ private slots:
     void addEventUnknownType() {
         QFETCH(QString, type);
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         program.tree().setCurrentItem(program.tree().topLevelItem(1));
         const QStringList before = Rows(program.tree());
         hooks.modalAnswers.push_back(ChooseEvent(type, "1200", "00", QDate(2024, 5, 6), ""));
@@ -267,7 +268,7 @@ private slots:
 
     void addEventWithoutRows() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         int rebuilds = 0;
         struct Counter : CView {
             int* n;
@@ -286,7 +287,7 @@ private slots:
 
     void addEventCancelled() {
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         program.tree().setCurrentItem(program.tree().topLevelItem(0));
         hooks.modalAnswers.push_back([](CDialog&) { return IDCANCEL; });
         program.Command(ID_ADD_EVENT);
@@ -309,7 +310,7 @@ private slots:
         QFETCH(int, child);
         QFETCH(QString, status);
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
         QTreeWidgetItem* item = child < 0 ? tree.topLevelItem(top) : tree.topLevelItem(top)->child(child);
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, RowPoint(tree, item));
@@ -321,7 +322,7 @@ private slots:
 
     void doubleClickDoesNothing() {
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
         const QPoint at = RowPoint(tree, tree.topLevelItem(0));
         QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
@@ -340,7 +341,7 @@ private slots:
     void contextMenu() {
         QFETCH(bool, onRow);
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
         tree.setCurrentItem(tree.topLevelItem(1));
         // A right click on a row makes it the caret; below the rows the caret stays.
@@ -382,7 +383,7 @@ private slots:
                                            "T\xc3\xa4l", "", "", ""});
         }));
         Hooks hooks;
-        Program program({path});
+        Program program(hooks, {path});
         QCOMPARE(Rows(program.tree()), QStringList({
                                            QStringLiteral("0|Contact|M\u00fcller.\u20ac\ufffd||"),
                                            QStringLiteral("0|Contact|Zo\u00eb.\u20ac||"),
