@@ -7,11 +7,11 @@
 #include "app/gui/dlg_event.h"
 #include "app/gui/icons.h"
 #include "app/gui/main_frame.h"
-#include "app/gui/user_prompts.h"
-#include "app/gui/wait_cursor.h"
 #include "app/gui/resource.h"
 #include "app/gui/strings.h"
 #include "app/gui/text_codec.h"
+#include "app/gui/user_prompts.h"
+#include "app/gui/wait_cursor.h"
 
 #include <QCursor>
 #include <QMenu>

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
-    : CDialog(IDD_EDITOR, parent), m_strTitle(title), m_editFirst(new QLineEdit(this)),
-      m_editLast(new QLineEdit(this)), m_editEmail(new QLineEdit(this)) {
+    : CDialog(IDD_EDITOR, parent), m_strTitle(title), m_editFirst(new QLineEdit(this)), m_editLast(new QLineEdit(this)),
+      m_editEmail(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("Editor"));
     AddOkCancel();
     // As in the dialog template, the buttons come first.

@@ -3,8 +3,8 @@
 #include "app/document/app_doc.h"
 #include "app/gui/app_view.h"
 #include "app/gui/main_frame.h"
-#include "app/gui/wait_cursor.h"
 #include "app/gui/resource.h"
+#include "app/gui/wait_cursor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -170,8 +170,7 @@ CDocument* CDocManager::OpenDocumentFile(const QString& path) {
 
 // ---------------------------------------------------------------------------
 
-CAppDocManager::CAppDocManager(const QString& filter, IUserPrompts& prompts)
-    : m_strFilter(filter), m_prompts(prompts) {
+CAppDocManager::CAppDocManager(const QString& filter, IUserPrompts& prompts) : m_strFilter(filter), m_prompts(prompts) {
     const QString beforeSemicolon = filter.section(QLatin1Char(';'), 0, 0);
     const QStringList fields = beforeSemicolon.split(QLatin1Char('|'));
     if (fields.size() >= 2) m_strDefExt = fields[1].mid(2);

@@ -44,9 +44,7 @@ std::function<int(CDialog&)> ChooseEvent(QString type, QString hour, QString min
     return [=](CDialog& d) {
         auto& dlg = dynamic_cast<CDlgEvent&>(d);
         dlg.m_calendar->setSelectedDate(day);
-        const auto pick = [&](QComboBox* combo, const QString& text) {
-            combo->setCurrentIndex(combo->findText(text));
-        };
+        const auto pick = [&](QComboBox* combo, const QString& text) { combo->setCurrentIndex(combo->findText(text)); };
         pick(dlg.m_comboType, type);
         pick(dlg.m_comboHour, hour);
         pick(dlg.m_comboMinute, minute);
