@@ -3,12 +3,11 @@
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
 #include "app/gui/app_printer.h"
+#include "app/gui/commands.h"
 #include "app/gui/dlg_edit.h"
 #include "app/gui/dlg_event.h"
 #include "app/gui/icons.h"
-#include "app/gui/main_frame.h"
 #include "app/gui/resource.h"
-#include "app/gui/strings.h"
 #include "app/gui/text_codec.h"
 #include "app/gui/user_prompts.h"
 #include "app/gui/wait_cursor.h"
@@ -20,7 +19,6 @@
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QWindow>
 
 #include <optional>
 
@@ -49,12 +47,6 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     connect(&m_wndTree, &CColumnTreeWnd::selChanged, this, &CAppView::OnTreeSelChanged);
     connect(&m_wndTree, &CColumnTreeWnd::rClick, this, &CAppView::OnTreeRClick);
     // Double-clicks and header clicks do nothing.
-
-    OnCommand(ID_ADD_CONTACT, [this] { AddContact(); });
-    OnCommand(ID_ADD_EVENT, [this] { OnAddEvent(); });
-    OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
-    OnCommand(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(); });
-    OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 }
 
 CAppView::~CAppView() {
@@ -67,7 +59,12 @@ void CAppView::SetDocument(CAppDoc* doc) {
     if (doc) doc->AddView(this);
 }
 
-CMainFrame* CAppView::GetParentFrame() const { return qobject_cast<CMainFrame*>(window()); }
+void CAppView::ConnectCommands(const CCommands& commands) {
+    commands.Connect(ID_ADD_CONTACT, this, &CAppView::AddContact);
+    commands.Connect(ID_ADD_EVENT, this, &CAppView::OnAddEvent);
+    commands.Connect(ID_FILE_PRINT, this, &CAppView::OnFilePrint);
+    commands.Connect(ID_FILE_PRINT_PREVIEW, this, &CAppView::OnFilePrintPreview);
+}
 
 void CAppView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -117,33 +114,12 @@ void CAppView::OnTreeSelChanged(int, QTreeWidgetItem* newItem, QTreeWidgetItem*)
 }
 
 void CAppView::OnTreeRClick(int) {
-    CMainFrame* frame = GetParentFrame();
-    if (!frame) return;
-    if (m_pContextMenu) m_pContextMenu->close();
-    // Owned by the frame, so that prompts and commands take the frame's way.
-    auto* menu = new QMenu(frame);
-    menu->setObjectName(QStringLiteral("contextMenu%1").arg(IDR_CONTEXT_MENU));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const struct {
-        int id;
-        const char* text;
-    } items[] = {
-        {ID_EDIT_UNDO, "&Undo\tCtrl+Z"},   {0, nullptr},
-        {ID_EDIT_CUT, "Cu&t\tCtrl+X"},     {ID_EDIT_COPY, "&Copy\tCtrl+C"},
-        {ID_EDIT_PASTE, "&Paste\tCtrl+V"}, {0, nullptr},
-        {ID_ADD_CONTACT, "&Add Contact"},  {ID_ADD_EVENT, "Add &Event"},
-        {ID_DELETE_ITEM, "Delete\tDel"},
-    };
-    for (const auto& item : items) {
-        if (!item.text)
-            menu->addSeparator();
-        else
-            menu->addAction(frame->MakeCommandAction(item.id, QString::fromLatin1(item.text), menu));
-    }
-    frame->UpdateMenuCmdUI(menu);
-    frame->TrackMenu(menu);
-    m_pContextMenu = menu;
-    menu->popup(QCursor::pos());
+    // The menu opens whether or not the click was on a row.
+    if (m_pContextMenu) m_pContextMenu->popup(QCursor::pos());
+}
+
+QMenu* CAppView::GetContextMenu() const {
+    return m_pContextMenu && m_pContextMenu->isVisible() ? m_pContextMenu : nullptr;
 }
 
 bool CAppView::AddContact() {
@@ -220,11 +196,9 @@ void CAppView::OnFilePrint() {
     if (m_prompts.RunModal(dialog) == QDialog::Accepted) OnPrint(printer);
 }
 
-void CAppView::OnFilePrintDirect() { OnPrint(m_printer.Get()); }
-
 void CAppView::OnFilePrintPreview() {
     QPrintPreviewDialog dialog(&m_printer.Get(), window());
-    dialog.setWindowTitle(CommandToolTip(ID_FILE_PRINT_PREVIEW));
+    dialog.setWindowTitle(QString::fromLatin1(FindCommandDef(ID_FILE_PRINT_PREVIEW)->toolTip));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { OnPrint(*target); });
     m_prompts.RunModal(dialog);
 }

@@ -90,7 +90,7 @@ void PrintPreview(benchmark::State& state) {
             pages = preview->pageCount();
             return int(QDialog::Accepted);
         });
-        f.program->frame()->OnCmdMsg(ID_FILE_PRINT_PREVIEW);
+        f.program->Command(ID_FILE_PRINT_PREVIEW);
     }
     state.counters["pages"] = pages;
 }
@@ -105,7 +105,7 @@ void PrintPdf(benchmark::State& state) {
             printer->setOutputFileName(pdf);
             return int(QDialog::Accepted);
         });
-        f.program->frame()->OnCmdMsg(ID_FILE_PRINT);
+        f.program->Command(ID_FILE_PRINT);
     }
     state.counters["bytes"] = double(QFileInfo(pdf).size());
 }

@@ -22,6 +22,7 @@
 #include "app/gui/app_view.h"
 #include "app/gui/dialog.h"
 #include "app/gui/doc_manager.h"
+#include "app/gui/lock_keys.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/qt_prompts.h"
 #include "app/gui/resource.h"
@@ -106,7 +107,8 @@ struct Program {
     bool started = false;
     bool active = false;
 
-    explicit Program(Hooks& hooks, const QStringList& args = {}) : app(std::make_unique<CApp>(hooks)) {
+    explicit Program(Hooks& hooks, const QStringList& args = {}, LockStateSource lockStates = QueryLockStates)
+        : app(std::make_unique<CApp>(hooks, std::move(lockStates))) {
         started = app->InitInstance(args);
         if (started) {
             frame()->activateWindow();
@@ -114,17 +116,27 @@ struct Program {
             QApplication::processEvents();
         }
     }
-    CSingleDocTemplate* tmpl() const { return app->GetDocManager()->GetTemplate(); }
-    CMainFrame* frame() const { return tmpl() ? tmpl()->GetFrame() : nullptr; }
-    CAppView* view() const { return tmpl() ? tmpl()->GetView() : nullptr; }
-    CAppDoc* doc() const { return tmpl() ? tmpl()->GetDocument() : nullptr; }
+    CMainFrame* frame() const { return app->GetMainFrame(); }
+    CAppView* view() const { return app->GetView(); }
+    CAppDoc* doc() const { return &app->GetDocManager().GetDocument(); }
     CColumnTreeCtrl& tree() const { return view()->m_wndTree.GetTreeCtrl(); }
-    // Runs a command as its menu item does, then lets idle updates happen.
+    // Chooses a command as its menu item does, which does nothing while it
+    // is disabled, then lets what it started settle.
     void Command(int id) const {
-        frame()->OnCmdMsg(id);
+        QAction* action = frame()->FindAction(id);
+        QVERIFY2(action, qPrintable(QStringLiteral("no action has the id %1").arg(id)));
+        action->trigger();
         QApplication::processEvents();
     }
 };
+
+// What a menu shows for an item: its text and, after a tab, its first key.
+inline QString ShownText(const QAction* action) {
+    QString text = action->text();
+    if (!text.contains(QLatin1Char('\t')) && !action->shortcut().isEmpty())
+        text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+    return text;
+}
 
 // Each row as "<depth>|col0|col1|col2|col3", in tree order.
 inline QStringList Rows(CColumnTreeCtrl& tree) {

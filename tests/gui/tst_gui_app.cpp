@@ -23,7 +23,6 @@ std::function<int(CDialog&)> Ok() {
 QStringList MruTexts(CMainFrame* frame) {
     QStringList texts;
     QMenu* file = frame->GetSubMenu(0);
-    frame->UpdateMenuCmdUI(file);
     for (QAction* action : file->actions()) {
         const int id = action->data().toInt();
         if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE16)
@@ -96,7 +95,7 @@ private slots:
         QVERIFY(hooks.questions.isEmpty());
         QCOMPARE(program.doc()->m_contacts.size(), std::size_t(2));
         QCOMPARE(Rows(program.tree()).constFirst(), QStringLiteral("0|Contact|First.Test||"));
-        QCOMPARE(program.app->OpenDocumentFile(path), program.doc());
+        QCOMPARE(program.app->GetDocManager().OpenDocumentFile(path), program.doc());
     }
 
     void fileDialogRequests() {
@@ -198,10 +197,10 @@ private slots:
             QVERIFY(hooks.messages.isEmpty());
             expected =
                 QStringList{paths[10], paths[2], paths[9], paths[8], paths[7], paths[6], paths[5], paths[4], paths[3]};
-            QCOMPARE(program.app->GetRecentFileList().GetFiles(), expected);
+            QCOMPARE(program.app->GetDocManager().GetRecentFileList().GetFiles(), expected);
         }
         Program restarted(hooks);
-        QCOMPARE(restarted.app->GetRecentFileList().GetFiles(), expected);
+        QCOMPARE(restarted.app->GetDocManager().GetRecentFileList().GetFiles(), expected);
         // Paths longer than the menu allows are shortened in the middle.
         const QStringList shown = MruTexts(restarted.frame());
         QCOMPARE(shown.size(), 9);
@@ -213,7 +212,7 @@ private slots:
         // The second entry opens from the menu and moves to the front.
         restarted.Command(ID_FILE_MRU_FILE1 + 1);
         QCOMPARE(restarted.doc()->GetPathName(), paths[2]);
-        QCOMPARE(restarted.app->GetRecentFileList().GetFiles().constFirst(), paths[2]);
+        QCOMPARE(restarted.app->GetDocManager().GetRecentFileList().GetFiles().constFirst(), paths[2]);
     }
 
     void recentFileThatIsGoneLeavesList() {
@@ -228,7 +227,7 @@ private slots:
         QVERIFY(QFile::remove(gone));
         program.Command(ID_FILE_MRU_FILE1);
         QCOMPARE(hooks.messages, QStringList{QStringLiteral("Cannot open ") + gone});
-        QCOMPARE(program.app->GetRecentFileList().GetFiles(), QStringList{keep});
+        QCOMPARE(program.app->GetDocManager().GetRecentFileList().GetFiles(), QStringList{keep});
         QCOMPARE(MruTexts(program.frame()).size(), 1);
     }
 
@@ -323,7 +322,7 @@ private slots:
         QCOMPARE(hooks.messages.size(), 1);
         QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|One.A||"});
         QCOMPARE(program.frame()->windowTitle(), QStringLiteral("Untitled - orv_gui"));
-        QCOMPARE(program.app->GetRecentFileList().GetFiles(), QStringList{good});
+        QCOMPARE(program.app->GetDocManager().GetRecentFileList().GetFiles(), QStringList{good});
     }
 };
 
