@@ -30,7 +30,6 @@ public:
 
     // Shows this document from now on.
     void SetDocument(CAppDoc* doc);
-    CAppDoc* GetDocument() const { return m_pDocument; }
     // Carries out Add Contact, Add Event, Print and Print Preview.
     void ConnectCommands(const CCommands& commands);
     // The menu a right click opens.
@@ -40,22 +39,6 @@ public:
 
     void OnUpdate(CView* sender, int hint) override;
 
-    // Runs the contact editor; true when a contact was added.
-    bool AddContact();
-    // Runs the event editor for the caret row's contact, then marks the
-    // document modified and rebuilds when it may have changed.
-    void OnAddEvent();
-    bool AddEvent(quint32 key);
-
-    void OnTreeSelChanged(int id, QTreeWidgetItem* newItem, QTreeWidgetItem* oldItem);
-    void OnTreeRClick(int id);
-
-    // What a printout shows: the column titles and the rows that the tree
-    // shows (children of collapsed rows are not shown).
-    PrintSheet MakePrintSheet() const;
-    // Draws the rows on the printer; returns the number of pages.
-    int OnPrint(QPrinter& printer) const;
-
     CColumnTreeWnd m_wndTree;
     QList<QIcon> m_ImageList;
 
@@ -64,8 +47,23 @@ protected:
 
 private:
     void Rebuild();
+    void OnTreeSelChanged(int id, QTreeWidgetItem* newItem, QTreeWidgetItem* oldItem);
+    void OnTreeRClick(int id);
+
+    // Runs the contact editor; true when a contact was added.
+    bool AddContact();
+    // Runs the event editor for the caret row's contact, then marks the
+    // document modified and rebuilds when it may have changed.
+    void OnAddEvent();
+    bool AddEvent(quint32 key);
+
     void OnFilePrint();
     void OnFilePrintPreview();
+    // What a printout shows: the column titles and the rows that the tree
+    // shows (children of collapsed rows are not shown).
+    PrintSheet MakePrintSheet() const;
+    // Draws the rows on the printer; returns the number of pages.
+    int OnPrint(QPrinter& printer) const;
 
     IUserPrompts& m_prompts;
     CAppPrinter& m_printer;

@@ -34,8 +34,6 @@ public:
 
     // An empty book, once "Save changes?" allows it.
     bool OnFileNew();
-    // Asks for a file, then opens it as OpenDocumentFile does.
-    void OnFileOpen();
     // A file from the command line, the Open dialog or the recent files. A
     // file that is open already is not read again; activated() asks for its
     // window instead. Null when the user cancelled at "Save changes?" or the
@@ -48,29 +46,33 @@ public:
     // Asks "Save changes to <title>?" when the document is modified. False
     // when the user cancels or the save fails.
     bool SaveModified();
-    // Save: under the document's path, or as Save As when it has none or
-    // the file cannot be written.
-    bool DoFileSave();
-    // Save As: asks for a name, then saves under it.
-    bool DoSaveAs();
 
     // The filter as Qt file dialog filters, one per name.
     QStringList QtFilters() const;
-    // What DoPromptFileName asks the file dialog for.
-    FileDialogRequest MakeRequest(bool bOpenFileDialog) const;
-    // Asks for a file name; false when the user cancelled.
-    bool DoPromptFileName(QString& fileName, bool bOpenFileDialog);
-
-    static constexpr int kMaxRecentFiles = 9;
 
     QString m_strFilter;
     QString m_strDefExt;
 
 signals:
+    // A file that is open already was asked for.
     void activated();
     void recentFilesChanged();
 
 private:
+    static constexpr int kMaxRecentFiles = 9;
+
+    // Save: under the document's path, or as Save As when it has none or
+    // the file cannot be written.
+    bool DoFileSave();
+    // Save As: asks for a name, then saves under it.
+    bool DoSaveAs();
+    // Asks for a file, then opens it as OpenDocumentFile does.
+    void OnFileOpen();
+    // What DoPromptFileName asks the file dialog for.
+    FileDialogRequest MakeRequest(bool bOpenFileDialog) const;
+    // Asks for a file name; false when the user cancelled.
+    bool DoPromptFileName(QString& fileName, bool bOpenFileDialog);
+
     enum class Opened { yes, cancelled, failed };
     Opened Open(const QString& path);
     void AddToRecentFileList(const QString& path);

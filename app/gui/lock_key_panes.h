@@ -18,12 +18,12 @@ public:
     // `bar` must have its panes; `source` says what is locked.
     CLockKeyPanes(CStatusBar& bar, LockStateSource source);
 
-    void Update();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Update();
+
     CStatusBar& m_bar;
     LockStateSource m_source;
     QPointer<QWindow> m_pWindow;  // where the window system delivers keys

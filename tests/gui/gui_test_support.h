@@ -130,10 +130,12 @@ struct Program {
     }
 };
 
-// What a menu shows for an item: its text and, after a tab, its first key.
-inline QString ShownText(const QAction* action) {
+// What a menu shows for an item: its text and, after a tab, its first key
+// (in a context menu only when the action asks for that).
+inline QString ShownText(const QAction* action, bool contextMenu = false) {
     QString text = action->text();
-    if (!text.contains(QLatin1Char('\t')) && !action->shortcut().isEmpty())
+    const bool showKey = !contextMenu || action->isShortcutVisibleInContextMenu();
+    if (showKey && !text.contains(QLatin1Char('\t')) && !action->shortcut().isEmpty())
         text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
     return text;
 }

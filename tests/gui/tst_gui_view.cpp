@@ -353,7 +353,7 @@ private slots:
             items << (action->isSeparator() ? QStringLiteral("-")
                                             : QStringLiteral("%1 %2 %3")
                                                   .arg(action->data().toInt())
-                                                  .arg(ShownText(action), action->isEnabled() ? "on" : "off"));
+                                                  .arg(ShownText(action, true), action->isEnabled() ? "on" : "off"));
         QCOMPARE(items, QStringList({"57643 &Undo\tCtrl+Z off", "-", "57635 Cu&t\tCtrl+X off",
                                      "57634 &Copy\tCtrl+C off", "57637 &Paste\tCtrl+V off", "-",
                                      "32771 &Add Contact on", "32779 Add &Event on", "32772 Delete\tDel off"}));
