@@ -34,6 +34,8 @@ public:
     CAppDocManager& GetDocManager() { return *m_pDocManager; }
     CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
     CAppView* GetView() const { return m_pView; }
+    // The printer every print command uses.
+    CAppPrinter& GetPrinter() { return m_printer; }
 
 private:
     void CreateFrame();

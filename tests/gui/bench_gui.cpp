@@ -82,8 +82,9 @@ void PrintPreview(benchmark::State& state) {
     Fixture& f = Shared();
     int pages = 0;
     for (auto _ : state) {
-        f.program->app->GetPrinter().setOutputFormat(QPrinter::NativeFormat);
-        f.program->app->GetPrinter().setOutputFileName(QString());
+        QPrinter& printer = f.program->app->GetPrinter().Get();
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setOutputFileName(QString());
         f.hooks.qtAnswers.push_back([&](QDialog& dialog) {
             auto* preview = dialog.findChild<QPrintPreviewWidget*>();
             preview->updatePreview();
