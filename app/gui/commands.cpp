@@ -3,6 +3,7 @@
 #include "app/gui/icons.h"
 #include "app/gui/resource.h"
 
+#include <QShortcut>
 #include <QWidget>
 
 const std::vector<CommandDef>& CommandTable() {
@@ -75,6 +76,15 @@ CCommands::CCommands(QWidget* window, IUserPrompts& prompts) : m_prompts(prompts
         action->setEnabled(false);
         window->addAction(action);
         m_actions.push_back(action);
+        if (!def.keys.isEmpty()) {
+            // A disabled command keeps its keys: they do nothing rather
+            // than reach the focused widget (Alt+Backspace would move the
+            // tree's caret).
+            auto* keys = new QShortcut(window);
+            keys->setKeys(def.keys);
+            keys->setContext(Qt::WindowShortcut);
+            QObject::connect(action, &QAction::enabledChanged, keys, [keys](bool on) { keys->setEnabled(!on); });
+        }
     }
 }
 

@@ -2,7 +2,7 @@
 // The program's commands: one row each in the command table, and from it
 // one QAction per command that the menus, the tool bar and the keys share.
 // A command works once its owner connects it (CCommands::Connect); until
-// then it is disabled wherever it shows.
+// then it is disabled wherever it shows, and its keys do nothing.
 
 #include <QAction>
 #include <QKeySequence>

@@ -9,6 +9,7 @@
 #include "app/gui/strings.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -316,6 +317,34 @@ private slots:
         QCOMPARE(tree.currentItem(), item);
         QCOMPARE(program.doc()->OnUpdateStatus(), status);
         QCOMPARE(program.frame()->m_wndStatusBar.GetPaneText(0), status);
+    }
+
+    // The keys of commands that nothing carries out (Undo, Cut, Copy,
+    // Paste, the pane keys) do nothing, not even what the tree would do with
+    // them: Alt+Backspace would move the caret to the parent row, Ctrl+C
+    // and Ctrl+Insert would copy the row's text.
+    void keysOfDisabledCommandsDoNothing_data() {
+        QTest::addColumn<QKeySequence>("key");
+        for (const char* key : {"Alt+Backspace", "Ctrl+Z", "Ctrl+C", "Ctrl+Ins", "Ctrl+X", "Shift+Del", "Ctrl+V",
+                                "Shift+Ins", "F6", "Shift+F6"})
+            QTest::newRow(key) << QKeySequence(QString::fromLatin1(key));
+    }
+
+    void keysOfDisabledCommandsDoNothing() {
+        QFETCH(QKeySequence, key);
+        Hooks hooks;
+        Program program(hooks, {m_twoContacts});
+        QVERIFY(program.active);
+        CColumnTreeCtrl& tree = program.tree();
+        QTreeWidgetItem* address = tree.topLevelItem(0)->child(0);
+        tree.setCurrentItem(address);
+        tree.setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keySequence(&tree, key);
+        QApplication::processEvents();
+        QCOMPARE(tree.currentItem(), address);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY(!program.doc()->IsModified());
     }
 
     void doubleClickDoesNothing() {
