@@ -19,7 +19,6 @@
 
 #if defined(ORV_BENCH_DOCUMENT)
 #include "app/document/app_doc.h"
-#include "app/document/message_box.h"
 #endif
 #include "bench/gen/book_generator.h"
 #include "bench/gen/hostile_inputs.h"
@@ -268,6 +267,11 @@ struct Held {
 #endif
 };
 
+#if defined(ORV_BENCH_DOCUMENT)
+// A failure shows up as a wrong result; the text goes to standard error.
+void report_document_message(const QString& text) { std::fprintf(stderr, "document: %s\n", text.toUtf8().constData()); }
+#endif
+
 Operation operation(std::string name, std::function<void(Held&)> prepare, std::function<std::uint64_t(Held&)> run,
                     std::function<void(Held&)> clean, std::uint64_t expected) {
     auto held = std::make_shared<Held>();
@@ -317,7 +321,7 @@ std::vector<Row> book_rows(const Options& options, const Books& books) {
     add(operation(
             "orv save: book → file (CAppDoc::OnSaveDocument)",
             [books](Held& h) {
-                h.document = std::make_unique<CAppDoc>();
+                h.document = std::make_unique<CAppDoc>(report_document_message);
                 if (!h.document->OnOpenDocument(QString::fromStdString(books.orv)))
                     throw std::runtime_error("open failed");
             },
@@ -366,7 +370,7 @@ std::vector<Row> book_rows(const Options& options, const Books& books) {
 #if defined(ORV_BENCH_DOCUMENT)
     add(operation(
             "orv open: file → book (CAppDoc::OnOpenDocument)",
-            [](Held& h) { h.document = std::make_unique<CAppDoc>(); },
+            [](Held& h) { h.document = std::make_unique<CAppDoc>(report_document_message); },
             [books](Held& h) -> std::uint64_t {
                 if (!h.document->OnOpenDocument(QString::fromStdString(books.orv))) return 0;
                 return h.document->m_contacts.size();
@@ -650,11 +654,6 @@ Options parse_options(int argc, char** argv) {
 int run(int argc, char** argv) {
     const Options options = parse_options(argc, argv);
     register_model_classes();
-#if defined(ORV_BENCH_DOCUMENT)
-    // A failure shows up as a wrong result; the text goes to standard error.
-    SetMessageBoxHandler(
-        [](const QString& text) { std::fprintf(stderr, "document: %s\n", text.toUtf8().constData()); });
-#endif
     std::filesystem::create_directories(options.data);
     std::printf(
         "Median of %d runs, each in a fresh process, the runs of all operations and sizes taking turns; "

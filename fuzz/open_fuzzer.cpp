@@ -12,23 +12,18 @@
 #include <vector>
 
 #include "app/document/app_doc.h"
-#include "app/document/message_box.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
 std::vector<QString> messages;
+void collect(const QString& text) { messages.push_back(text); }
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    SetMessageBoxHandler([](const QString& text) { messages.push_back(text); });
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = orv::fuzz::scratch_folder() + "/open.xml";
     orv::fuzz::write_bytes(path, std::string_view(reinterpret_cast<const char*>(data), size));
     messages.clear();
-    CAppDoc document;
+    CAppDoc document(collect);
     const bool opened = document.OnOpenDocument(QString::fromStdString(path));
     if (opened && !messages.empty())
         orv::fuzz::fail("an open that succeeded showed: " + messages.front().toStdString());

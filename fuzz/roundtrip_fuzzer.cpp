@@ -11,17 +11,12 @@
 #include <vector>
 
 #include "app/document/app_doc.h"
-#include "app/document/message_box.h"
 #include "fuzz/fuzz_support.h"
 
 namespace {
 std::vector<QString> messages;
+void collect(const QString& text) { messages.push_back(text); }
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    SetMessageBoxHandler([](const QString& text) { messages.push_back(text); });
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string& folder = orv::fuzz::scratch_folder();
@@ -29,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     orv::fuzz::write_bytes(input, std::string_view(reinterpret_cast<const char*>(data), size));
     messages.clear();
 
-    CAppDoc original;
+    CAppDoc original(collect);
     original.OnOpenDocument(QString::fromStdString(input));
     messages.clear();
     // A value too long for one line is refused, naming the contact and the
@@ -41,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    CAppDoc reopened;
+    CAppDoc reopened(collect);
     if (!reopened.OnOpenDocument(QString::fromStdString(first)))
         orv::fuzz::fail("the saved file does not open: " +
                         (messages.empty() ? std::string() : messages.front().toStdString()));

@@ -230,7 +230,7 @@ int add_event(CAppDoc& doc, const std::vector<std::string>& args) {
     const orv::Contact* contact = doc.m_contacts.find(*id);
     if (contact == nullptr) {
         // The program adds nothing then; there is nothing to save.
-        AfxMessageBox(QStringLiteral("No contact has the id %1").arg(*id));
+        doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(*id));
         return exit_failed;
     }
     const std::size_t before = contact->m_events.size();
@@ -286,7 +286,7 @@ int run(const std::vector<std::string>& args) {
             return usage_error(std::string(command.name) + " takes " + std::to_string(command.arguments) +
                                (command.arguments == 1 ? " argument" : " arguments") + ", not " +
                                std::to_string(rest.size()));
-        CAppDoc doc;
+        CAppDoc doc;  // messages go to standard error
         return command.run(doc, rest);
     }
     return usage_error("unknown command " + quoted(args[0]));
@@ -313,7 +313,7 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         status = run(args);
     } catch (...) {
-        ShowCaughtException();  // out of memory outside the document's own handlers
+        WriteToStderr(CaughtExceptionText());  // out of memory outside the document's own handlers
     }
     return checked_status(status);
 }

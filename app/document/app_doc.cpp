@@ -17,17 +17,19 @@ namespace {
 
 // "Not enough memory to open <path>", or without the path when even that
 // text cannot be made.
-void show_out_of_memory(const QString& format, const QString& path) {
+void show_out_of_memory(const CDocument& doc, const QString& format, const QString& path) {
     try {
-        AfxMessageBox(format.arg(DisplayPath(path)));
+        doc.ShowMessage(format.arg(DisplayPath(path)));
     } catch (...) {
-        AfxMessageBox(QStringLiteral("Not enough memory"));
+        doc.ShowMessage(QStringLiteral("Not enough memory"));
     }
 }
 
 }  // namespace
 
-CAppDoc::CAppDoc(QObject* parent) : CDocument(parent) { orv::register_model_classes(); }
+CAppDoc::CAppDoc(MessageSink sink, QObject* parent) : CDocument(std::move(sink), parent) {
+    orv::register_model_classes();
+}
 
 CAppDoc::~CAppDoc() {
     m_contacts.clear();
@@ -49,7 +51,7 @@ bool CAppDoc::OnOpenDocument(const QString& path) {
         orv::Bytes bytes;
         FileIdentity identity;
         if (!ReadWholeFile(path, bytes, &identity)) {
-            AfxMessageBox(QStringLiteral("Cannot open %1").arg(DisplayPath(path)));
+            ShowMessage(QStringLiteral("Cannot open %1").arg(DisplayPath(path)));
             return false;
         }
         orv::load_book(bytes, m_contacts);
@@ -57,7 +59,7 @@ bool CAppDoc::OnOpenDocument(const QString& path) {
         UpdateAllViews(nullptr, HINT_REBUILD);
         return true;
     } catch (const std::bad_alloc&) {
-        show_out_of_memory(QStringLiteral("Not enough memory to open %1"), path);
+        show_out_of_memory(*this, QStringLiteral("Not enough memory to open %1"), path);
     } catch (...) {
         ShowCaughtException();
     }
@@ -74,7 +76,7 @@ bool CAppDoc::OnSaveDocument(const QString& path) {
         SetModifiedFlag(false);
         return true;
     } catch (const std::bad_alloc&) {
-        show_out_of_memory(QStringLiteral("Not enough memory to save %1"), path);
+        show_out_of_memory(*this, QStringLiteral("Not enough memory to save %1"), path);
     } catch (...) {
         ShowCaughtException();
     }
@@ -102,25 +104,25 @@ bool CAppDoc::SaveText(const QString& path, std::string_view text) {
     SaveTarget target;
     QString message;
     if (!FindSaveTarget(path, target, message)) {
-        AfxMessageBox(message);
+        ShowMessage(message);
         return false;
     }
     BookLock forThisSave;
     if (!(m_lock && m_lock->Covers(target.file))) {
         if (!forThisSave.Acquire(path, target.file, m_lockWait, message)) {
-            AfxMessageBox(message);
+            ShowMessage(message);
             return false;
         }
         // What the file is now that no other writer can change it.
         if (!FindSaveTarget(path, target, message)) {
-            AfxMessageBox(message);
+            ShowMessage(message);
             return false;
         }
     }
     if (!MayOverwrite(path, target.file)) return false;
     FileIdentity written;
     if (!ReplaceFile(path, target, text, written, message)) {
-        AfxMessageBox(message);
+        ShowMessage(message);
         return false;
     }
     m_disk = written;
@@ -131,7 +133,7 @@ bool CAppDoc::MayOverwrite(const QString& path, const QByteArray& file) {
     const bool own = AbsolutePath(path) == GetPathName() || (m_disk.known && m_disk.file == file);
     if (!own || CompareWithDisk(path, m_disk) != DiskState::Changed) return true;
     if (m_overwriteQuestion) return m_overwriteQuestion(path);
-    AfxMessageBox(
+    ShowMessage(
         QStringLiteral("Cannot save %1: another program changed it after it was opened here").arg(DisplayPath(path)));
     return false;
 }
@@ -142,7 +144,7 @@ bool CAppDoc::LockForChange(const QString& path) {
     QString message;
     auto lock = std::make_unique<BookLock>();
     if (!FindSaveTarget(path, target, message) || !lock->Acquire(path, target.file, m_lockWait, message)) {
-        AfxMessageBox(message);
+        ShowMessage(message);
         return false;
     }
     m_lock = std::move(lock);

@@ -24,13 +24,13 @@ public:
     static constexpr int HINT_CLEAR = 11;   // empty the tree
 
     // Registers the model's classes, without which no event can be loaded.
-    explicit CAppDoc(QObject* parent = nullptr);
+    explicit CAppDoc(MessageSink sink = {}, QObject* parent = nullptr);
     ~CAppDoc() override;
 
     // Empties the book and sends HINT_CLEAR.
     bool OnNewDocument() override;
     // Empties the book and loads the file; sends HINT_REBUILD on success.
-    // Every failure is shown with AfxMessageBox; the contacts read before
+    // Every failure is shown with ShowMessage; the contacts read before
     // it stay in the book.
     bool OnOpenDocument(const QString& path) override;
     // Makes the whole text first, then, holding the book's lock, replaces

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "app/document/app_doc.h"
-#include "app/document/message_box.h"
 #include "model/date_time.h"
 #include "model/events.h"
 #include "serialization/registry.h"
@@ -17,7 +16,7 @@ quint32 AddContact(CAppDoc& doc, const orv::Bytes& first, const orv::Bytes& last
         const orv::Contact contact(first, last, email);
         doc.m_contacts[key].assign(contact);
     } catch (...) {
-        ShowCaughtException();
+        doc.ShowCaughtException();
         return 0;
     }
     doc.SetModifiedFlag();
@@ -39,7 +38,7 @@ bool AddEvent(CAppDoc& doc, quint32 key, const EventInput& input) {
         contact->m_events.push_back(std::move(event));
         return true;
     } catch (...) {
-        ShowCaughtException();
+        doc.ShowCaughtException();
     }
     return false;
 }

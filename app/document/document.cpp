@@ -2,9 +2,25 @@
 
 #include "app/document/file_path.h"
 
-CDocument::CDocument(QObject* parent) : QObject(parent) {}
+#include <utility>
+
+CDocument::CDocument(MessageSink sink, QObject* parent) : QObject(parent), m_messageSink(std::move(sink)) {}
 
 CDocument::~CDocument() = default;
+
+void CDocument::ShowMessage(const QString& text) const {
+    if (m_messageSink) {
+        try {
+            m_messageSink(text);
+            return;
+        } catch (...) {
+            // A box that cannot be made (out of memory) must not lose the message.
+        }
+    }
+    WriteToStderr(text);
+}
+
+void CDocument::ShowCaughtException() const { ShowMessage(CaughtExceptionText()); }
 
 void CDocument::SetModifiedFlag(bool modified) {
     if (m_modified == modified) return;

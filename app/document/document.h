@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include "app/document/message_box.h"
+
 class CDocument;
 
 // Anything that shows a document. The document does not own its views.
@@ -22,8 +24,17 @@ class CDocument : public QObject {
     Q_OBJECT
 
 public:
-    explicit CDocument(QObject* parent = nullptr);
+    // `sink` receives every message the document shows; without one they
+    // go to standard error.
+    explicit CDocument(MessageSink sink = {}, QObject* parent = nullptr);
     ~CDocument() override;
+
+    // Shows the text with an OK button only, through the sink; when the sink
+    // throws (a box that cannot be made for want of memory) or there is none,
+    // the text goes to standard error.
+    void ShowMessage(const QString& text) const;
+    // Inside a catch block: shows the text of the exception being handled.
+    void ShowCaughtException() const;
 
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true);
@@ -73,6 +84,7 @@ protected:
     virtual void OnOpenFailed();
 
 private:
+    MessageSink m_messageSink;
     bool m_modified = false;
     QString m_pathName;
     QList<CView*> m_views;

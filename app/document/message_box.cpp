@@ -6,20 +6,10 @@
 #include <cstdio>
 #include <exception>
 #include <new>
-#include <utility>
 
 #include "app/document/message_text.h"
 
-namespace {
-
-MessageBoxHandler& installed() {
-    static MessageBoxHandler handler;
-    return handler;
-}
-
-}  // namespace
-
-void WriteMessageToStderr(const QString& text) noexcept {
+void WriteToStderr(const QString& text) noexcept {
     // Through a buffer on the stack: this also reports running out of memory.
     QStringEncoder encoder(QStringConverter::Utf8);
     char buffer[4096];
@@ -34,35 +24,19 @@ void WriteMessageToStderr(const QString& text) noexcept {
     std::fflush(stderr);
 }
 
-MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
-    return std::exchange(installed(), std::move(handler));
-}
-
-void AfxMessageBox(const QString& text) {
-    if (const MessageBoxHandler& handler = installed()) {
-        try {
-            handler(text);
-            return;
-        } catch (...) {
-            // A box that cannot be made (out of memory) must not lose the message.
-        }
-    }
-    WriteMessageToStderr(text);
-}
-
-void ShowCaughtException() {
+QString CaughtExceptionText() noexcept {
     try {
         try {
             throw;
         } catch (const std::bad_alloc&) {
-            AfxMessageBox(QStringLiteral("Not enough memory"));
+            return QStringLiteral("Not enough memory");
         } catch (const std::exception& error) {
-            AfxMessageBox(MessageText(error.what()));
+            return MessageText(error.what());
         } catch (...) {
-            AfxMessageBox(QStringLiteral("Unknown exception!"));
+            return QStringLiteral("Unknown exception!");
         }
     } catch (...) {
         // Making the text failed: a literal needs no memory.
-        AfxMessageBox(QStringLiteral("Not enough memory to show the message"));
+        return QStringLiteral("Not enough memory to show the message");
     }
 }

@@ -18,13 +18,13 @@ CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(IDD_ABOUTBOX, parent) {
     text->setObjectName(QStringLiteral("version"));
     text->setTextFormat(Qt::PlainText);
     text->setText(QStringLiteral("orv_gui Version 1.0"));
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    AddControl(IDOK, ok);
+    m_btnOk = new QPushButton(QStringLiteral("OK"), this);
+    m_btnOk->setDefault(true);
+    connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    SetTabOrder({m_btnOk});
 
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
+    buttons->addWidget(m_btnOk);
     buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(icon, 0, Qt::AlignTop);

@@ -2,211 +2,82 @@
 
 #include "app/gui/about_dlg.h"
 #include "app/gui/app_view.h"
-#include "app/gui/dialog.h"
 #include "app/gui/doc_manager.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/resource.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QPageSetupDialog>
-#include <QPrinter>
-#include <QSettings>
 
-namespace {
+#include <utility>
 
-CApp* g_pApp = nullptr;
+CApp::CApp(IUserPrompts& prompts, LockStateSource lockStates)
+    : m_prompts(prompts), m_lockStates(std::move(lockStates)),
+      m_pDocManager(std::make_unique<CAppDocManager>(QStringLiteral("XML Files (*.xml)|*.xml;|All files (*.*)|*.*||"),
+                                                     prompts)) {}
 
-}  // namespace
-
-CApp* AfxGetApp() { return g_pApp; }
-
-// ---------------------------------------------------------------------------
-
-CRecentFileList::CRecentFileList(QString section, QString entryFormat, int nSize)
-    : m_strSectionName(std::move(section)), m_strEntryFormat(std::move(entryFormat)), m_nSize(nSize) {}
-
-void CRecentFileList::ReadList(const QString& organization, const QString& application) {
-    QSettings settings(organization, application);
-    settings.beginGroup(m_strSectionName);
-    m_files.clear();
-    for (int i = 0; i < m_nSize; ++i) {
-        const QString path = settings.value(m_strEntryFormat.arg(i + 1)).toString();
-        if (!path.isEmpty()) m_files << path;
-    }
-}
-
-void CRecentFileList::WriteList(const QString& organization, const QString& application) const {
-    QSettings settings(organization, application);
-    settings.remove(m_strSectionName);
-    settings.beginGroup(m_strSectionName);
-    for (int i = 0; i < m_files.size(); ++i) settings.setValue(m_strEntryFormat.arg(i + 1), m_files[i]);
-    settings.endGroup();
-    settings.sync();
-}
-
-void CRecentFileList::Add(const QString& path) {
-    const QString full = QFileInfo(path).absoluteFilePath();
-    for (qsizetype i = m_files.size() - 1; i >= 0; --i)
-        if (SameFilePath(m_files[i], full)) m_files.removeAt(i);
-    m_files.prepend(full);
-    while (m_files.size() > m_nSize) m_files.removeLast();
-}
-
-void CRecentFileList::Remove(int index) {
-    if (index >= 0 && index < m_files.size()) m_files.removeAt(index);
-}
-
-QStringList CRecentFileList::DisplayNames(const QString& currentDir, int maxLength) const {
-    QStringList names;
-    const QString here = QDir::cleanPath(currentDir);
-    for (const QString& path : m_files) {
-        const QFileInfo info(path);
-        if (QDir::cleanPath(info.absolutePath()) == here) {
-            names << info.fileName();
-            continue;
-        }
-        // Keep the first folder and as many of the last parts as fit.
-        QStringList parts = path.split(QLatin1Char('/'));
-        QString shown = path;
-        if (shown.size() > maxLength && parts.size() > 3) {
-            const QString head = parts[0] + QLatin1Char('/') + parts[1];
-            QStringList tail{parts.last()};
-            for (qsizetype i = parts.size() - 2; i > 1; --i) {
-                const QString candidate = parts[i] + QLatin1Char('/') + tail.join(QLatin1Char('/'));
-                if (head.size() + 5 + candidate.size() > maxLength) break;
-                tail.prepend(parts[i]);
-            }
-            shown = head + QStringLiteral("/.../") + tail.join(QLatin1Char('/'));
-        }
-        names << shown;
-    }
-    return names;
-}
-
-// ---------------------------------------------------------------------------
-
-CApp::CApp() {
-    g_pApp = this;
-    OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
-    OnCommand(ID_FILE_NEW, [this] {
-        if (m_pDocManager) m_pDocManager->OnFileNew();
-    });
-    OnCommand(ID_FILE_OPEN, [this] {
-        if (m_pDocManager) m_pDocManager->OnFileOpen();
-    });
-    OnCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
-    OnCommand(ID_APP_EXIT, [this] { OnAppExit(); });
-    OnCommandRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, [this](int id) { OnOpenRecentFile(id); });
-    // The "Recent File" placeholder stays grey while the list is empty.
-    OnUpdateCommandUIRange(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, [this](CCmdUI& ui) {
-        ui.Enable(m_pRecentFileList && ui.GetID() - ID_FILE_MRU_FILE1 < m_pRecentFileList->GetSize());
-    });
-}
-
-CApp::~CApp() {
-    // Frame, view and document go before the printer they may use.
-    m_pDocManager.reset();
-    m_pPrinter.reset();
-    if (g_pApp == this) g_pApp = nullptr;
-}
-
-void CApp::SetRegistryKey(const QString& company) { m_strRegistryKey = company; }
-
-void CApp::LoadStdProfileSettings(int nMaxMRU) {
-    m_pRecentFileList =
-        std::make_unique<CRecentFileList>(QStringLiteral("Recent File List"), QStringLiteral("File%1"), nMaxMRU);
-    m_pRecentFileList->ReadList(m_strRegistryKey, m_strProfileName);
-}
+CApp::~CApp() = default;
 
 bool CApp::InitInstance(const QStringList& arguments) {
-    SetRegistryKey(QStringLiteral("Velmoth"));
-    m_strProfileName = QStringLiteral("ORV_GUI");
-    LoadStdProfileSettings(kMaxRecentFiles);
-
-    m_pDocManager = std::make_unique<CAppDocManager>(QStringLiteral("XML Files (*.xml)|*.xml;|All files (*.*)|*.*||"));
-    auto tmpl = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, *m_pDocManager);
-    tmpl->onFrameCreated = [this](CMainFrame* frame) {
-        AfxSetMainWnd(frame);
-        frame->SetAppTarget(this);
-        frame->SetCloseQuery([this] { return SaveAllModified(); });
-        UpdateRecentFileMenu();
-    };
-    tmpl->onFileUsed = [this](const QString& path) { AddToRecentFileList(path); };
-    m_pDocManager->AddDocTemplate(std::move(tmpl));
+    CreateFrame();
+    m_pDocManager->LoadRecentFiles();
 
     // Arguments starting with '/' are paths here, so there are no switches:
     // the first argument is the file.
     const QString fileName = arguments.isEmpty() ? QString() : arguments.constFirst();
-    if (!ProcessShellCommand(fileName)) return false;
-    if (CMainFrame* frame = GetMainFrame()) frame->show();
+    const bool ok =
+        fileName.isEmpty() ? m_pDocManager->OnFileNew() : m_pDocManager->OpenDocumentFile(fileName) != nullptr;
+    if (!ok) {
+        // A program that could not open its first file has nothing to show.
+        m_pView = nullptr;
+        m_pFrame.reset();
+        return false;
+    }
+    m_pFrame->show();
+    m_pFrame->activateWindow();
     return true;
 }
 
-bool CApp::ProcessShellCommand(const QString& fileName) {
-    if (fileName.isEmpty()) {
-        m_pDocManager->OnFileNew();
-        return GetMainFrame() != nullptr;
-    }
-    return OpenDocumentFile(fileName) != nullptr;
-}
+void CApp::CreateFrame() {
+    m_pFrame = std::make_unique<CMainFrame>(m_prompts, m_lockStates);
+    CMainFrame* frame = m_pFrame.get();
+    CAppDoc& doc = m_pDocManager->GetDocument();
+    m_pView = new CAppView(m_prompts, m_printer, frame);
+    m_pView->SetDocument(&doc);
+    m_pView->SetContextMenu(frame->GetContextMenu());
+    frame->SetView(m_pView);
 
-CMainFrame* CApp::GetMainFrame() const {
-    CSingleDocTemplate* tmpl = m_pDocManager ? m_pDocManager->GetTemplate() : nullptr;
-    return tmpl ? tmpl->GetFrame() : nullptr;
-}
+    const CCommands& commands = frame->GetCommands();
+    m_pView->ConnectCommands(commands);
+    m_pDocManager->ConnectCommands(commands);
+    commands.Connect(ID_APP_ABOUT, this, &CApp::OnAppAbout);
+    commands.Connect(ID_FILE_PRINT_SETUP, this, &CApp::OnFilePrintSetup);
 
-CDocument* CApp::OpenDocumentFile(const QString& path) {
-    return m_pDocManager ? m_pDocManager->OpenDocumentFile(path) : nullptr;
-}
+    frame->OnUpdateFrameTitle(doc.GetTitle());
+    frame->SetStatusText(doc.OnUpdateStatus());
+    connect(&doc, &CDocument::titleChanged, frame, &CMainFrame::OnUpdateFrameTitle);
+    connect(&doc, &CDocument::statusChanged, frame, &CMainFrame::SetStatusText);
+    frame->SetCloseQuery([this] { return m_pDocManager->SaveModified(); });
 
-void CApp::AddToRecentFileList(const QString& path) {
-    if (!m_pRecentFileList || path.isEmpty()) return;
-    m_pRecentFileList->Add(path);
-    m_pRecentFileList->WriteList(m_strRegistryKey, m_strProfileName);
-    UpdateRecentFileMenu();
+    connect(m_pDocManager.get(), &CAppDocManager::recentFilesChanged, frame, [this] { UpdateRecentFileMenu(); });
+    connect(frame, &CMainFrame::recentFileChosen, m_pDocManager.get(), &CAppDocManager::OpenRecentFile);
+    connect(m_pDocManager.get(), &CAppDocManager::activated, frame, [frame] {
+        frame->show();
+        frame->raise();
+        frame->activateWindow();
+    });
 }
 
 void CApp::UpdateRecentFileMenu() {
-    if (CMainFrame* frame = GetMainFrame(); frame && m_pRecentFileList)
-        frame->SetRecentFileMenu(m_pRecentFileList->DisplayNames(QDir::currentPath()));
-}
-
-bool CApp::SaveAllModified() {
-    CSingleDocTemplate* tmpl = m_pDocManager ? m_pDocManager->GetTemplate() : nullptr;
-    return !tmpl || !tmpl->GetDocCommands() || tmpl->GetDocCommands()->SaveModified();
-}
-
-QPrinter& CApp::GetPrinter() {
-    if (!m_pPrinter) m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *m_pPrinter;
+    m_pFrame->SetRecentFileMenu(m_pDocManager->GetRecentFileList().DisplayNames(QDir::currentPath()));
 }
 
 void CApp::OnAppAbout() {
-    CAboutDlg about;
-    about.DoModal();
+    CAboutDlg about(m_pFrame.get());
+    about.DoModal(m_prompts);
 }
 
 void CApp::OnFilePrintSetup() {
-    QPageSetupDialog dialog(&GetPrinter(), AfxGetMainWnd());
-    RunQtDialog(dialog);
-}
-
-void CApp::OnAppExit() {
-    if (CMainFrame* frame = GetMainFrame()) frame->close();
-}
-
-void CApp::OnOpenRecentFile(int id) {
-    const int index = id - ID_FILE_MRU_FILE1;
-    if (!m_pRecentFileList || index < 0 || index >= m_pRecentFileList->GetSize()) return;
-    const QString path = m_pRecentFileList->GetFiles().at(index);
-    if (OpenDocumentFile(path)) return;
-    // A file that cannot be opened leaves the list, unless the user only
-    // cancelled at "Save changes?".
-    CSingleDocTemplate* tmpl = m_pDocManager->GetTemplate();
-    if (tmpl && tmpl->WasCancelled()) return;
-    const int now = static_cast<int>(m_pRecentFileList->GetFiles().indexOf(path));
-    m_pRecentFileList->Remove(now);
-    m_pRecentFileList->WriteList(m_strRegistryKey, m_strProfileName);
-    UpdateRecentFileMenu();
+    QPageSetupDialog dialog(&m_printer.Get(), m_pFrame.get());
+    m_prompts.RunModal(dialog);
 }

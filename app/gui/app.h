@@ -1,92 +1,53 @@
 #pragma once
-// The application object: start-up, the per-user settings with the
-// recent-file list, the document manager and the commands that belong to
-// the program rather than to a document (New, Open, Print Setup, About,
-// Exit, the recent files).
+// The application object: puts the program together (document manager,
+// frame, view) at start-up, processes the command line, and carries out
+// the commands that belong to the program rather than to the document or
+// the view: About and Print Setup.
 
 #include <QObject>
-#include <QString>
 #include <QStringList>
 
 #include <memory>
 
-#include "app/gui/cmd_target.h"
+#include "app/gui/app_printer.h"
+#include "app/gui/lock_keys.h"
 
 class CAppDocManager;
-class CDocument;
+class CAppView;
 class CMainFrame;
-class QPrinter;
+class IUserPrompts;
 
-// The most recently used files, newest first, kept in the settings.
-class CRecentFileList {
-public:
-    CRecentFileList(QString section, QString entryFormat, int nSize);
-
-    void ReadList(const QString& organization, const QString& application);
-    void WriteList(const QString& organization, const QString& application) const;
-
-    // Puts the file first, dropping an older entry for it and the oldest
-    // entry beyond the size.
-    void Add(const QString& path);
-    void Remove(int index);
-    int GetSize() const { return static_cast<int>(m_files.size()); }
-    int GetMaxSize() const { return m_nSize; }
-    const QStringList& GetFiles() const { return m_files; }
-
-    // Names for the File menu: a file in `currentDir` by its name, others by
-    // their path shortened in the middle to about `maxLength` characters.
-    QStringList DisplayNames(const QString& currentDir, int maxLength = 30) const;
-
-private:
-    QString m_strSectionName;
-    QString m_strEntryFormat;
-    int m_nSize;
-    QStringList m_files;
-};
-
-class CApp : public QObject, public CCmdTarget {
+class CApp : public QObject {
     Q_OBJECT
 
 public:
-    CApp();
+    // Everything the program asks or tells the user goes to `prompts`; the
+    // lock-key panes read `lockStates`.
+    explicit CApp(IUserPrompts& prompts, LockStateSource lockStates = QueryLockStates);
     ~CApp() override;
 
-    // Settings, recent files, document manager, template, then the command
+    // Recent files, document manager, frame and view, then the command
     // line: no argument makes a new document, the first argument is a file
-    // to open. False when that fails.
+    // to open. False when that fails; there is no frame then.
     bool InitInstance(const QStringList& arguments);
 
-    CDocument* OpenDocumentFile(const QString& path);
-    void AddToRecentFileList(const QString& path);
-    const CRecentFileList& GetRecentFileList() const { return *m_pRecentFileList; }
-    // Asks to save a modified document; false when the user cancels.
-    bool SaveAllModified();
-
-    // The printer every print command uses, with the Print Setup choices.
-    QPrinter& GetPrinter();
-
-    CAppDocManager* GetDocManager() const { return m_pDocManager.get(); }
-    CMainFrame* GetMainFrame() const;
-
-    static constexpr int kMaxRecentFiles = 9;
+    CAppDocManager& GetDocManager() { return *m_pDocManager; }
+    CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
+    CAppView* GetView() const { return m_pView; }
+    // The printer every print command uses.
+    CAppPrinter& GetPrinter() { return m_printer; }
 
 private:
-    void SetRegistryKey(const QString& company);
-    void LoadStdProfileSettings(int nMaxMRU);
-    bool ProcessShellCommand(const QString& fileName);
+    void CreateFrame();
     void UpdateRecentFileMenu();
-
     void OnAppAbout();
     void OnFilePrintSetup();
-    void OnAppExit();
-    void OnOpenRecentFile(int id);
 
-    QString m_strRegistryKey;
-    QString m_strProfileName;
-    std::unique_ptr<CRecentFileList> m_pRecentFileList;
-    std::unique_ptr<QPrinter> m_pPrinter;
+    IUserPrompts& m_prompts;
+    LockStateSource m_lockStates;
+    CAppPrinter m_printer;
     std::unique_ptr<CAppDocManager> m_pDocManager;
+    // Destroyed before the document manager, whose document the view shows.
+    std::unique_ptr<CMainFrame> m_pFrame;
+    CAppView* m_pView = nullptr;
 };
-
-// The one application object, or null.
-CApp* AfxGetApp();

@@ -3,14 +3,14 @@
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
 #include "app/document/text_codec.h"
-#include "app/gui/app.h"
+#include "app/gui/app_printer.h"
+#include "app/gui/commands.h"
 #include "app/gui/dlg_edit.h"
 #include "app/gui/dlg_event.h"
 #include "app/gui/icons.h"
-#include "app/gui/main_frame.h"
-#include "app/gui/message_boxes.h"
 #include "app/gui/resource.h"
-#include "app/gui/strings.h"
+#include "app/gui/user_prompts.h"
+#include "app/gui/wait_cursor.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -19,7 +19,6 @@
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QWindow>
 
 #include <optional>
 
@@ -33,7 +32,8 @@ constexpr ColumnDef kColumns[] = {{"Contact", 200}, {"", 240}, {"", 160}, {"", 1
 
 }  // namespace
 
-CAppView::CAppView(QWidget* parent) : QWidget(parent), m_wndTree(nullptr, IDC_TREE_WND) {
+CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
+    : QWidget(parent), m_wndTree(nullptr, IDC_TREE_WND), m_prompts(prompts), m_printer(printer) {
     m_wndTree.Create(this, IDC_TREE_WND, QRect());
     m_ImageList = TreeImages();
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
@@ -47,12 +47,6 @@ CAppView::CAppView(QWidget* parent) : QWidget(parent), m_wndTree(nullptr, IDC_TR
     connect(&m_wndTree, &CColumnTreeWnd::selChanged, this, &CAppView::OnTreeSelChanged);
     connect(&m_wndTree, &CColumnTreeWnd::rClick, this, &CAppView::OnTreeRClick);
     // Double-clicks and header clicks do nothing.
-
-    OnCommand(ID_ADD_CONTACT, [this] { AddContact(); });
-    OnCommand(ID_ADD_EVENT, [this] { OnAddEvent(); });
-    OnCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
-    OnCommand(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(); });
-    OnCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
 }
 
 CAppView::~CAppView() {
@@ -65,7 +59,12 @@ void CAppView::SetDocument(CAppDoc* doc) {
     if (doc) doc->AddView(this);
 }
 
-CMainFrame* CAppView::GetParentFrame() const { return qobject_cast<CMainFrame*>(window()); }
+void CAppView::ConnectCommands(const CCommands& commands) {
+    commands.Connect(ID_ADD_CONTACT, this, &CAppView::AddContact);
+    commands.Connect(ID_ADD_EVENT, this, &CAppView::OnAddEvent);
+    commands.Connect(ID_FILE_PRINT, this, &CAppView::OnFilePrint);
+    commands.Connect(ID_FILE_PRINT_PREVIEW, this, &CAppView::OnFilePrintPreview);
+}
 
 void CAppView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -115,38 +114,17 @@ void CAppView::OnTreeSelChanged(int, QTreeWidgetItem* newItem, QTreeWidgetItem*)
 }
 
 void CAppView::OnTreeRClick(int) {
-    CMainFrame* frame = GetParentFrame();
-    if (!frame) return;
-    if (m_pContextMenu) m_pContextMenu->close();
-    // Owned by the frame, so that prompts and commands take the frame's way.
-    auto* menu = new QMenu(frame);
-    menu->setObjectName(QStringLiteral("contextMenu%1").arg(IDR_CONTEXT_MENU));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const struct {
-        int id;
-        const char* text;
-    } items[] = {
-        {ID_EDIT_UNDO, "&Undo\tCtrl+Z"},   {0, nullptr},
-        {ID_EDIT_CUT, "Cu&t\tCtrl+X"},     {ID_EDIT_COPY, "&Copy\tCtrl+C"},
-        {ID_EDIT_PASTE, "&Paste\tCtrl+V"}, {0, nullptr},
-        {ID_ADD_CONTACT, "&Add Contact"},  {ID_ADD_EVENT, "Add &Event"},
-        {ID_DELETE_ITEM, "Delete\tDel"},
-    };
-    for (const auto& item : items) {
-        if (!item.text)
-            menu->addSeparator();
-        else
-            menu->addAction(frame->MakeCommandAction(item.id, QString::fromLatin1(item.text), menu));
-    }
-    frame->UpdateMenuCmdUI(menu);
-    frame->TrackMenu(menu);
-    m_pContextMenu = menu;
-    menu->popup(QCursor::pos());
+    // The menu opens whether or not the click was on a row.
+    if (m_pContextMenu) m_pContextMenu->popup(QCursor::pos());
+}
+
+QMenu* CAppView::GetContextMenu() const {
+    return m_pContextMenu && m_pContextMenu->isVisible() ? m_pContextMenu : nullptr;
 }
 
 bool CAppView::AddContact() {
-    CDlgEdit dlg(QStringLiteral("Add a new contact"));
-    if (dlg.DoModal() != IDOK || !m_pDocument) return false;
+    CDlgEdit dlg(QStringLiteral("Add a new contact"), window());
+    if (dlg.DoModal(m_prompts) != IDOK || !m_pDocument) return false;
     return ::AddContact(*m_pDocument, UserToBytes(dlg.m_strFirst), UserToBytes(dlg.m_strLast),
                         UserToBytes(dlg.m_strEmail)) != 0;
 }
@@ -167,8 +145,8 @@ void CAppView::OnAddEvent() {
 }
 
 bool CAppView::AddEvent(quint32 key) {
-    CDlgEvent dlg;
-    if (dlg.DoModal() != IDOK || !m_pDocument) return false;
+    CDlgEvent dlg(window());
+    if (dlg.DoModal(m_prompts) != IDOK || !m_pDocument) return false;
     EventInput input;
     input.type = UserToBytes(dlg.m_strType);
     input.year = dlg.m_dtDate.year();
@@ -212,18 +190,15 @@ int CAppView::OnPrint(QPrinter& printer) const {
 }
 
 void CAppView::OnFilePrint() {
-    QPrinter& printer = AfxGetApp()->GetPrinter();
+    QPrinter& printer = m_printer.Get();
     QPrintDialog dialog(&printer, window());
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (RunQtDialog(dialog) == QDialog::Accepted) OnPrint(printer);
+    if (m_prompts.RunModal(dialog) == QDialog::Accepted) OnPrint(printer);
 }
 
-void CAppView::OnFilePrintDirect() { OnPrint(AfxGetApp()->GetPrinter()); }
-
 void CAppView::OnFilePrintPreview() {
-    QPrinter& printer = AfxGetApp()->GetPrinter();
-    QPrintPreviewDialog dialog(&printer, window());
-    dialog.setWindowTitle(CommandToolTip(ID_FILE_PRINT_PREVIEW));
+    QPrintPreviewDialog dialog(&m_printer.Get(), window());
+    dialog.setWindowTitle(QString::fromLatin1(FindCommandDef(ID_FILE_PRINT_PREVIEW)->toolTip));
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { OnPrint(*target); });
-    RunQtDialog(dialog);
+    m_prompts.RunModal(dialog);
 }

@@ -5,40 +5,41 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
+#include <QPushButton>
 
-CDlgEdit::CDlgEdit(const QString& title, QWidget* parent) : CDialog(IDD_EDITOR, parent), m_strTitle(title) {
+CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
+    : CDialog(IDD_EDITOR, parent), m_strTitle(title), m_editFirst(new QLineEdit(this)), m_editLast(new QLineEdit(this)),
+      m_editEmail(new QLineEdit(this)) {
     setWindowTitle(QStringLiteral("Editor"));
-
-    // Tab order as in the dialog template: the buttons come first.
     AddOkCancel();
-    auto* first = new QLineEdit(this);
-    auto* last = new QLineEdit(this);
-    auto* email = new QLineEdit(this);
-    AddControl(IDC_FIRST, first);
-    AddControl(IDC_LAST, last);
-    AddControl(IDC_EMAIL, email);
+    // As in the dialog template, the buttons come first.
+    SetTabOrder({m_btnOk, m_btnCancel, m_editFirst, m_editLast, m_editEmail});
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("First"), this), 0, 0);
-    fields->addWidget(first, 0, 1);
+    fields->addWidget(m_editFirst, 0, 1);
     fields->addWidget(new QLabel(QStringLiteral("Last"), this), 1, 0);
-    fields->addWidget(last, 1, 1);
+    fields->addWidget(m_editLast, 1, 1);
     fields->addWidget(new QLabel(QStringLiteral("Email"), this), 2, 0);
-    fields->addWidget(email, 2, 1);
+    fields->addWidget(m_editEmail, 2, 1);
     fields->setColumnMinimumWidth(1, DialogUnits(106, 14).width());
     LayOutBesideButtons(fields);
     SetTemplateSize(214, 68);
 }
 
-void CDlgEdit::DoDataExchange(CDataExchange* pDX) {
-    DDX_Text(pDX, IDC_FIRST, m_strFirst);
-    DDX_Text(pDX, IDC_LAST, m_strLast);
-    DDX_Text(pDX, IDC_EMAIL, m_strEmail);
+void CDlgEdit::Load() {
+    m_editFirst->setText(m_strFirst);
+    m_editLast->setText(m_strLast);
+    m_editEmail->setText(m_strEmail);
 }
 
-bool CDlgEdit::OnInitDialog() {
+void CDlgEdit::Store() {
+    m_strFirst = m_editFirst->text();
+    m_strLast = m_editLast->text();
+    m_strEmail = m_editEmail->text();
+}
+
+void CDlgEdit::OnInitDialog() {
     CDialog::OnInitDialog();
     setWindowTitle(m_strTitle);
-    return true;
 }

@@ -5,6 +5,8 @@
 
 #include "app/gui/dialog.h"
 
+class QLineEdit;
+
 class CDlgEdit : public CDialog {
     Q_OBJECT
 
@@ -16,7 +18,12 @@ public:
     QString m_strLast;
     QString m_strEmail;
 
+    QLineEdit* m_editFirst;
+    QLineEdit* m_editLast;
+    QLineEdit* m_editEmail;
+
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-    bool OnInitDialog() override;
+    void Load() override;
+    void Store() override;
+    void OnInitDialog() override;
 };

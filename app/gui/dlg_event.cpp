@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,65 +20,81 @@ void AddSortedString(QComboBox* combo, const QString& text) {
     combo->insertItem(at, text);
 }
 
+void SelectByPrefix(QComboBox* combo, const QString& text) {
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+QString SelectedText(const QComboBox* combo) { return combo->currentIndex() >= 0 ? combo->currentText() : QString(); }
+
 }  // namespace
 
 CDlgEvent::CDlgEvent(QWidget* parent)
     : CDialog(IDD_EVENT_EDITOR, parent), m_dtDate(orv::DateTime::now()), m_strHour(QStringLiteral("1200")),
-      m_strMinute(QStringLiteral("00")) {
+      m_strMinute(QStringLiteral("00")), m_calendar(new QCalendarWidget(this)), m_comboHour(new QComboBox(this)),
+      m_comboMinute(new QComboBox(this)), m_comboType(new QComboBox(this)), m_editDetails(new QPlainTextEdit(this)) {
     setWindowTitle(QStringLiteral("Event Editor"));
 
-    auto* calendar = new QCalendarWidget(this);
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // The days a DateTime can hold, so every selection gives a valid one.
-    calendar->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
-    auto* hour = new QComboBox(this);
-    auto* minute = new QComboBox(this);
-    auto* type = new QComboBox(this);
-    auto* details = new QPlainTextEdit(this);
+    m_calendar->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
     // Enter starts a new line; Tab moves on; long lines scroll sideways.
-    details->setTabChangesFocus(true);
-    details->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_editDetails->setTabChangesFocus(true);
+    m_editDetails->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     for (const char* text :
          {"0800", "0900", "1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900",
           "2000", "2100", "2200", "2300", "2400", "01",   "",     "0200", "0300", "0400", "0500"})
-        hour->addItem(QString::fromLatin1(text));
-    for (const char* text : {"00", "15", "30", "45"}) minute->addItem(QString::fromLatin1(text));
+        m_comboHour->addItem(QString::fromLatin1(text));
+    for (const char* text : {"00", "15", "30", "45"}) m_comboMinute->addItem(QString::fromLatin1(text));
     for (const char* text : {"None", "Birthday", "Meeting", "Party", "Pool", "Gig", "Address"})
-        AddSortedString(type, QString::fromLatin1(text));
-    // Lists start without a selection; the exchange picks one.
-    hour->setCurrentIndex(-1);
-    minute->setCurrentIndex(-1);
-    type->setCurrentIndex(-1);
+        AddSortedString(m_comboType, QString::fromLatin1(text));
+    // Lists start without a selection; Load picks one.
+    m_comboHour->setCurrentIndex(-1);
+    m_comboMinute->setCurrentIndex(-1);
+    m_comboType->setCurrentIndex(-1);
 
-    AddControl(IDC_CALENDAR, calendar);
-    AddControl(IDC_HOUR, hour);
-    AddControl(IDC_MINUTE, minute);
-    AddControl(IDC_TYPE, type);
-    AddControl(IDC_DETAILS, details);
     AddOkCancel();
+    SetTabOrder({m_calendar, m_comboHour, m_comboMinute, m_comboType, m_editDetails, m_btnOk, m_btnCancel});
 
     auto* time = new QHBoxLayout;
-    time->addWidget(hour, 78);
-    time->addWidget(minute, 48);
+    time->addWidget(m_comboHour, 78);
+    time->addWidget(m_comboMinute, 48);
     auto* typeRow = new QHBoxLayout;
     typeRow->addWidget(new QLabel(QStringLiteral("Type"), this));
-    typeRow->addWidget(type, 1);
+    typeRow->addWidget(m_comboType, 1);
 
     auto* fields = new QVBoxLayout;
-    fields->addWidget(calendar);
+    fields->addWidget(m_calendar);
     fields->addLayout(time);
     fields->addLayout(typeRow);
-    fields->addWidget(details);
-    details->setMinimumSize(DialogUnits(138, 53));
+    fields->addWidget(m_editDetails);
+    m_editDetails->setMinimumSize(DialogUnits(138, 53));
     LayOutBesideButtons(fields);
     SetTemplateSize(216, 204);
 }
 
-void CDlgEvent::DoDataExchange(CDataExchange* pDX) {
-    DDX_MonthCalCtrl(pDX, IDC_CALENDAR, m_dtDate);
-    DDX_Text(pDX, IDC_DETAILS, m_strDetails);
-    DDX_CBString(pDX, IDC_TYPE, m_strType);
-    DDX_CBString(pDX, IDC_HOUR, m_strHour);
-    DDX_CBString(pDX, IDC_MINUTE, m_strMinute);
+void CDlgEvent::Load() {
+    if (m_dtDate.is_valid()) {
+        const QDate day(m_dtDate.year(), m_dtDate.month(), m_dtDate.day());
+        m_calendar->setSelectedDate(day);
+        m_calendar->setCurrentPage(day.year(), day.month());
+    }
+    m_editDetails->setPlainText(m_strDetails);
+    SelectByPrefix(m_comboType, m_strType);
+    SelectByPrefix(m_comboHour, m_strHour);
+    SelectByPrefix(m_comboMinute, m_strMinute);
+}
+
+void CDlgEvent::Store() {
+    const QDate day = m_calendar->selectedDate();
+    if (day.isValid()) m_dtDate.set_date_time(day.year(), day.month(), day.day(), 0, 0, 0);
+    m_strDetails = m_editDetails->toPlainText();
+    m_strType = SelectedText(m_comboType);
+    m_strHour = SelectedText(m_comboHour);
+    m_strMinute = SelectedText(m_comboMinute);
 }

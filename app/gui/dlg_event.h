@@ -7,6 +7,10 @@
 #include "app/gui/dialog.h"
 #include "model/date_time.h"
 
+class QCalendarWidget;
+class QComboBox;
+class QPlainTextEdit;
+
 class CDlgEvent : public CDialog {
     Q_OBJECT
 
@@ -19,6 +23,18 @@ public:
     QString m_strHour;
     QString m_strMinute;
 
+    QCalendarWidget* m_calendar;
+    QComboBox* m_comboHour;
+    QComboBox* m_comboMinute;
+    QComboBox* m_comboType;
+    QPlainTextEdit* m_editDetails;
+
 protected:
-    void DoDataExchange(CDataExchange* pDX) override;
+    // Into the calendar: a valid date becomes the selected day. Into a list:
+    // the first item that begins with the text (ignoring case) is selected,
+    // and nothing changes when none does.
+    void Load() override;
+    // Out of the calendar: the selected day at 00:00:00. Out of a list: the
+    // selected item's text, empty when none is selected.
+    void Store() override;
 };

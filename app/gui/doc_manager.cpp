@@ -1,38 +1,82 @@
 #include "app/gui/doc_manager.h"
 
-#include "app/document/app_doc.h"
-#include "app/document/message_box.h"
-#include "app/gui/app_view.h"
-#include "app/gui/dialog.h"
-#include "app/gui/main_frame.h"
-#include "app/gui/message_boxes.h"
+#include "app/gui/commands.h"
+#include "app/gui/file_paths.h"
 #include "app/gui/resource.h"
+#include "app/gui/wait_cursor.h"
 
-#include <QDir>
 #include <QFileInfo>
 
-#include <utility>
+CAppDocManager::CAppDocManager(const QString& filter, IUserPrompts& prompts)
+    : m_strFilter(filter), m_prompts(prompts), m_doc([&prompts](const QString& text) { prompts.ShowMessage(text); }),
+      m_recentFiles(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"), QStringLiteral("Recent File List"),
+                    QStringLiteral("File%1"), kMaxRecentFiles) {
+    // The default extension: the second field of what comes before the
+    // first ";", without its "*.".
+    const QStringList fields = filter.section(QLatin1Char(';'), 0, 0).split(QLatin1Char('|'));
+    if (fields.size() >= 2) m_strDefExt = fields[1].mid(2);
 
-// ---------------------------------------------------------------------------
-
-CDocCommands::CDocCommands(CAppDoc& doc, CAppDocManager& manager) : m_doc(doc), m_manager(manager) {
-    OnCommand(ID_FILE_SAVE, [this] { DoFileSave(); });
-    OnCommand(ID_FILE_SAVE_AS, [this] { DoSaveAs(); });
-    // The pane shows its resource text only until the first update; the
-    // document's status is empty until the view first reports a row.
-    OnUpdateCommandUI(ID_STATUS, [this](CCmdUI& ui) { ui.SetText(m_doc.OnUpdateStatus()); });
+    connect(&m_doc, &CDocument::fileOpened, this, &CAppDocManager::AddToRecentFileList);
+    connect(&m_doc, &CDocument::fileSaved, this, &CAppDocManager::AddToRecentFileList);
 }
 
-bool CDocCommands::SaveModified() {
-    if (!m_doc.IsModified()) return true;
-    switch (AfxMessageBox(QStringLiteral("Save changes to %1?").arg(m_doc.GetTitle()), MB_YESNOCANCEL)) {
-        case IDYES: return DoFileSave();
-        case IDNO: return true;
-        default: return false;
+void CAppDocManager::LoadRecentFiles() {
+    m_recentFiles.ReadList();
+    emit recentFilesChanged();
+}
+
+void CAppDocManager::ConnectCommands(const CCommands& commands) {
+    commands.Connect(ID_FILE_NEW, this, &CAppDocManager::OnFileNew);
+    commands.Connect(ID_FILE_OPEN, this, &CAppDocManager::OnFileOpen);
+    commands.Connect(ID_FILE_SAVE, this, &CAppDocManager::DoFileSave);
+    commands.Connect(ID_FILE_SAVE_AS, this, &CAppDocManager::DoSaveAs);
+}
+
+bool CAppDocManager::OnFileNew() {
+    if (!SaveModified()) return false;
+    CWaitCursor wait;
+    return m_doc.DoNew();
+}
+
+void CAppDocManager::OnFileOpen() {
+    QString path;
+    if (DoPromptFileName(path, true)) OpenDocumentFile(path);
+}
+
+CAppDoc* CAppDocManager::OpenDocumentFile(const QString& path) { return Open(path) == Opened::yes ? &m_doc : nullptr; }
+
+CAppDocManager::Opened CAppDocManager::Open(const QString& path) {
+    const QString full = CleanDocumentPath(path);
+    if (full.isEmpty()) return OnFileNew() ? Opened::yes : Opened::cancelled;
+    if (!m_doc.GetPathName().isEmpty() && SameFilePath(m_doc.GetPathName(), full)) {
+        emit activated();
+        return Opened::yes;
     }
+    if (!SaveModified()) return Opened::cancelled;
+    CWaitCursor wait;
+    return m_doc.DoOpen(full) ? Opened::yes : Opened::failed;
 }
 
-bool CDocCommands::DoFileSave() {
+void CAppDocManager::OpenRecentFile(int index) {
+    if (index < 0 || index >= m_recentFiles.GetSize()) return;
+    const QString path = m_recentFiles.GetFiles().at(index);
+    if (Open(path) != Opened::failed) return;
+    m_recentFiles.Remove(static_cast<int>(m_recentFiles.GetFiles().indexOf(path)));
+    WriteRecentFiles();
+}
+
+bool CAppDocManager::SaveModified() {
+    if (!m_doc.IsModified()) return true;
+    switch (m_prompts.Ask(QStringLiteral("Save changes to %1?").arg(m_doc.GetTitle()),
+                          {Answer::Yes, Answer::No, Answer::Cancel})) {
+        case Answer::Yes: return DoFileSave();
+        case Answer::No: return true;
+        case Answer::Cancel: break;
+    }
+    return false;
+}
+
+bool CAppDocManager::DoFileSave() {
     const QString path = m_doc.GetPathName();
     const QFileInfo info(path);
     // A file that is gone or read-only gets a new name, as Save As.
@@ -41,162 +85,11 @@ bool CDocCommands::DoFileSave() {
     return m_doc.DoSave(path);
 }
 
-bool CDocCommands::DoSaveAs() {
+bool CAppDocManager::DoSaveAs() {
     QString path;
-    if (!m_manager.DoPromptFileName(path, false)) return false;
+    if (!DoPromptFileName(path, false)) return false;
     CWaitCursor wait;
     return m_doc.DoSave(path);
-}
-
-// ---------------------------------------------------------------------------
-
-CSingleDocTemplate::CSingleDocTemplate(int nIDResource, CAppDocManager& manager)
-    : m_nIDResource(nIDResource), m_strDocStrings(LoadString(nIDResource)), m_manager(manager) {}
-
-CSingleDocTemplate::~CSingleDocTemplate() { DestroyDocAndFrame(); }
-
-QString CSingleDocTemplate::GetDocString(DocStringIndex index) const { return TemplateString(m_strDocStrings, index); }
-
-CSingleDocTemplate::Confidence CSingleDocTemplate::MatchDocType(const QString& path, CDocument*& match) const {
-    match = nullptr;
-    if (m_pOnlyDoc && !m_pOnlyDoc->GetPathName().isEmpty() && SameFilePath(m_pOnlyDoc->GetPathName(), path)) {
-        match = m_pOnlyDoc.get();
-        return yesAlreadyOpen;
-    }
-    const QString extensions = GetDocString(DocStringIndex::filterExt);
-    if (!extensions.isEmpty()) {
-        const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-        const QString ext = dot < 0 ? QString() : path.mid(dot);
-        for (const QString& candidate : extensions.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            if (ext.compare(candidate, Qt::CaseInsensitive) == 0) return yesAttemptNative;
-    }
-    return yesAttemptForeign;
-}
-
-bool CSingleDocTemplate::CreateDocAndFrame() {
-    m_pOnlyDoc = std::make_unique<CAppDoc>();
-    m_pDocCommands = std::make_unique<CDocCommands>(*m_pOnlyDoc, m_manager);
-    m_pFrame = std::make_unique<CMainFrame>();
-    if (!m_pFrame->LoadFrame(m_nIDResource)) {
-        DestroyDocAndFrame();
-        return false;
-    }
-    m_pView = new CAppView(m_pFrame.get());
-    m_pView->SetDocument(m_pOnlyDoc.get());
-    m_pFrame->SetView(m_pView, m_pView);
-    m_pFrame->SetDocTarget(m_pDocCommands.get());
-
-    CMainFrame* frame = m_pFrame.get();
-    CAppDoc* doc = m_pOnlyDoc.get();
-    QObject::connect(doc, &CDocument::titleChanged, frame, &CMainFrame::OnUpdateFrameTitle);
-    for (auto signal : {&CDocument::statusChanged, &CDocument::pathChanged})
-        QObject::connect(doc, signal, frame, &CMainFrame::RequestIdleUpdate);
-    QObject::connect(doc, &CDocument::modifiedChanged, frame, &CMainFrame::RequestIdleUpdate);
-    const auto used = [this](const QString& path) {
-        if (onFileUsed) onFileUsed(path);
-    };
-    QObject::connect(doc, &CDocument::fileOpened, frame, used);
-    QObject::connect(doc, &CDocument::fileSaved, frame, used);
-
-    if (onFrameCreated) onFrameCreated(frame);
-    return true;
-}
-
-void CSingleDocTemplate::DestroyDocAndFrame() {
-    if (m_pFrame && AfxGetMainWnd() == m_pFrame.get()) AfxSetMainWnd(nullptr);
-    m_pView = nullptr;
-    m_pFrame.reset();
-    m_pDocCommands.reset();
-    m_pOnlyDoc.reset();
-}
-
-void CSingleDocTemplate::InitialUpdateFrame(bool makeVisible) {
-    m_pView->OnInitialUpdate();
-    m_pFrame->OnUpdateFrameTitle(m_pOnlyDoc->GetTitle());
-    if (makeVisible) {
-        m_pFrame->show();
-        m_pFrame->activateWindow();
-    }
-    m_pFrame->RequestIdleUpdate();
-}
-
-CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible) {
-    m_bCancelled = false;
-    bool created = false;
-    if (m_pOnlyDoc) {
-        if (!m_pDocCommands->SaveModified()) {
-            m_bCancelled = true;
-            return nullptr;
-        }
-    } else {
-        if (!CreateDocAndFrame()) return nullptr;
-        created = true;
-    }
-
-    bool ok = false;
-    {
-        CWaitCursor wait;
-        ok = path.isEmpty() ? m_pOnlyDoc->DoNew() : m_pOnlyDoc->DoOpen(path);
-    }
-    if (!ok) {
-        // A program that could not open its first file has nothing to show.
-        if (created) DestroyDocAndFrame();
-        return nullptr;
-    }
-    InitialUpdateFrame(makeVisible);
-    return m_pOnlyDoc.get();
-}
-
-// ---------------------------------------------------------------------------
-
-void CDocManager::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> tmpl) { m_templates.push_back(std::move(tmpl)); }
-
-void CDocManager::OnFileNew() {
-    if (CSingleDocTemplate* tmpl = GetTemplate()) tmpl->OpenDocumentFile(QString());
-}
-
-void CDocManager::OnFileOpen() {
-    QString path;
-    if (!DoPromptFileName(path, true)) return;
-    OpenDocumentFile(path);
-}
-
-CDocument* CDocManager::OpenDocumentFile(const QString& path) {
-    CSingleDocTemplate* tmpl = GetTemplate();
-    return tmpl ? tmpl->OpenDocumentFile(path) : nullptr;
-}
-
-// ---------------------------------------------------------------------------
-
-namespace {
-
-FileDialogFunction& fileDialogFunction() {
-    static FileDialogFunction function;
-    return function;
-}
-
-std::optional<QString> ShowFileDialog(const FileDialogRequest& request) {
-    QFileDialog dialog(AfxGetMainWnd());
-    dialog.setAcceptMode(request.acceptMode);
-    dialog.setFileMode(request.fileMode);
-    dialog.setNameFilters(request.filters);
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-    if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
-
-}  // namespace
-
-FileDialogFunction CAppDocManager::SetFileDialogFunction(FileDialogFunction function) {
-    return std::exchange(fileDialogFunction(), std::move(function));
-}
-
-CAppDocManager::CAppDocManager(const QString& filter) : m_strFilter(filter) {
-    const QString beforeSemicolon = filter.section(QLatin1Char(';'), 0, 0);
-    const QStringList fields = beforeSemicolon.split(QLatin1Char('|'));
-    if (fields.size() >= 2) m_strDefExt = fields[1].mid(2);
 }
 
 QStringList CAppDocManager::QtFilters() const {
@@ -232,57 +125,19 @@ FileDialogRequest CAppDocManager::MakeRequest(bool bOpenFileDialog) const {
 }
 
 bool CAppDocManager::DoPromptFileName(QString& fileName, bool bOpenFileDialog) {
-    const FileDialogRequest request = MakeRequest(bOpenFileDialog);
-    const std::optional<QString> chosen =
-        fileDialogFunction() ? fileDialogFunction()(request) : ShowFileDialog(request);
+    const std::optional<QString> chosen = m_prompts.AskFileName(MakeRequest(bOpenFileDialog));
     if (!chosen || chosen->isEmpty()) return false;
     fileName = *chosen;
     return true;
 }
 
-CDocument* CAppDocManager::OpenDocumentFile(const QString& path) {
-    const QString full = CleanDocumentPath(path);
-    CSingleDocTemplate* best = nullptr;
-    CSingleDocTemplate::Confidence bestMatch = CSingleDocTemplate::noAttempt;
-    CDocument* openDoc = nullptr;
-    for (const auto& tmpl : m_templates) {
-        CDocument* match = nullptr;
-        const auto confidence = tmpl->MatchDocType(full, match);
-        if (confidence > bestMatch) {
-            bestMatch = confidence;
-            best = tmpl.get();
-        }
-        if (confidence == CSingleDocTemplate::yesAlreadyOpen) {
-            openDoc = match;
-            break;
-        }
-    }
-    if (openDoc) {
-        CMainFrame* frame = best->GetFrame();
-        frame->show();
-        frame->raise();
-        frame->activateWindow();
-        return openDoc;
-    }
-    if (!best) {
-        AfxMessageBox(QStringLiteral("Failed to open document."));
-        return nullptr;
-    }
-    return best->OpenDocumentFile(full);
+void CAppDocManager::AddToRecentFileList(const QString& path) {
+    if (path.isEmpty()) return;
+    m_recentFiles.Add(path);
+    WriteRecentFiles();
 }
 
-// ---------------------------------------------------------------------------
-
-QString CleanDocumentPath(const QString& path) {
-    QString copy = path.startsWith(QLatin1Char('"')) ? path.mid(1) : path;
-    const qsizetype quote = copy.lastIndexOf(QLatin1Char('"'));
-    if (quote >= 0) copy.truncate(quote);
-    return copy.isEmpty() ? copy : QFileInfo(copy).absoluteFilePath();
-}
-
-bool SameFilePath(const QString& a, const QString& b) {
-    const QFileInfo fa(a);
-    const QFileInfo fb(b);
-    if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
-    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+void CAppDocManager::WriteRecentFiles() {
+    m_recentFiles.WriteList();
+    emit recentFilesChanged();
 }

@@ -1,152 +1,84 @@
 #pragma once
-// The document/view plumbing of a single-document program: a template that
-// makes the one document, its frame and its view and reuses them for every
-// New and Open; the document's own commands (Save, Save As, the status
-// pane); and the program's document manager with its XML file dialogs.
+// The document controller: the program's one document and what the File
+// menu does with it (New, Open, Save, Save As), the "Save changes?"
+// question before the book is replaced or the program ends, the XML file
+// dialogs, and the list of recently used files.
 
-#include <QFileDialog>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-#include <memory>
-#include <optional>
-#include <vector>
+#include "app/document/app_doc.h"
+#include "app/gui/recent_files.h"
+#include "app/gui/user_prompts.h"
 
-#include "app/gui/cmd_target.h"
-#include "app/gui/strings.h"
+class CCommands;
 
-class CAppDoc;
-class CAppView;
-class CDocument;
-class CMainFrame;
-class CAppDocManager;
+class CAppDocManager : public QObject {
+    Q_OBJECT
 
-// The commands a document handles, for the document of the template.
-class CDocCommands : public CCmdTarget {
 public:
-    CDocCommands(CAppDoc& doc, CAppDocManager& manager);
+    // `filter`: name|patterns| pairs ending in "||", patterns separated by
+    // ";", as in "XML Files (*.xml)|*.xml;|All files (*.*)|*.*||".
+    // `prompts` asks the questions and file names and shows the document's
+    // messages.
+    CAppDocManager(const QString& filter, IUserPrompts& prompts);
+
+    CAppDoc& GetDocument() { return m_doc; }
+    const CRecentFileList& GetRecentFileList() const { return m_recentFiles; }
+    // Reads the recent files from the per-user settings.
+    void LoadRecentFiles();
+
+    // Carries out New, Open, Save and Save As.
+    void ConnectCommands(const CCommands& commands);
+
+    // An empty book, once "Save changes?" allows it.
+    bool OnFileNew();
+    // A file from the command line, the Open dialog or the recent files. A
+    // file that is open already is not read again; activated() asks for its
+    // window instead. Null when the user cancelled at "Save changes?" or the
+    // file could not be opened.
+    CAppDoc* OpenDocumentFile(const QString& path);
+    // Opens the recent file at `index` (0 is the newest); one that cannot
+    // be opened leaves the list.
+    void OpenRecentFile(int index);
 
     // Asks "Save changes to <title>?" when the document is modified. False
     // when the user cancels or the save fails.
     bool SaveModified();
-    // Save: under the document's path, or Save As when it has none or the
-    // file cannot be written.
-    bool DoFileSave();
-    // Save As: asks for a name, then saves under it.
-    bool DoSaveAs();
-
-private:
-    CAppDoc& m_doc;
-    CAppDocManager& m_manager;
-};
-
-class CSingleDocTemplate {
-public:
-    // How well a file suits this template.
-    enum Confidence {
-        noAttempt,
-        maybeAttemptForeign,
-        maybeAttemptNative,
-        yesAttemptForeign,
-        yesAttemptNative,
-        yesAlreadyOpen
-    };
-
-    CSingleDocTemplate(int nIDResource, CAppDocManager& manager);
-    ~CSingleDocTemplate();
-
-    QString GetDocString(DocStringIndex index) const;
-    Confidence MatchDocType(const QString& path, CDocument*& match) const;
-
-    // An empty path makes a new document. The first call makes document,
-    // frame and view; later calls ask to save changes and reuse them. Null
-    // when the user cancelled or the file could not be opened.
-    CDocument* OpenDocumentFile(const QString& path, bool makeVisible = true);
-
-    CAppDoc* GetDocument() const { return m_pOnlyDoc.get(); }
-    CMainFrame* GetFrame() const { return m_pFrame.get(); }
-    CAppView* GetView() const { return m_pView; }
-    CDocCommands* GetDocCommands() const { return m_pDocCommands.get(); }
-    // Whether the last OpenDocumentFile gave null because the user cancelled
-    // at "Save changes?".
-    bool WasCancelled() const { return m_bCancelled; }
-
-    // Called when the frame appears, for the application's main window.
-    std::function<void(CMainFrame*)> onFrameCreated;
-    // Called when the document belongs to another file now.
-    std::function<void(const QString& path)> onFileUsed;
-
-private:
-    bool CreateDocAndFrame();
-    void DestroyDocAndFrame();
-    void InitialUpdateFrame(bool makeVisible);
-
-    int m_nIDResource;
-    QString m_strDocStrings;
-    CAppDocManager& m_manager;
-    // The frame goes before the document: its view still refers to it.
-    std::unique_ptr<CAppDoc> m_pOnlyDoc;
-    std::unique_ptr<CDocCommands> m_pDocCommands;
-    std::unique_ptr<CMainFrame> m_pFrame;
-    CAppView* m_pView = nullptr;
-    bool m_bCancelled = false;
-};
-
-// What a file dialog is asked to do.
-struct FileDialogRequest {
-    bool open = true;
-    QStringList filters;    // "XML Files (*.xml)", "All files (*.*)"
-    QString defaultSuffix;  // added to a typed name without one (saving)
-    QString initialName;    // empty: nothing is proposed
-    QFileDialog::FileMode fileMode = QFileDialog::ExistingFile;
-    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
-    bool confirmOverwrite = false;
-};
-// Shows the dialog; the chosen path, or nothing when cancelled.
-using FileDialogFunction = std::function<std::optional<QString>(const FileDialogRequest& request)>;
-
-class CDocManager {
-public:
-    virtual ~CDocManager() = default;
-
-    void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> tmpl);
-    CSingleDocTemplate* GetTemplate() const { return m_templates.empty() ? nullptr : m_templates.front().get(); }
-
-    void OnFileNew();
-    void OnFileOpen();
-    virtual CDocument* OpenDocumentFile(const QString& path);
-    // Asks for a file name; false when the user cancelled.
-    virtual bool DoPromptFileName(QString& fileName, bool bOpenFileDialog) = 0;
-
-protected:
-    std::vector<std::unique_ptr<CSingleDocTemplate>> m_templates;
-};
-
-class CAppDocManager : public CDocManager {
-public:
-    // `filter`: name|patterns| pairs ending in "||", patterns separated by
-    // ";", as in "XML Files (*.xml)|*.xml;|All files (*.*)|*.*||".
-    explicit CAppDocManager(const QString& filter);
-
-    CDocument* OpenDocumentFile(const QString& path) override;
-    bool DoPromptFileName(QString& fileName, bool bOpenFileDialog) override;
 
     // The filter as Qt file dialog filters, one per name.
     QStringList QtFilters() const;
-    // The request DoPromptFileName passes to the file dialog.
-    FileDialogRequest MakeRequest(bool bOpenFileDialog) const;
-
-    // Installs the function that shows file dialogs and returns the previous
-    // one; an empty function shows a QFileDialog.
-    static FileDialogFunction SetFileDialogFunction(FileDialogFunction function);
 
     QString m_strFilter;
     QString m_strDefExt;
-};
 
-// The path from a command line or a file name: without a leading double
-// quote and cut at the last one, made absolute.
-QString CleanDocumentPath(const QString& path);
-// Whether two paths name the same file.
-bool SameFilePath(const QString& a, const QString& b);
+signals:
+    // A file that is open already was asked for.
+    void activated();
+    void recentFilesChanged();
+
+private:
+    static constexpr int kMaxRecentFiles = 9;
+
+    // Save: under the document's path, or as Save As when it has none or
+    // the file cannot be written.
+    bool DoFileSave();
+    // Save As: asks for a name, then saves under it.
+    bool DoSaveAs();
+    // Asks for a file, then opens it as OpenDocumentFile does.
+    void OnFileOpen();
+    // What DoPromptFileName asks the file dialog for.
+    FileDialogRequest MakeRequest(bool bOpenFileDialog) const;
+    // Asks for a file name; false when the user cancelled.
+    bool DoPromptFileName(QString& fileName, bool bOpenFileDialog);
+
+    enum class Opened { yes, cancelled, failed };
+    Opened Open(const QString& path);
+    void AddToRecentFileList(const QString& path);
+    void WriteRecentFiles();
+
+    IUserPrompts& m_prompts;
+    CAppDoc m_doc;
+    CRecentFileList m_recentFiles;
+};

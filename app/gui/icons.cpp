@@ -1,7 +1,5 @@
 #include "app/gui/icons.h"
 
-#include "app/gui/resource.h"
-
 #include <QString>
 
 // Resources of a static library are registered by hand, outside any
@@ -31,18 +29,6 @@ QIcon AppIcon() {
     return icon;
 }
 
-QIcon ToolBarIcon(int commandId) {
-    switch (commandId) {
-        case ID_FILE_NEW: return Load("file_new");
-        case ID_FILE_OPEN: return Load("file_open");
-        case ID_FILE_SAVE: return Load("file_save");
-        case ID_EDIT_CUT: return Load("edit_cut");
-        case ID_EDIT_COPY: return Load("edit_copy");
-        case ID_EDIT_PASTE: return Load("edit_paste");
-        case ID_FILE_PRINT: return Load("file_print");
-        case ID_APP_ABOUT: return Load("app_about");
-        default: return QIcon();
-    }
-}
+QIcon CommandIcon(const char* name) { return Load(name); }
 
 QList<QIcon> TreeImages() { return {Load("tree_contact"), Load("tree_item")}; }

@@ -6,7 +6,7 @@
 
 // The application icon (window, About box).
 QIcon AppIcon();
-// The tool bar image of a command, or a null icon.
-QIcon ToolBarIcon(int commandId);
+// A command's tool bar image, by its name in resources/icons.
+QIcon CommandIcon(const char* name);
 // The tree's image list: 0 for contact rows, 1 for address and event rows.
 QList<QIcon> TreeImages();

@@ -2,6 +2,8 @@
 // Whether Caps Lock, Num Lock and Scroll Lock are on. Qt has no call for
 // this, so the keyboard's indicators are asked of the window system.
 
+#include <functional>
+
 struct LockStates {
     bool caps = false;
     bool num = false;
@@ -12,3 +14,6 @@ struct LockStates {
 // keyboard; where the window system gives no answer (Wayland, offscreen),
 // all three read as off.
 LockStates QueryLockStates();
+
+// Where a status bar's lock-key panes learn the states (tests give their own).
+using LockStateSource = std::function<LockStates()>;

@@ -6,7 +6,7 @@
 
 #include "app/gui/app.h"
 #include "app/gui/icons.h"
-#include "app/gui/message_boxes.h"
+#include "app/gui/qt_prompts.h"
 
 int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit a save fails with EFBIG instead of killing the program
@@ -14,9 +14,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("orv_gui"));
     QApplication::setDesktopFileName(QStringLiteral("orv_gui"));
     QApplication::setWindowIcon(AppIcon());
-    InstallGuiMessageBoxes();
 
-    CApp app;
+    CQtPrompts prompts;
+    CApp app(prompts);
     if (!app.InitInstance(QApplication::arguments().mid(1))) return 1;
     return QApplication::exec();
 }

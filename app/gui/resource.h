@@ -1,76 +1,51 @@
 #pragma once
-// Numbers of the program's commands, controls and resources. Menus, tool
-// bar, accelerators and status bar refer to commands by these numbers, and
-// a command's prompt and tool tip are found under the same number.
+// Numbers of the program's commands, status panes, dialogs and windows.
+// A command's number is its action's data(); the menus, the tool bar and
+// the tests find actions by it.
 
-// Resources.
-constexpr int IDR_MAINFRAME = 128;  // menu, accelerators, tool bar, icon, template string
-constexpr int IDB_TREE_IMAGES = 130;
+// Menus and dialog templates.
 constexpr int IDR_CONTEXT_MENU = 134;
 constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDD_EDITOR = 132;
 constexpr int IDD_EVENT_EDITOR = 135;
 
-// Dialog results and buttons.
+// Dialog results.
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
-
-// Dialog controls.
-constexpr int IDC_FIRST = 1000;
-constexpr int IDC_LAST = 1001;
-constexpr int IDC_EMAIL = 1002;
-constexpr int IDC_TYPE = 1002;
-constexpr int IDC_CALENDAR = 1003;
-constexpr int IDC_DETAILS = 1004;
-constexpr int IDC_HOUR = 1005;
-constexpr int IDC_MINUTE = 1006;
 
 // The program's own commands.
 constexpr int ID_ADD_CONTACT = 32771;
 constexpr int ID_DELETE_ITEM = 32772;
-constexpr int ID_STATUS = 32776;
 constexpr int ID_ADD_EVENT = 32779;
 
 // The framework's commands.
-constexpr int ID_SEPARATOR = 0;
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_OPEN = 57601;
-constexpr int ID_FILE_CLOSE = 57602;
 constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_SAVE_AS = 57604;
-constexpr int ID_FILE_PAGE_SETUP = 57605;
 constexpr int ID_FILE_PRINT_SETUP = 57606;
 constexpr int ID_FILE_PRINT = 57607;
-constexpr int ID_FILE_PRINT_DIRECT = 57608;
 constexpr int ID_FILE_PRINT_PREVIEW = 57609;
 constexpr int ID_FILE_MRU_FILE1 = 57616;
 constexpr int ID_FILE_MRU_FILE16 = 57631;
-constexpr int ID_EDIT_CLEAR = 57632;
-constexpr int ID_EDIT_CLEAR_ALL = 57633;
 constexpr int ID_EDIT_COPY = 57634;
 constexpr int ID_EDIT_CUT = 57635;
-constexpr int ID_EDIT_FIND = 57636;
 constexpr int ID_EDIT_PASTE = 57637;
-constexpr int ID_EDIT_REPEAT = 57640;
-constexpr int ID_EDIT_REPLACE = 57641;
-constexpr int ID_EDIT_SELECT_ALL = 57642;
 constexpr int ID_EDIT_UNDO = 57643;
-constexpr int ID_EDIT_REDO = 57644;
 constexpr int ID_WINDOW_SPLIT = 57653;
 constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_APP_EXIT = 57665;
 constexpr int ID_NEXT_PANE = 57680;
 constexpr int ID_PREV_PANE = 57681;
-constexpr int ID_INDICATOR_EXT = 59136;
+constexpr int ID_VIEW_TOOLBAR = 59392;
+constexpr int ID_VIEW_STATUS_BAR = 59393;
+
+// Status bar panes: the document's status, the message pane, the lock keys.
+constexpr int ID_STATUS = 32776;
+constexpr int ID_SEPARATOR = 0;
 constexpr int ID_INDICATOR_CAPS = 59137;
 constexpr int ID_INDICATOR_NUM = 59138;
 constexpr int ID_INDICATOR_SCRL = 59139;
-constexpr int ID_INDICATOR_OVR = 59140;
-constexpr int ID_INDICATOR_REC = 59141;
-constexpr int ID_VIEW_TOOLBAR = 59392;
-constexpr int ID_VIEW_STATUS_BAR = 59393;
 
 // Texts that are not command prompts.
 constexpr int AFX_IDS_APP_TITLE = 57344;
@@ -78,6 +53,4 @@ constexpr int AFX_IDS_IDLEMESSAGE = 57345;
 
 // Child window numbers.
 constexpr int AFX_IDW_PANE_FIRST = 59648;
-constexpr int AFX_IDW_TOOLBAR = 59392;
-constexpr int AFX_IDW_STATUS_BAR = 59393;
 constexpr int IDC_TREE_WND = 100;  // the view's column tree window

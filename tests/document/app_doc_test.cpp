@@ -163,7 +163,7 @@ TEST_F(AppDocTest, SavesAnEmptyBookAsFiveLinesAndOpensItAgain) {
     EXPECT_EQ(read_bytes(path("empty.xml")), empty_book_text);
     EXPECT_EQ(doc.GetPathName(), path("empty.xml"));
 
-    CAppDoc again;
+    CAppDoc again(capture());
     EXPECT_TRUE(again.DoOpen(path("empty.xml")));
     EXPECT_TRUE(again.m_contacts.empty());
     EXPECT_TRUE(messages.empty());
@@ -196,7 +196,7 @@ TEST_F(AppDocTest, SaveAndReopenKeepsIdsContactsAddressesEventsAndTheEmail) {
 
     // The e-mail addresses need layout 2.
     EXPECT_NE(read_bytes(path("book.xml")).find("<root version=\"2\">\n"), std::string::npos);
-    CAppDoc reopened;
+    CAppDoc reopened(capture());
     ASSERT_TRUE(reopened.DoOpen(path("book.xml")));
     EXPECT_EQ(reopened.m_contacts, book);
     EXPECT_TRUE(messages.empty());

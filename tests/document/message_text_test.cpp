@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/document/document.h"
 #include "app/document/message_box.h"
 #include "app/document/message_text.h"
 
@@ -83,18 +84,18 @@ TEST(MessageTextTest, LongMessagesOfShortWordsLoseTheirMiddle) {
     EXPECT_TRUE(tall.endsWith(QStringLiteral("line 100\ntail")));
 }
 
-TEST(MessageBoxTest, AHandlerThatCannotShowTheTextDoesNotLoseIt) {
+TEST(MessageBoxTest, ASinkThatCannotShowTheTextDoesNotLoseIt) {
     int calls = 0;
-    const ScopedMessageBoxHandler failing([&](const QString&) {
+    const CDocument doc([&](const QString&) {
         ++calls;
         throw std::bad_alloc();
     });
     testing::internal::CaptureStderr();
-    AfxMessageBox(QStringLiteral("Cannot save book.xml: File too large"));
+    doc.ShowMessage(QStringLiteral("Cannot save book.xml: File too large"));
     try {
         throw std::bad_alloc();
     } catch (...) {
-        ShowCaughtException();
+        doc.ShowCaughtException();
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Cannot save book.xml: File too large\nNot enough memory\n");
     EXPECT_EQ(calls, 2);

@@ -207,7 +207,7 @@ TEST_F(SaveTest, NameThatIsNotUtf8IsSavedAndOpenedUnderItsOwnBytes) {
     EXPECT_EQ(doc.GetTitle(), QString::fromUtf8("caf\xc3\xa9.xml"));
     EXPECT_EQ(names_in(dir.path()), std::vector<QByteArray>{"caf\xe9.xml"});
 
-    CAppDoc again;
+    CAppDoc again(capture());
     ASSERT_TRUE(again.DoOpen(target));
     EXPECT_EQ(again.m_contacts, sample_book());
     AddContact(again, "Eve", "Stone", "");

@@ -68,7 +68,7 @@ TEST_F(SharingTest, SaveWaitsForTheLockOfAnotherWriterAndChangesNothing) {
     EXPECT_EQ(read_bytes(path("book.xml")), read_bytes(data_path("book.xml")));
 
     messages.clear();
-    CAppDoc second;
+    CAppDoc second(capture());
     second.SetLockWait(300);
     EXPECT_FALSE(second.LockForChange(path("book.xml")));
     EXPECT_EQ(messages, std::vector<std::string>{busy("book.xml")});
@@ -113,7 +113,7 @@ TEST_F(SharingTest, LockForChangeKeepsOtherWritersOutUntilReleased) {
     ASSERT_TRUE(doc.DoOpen(path("link.xml")));
     AddContact(doc, "Eve", "Stone", "");
 
-    CAppDoc other;
+    CAppDoc other(capture());
     other.SetLockWait(300);
     other.m_contacts = sample_book();
     EXPECT_FALSE(other.DoSave(path("real/book.xml")));

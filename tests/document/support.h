@@ -20,7 +20,6 @@
 
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
-#include "app/document/message_box.h"
 #include "model/contact_book.h"
 #include "model/events.h"
 #include "model/registrations.h"
@@ -119,11 +118,15 @@ public:
 
 class DocumentTest : public testing::Test {
 protected:
-    DocumentTest() : capture_([this](const QString& text) { messages.push_back(text.toStdString()); }) {
+    DocumentTest() : doc(capture()) {
         orv::register_model_classes();  // sample_book() clones events before any document exists
         doc.AddView(&view);
     }
 
+    // Collects what a document shows in `messages`.
+    MessageSink capture() {
+        return [this](const QString& text) { messages.push_back(text.toStdString()); };
+    }
     QString path(const char* name) const { return dir.filePath(QLatin1String(name)); }
     // Files in the temporary folder, for checking that no temporary file is left.
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
@@ -132,9 +135,6 @@ protected:
     std::vector<std::string> messages;
     CAppDoc doc;
     RecordingView view;
-
-private:
-    ScopedMessageBoxHandler capture_;
 };
 
 }  // namespace orv::test

@@ -42,7 +42,7 @@ struct Fixture {
     Fixture() {
         path = dir.filePath(QStringLiteral("big.xml"));
         SaveBook(path, FillBook);
-        program = std::make_unique<Program>(QStringList{path});
+        program = std::make_unique<Program>(hooks, QStringList{path});
     }
 };
 
@@ -81,15 +81,16 @@ void PrintPreview(benchmark::State& state) {
     Fixture& f = Shared();
     int pages = 0;
     for (auto _ : state) {
-        f.program->app->GetPrinter().setOutputFormat(QPrinter::NativeFormat);
-        f.program->app->GetPrinter().setOutputFileName(QString());
+        QPrinter& printer = f.program->app->GetPrinter().Get();
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setOutputFileName(QString());
         f.hooks.qtAnswers.push_back([&](QDialog& dialog) {
             auto* preview = dialog.findChild<QPrintPreviewWidget*>();
             preview->updatePreview();
             pages = preview->pageCount();
             return int(QDialog::Accepted);
         });
-        f.program->frame()->OnCmdMsg(ID_FILE_PRINT_PREVIEW);
+        f.program->Command(ID_FILE_PRINT_PREVIEW);
     }
     state.counters["pages"] = pages;
 }
@@ -104,7 +105,7 @@ void PrintPdf(benchmark::State& state) {
             printer->setOutputFileName(pdf);
             return int(QDialog::Accepted);
         });
-        f.program->frame()->OnCmdMsg(ID_FILE_PRINT);
+        f.program->Command(ID_FILE_PRINT);
     }
     state.counters["bytes"] = double(QFileInfo(pdf).size());
 }

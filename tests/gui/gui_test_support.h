@@ -1,6 +1,6 @@
 #pragma once
-// What the desktop program's suites share: the hooks that stand in for the
-// user at every modal dialog, a settings folder of the test's own, and ways
+// What the desktop program's suites share: the scripted prompts that stand
+// in for the user at every modal dialog, a settings folder of the test's own, and ways
 // to read what the contact tree shows.
 
 #include <QApplication>
@@ -18,13 +18,13 @@
 #include <optional>
 
 #include "app/document/app_doc.h"
-#include "app/document/message_box.h"
 #include "app/gui/app.h"
 #include "app/gui/app_view.h"
 #include "app/gui/dialog.h"
 #include "app/gui/doc_manager.h"
+#include "app/gui/lock_keys.h"
 #include "app/gui/main_frame.h"
-#include "app/gui/message_boxes.h"
+#include "app/gui/qt_prompts.h"
 #include "app/gui/resource.h"
 #include "serialization/registry.h"
 
@@ -32,70 +32,60 @@ namespace orv::test {
 
 inline bool HaveUsableFont() { return QFontMetrics(QApplication::font()).inFont(QLatin1Char('a')); }
 
-// Installs every hook for the lifetime of the object. Answers are queued by
-// the test; a dialog that comes without a queued answer is recorded and
-// cancelled, so a test never hangs on one.
-class Hooks {
+// Stands in for the user at every message, question, file dialog and modal
+// dialog. Answers are queued by the test; a dialog that comes without a
+// queued answer is recorded and cancelled, so a test never hangs on one.
+class Hooks : public IUserPrompts {
 public:
-    Hooks() {
-        m_prevMessage = SetMessageBoxHandler([this](const QString& text) { messages << text; });
-        m_prevQuestion = SetQuestionHandler([this](const QString& text) {
-            questions << text;
-            if (answers.empty()) return IDCANCEL;
-            const int answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
-        m_prevFile = CAppDocManager::SetFileDialogFunction([this](const FileDialogRequest& request) {
-            fileRequests.push_back(request);
-            std::optional<QString> chosen;
-            if (!fileAnswers.empty()) {
-                if (!fileAnswers.front().isNull()) chosen = fileAnswers.front();
-                fileAnswers.pop_front();
-            }
-            return chosen;
-        });
-        m_prevModal = CDialog::SetModalRunner([this](CDialog& dialog) {
-            dialogs << dialog.GetTemplateID();
-            if (modalAnswers.empty()) return IDCANCEL;
+    void ShowMessage(const QString& text) override { messages << text; }
+
+    Answer Ask(const QString& text, const QList<Answer>&) override {
+        questions << text;
+        if (answers.empty()) return Answer::Cancel;
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+
+    std::optional<QString> AskFileName(const FileDialogRequest& request) override {
+        fileRequests.push_back(request);
+        if (realFileDialogs) return CQtPrompts().AskFileName(request);
+        std::optional<QString> chosen;
+        if (!fileAnswers.empty()) {
+            if (!fileAnswers.front().isNull()) chosen = fileAnswers.front();
+            fileAnswers.pop_front();
+        }
+        return chosen;
+    }
+
+    // The program's own dialogs get an answer from modalAnswers (IDOK or
+    // IDCANCEL, after changing the controls as a user would), Qt's dialogs
+    // one from qtAnswers (QDialog::Accepted or Rejected).
+    int RunModal(QDialog& dialog) override {
+        if (auto* own = qobject_cast<CDialog*>(&dialog)) {
+            dialogs << own->GetTemplateID();
+            if (modalAnswers.empty()) return QDialog::Rejected;
             auto answer = std::move(modalAnswers.front());
             modalAnswers.pop_front();
-            return answer(dialog);
-        });
-        m_prevQt = SetQtDialogRunner([this](QDialog& dialog) {
-            qtDialogs << QString::fromLatin1(dialog.metaObject()->className());
-            if (qtAnswers.empty()) return int(QDialog::Rejected);
-            auto answer = std::move(qtAnswers.front());
-            qtAnswers.pop_front();
-            return answer(dialog);
-        });
+            return answer(*own) == IDOK ? QDialog::Accepted : QDialog::Rejected;
+        }
+        qtDialogs << QString::fromLatin1(dialog.metaObject()->className());
+        if (qtAnswers.empty()) return QDialog::Rejected;
+        auto answer = std::move(qtAnswers.front());
+        qtAnswers.pop_front();
+        return answer(dialog);
     }
-    ~Hooks() {
-        SetMessageBoxHandler(std::move(m_prevMessage));
-        SetQuestionHandler(std::move(m_prevQuestion));
-        CAppDocManager::SetFileDialogFunction(std::move(m_prevFile));
-        CDialog::SetModalRunner(std::move(m_prevModal));
-        SetQtDialogRunner(std::move(m_prevQt));
-    }
-    Hooks(const Hooks&) = delete;
-    Hooks& operator=(const Hooks&) = delete;
 
-    QStringList messages;     // texts of OK message boxes
-    QStringList questions;    // texts of Yes/No/Cancel boxes
-    std::deque<int> answers;  // IDYES, IDNO, IDCANCEL
+    QStringList messages;        // texts of OK message boxes
+    QStringList questions;       // texts of Yes/No/Cancel boxes
+    std::deque<Answer> answers;  // one per question
     std::vector<FileDialogRequest> fileRequests;
     std::deque<QString> fileAnswers;  // a null string cancels
+    bool realFileDialogs = false;     // show Qt's file dialog instead
     QList<int> dialogs;               // template ids of CDialogs shown
     std::deque<std::function<int(CDialog&)>> modalAnswers;
     QStringList qtDialogs;  // class names of Qt dialogs shown
     std::deque<std::function<int(QDialog&)>> qtAnswers;
-
-private:
-    MessageBoxHandler m_prevMessage;
-    QuestionHandler m_prevQuestion;
-    FileDialogFunction m_prevFile;
-    CDialog::ModalRunner m_prevModal;
-    QtDialogRunner m_prevQt;
 };
 
 // Points the per-user settings at a fresh folder for the object's lifetime.
@@ -117,7 +107,8 @@ struct Program {
     bool started = false;
     bool active = false;
 
-    explicit Program(const QStringList& args = {}) : app(std::make_unique<CApp>()) {
+    explicit Program(Hooks& hooks, const QStringList& args = {}, LockStateSource lockStates = QueryLockStates)
+        : app(std::make_unique<CApp>(hooks, std::move(lockStates))) {
         started = app->InitInstance(args);
         if (started) {
             frame()->activateWindow();
@@ -125,17 +116,29 @@ struct Program {
             QApplication::processEvents();
         }
     }
-    CSingleDocTemplate* tmpl() const { return app->GetDocManager()->GetTemplate(); }
-    CMainFrame* frame() const { return tmpl() ? tmpl()->GetFrame() : nullptr; }
-    CAppView* view() const { return tmpl() ? tmpl()->GetView() : nullptr; }
-    CAppDoc* doc() const { return tmpl() ? tmpl()->GetDocument() : nullptr; }
+    CMainFrame* frame() const { return app->GetMainFrame(); }
+    CAppView* view() const { return app->GetView(); }
+    CAppDoc* doc() const { return &app->GetDocManager().GetDocument(); }
     CColumnTreeCtrl& tree() const { return view()->m_wndTree.GetTreeCtrl(); }
-    // Runs a command as its menu item does, then lets idle updates happen.
+    // Chooses a command as its menu item does, which does nothing while it
+    // is disabled, then lets what it started settle.
     void Command(int id) const {
-        frame()->OnCmdMsg(id);
+        QAction* action = frame()->FindAction(id);
+        QVERIFY2(action, qPrintable(QStringLiteral("no action has the id %1").arg(id)));
+        action->trigger();
         QApplication::processEvents();
     }
 };
+
+// What a menu shows for an item: its text and, after a tab, its first key
+// (in a context menu only when the action asks for that).
+inline QString ShownText(const QAction* action, bool contextMenu = false) {
+    QString text = action->text();
+    const bool showKey = !contextMenu || action->isShortcutVisibleInContextMenu();
+    if (showKey && !text.contains(QLatin1Char('\t')) && !action->shortcut().isEmpty())
+        text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
+    return text;
+}
 
 // Each row as "<depth>|col0|col1|col2|col3", in tree order.
 inline QStringList Rows(CColumnTreeCtrl& tree) {
@@ -178,6 +181,8 @@ inline std::unique_ptr<orv::IEvent> MakeEvent(const char* type, int y, int mo, i
 }
 
 }  // namespace orv::test
+
+Q_DECLARE_METATYPE(Answer)
 
 #define GUI_REQUIRE_FONT()                                                                             \
     QVERIFY2(orv::test::HaveUsableFont(),                                                              \

@@ -22,7 +22,6 @@ std::function<int(CDialog&)> Ok() {
 QStringList MruTexts(CMainFrame* frame) {
     QStringList texts;
     QMenu* file = frame->GetSubMenu(0);
-    frame->UpdateMenuCmdUI(file);
     for (QAction* action : file->actions()) {
         const int id = action->data().toInt();
         if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE16)
@@ -58,7 +57,7 @@ private slots:
         TempSettings settings;
         Hooks hooks;
         const QString path = MakeFile(QStringLiteral("with space.xml"), "Quote");
-        Program program({quoted ? QLatin1Char('"') + path + QLatin1Char('"') : path});
+        Program program(hooks, {quoted ? QLatin1Char('"') + path + QLatin1Char('"') : path});
         QVERIFY(program.started);
         QVERIFY(hooks.messages.isEmpty());
         QCOMPARE(program.doc()->GetPathName(), path);
@@ -71,18 +70,18 @@ private slots:
         TempSettings settings;
         Hooks hooks;
         const QString path = m_dir->filePath(QStringLiteral("missing.xml"));
-        Program program({path});
+        Program program(hooks, {path});
         QVERIFY(!program.started);
         QCOMPARE(hooks.messages, QStringList{QStringLiteral("Cannot open ") + path});
         QVERIFY(!program.frame());
-        QVERIFY(!AfxGetMainWnd());
+        for (QWidget* window : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<CMainFrame*>(window));
     }
 
     void openAlreadyOpenActivatesIt() {
         TempSettings settings;
         Hooks hooks;
         const QString path = MakeFile(QStringLiteral("open.xml"), "First");
-        Program program({path});
+        Program program(hooks, {path});
         hooks.modalAnswers.push_back(Ok());
         program.Command(ID_ADD_CONTACT);
         QVERIFY(program.doc()->IsModified());
@@ -93,14 +92,14 @@ private slots:
         QVERIFY(hooks.questions.isEmpty());
         QCOMPARE(program.doc()->m_contacts.size(), std::size_t(2));
         QCOMPARE(Rows(program.tree()).constFirst(), QStringLiteral("0|Contact|First.Test||"));
-        QCOMPARE(program.app->OpenDocumentFile(path), program.doc());
+        QCOMPARE(program.app->GetDocManager().OpenDocumentFile(path), program.doc());
     }
 
     void fileDialogRequests() {
         TempSettings settings;
         Hooks hooks;
         const QString path = MakeFile(QStringLiteral("named.xml"), "Named");
-        Program program({path});
+        Program program(hooks, {path});
         program.Command(ID_FILE_OPEN);
         program.Command(ID_FILE_SAVE_AS);
         QCOMPARE(hooks.fileRequests.size(), std::size_t(2));
@@ -127,10 +126,10 @@ private slots:
     void realSaveDialogAddsSuffix() {
         TempSettings settings;
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         hooks.modalAnswers.push_back(Ok());
         program.Command(ID_ADD_CONTACT);
-        const FileDialogFunction previous = CAppDocManager::SetFileDialogFunction({});
+        hooks.realFileDialogs = true;
         const QString before = QDir::currentPath();
         QDir::setCurrent(m_dir->path());
         QTimer::singleShot(0, [] {
@@ -143,7 +142,7 @@ private slots:
         });
         program.Command(ID_FILE_SAVE);
         QDir::setCurrent(before);
-        CAppDocManager::SetFileDialogFunction(previous);
+        hooks.realFileDialogs = false;
         const QString expected = QDir(m_dir->path()).filePath(QStringLiteral("typed.xml"));
         QCOMPARE(program.doc()->GetPathName(), expected);
         QVERIFY(QFile::exists(expected));
@@ -166,7 +165,8 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QString, defExt);
         QFETCH(QStringList, qtFilters);
-        const CAppDocManager manager(filter);
+        Hooks hooks;
+        const CAppDocManager manager(filter, hooks);
         QCOMPARE(manager.m_strFilter, filter);
         QCOMPARE(manager.m_strDefExt, defExt);
         QCOMPARE(manager.QtFilters(), qtFilters);
@@ -179,7 +179,7 @@ private slots:
         for (int i = 1; i <= 11; ++i) paths << MakeFile(QStringLiteral("r%1.xml").arg(i), "R");
         QStringList expected;
         {
-            Program program;
+            Program program(hooks);
             QCOMPARE(MruTexts(program.frame()), QStringList{"Recent File (off)"});
             for (int i = 0; i < 10; ++i) {
                 hooks.fileAnswers.push_back(paths[i]);
@@ -194,10 +194,10 @@ private slots:
             QVERIFY(hooks.messages.isEmpty());
             expected =
                 QStringList{paths[10], paths[2], paths[9], paths[8], paths[7], paths[6], paths[5], paths[4], paths[3]};
-            QCOMPARE(program.app->GetRecentFileList().GetFiles(), expected);
+            QCOMPARE(program.app->GetDocManager().GetRecentFileList().GetFiles(), expected);
         }
-        Program restarted;
-        QCOMPARE(restarted.app->GetRecentFileList().GetFiles(), expected);
+        Program restarted(hooks);
+        QCOMPARE(restarted.app->GetDocManager().GetRecentFileList().GetFiles(), expected);
         // Paths longer than the menu allows are shortened in the middle.
         const QStringList shown = MruTexts(restarted.frame());
         QCOMPARE(shown.size(), 9);
@@ -209,7 +209,7 @@ private slots:
         // The second entry opens from the menu and moves to the front.
         restarted.Command(ID_FILE_MRU_FILE1 + 1);
         QCOMPARE(restarted.doc()->GetPathName(), paths[2]);
-        QCOMPARE(restarted.app->GetRecentFileList().GetFiles().constFirst(), paths[2]);
+        QCOMPARE(restarted.app->GetDocManager().GetRecentFileList().GetFiles().constFirst(), paths[2]);
     }
 
     void recentFileThatIsGoneLeavesList() {
@@ -217,41 +217,41 @@ private slots:
         Hooks hooks;
         const QString keep = MakeFile(QStringLiteral("keep.xml"), "K");
         const QString gone = MakeFile(QStringLiteral("gone.xml"), "G");
-        Program program({keep});
+        Program program(hooks, {keep});
         hooks.fileAnswers.push_back(gone);
         program.Command(ID_FILE_OPEN);
         program.Command(ID_FILE_NEW);
         QVERIFY(QFile::remove(gone));
         program.Command(ID_FILE_MRU_FILE1);
         QCOMPARE(hooks.messages, QStringList{QStringLiteral("Cannot open ") + gone});
-        QCOMPARE(program.app->GetRecentFileList().GetFiles(), QStringList{keep});
+        QCOMPARE(program.app->GetDocManager().GetRecentFileList().GetFiles(), QStringList{keep});
         QCOMPARE(MruTexts(program.frame()).size(), 1);
     }
 
     // A modified document: each of New, Open and Exit asks first.
     void askToSave_data() {
         QTest::addColumn<int>("command");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<Answer>("answer");
         QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("proceeded");
         for (int command : {ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT}) {
             const QString name = command == ID_FILE_NEW ? "new" : command == ID_FILE_OPEN ? "open" : "exit";
-            QTest::newRow(qPrintable(name + " yes")) << command << IDYES << true << true;
-            QTest::newRow(qPrintable(name + " no")) << command << IDNO << false << true;
-            QTest::newRow(qPrintable(name + " cancel")) << command << IDCANCEL << false << false;
+            QTest::newRow(qPrintable(name + " yes")) << command << Answer::Yes << true << true;
+            QTest::newRow(qPrintable(name + " no")) << command << Answer::No << false << true;
+            QTest::newRow(qPrintable(name + " cancel")) << command << Answer::Cancel << false << false;
         }
     }
 
     void askToSave() {
         QFETCH(int, command);
-        QFETCH(int, answer);
+        QFETCH(Answer, answer);
         QFETCH(bool, saved);
         QFETCH(bool, proceeded);
         TempSettings settings;
         Hooks hooks;
         const QString path = MakeFile(QStringLiteral("ask.xml"), "Ask");
         const QString other = MakeFile(QStringLiteral("other.xml"), "Other");
-        Program program({path});
+        Program program(hooks, {path});
         hooks.modalAnswers.push_back(Ok());
         program.Command(ID_ADD_CONTACT);
         if (command == ID_FILE_OPEN) hooks.fileAnswers.push_back(other);
@@ -278,10 +278,10 @@ private slots:
     void askToSaveUntitledCancelledSaveAs() {
         TempSettings settings;
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         hooks.modalAnswers.push_back(Ok());
         program.Command(ID_ADD_CONTACT);
-        hooks.answers.push_back(IDYES);
+        hooks.answers.push_back(Answer::Yes);
         hooks.fileAnswers.push_back(QString());
         program.Command(ID_FILE_NEW);
         QCOMPARE(hooks.questions, QStringList{QStringLiteral("Save changes to Untitled?")});
@@ -293,7 +293,7 @@ private slots:
     void unmodifiedExitClosesWithoutAsking() {
         TempSettings settings;
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         program.Command(ID_APP_EXIT);
         QVERIFY(hooks.questions.isEmpty());
         QVERIFY(!program.frame()->isVisible());
@@ -313,13 +313,13 @@ private slots:
         QByteArray bytes = ReadFile(broken);
         bytes.truncate(bytes.lastIndexOf("<vector name=\"m_events\""));
         QVERIFY(WriteFile(broken, bytes));
-        Program program({good});
+        Program program(hooks, {good});
         hooks.fileAnswers.push_back(broken);
         program.Command(ID_FILE_OPEN);
         QCOMPARE(hooks.messages.size(), 1);
         QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|One.A||"});
         QCOMPARE(program.frame()->windowTitle(), QStringLiteral("Untitled - orv_gui"));
-        QCOMPARE(program.app->GetRecentFileList().GetFiles(), QStringList{good});
+        QCOMPARE(program.app->GetDocManager().GetRecentFileList().GetFiles(), QStringList{good});
     }
 };
 

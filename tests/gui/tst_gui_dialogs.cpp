@@ -38,10 +38,10 @@ private slots:
         QStringList fields;
         hooks.modalAnswers.push_back([&](CDialog& d) {
             seen = d.windowTitle();
-            for (int id : {IDC_FIRST, IDC_LAST, IDC_EMAIL}) fields << d.GetDlgItemAs<QLineEdit>(id)->text();
+            for (QLineEdit* edit : {dlg.m_editFirst, dlg.m_editLast, dlg.m_editEmail}) fields << edit->text();
             return IDCANCEL;
         });
-        QCOMPARE(dlg.DoModal(), IDCANCEL);
+        QCOMPARE(dlg.DoModal(hooks), IDCANCEL);
         QCOMPARE(seen, QStringLiteral("Add a new contact"));
         QCOMPARE(fields, QStringList({QString(), QString(), QString()}));
         QCOMPARE(hooks.dialogs, QList<int>{IDD_EDITOR});
@@ -76,14 +76,14 @@ private slots:
         CDlgEdit dlg(QStringLiteral("Add a new contact"));
         dlg.m_strFirst = QStringLiteral("before");
         QString shownFirst;
-        hooks.modalAnswers.push_back([&](CDialog& d) {
-            shownFirst = d.GetDlgItemAs<QLineEdit>(IDC_FIRST)->text();
-            d.GetDlgItemAs<QLineEdit>(IDC_FIRST)->setText(first);
-            d.GetDlgItemAs<QLineEdit>(IDC_LAST)->setText(last);
-            d.GetDlgItemAs<QLineEdit>(IDC_EMAIL)->setText(email);
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            shownFirst = dlg.m_editFirst->text();
+            dlg.m_editFirst->setText(first);
+            dlg.m_editLast->setText(last);
+            dlg.m_editEmail->setText(email);
             return result;
         });
-        QCOMPARE(dlg.DoModal(), result);
+        QCOMPARE(dlg.DoModal(hooks), result);
         QCOMPARE(shownFirst, QStringLiteral("before"));
         if (result == IDOK) {
             QCOMPARE(dlg.m_strFirst, first);
@@ -98,14 +98,13 @@ private slots:
 
     // The real modal loop with its buttons, once: OK takes the typed text.
     void editOkButtonInRealLoop() {
-        const CDialog::ModalRunner previous = CDialog::SetModalRunner({});
+        CQtPrompts user;
         CDlgEdit dlg(QStringLiteral("Add a new contact"));
         QTimer::singleShot(0, &dlg, [&] {
-            dlg.GetDlgItemAs<QLineEdit>(IDC_LAST)->setText(QStringLiteral("Typed"));
-            dlg.GetDlgItemAs<QPushButton>(IDOK)->click();
+            dlg.m_editLast->setText(QStringLiteral("Typed"));
+            dlg.m_btnOk->click();
         });
-        const int result = dlg.DoModal();
-        CDialog::SetModalRunner(previous);
+        const int result = dlg.DoModal(user);
         QCOMPARE(result, IDOK);
         QCOMPARE(dlg.m_strLast, QStringLiteral("Typed"));
     }
@@ -118,17 +117,17 @@ private slots:
         QString hour, minute, type, details, caption;
         hooks.modalAnswers.push_back([&](CDialog& d) {
             caption = d.windowTitle();
-            day = d.GetDlgItemAs<QCalendarWidget>(IDC_CALENDAR)->selectedDate();
-            hours = Items(d.GetDlgItemAs<QComboBox>(IDC_HOUR));
-            minutes = Items(d.GetDlgItemAs<QComboBox>(IDC_MINUTE));
-            types = Items(d.GetDlgItemAs<QComboBox>(IDC_TYPE));
-            hour = d.GetDlgItemAs<QComboBox>(IDC_HOUR)->currentText();
-            minute = d.GetDlgItemAs<QComboBox>(IDC_MINUTE)->currentText();
-            type = d.GetDlgItemAs<QComboBox>(IDC_TYPE)->currentText();
-            details = d.GetDlgItemAs<QPlainTextEdit>(IDC_DETAILS)->toPlainText();
+            day = dlg.m_calendar->selectedDate();
+            hours = Items(dlg.m_comboHour);
+            minutes = Items(dlg.m_comboMinute);
+            types = Items(dlg.m_comboType);
+            hour = dlg.m_comboHour->currentText();
+            minute = dlg.m_comboMinute->currentText();
+            type = dlg.m_comboType->currentText();
+            details = dlg.m_editDetails->toPlainText();
             return IDCANCEL;
         });
-        QCOMPARE(dlg.DoModal(), IDCANCEL);
+        QCOMPARE(dlg.DoModal(hooks), IDCANCEL);
         QCOMPARE(caption, QStringLiteral("Event Editor"));
         QCOMPARE(day, QDate::currentDate());
         QCOMPARE(hours, QStringList({"0800", "0900", "1000", "1100", "1200", "1300", "1400", "1500",
@@ -179,16 +178,15 @@ private slots:
         Hooks hooks;
         CDlgEvent dlg;
         const QDate chosen(2024, 2, 29);
-        hooks.modalAnswers.push_back([&](CDialog& d) {
-            d.GetDlgItemAs<QCalendarWidget>(IDC_CALENDAR)->setSelectedDate(chosen);
-            d.GetDlgItemAs<QComboBox>(IDC_HOUR)->setCurrentIndex(hourIndex);
-            d.GetDlgItemAs<QComboBox>(IDC_MINUTE)->setCurrentIndex(minuteIndex);
-            auto* type = d.GetDlgItemAs<QComboBox>(IDC_TYPE);
-            type->setCurrentIndex(type->findText(typeText));
-            d.GetDlgItemAs<QPlainTextEdit>(IDC_DETAILS)->setPlainText(QStringLiteral("one\ntwo"));
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            dlg.m_calendar->setSelectedDate(chosen);
+            dlg.m_comboHour->setCurrentIndex(hourIndex);
+            dlg.m_comboMinute->setCurrentIndex(minuteIndex);
+            dlg.m_comboType->setCurrentIndex(dlg.m_comboType->findText(typeText));
+            dlg.m_editDetails->setPlainText(QStringLiteral("one\ntwo"));
             return IDOK;
         });
-        QCOMPARE(dlg.DoModal(), IDOK);
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
         QCOMPARE(dlg.m_strHour, hour);
         QCOMPARE(dlg.m_strMinute, minute);
         QCOMPARE(dlg.m_strType, typeText);
@@ -229,12 +227,12 @@ private slots:
         CDlgEvent dlg;
         dlg.m_strType = member;
         QString shown;
-        hooks.modalAnswers.push_back([&](CDialog& d) {
-            auto* type = d.GetDlgItemAs<QComboBox>(IDC_TYPE);
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            QComboBox* type = dlg.m_comboType;
             shown = type->currentIndex() >= 0 ? type->currentText() : QString();
             return IDOK;
         });
-        QCOMPARE(dlg.DoModal(), IDOK);
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
         QCOMPARE(shown, selected);
         QCOMPARE(dlg.m_strType, after);
     }
@@ -246,7 +244,7 @@ private slots:
         dlg.m_dtDate.set_date_time(2024, 2, 30, 0, 0, 0);
         QVERIFY(!dlg.m_dtDate.is_valid());
         hooks.modalAnswers.push_back([](CDialog&) { return IDOK; });
-        QCOMPARE(dlg.DoModal(), IDOK);
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
         const QDate today = QDate::currentDate();
         QVERIFY(dlg.m_dtDate.is_valid());
         QCOMPARE(dlg.m_dtDate.year(), today.year());
@@ -263,14 +261,14 @@ private slots:
         connect(&dlg, &QDialog::accepted, this, [&] { acceptedByKey = true; });
         hooks.modalAnswers.push_back([&](CDialog& d) {
             d.show();
-            auto* details = d.GetDlgItemAs<QPlainTextEdit>(IDC_DETAILS);
+            QPlainTextEdit* details = dlg.m_editDetails;
             details->setFocus();
             QTest::keyClicks(details, QStringLiteral("first"));
             QTest::keyClick(details, Qt::Key_Return);
             QTest::keyClicks(details, QStringLiteral("second"));
             return IDOK;
         });
-        QCOMPARE(dlg.DoModal(), IDOK);
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
         QVERIFY(!acceptedByKey);
         QCOMPARE(dlg.m_strDetails, QStringLiteral("first\nsecond"));
     }
@@ -284,9 +282,9 @@ private slots:
             caption = d.windowTitle();
             text = d.findChild<QLabel*>(QStringLiteral("version"))->text();
             hasIcon = !d.findChild<QLabel*>(QStringLiteral("icon"))->pixmap().isNull();
-            return d.GetDlgItemAs<QPushButton>(IDOK)->text() == QLatin1String("OK") ? IDOK : IDCANCEL;
+            return d.m_btnOk->text() == QLatin1String("OK") ? IDOK : IDCANCEL;
         });
-        QCOMPARE(about.DoModal(), IDOK);
+        QCOMPARE(about.DoModal(hooks), IDOK);
         QCOMPARE(caption, QStringLiteral("About orv_gui"));
         QCOMPARE(text, QStringLiteral("orv_gui Version 1.0"));
         QVERIFY(hasIcon);

@@ -11,14 +11,18 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include <memory>
+#include <stdexcept>
+
 namespace orv::test {
 namespace {
 
 QStringList MenuItems(QMenu* menu) {
     QStringList items;
     for (QAction* action : menu->actions())
-        items << (action->isSeparator() ? QStringLiteral("-")
-                                        : QString::number(action->data().toInt()) + QLatin1Char(' ') + action->text());
+        items << (action->isSeparator()
+                      ? QStringLiteral("-")
+                      : QString::number(action->data().toInt()) + QLatin1Char(' ') + ShownText(action));
     return items;
 }
 
@@ -35,7 +39,7 @@ private slots:
 
     void menus() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         QMenuBar* bar = program.frame()->menuBar();
         QStringList titles;
         for (QAction* top : bar->actions()) titles << top->text();
@@ -52,8 +56,8 @@ private slots:
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(3)), QStringList({"57664 &About orv_gui..."}));
     }
 
-    // What opens a menu updates its items: enabled exactly while something
-    // handles the command.
+    // A menu item is enabled exactly while something carries out its
+    // command.
     void menuItemStates_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<bool>("enabled");
@@ -70,19 +74,15 @@ private slots:
         QFETCH(int, id);
         QFETCH(bool, enabled);
         Hooks hooks;
-        Program program;
-        QAction* item = program.frame()->FindMenuItem(id);
+        Program program(hooks);
+        QAction* item = program.frame()->FindAction(id);
         QVERIFY(item);
-        // Set the other way first, so that only an update can put it right.
-        item->setEnabled(!enabled);
-        for (int i = 0; i < 4; ++i) program.frame()->UpdateMenuCmdUI(program.frame()->GetSubMenu(i));
         QCOMPARE(item->isEnabled(), enabled);
-        QCOMPARE(IsCommandEnabled(program.frame()->GetRoute(), id), enabled);
     }
 
     void toolBar() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         CToolBar& bar = program.frame()->m_wndToolBar;
         QStringList buttons;
         for (QAction* action : bar.actions())
@@ -123,20 +123,20 @@ private slots:
         QFETCH(int, id);
         QFETCH(QStringList, keys);
         Hooks hooks;
-        Program program;
-        QAction* accel = program.frame()->FindAccelerator(id);
+        Program program(hooks);
+        QAction* accel = program.frame()->FindAction(id);
         QVERIFY(accel);
         QStringList actual;
         for (const QKeySequence& key : accel->shortcuts()) actual << key.toString(QKeySequence::PortableText);
         QCOMPARE(actual, keys);
-        QVERIFY(!program.frame()->FindAccelerator(ID_DELETE_ITEM));
+        QVERIFY(program.frame()->FindAction(ID_DELETE_ITEM)->shortcuts().isEmpty());
     }
 
-    // Keys reach their command through the frame's routing: Ctrl+S on an
-    // untitled book asks for a name, Ctrl+X (no handler) does nothing.
+    // Keys reach their command: Ctrl+S on an untitled book asks for a name,
+    // Ctrl+X (nothing carries it out) does nothing.
     void acceleratorKeysRunCommands() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         QVERIFY(program.active);
         QTest::keyClick(program.frame(), Qt::Key_X, Qt::ControlModifier);
         QTest::keyClick(program.frame(), Qt::Key_Delete);
@@ -146,26 +146,75 @@ private slots:
         QVERIFY(!hooks.fileRequests[0].open);
     }
 
+    // Every key of the command table runs its own command, and only that
+    // one (two commands sharing a key would make Qt run neither).
+    void tableKeysRunTheirCommands() {
+        Hooks hooks;
+        QWidget window;
+        CCommands commands(&window, hooks);
+        QList<int> ran;
+        for (const CommandDef& def : CommandTable())
+            commands.Connect(def.id, &window, [&ran, id = def.id] { ran << id; });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        for (const CommandDef& def : CommandTable()) {
+            for (const QKeySequence& key : def.keys) {
+                ran.clear();
+                QTest::keySequence(&window, key);
+                QCOMPARE(ran, QList<int>{def.id});
+            }
+        }
+    }
+
+    // A command is enabled exactly while something that carries it out
+    // exists; until then choosing it does nothing. What a command throws is
+    // shown, not passed on.
+    void commandsWorkWhileConnected() {
+        Hooks hooks;
+        QWidget window;
+        CCommands commands(&window, hooks);
+        for (QAction* action : commands.Actions()) QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+        int added = 0;
+        auto receiver = std::make_unique<QObject>();
+        commands.Connect(ID_ADD_CONTACT, receiver.get(), [&added] { ++added; });
+        commands.Connect(ID_ADD_EVENT, receiver.get(), [] { throw std::runtime_error("no event today"); });
+        commands.Connect(ID_DELETE_ITEM, receiver.get(), [] { throw 42; });
+        QAction* add = commands.Find(ID_ADD_CONTACT);
+        QVERIFY(add->isEnabled());
+        QVERIFY(!commands.Find(ID_EDIT_CUT)->isEnabled());
+        add->trigger();
+        commands.Find(ID_EDIT_CUT)->trigger();
+        QCOMPARE(added, 1);
+        commands.Find(ID_ADD_EVENT)->trigger();
+        commands.Find(ID_DELETE_ITEM)->trigger();
+        QCOMPARE(hooks.messages, QStringList({"no event today", "Unknown exception!"}));
+        receiver.reset();
+        QVERIFY(!add->isEnabled());
+        add->trigger();
+        QCOMPARE(added, 1);
+    }
+
     void editAddRunsAddContact() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         hooks.modalAnswers.push_back([](CDialog&) { return IDOK; });
-        program.frame()->FindMenuItem(ID_ADD_CONTACT)->trigger();
+        program.frame()->FindAction(ID_ADD_CONTACT)->trigger();
         QCOMPARE(hooks.dialogs, QList<int>{IDD_EDITOR});
         QCOMPARE(program.doc()->m_contacts.size(), std::size_t(1));
     }
 
     void helpAboutShowsAboutBox() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         hooks.modalAnswers.push_back([](CDialog&) { return IDOK; });
-        program.frame()->FindMenuItem(ID_APP_ABOUT)->trigger();
+        program.frame()->FindAction(ID_APP_ABOUT)->trigger();
         QCOMPARE(hooks.dialogs, QList<int>{IDD_ABOUTBOX});
     }
 
     void statusPanes() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         CStatusBar& bar = program.frame()->m_wndStatusBar;
         QCOMPARE(bar.GetCount(), 5);
         QList<int> ids;
@@ -200,16 +249,15 @@ private slots:
         QFETCH(bool, scroll);
         Hooks hooks;
         LockStates states{!caps, !num, !scroll};
-        const auto previous = CMainFrame::SetLockStateSource([&] { return states; });
-        Program program;
+        Program program(hooks, {}, [&] { return states; });
         CMainFrame* frame = program.frame();
-        frame->OnIdleUpdateCmdUI();
-        states = LockStates{caps, num, scroll};
-        // A key press is what makes the frame look again.
-        QTest::keyClick(frame, Qt::Key_CapsLock);
-        QApplication::processEvents();
-        CMainFrame::SetLockStateSource(previous);
         CStatusBar& bar = frame->m_wndStatusBar;
+        QCOMPARE(bar.GetPaneText(2), caps ? QString() : QStringLiteral("CAP"));
+        states = LockStates{caps, num, scroll};
+        // A key press is what makes the panes look again; the window system
+        // hands it to the window.
+        QTest::keyClick(frame->windowHandle(), Qt::Key_CapsLock);
+        QApplication::processEvents();
         QCOMPARE(bar.GetPaneText(2), caps ? QStringLiteral("CAP") : QString());
         QCOMPARE(bar.GetPaneText(3), num ? QStringLiteral("NUM") : QString());
         QCOMPARE(bar.GetPaneText(4), scroll ? QStringLiteral("SCRL") : QString());
@@ -236,7 +284,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, prompt);
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         CMainFrame* frame = program.frame();
         QMenuBar* bar = frame->menuBar();
         QMenu* popup = frame->GetSubMenu(menu);
@@ -245,7 +293,7 @@ private slots:
         QTest::mouseMove(bar, title);
         QTest::mouseClick(bar, Qt::LeftButton, {}, title);
         QTRY_VERIFY(popup->isVisible());
-        QAction* item = frame->FindMenuItem(id);
+        QAction* item = frame->FindAction(id);
         QTest::mouseMove(popup, popup->actionGeometry(item).center());
         QTRY_COMPARE(frame->GetMessageText(), prompt);
         popup->close();
@@ -254,7 +302,7 @@ private slots:
 
     void toolBarPrompt() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         CMainFrame* frame = program.frame();
         QWidget* button = frame->m_wndToolBar.widgetForAction(frame->m_wndToolBar.FindButton(ID_FILE_OPEN));
         QCOMPARE(button->toolTip(), QStringLiteral("Open"));
@@ -266,6 +314,37 @@ private slots:
         QCOMPARE(frame->GetMessageText(), QStringLiteral("Ready"));
     }
 
+    // The context menu's items show their prompts like the main menu's,
+    // disabled ones too; closing it brings "Ready" back, and the item it
+    // shows under its own label reads as before in the Edit menu.
+    void contextMenuPrompts_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("add contact") << ID_ADD_CONTACT << "Add a contact";
+        QTest::newRow("add event") << ID_ADD_EVENT << "Add an event";
+        QTest::newRow("delete, disabled") << ID_DELETE_ITEM << "Delete item";
+        QTest::newRow("paste, disabled") << ID_EDIT_PASTE << "Insert Clipboard contents";
+    }
+
+    void contextMenuPrompts() {
+        QFETCH(int, id);
+        QFETCH(QString, prompt);
+        Hooks hooks;
+        Program program(hooks);
+        CMainFrame* frame = program.frame();
+        CColumnTreeCtrl& tree = program.tree();
+        QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, QPoint(20, 20));
+        QMenu* menu = program.view()->GetContextMenu();
+        QVERIFY(menu);
+        QAction* item = frame->FindAction(id);
+        QVERIFY(menu->actions().contains(item));
+        QTest::mouseMove(menu, menu->actionGeometry(item).center());
+        QTRY_COMPARE(frame->GetMessageText(), prompt);
+        menu->close();
+        QTRY_COMPARE(frame->GetMessageText(), QStringLiteral("Ready"));
+        QCOMPARE(frame->FindAction(ID_ADD_CONTACT)->text(), QStringLiteral("&Add"));
+    }
+
     void viewToggles_data() {
         QTest::addColumn<int>("id");
         QTest::newRow("toolbar") << ID_VIEW_TOOLBAR;
@@ -275,15 +354,13 @@ private slots:
     void viewToggles() {
         QFETCH(int, id);
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         CMainFrame* frame = program.frame();
         QWidget* bar = id == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(&frame->m_wndToolBar) : &frame->m_wndStatusBar;
-        QAction* item = frame->FindMenuItem(id);
-        frame->UpdateMenuCmdUI(frame->GetSubMenu(2));
+        QAction* item = frame->FindAction(id);
         QVERIFY(item->isChecked());
         program.Command(id);
         QVERIFY(bar->isHidden());
-        frame->UpdateMenuCmdUI(frame->GetSubMenu(2));
         QVERIFY(!item->isChecked());
         program.Command(id);
         QVERIFY(!bar->isHidden());

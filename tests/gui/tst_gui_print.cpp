@@ -101,7 +101,7 @@ private slots:
 
     void printSampleBook() {
         Hooks hooks;
-        Program program({QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
+        Program program(hooks, {QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
         QVERIFY(program.started);
         const QString pdf = m_dir->filePath(QStringLiteral("sample.pdf"));
         hooks.qtAnswers.push_back(PrintTo(pdf));
@@ -121,7 +121,7 @@ private slots:
 
     void cancelledPrintDialogPrintsNothing() {
         Hooks hooks;
-        Program program({QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
+        Program program(hooks, {QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
         const QString pdf = m_dir->filePath(QStringLiteral("cancelled.pdf"));
         hooks.qtAnswers.push_back([&](QDialog& dialog) {
             PrintTo(pdf)(dialog);
@@ -138,7 +138,7 @@ private slots:
         const QString path = m_dir->filePath(QStringLiteral("three.xml"));
         QVERIFY(SaveBook(path, [](orv::ContactBook& book) { ManyContacts(book, 3); }));
         Hooks hooks;
-        Program program({path});
+        Program program(hooks, {path});
         program.tree().topLevelItem(1)->setExpanded(false);
         const QString pdf = m_dir->filePath(QStringLiteral("three.pdf"));
         hooks.qtAnswers.push_back(PrintTo(pdf));
@@ -161,7 +161,7 @@ private slots:
         const QString path = m_dir->filePath(QStringLiteral("many.xml"));
         QVERIFY(SaveBook(path, [](orv::ContactBook& book) { ManyContacts(book, 150); }));
         Hooks hooks;
-        Program program({path});
+        Program program(hooks, {path});
         const QString pdf = m_dir->filePath(QStringLiteral("many.pdf"));
         hooks.qtAnswers.push_back(PrintTo(pdf));
         program.Command(ID_FILE_PRINT);
@@ -190,7 +190,7 @@ private slots:
     // Print Setup keeps its choices for the following prints.
     void printSetupChoicesAreKept() {
         Hooks hooks;
-        Program program({QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
+        Program program(hooks, {QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
         hooks.qtAnswers.push_back([](QDialog& dialog) {
             static_cast<QPageSetupDialog&>(dialog).printer()->setPageOrientation(QPageLayout::Landscape);
             return int(QDialog::Accepted);

@@ -23,7 +23,7 @@ private slots:
     void mainWindowWithSampleBook() {
         TempSettings settings;
         Hooks hooks;
-        Program program({QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
+        Program program(hooks, {QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
         QVERIFY(program.started);
         QVERIFY(hooks.messages.isEmpty());
         program.frame()->resize(1000, 560);

@@ -9,6 +9,7 @@
 #include "app/gui/strings.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -31,24 +32,23 @@ void TwoContacts(orv::ContactBook& book) {
 
 std::function<int(CDialog&)> TypeContact(QString first, QString last, QString email) {
     return [=](CDialog& d) {
-        d.GetDlgItemAs<QLineEdit>(IDC_FIRST)->setText(first);
-        d.GetDlgItemAs<QLineEdit>(IDC_LAST)->setText(last);
-        d.GetDlgItemAs<QLineEdit>(IDC_EMAIL)->setText(email);
+        auto& dlg = dynamic_cast<CDlgEdit&>(d);
+        dlg.m_editFirst->setText(first);
+        dlg.m_editLast->setText(last);
+        dlg.m_editEmail->setText(email);
         return IDOK;
     };
 }
 
 std::function<int(CDialog&)> ChooseEvent(QString type, QString hour, QString minute, QDate day, QString details) {
     return [=](CDialog& d) {
-        d.GetDlgItemAs<QCalendarWidget>(IDC_CALENDAR)->setSelectedDate(day);
-        const auto pick = [&](int id, const QString& text) {
-            auto* combo = d.GetDlgItemAs<QComboBox>(id);
-            combo->setCurrentIndex(combo->findText(text));
-        };
-        pick(IDC_TYPE, type);
-        pick(IDC_HOUR, hour);
-        pick(IDC_MINUTE, minute);
-        d.GetDlgItemAs<QPlainTextEdit>(IDC_DETAILS)->setPlainText(details);
+        auto& dlg = dynamic_cast<CDlgEvent&>(d);
+        dlg.m_calendar->setSelectedDate(day);
+        const auto pick = [&](QComboBox* combo, const QString& text) { combo->setCurrentIndex(combo->findText(text)); };
+        pick(dlg.m_comboType, type);
+        pick(dlg.m_comboHour, hour);
+        pick(dlg.m_comboMinute, minute);
+        dlg.m_editDetails->setPlainText(details);
         return IDOK;
     };
 }
@@ -75,7 +75,7 @@ private slots:
 
     void startWithoutArguments() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         QVERIFY(program.started);
         QCOMPARE(program.tree().topLevelItemCount(), 0);
         QCOMPARE(program.frame()->windowTitle(), QStringLiteral("Untitled - orv_gui"));
@@ -90,7 +90,7 @@ private slots:
 
     void startWithFileShowsRows() {
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         QVERIFY(program.started);
         QVERIFY(hooks.messages.isEmpty());
         QCOMPARE(program.frame()->windowTitle(), QStringLiteral("two.xml - orv_gui"));
@@ -114,7 +114,7 @@ private slots:
     // highlighted; its texts must still show.
     void openingLeavesNoCaretAndTheFirstRowReadable() {
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
         QVERIFY(tree.hasFocus());
         // Taking the focus chooses no row: no caret, no status text.
@@ -133,7 +133,7 @@ private slots:
 
     void newClearsTree() {
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         program.Command(ID_FILE_NEW);
         QCOMPARE(program.tree().topLevelItemCount(), 0);
         QVERIFY(program.doc()->m_contacts.empty());
@@ -165,7 +165,7 @@ private slots:
             for (int key : keys) book[quint32(key)] = orv::Contact("K", QByteArray::number(key).toStdString(), "");
         }));
         Hooks hooks;
-        Program program({path});
+        Program program(hooks, {path});
         hooks.modalAnswers.push_back(TypeContact(typed[0], typed[1], typed[2]));
         program.Command(ID_ADD_CONTACT);
         QCOMPARE(hooks.dialogs, QList<int>{IDD_EDITOR});
@@ -183,7 +183,7 @@ private slots:
 
     void addContactCancelled() {
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         const QStringList before = Rows(program.tree());
         hooks.modalAnswers.push_back([](CDialog& d) {
             d.findChild<QLineEdit*>()->setText(QStringLiteral("typed, then cancelled"));
@@ -225,7 +225,7 @@ private slots:
         QFETCH(QString, minute);
         QFETCH(QString, row);
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
         QTreeWidgetItem* bea = tree.topLevelItem(0);
         tree.setCurrentItem(caretRow == 0 ? bea : bea->child(caretRow - 1));
@@ -252,7 +252,7 @@ private slots:
     void addEventUnknownType() {
         QFETCH(QString, type);
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         program.tree().setCurrentItem(program.tree().topLevelItem(1));
         const QStringList before = Rows(program.tree());
         hooks.modalAnswers.push_back(ChooseEvent(type, "1200", "00", QDate(2024, 5, 6), ""));
@@ -264,7 +264,7 @@ private slots:
 
     void addEventWithoutRows() {
         Hooks hooks;
-        Program program;
+        Program program(hooks);
         int rebuilds = 0;
         struct Counter : CView {
             int* n;
@@ -283,7 +283,7 @@ private slots:
 
     void addEventCancelled() {
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         program.tree().setCurrentItem(program.tree().topLevelItem(0));
         hooks.modalAnswers.push_back([](CDialog&) { return IDCANCEL; });
         program.Command(ID_ADD_EVENT);
@@ -306,7 +306,7 @@ private slots:
         QFETCH(int, child);
         QFETCH(QString, status);
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
         QTreeWidgetItem* item = child < 0 ? tree.topLevelItem(top) : tree.topLevelItem(top)->child(child);
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, RowPoint(tree, item));
@@ -316,9 +316,37 @@ private slots:
         QCOMPARE(program.frame()->m_wndStatusBar.GetPaneText(0), status);
     }
 
+    // The keys of commands that nothing carries out (Undo, Cut, Copy,
+    // Paste, the pane keys) do nothing, not even what the tree would do with
+    // them: Alt+Backspace would move the caret to the parent row, Ctrl+C
+    // and Ctrl+Insert would copy the row's text.
+    void keysOfDisabledCommandsDoNothing_data() {
+        QTest::addColumn<QKeySequence>("key");
+        for (const char* key : {"Alt+Backspace", "Ctrl+Z", "Ctrl+C", "Ctrl+Ins", "Ctrl+X", "Shift+Del", "Ctrl+V",
+                                "Shift+Ins", "F6", "Shift+F6"})
+            QTest::newRow(key) << QKeySequence(QString::fromLatin1(key));
+    }
+
+    void keysOfDisabledCommandsDoNothing() {
+        QFETCH(QKeySequence, key);
+        Hooks hooks;
+        Program program(hooks, {m_twoContacts});
+        QVERIFY(program.active);
+        CColumnTreeCtrl& tree = program.tree();
+        QTreeWidgetItem* address = tree.topLevelItem(0)->child(0);
+        tree.setCurrentItem(address);
+        tree.setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QTest::keySequence(&tree, key);
+        QApplication::processEvents();
+        QCOMPARE(tree.currentItem(), address);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY(!program.doc()->IsModified());
+    }
+
     void doubleClickDoesNothing() {
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
         const QPoint at = RowPoint(tree, tree.topLevelItem(0));
         QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
@@ -337,7 +365,7 @@ private slots:
     void contextMenu() {
         QFETCH(bool, onRow);
         Hooks hooks;
-        Program program({m_twoContacts});
+        Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
         tree.setCurrentItem(tree.topLevelItem(1));
         // A right click on a row makes it the caret; below the rows the caret stays.
@@ -351,7 +379,7 @@ private slots:
             items << (action->isSeparator() ? QStringLiteral("-")
                                             : QStringLiteral("%1 %2 %3")
                                                   .arg(action->data().toInt())
-                                                  .arg(action->text(), action->isEnabled() ? "on" : "off"));
+                                                  .arg(ShownText(action, true), action->isEnabled() ? "on" : "off"));
         QCOMPARE(items, QStringList({"57643 &Undo\tCtrl+Z off", "-", "57635 Cu&t\tCtrl+X off",
                                      "57634 &Copy\tCtrl+C off", "57637 &Paste\tCtrl+V off", "-",
                                      "32771 &Add Contact on", "32779 Add &Event on", "32772 Delete\tDel off"}));
@@ -379,7 +407,7 @@ private slots:
                                            "T\xc3\xa4l", "", "", ""});
         }));
         Hooks hooks;
-        Program program({path});
+        Program program(hooks, {path});
         QCOMPARE(Rows(program.tree()), QStringList({
                                            QStringLiteral("0|Contact|M\u00fcller.\u20ac\ufffd||"),
                                            QStringLiteral("0|Contact|Zo\u00eb.\u20ac||"),

@@ -1,0 +1,19 @@
+#include "app/gui/tool_bar.h"
+
+#include <QAction>
+
+CToolBar::CToolBar(QWidget* parent) : QToolBar(parent) {
+    setObjectName(QStringLiteral("toolBar"));
+    setWindowTitle(QStringLiteral("Standard"));
+    setIconSize(QSize(16, 15));
+    setMovable(true);
+    setFloatable(true);
+    setAllowedAreas(Qt::AllToolBarAreas);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+QAction* CToolBar::FindButton(int id) const {
+    for (QAction* action : actions())
+        if (!action->isSeparator() && action->data().toInt() == id) return action;
+    return nullptr;
+}

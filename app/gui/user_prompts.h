@@ -1,0 +1,44 @@
+#pragma once
+// Everything the program asks or tells its user goes through one interface.
+// The application hands the same one to every part (message boxes and file
+// dialogs over the window in use); tests hand in a scripted one.
+
+#include <QFileDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QDialog;
+
+// What a file dialog is asked to do.
+struct FileDialogRequest {
+    bool open = true;
+    QStringList filters;    // "XML Files (*.xml)", "All files (*.*)"
+    QString defaultSuffix;  // added to a typed name without one (saving)
+    QString initialName;    // empty: nothing is proposed
+    QFileDialog::FileMode fileMode = QFileDialog::ExistingFile;
+    QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+    bool confirmOverwrite = false;
+};
+
+// The buttons a question can offer.
+enum class Answer { Yes, No, Cancel };
+
+class IUserPrompts {
+public:
+    virtual ~IUserPrompts() = default;
+
+    // A message with an OK button only.
+    virtual void ShowMessage(const QString& text) = 0;
+    // A question with the offered buttons, the first one the default. When
+    // Cancel is offered, Escape and closing the box answer it.
+    virtual Answer Ask(const QString& text, const QList<Answer>& offered) = 0;
+    // The path the user chose, or nothing when cancelled.
+    virtual std::optional<QString> AskFileName(const FileDialogRequest& request) = 0;
+    // Shows a dialog, the program's own or one of Qt's (printing, print
+    // preview, page setup), until the user closes it; returns
+    // QDialog::Accepted or QDialog::Rejected.
+    virtual int RunModal(QDialog& dialog) = 0;
+};
