@@ -41,7 +41,7 @@ public:
     void OnAddEvent();
     bool AddEvent(quint32 key);
 
-    void OnTreeSelChanged(int id, QTreeWidgetItem* newItem, QTreeWidgetItem* oldItem);
+    void OnTreeSelChanged(int id, const CColumnTreeItem& newItem, const CColumnTreeItem& oldItem);
     void OnTreeRClick(int id);
     // The context menu while it is open, else null.
     QMenu* GetContextMenu() const { return m_pContextMenu; }
