@@ -75,8 +75,10 @@ void CAppView::resizeEvent(QResizeEvent* event) {
 void CAppView::OnUpdate(CView*, int hint) {
     if (hint == CAppDoc::HINT_REBUILD)
         Rebuild();
-    else if (hint == CAppDoc::HINT_CLEAR)
+    else if (hint == CAppDoc::HINT_CLEAR) {
         m_wndTree.GetTreeCtrl().DeleteAllItems();
+        m_rows.SetBook(nullptr);
+    }
 }
 
 void CAppView::Rebuild() {
@@ -86,22 +88,10 @@ void CAppView::Rebuild() {
     m_wndTree.setUpdatesEnabled(false);
     tree.DeleteAllItems();
 
-    CColumnTreeItem contact;
-    for (const ContactRow& row : ContactRows(m_pDocument->m_contacts)) {
-        const bool isContact = row.kind == ContactRow::Contact;
-        const int image = isContact ? 0 : 1;
-        const CColumnTreeItem item =
-            tree.InsertItem(BytesToDisplay(row.columns[0]), image, image, isContact ? CColumnTreeItem() : contact);
-        if (!item) continue;
-        tree.SetItemData(item, row.itemData);
-        for (int col = 1; col < int(row.columns.size()); ++col)
-            if (!row.columns[col].empty()) tree.SetItemText(item, col, BytesToDisplay(row.columns[col]));
-        if (isContact) {
-            if (contact) tree.setExpanded(contact, true);
-            contact = item;
-        }
-    }
-    if (contact) tree.setExpanded(contact, true);
+    // Rows and their texts are made as the tree asks for them; contact rows
+    // arrive expanded.
+    m_rows.SetBook(&m_pDocument->m_contacts);
+    tree.setModel(&m_rows);
 
     m_wndTree.setUpdatesEnabled(true);
     m_wndTree.repaint();

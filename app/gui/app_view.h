@@ -12,6 +12,7 @@
 
 #include "app/document/document.h"
 #include "app/gui/cmd_target.h"
+#include "app/gui/contact_tree_model.h"
 #include "app/gui/row_printer.h"
 #include "controls/column_tree_wnd.h"
 
@@ -52,6 +53,8 @@ public:
     // Draws the rows on the printer; returns the number of pages.
     int OnPrint(QPrinter& printer) const;
 
+    // The tree's rows; it outlives the tree that shows it.
+    CContactTreeModel m_rows;
     CColumnTreeWnd m_wndTree;
     QList<QIcon> m_ImageList;
 
