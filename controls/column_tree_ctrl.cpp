@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
@@ -131,11 +132,15 @@ void CColumnTreeCtrl::setModel(QAbstractItemModel* model) {
     if (old && old != selectionModel()) delete old;
     HideExtraSections();
 
+    // The view lays out every shown row again after any removal; this
+    // control decides first whether the rows of one parent will do.
+    m_relayOutRemovals = disconnect(model, &QAbstractItemModel::rowsRemoved, this, &CColumnTreeCtrl::rowsRemoved);
+    m_shrinking = QPersistentModelIndex();
     m_modelConnections = {
         connect(model, &QAbstractItemModel::rowsInserted, this, &CColumnTreeCtrl::ExpandArrivals),
         connect(model, &QAbstractItemModel::modelReset, this,
                 [this] { ExpandArrivals(QModelIndex(), 0, this->model()->rowCount() - 1); }),
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &CColumnTreeCtrl::ForgetVanishedHighlights),
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &CColumnTreeCtrl::OnRowsRemoved),
     };
     ExpandArrivals(QModelIndex(), 0, model->rowCount() - 1);
 }
@@ -148,6 +153,57 @@ void CColumnTreeCtrl::ExpandArrivals(const QModelIndex& parent, int first, int l
         const QModelIndex index = m->index(row, 0, parent);
         if (index.data(ColumnTree::StartExpandedRole).toBool()) expand(index);
     }
+}
+
+// QTreeView answers any insert or removal under a shown, expanded row by
+// laying out every shown row again, which takes tens of milliseconds at
+// hundreds of thousands of rows. Only that row's children changed, and
+// collapsing it and expanding it again lays out exactly those: the collapse
+// drops as many rows as the view had shown under it, the expand shows what
+// the model has now. Other changes keep the view's own handling.
+void CColumnTreeCtrl::rowsInserted(const QModelIndex& parent, int start, int end) {
+    if (!parent.isValid() || !isExpanded(parent)) {
+        QTreeView::rowsInserted(parent, start, end);
+        return;
+    }
+    QAbstractItemView::rowsInserted(parent, start, end);
+    ShowChildrenAgain(parent);
+}
+
+void CColumnTreeCtrl::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    if (!m_relayOutRemovals || !parent.isValid() || !isExpanded(parent)) {
+        QTreeView::rowsAboutToBeRemoved(parent, start, end);
+        return;
+    }
+    QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
+    // The rows are still there: the collapse takes away what was shown.
+    const QSignalBlocker quiet(this);
+    collapse(parent);
+    m_shrinking = parent;
+}
+
+void CColumnTreeCtrl::OnRowsRemoved(const QModelIndex& parent, int first, int last) {
+    if (m_shrinking.isValid() && m_shrinking == parent) {
+        m_shrinking = QPersistentModelIndex();
+        {
+            const QSignalBlocker quiet(this);
+            expand(parent);
+        }
+        setState(NoState);
+        dataChanged(parent, parent);  // the view learns whether it still has children
+    } else if (m_relayOutRemovals) {
+        rowsRemoved(parent, first, last);
+    }
+    ForgetVanishedHighlights();
+}
+
+void CColumnTreeCtrl::ShowChildrenAgain(const QModelIndex& parent) {
+    {
+        const QSignalBlocker quiet(this);
+        collapse(parent);
+        expand(parent);
+    }
+    dataChanged(parent, parent);  // the view learns whether it has children now
 }
 
 void CColumnTreeCtrl::HideExtraSections() {

@@ -114,6 +114,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
 private:
     class Delegate;
@@ -125,12 +127,18 @@ private:
     bool OwnsRow(const Item& item) const { return ShowsOwnRows() && m_store.Owns(item.index()); }
     void ExpandArrivals(const QModelIndex& parent, int first, int last);
     void HideExtraSections();
+    void OnRowsRemoved(const QModelIndex& parent, int first, int last);
+    void ShowChildrenAgain(const QModelIndex& parent);
     void Highlight(const QModelIndex& index);
     void ForgetVanishedHighlights();
 
     CColumnTreeStore m_store;
     QPointer<QHeaderView> m_columns;
     QList<QMetaObject::Connection> m_modelConnections;
+    // Whether the view's own handling of removed rows is ours to call, and
+    // the expanded parent whose rows are being removed.
+    bool m_relayOutRemovals = false;
+    QPersistentModelIndex m_shrinking;
     // A few rows at most; entries of removed rows turn invalid.
     QList<QPersistentModelIndex> m_highlighted;
     QList<QIcon> m_images;

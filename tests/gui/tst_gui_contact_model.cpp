@@ -96,6 +96,27 @@ QStringList Expected(const orv::ContactBook& book) {
     return lines;
 }
 
+// The rows as the tree shows them, top to bottom, and as they should be:
+// children of collapsed rows left out.
+QStringList ShownLines(const CColumnTreeCtrl& tree) {
+    QStringList lines;
+    for (QModelIndex row = tree.model()->index(0, 0); row.isValid(); row = tree.indexBelow(row))
+        lines << Line(row, row.parent().isValid() ? 1 : 0);
+    return lines;
+}
+
+QStringList ExpectedShownLines(const CColumnTreeCtrl& tree) {
+    QStringList lines;
+    const QAbstractItemModel& model = *tree.model();
+    for (int r = 0; r < model.rowCount(); ++r) {
+        const QModelIndex contact = model.index(r, 0);
+        lines << Line(contact, 0);
+        if (tree.isExpanded(contact))
+            for (int c = 0; c < model.rowCount(contact); ++c) lines << Line(model.index(c, 0, contact), 1);
+    }
+    return lines;
+}
+
 struct Step {
     const char* name;
     std::function<void(orv::ContactBook&, CContactTreeModel&)> change;
@@ -243,6 +264,7 @@ private slots:
             rebuilt.SetBook(&book);
             QCOMPARE(Lines(model), Lines(rebuilt));
             QCOMPARE(Lines(model), Expected(book));
+            QCOMPARE(ShownLines(tree), ExpectedShownLines(tree));
 
             // Bob collapsed, every other contact expanded, new ones too.
             for (int r = 0; r < tree.topLevelItemCount(); ++r) {
