@@ -116,6 +116,9 @@ CColumnTreeCtrl::CColumnTreeCtrl(QWidget* parent) : QTreeView(parent) {
 CColumnTreeCtrl::~CColumnTreeCtrl() {
     for (const auto& connection : m_modelConnections) disconnect(connection);
     m_highlighted.clear();
+    // The view lets go of the model before the store goes, telling no one.
+    blockSignals(true);
+    QTreeView::setModel(nullptr);
 }
 
 void CColumnTreeCtrl::setModel(QAbstractItemModel* model) {
@@ -133,8 +136,12 @@ void CColumnTreeCtrl::setModel(QAbstractItemModel* model) {
     HideExtraSections();
 
     // The view lays out every shown row again after any removal; this
-    // control decides first whether the rows of one parent will do.
-    m_relayOutRemovals = disconnect(model, &QAbstractItemModel::rowsRemoved, this, &CColumnTreeCtrl::rowsRemoved);
+    // control decides first whether the rows of one parent will do. The
+    // view connects by signature, so only that form takes the connection
+    // away; should neither match, the view keeps its own handling.
+    m_relayOutRemovals =
+        disconnect(model, SIGNAL(rowsRemoved(QModelIndex, int, int)), this, SLOT(rowsRemoved(QModelIndex, int, int))) ||
+        disconnect(model, &QAbstractItemModel::rowsRemoved, this, &CColumnTreeCtrl::rowsRemoved);
     m_shrinking = QPersistentModelIndex();
     m_modelConnections = {
         connect(model, &QAbstractItemModel::rowsInserted, this, &CColumnTreeCtrl::ExpandArrivals),
@@ -296,9 +303,11 @@ void CColumnTreeCtrl::SetImageList(const QList<QIcon>& images) {
 
 int CColumnTreeCtrl::GetItemImage(const Item& item) const { return ImageIndex(item.index(), ColumnTree::ImageRole); }
 
-int CColumnTreeCtrl::GetItemSelectedImage(const Item& item) const {
-    const QVariant v = item ? item.index().data(ColumnTree::SelectedImageRole) : QVariant();
-    return v.isValid() ? v.toInt() : GetItemImage(item);
+int CColumnTreeCtrl::GetItemSelectedImage(const Item& item) const { return SelectedImageOf(item.index()); }
+
+int CColumnTreeCtrl::SelectedImageOf(const QModelIndex& index) const {
+    const QVariant v = index.isValid() ? index.data(ColumnTree::SelectedImageRole) : QVariant();
+    return v.isValid() ? v.toInt() : ImageIndex(index, ColumnTree::ImageRole);
 }
 
 QIcon CColumnTreeCtrl::ImageIcon(int nImage) const {
@@ -306,13 +315,13 @@ QIcon CColumnTreeCtrl::ImageIcon(int nImage) const {
 }
 
 QIcon CColumnTreeCtrl::RowIcon(const QModelIndex& index) const {
-    const Item item(index);
-    return ImageIcon(index == currentIndex() ? GetItemSelectedImage(item) : GetItemImage(item));
+    return ImageIcon(index == currentIndex() ? SelectedImageOf(index) : ImageIndex(index, ColumnTree::ImageRole));
 }
 
-bool CColumnTreeCtrl::IsHighlighted(const Item& item) const {
-    if (!item) return false;
-    const QModelIndex index = item.index();
+bool CColumnTreeCtrl::IsHighlighted(const Item& item) const { return IsHighlightedIndex(item.index()); }
+
+bool CColumnTreeCtrl::IsHighlightedIndex(const QModelIndex& index) const {
+    if (!index.isValid()) return false;
     return std::any_of(m_highlighted.begin(), m_highlighted.end(),
                        [&](const QPersistentModelIndex& h) { return h == index; });
 }
@@ -323,7 +332,7 @@ int CColumnTreeCtrl::GetHighlightedCount() const {
 }
 
 void CColumnTreeCtrl::Highlight(const QModelIndex& index) {
-    if (index.isValid() && !IsHighlighted(Item(index))) m_highlighted.append(QPersistentModelIndex(index));
+    if (index.isValid() && !IsHighlightedIndex(index)) m_highlighted.append(QPersistentModelIndex(index));
 }
 
 void CColumnTreeCtrl::ForgetVanishedHighlights() {
@@ -340,8 +349,9 @@ int CColumnTreeCtrl::indexOfTopLevelItem(const Item& item) const {
     return item && item.index().model() == model() && item.parent() == Item(rootIndex()) ? item.row() : -1;
 }
 
-QRect CColumnTreeCtrl::GetLabelRect(const Item& item) const {
-    const QModelIndex index = item.index();
+QRect CColumnTreeCtrl::GetLabelRect(const Item& item) const { return LabelRect(item.index()); }
+
+QRect CColumnTreeCtrl::LabelRect(const QModelIndex& index) const {
     const QRect itemRect = visualRect(index);
     if (itemRect.isEmpty()) return {};
     const auto* delegate = dynamic_cast<const Delegate*>(itemDelegate());
@@ -484,10 +494,9 @@ void CColumnTreeCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& opt
 void CColumnTreeCtrl::DrawCells(QPainter* painter, const QRect& rowRect, const QModelIndex& index) const {
     QRect R = rowRect;
     if (R.isEmpty() || !index.isValid()) return;
-    const Item item(index);
     const QPalette& pal = palette();
-    const QRect L = GetLabelRect(item);
-    const bool highlighted = IsHighlighted(item);
+    const QRect L = LabelRect(index);
+    const bool highlighted = IsHighlightedIndex(index);
     const QColor highlight = pal.color(QPalette::Active, QPalette::Highlight);
     const QColor base = pal.color(QPalette::Active, QPalette::Base);
     const int columns = GetColumnCount();

@@ -124,6 +124,9 @@ private:
     void RedrawNow();
     QIcon ImageIcon(int nImage) const;
     QIcon RowIcon(const QModelIndex& index) const;
+    int SelectedImageOf(const QModelIndex& index) const;
+    bool IsHighlightedIndex(const QModelIndex& index) const;
+    QRect LabelRect(const QModelIndex& index) const;
     bool OwnsRow(const Item& item) const { return ShowsOwnRows() && m_store.Owns(item.index()); }
     void ExpandArrivals(const QModelIndex& parent, int first, int last);
     void HideExtraSections();

@@ -1,5 +1,7 @@
 #include "controls/column_tree_store.h"
 
+#include <algorithm>
+
 CColumnTreeStore::CColumnTreeStore(QObject* parent) : QAbstractItemModel(parent) {}
 
 CColumnTreeStore::~CColumnTreeStore() = default;

@@ -91,7 +91,7 @@ void MeasureEdits(Program& program) {
     tree.scrollTo(rows.ContactIndex(key), QAbstractItemView::PositionAtCenter);
     Repaint(tree);
 
-    std::vector<double> changed, renamed, added, addedSignals, removed, removedSignals, layout;
+    std::vector<double> changed, shrunk, renamed, added, addedSignals, removed, removedSignals, layout;
     for (int i = 0; i < 9; ++i) {
         QElapsedTimer t;
         book[key].m_events.push_back(MakeEvent("Meeting", 2025, 1 + i, 1 + i, 9, 30, "added by the benchmark"));
@@ -99,6 +99,12 @@ void MeasureEdits(Program& program) {
         rows.ContactChanged(key);
         Repaint(tree);
         changed.push_back(Ms(t));
+
+        book[key].m_events.erase(book[key].m_events.begin());
+        t.start();
+        rows.ContactChanged(key);
+        Repaint(tree);
+        shrunk.push_back(Ms(t));
 
         book[key].m_first = "Renamed" + std::to_string(i);
         t.start();
@@ -130,6 +136,7 @@ void MeasureEdits(Program& program) {
         layout.push_back(Ms(t));
     }
     Report("edit: event added to a contact (ms)", Median(changed));
+    Report("edit: event removed from a contact (ms)", Median(shrunk));
     Report("edit: contact renamed (ms)", Median(renamed));
     Report("edit: contact added at the end (ms)", Median(added));
     Report("edit: contact added, the model's signals alone (ms)", Median(addedSignals));
