@@ -59,6 +59,7 @@ CContactTreeModel::Entry CContactTreeModel::Measure(quint32 key, const orv::Cont
 
 void CContactTreeModel::SetBook(const orv::ContactBook* book) {
     beginResetModel();
+    ForgetDescribedRow();
     m_book = book;
     m_rows.clear();
     if (book) {
@@ -91,6 +92,7 @@ void CContactTreeModel::ContactAdded(quint32 key) {
     const auto at =
         std::lower_bound(m_rows.begin(), m_rows.end(), key, [](const Entry& e, quint32 k) { return e.key < k; });
     const int row = static_cast<int>(at - m_rows.begin());
+    ForgetDescribedRow();
     beginInsertRows(QModelIndex(), row, row);
     m_rows.insert(at, Measure(key, *contact));
     endInsertRows();
@@ -99,6 +101,7 @@ void CContactTreeModel::ContactAdded(quint32 key) {
 void CContactTreeModel::ContactRemoved(quint32 key) {
     const int row = RowOf(key);
     if (row < 0) return;
+    ForgetDescribedRow();
     beginRemoveRows(QModelIndex(), row, row);
     m_rows.erase(m_rows.begin() + row);
     endRemoveRows();
@@ -128,6 +131,7 @@ void CContactTreeModel::ContactChanged(quint32 key) {
         ContactRemoved(key);
         return;
     }
+    ForgetDescribedRow();
     // Addresses and events each grow or shrink at the end of their block;
     // rows before the end keep their place and only change their texts.
     const Entry now = Measure(key, *contact);
@@ -182,21 +186,35 @@ QVariant CContactTreeModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.model() != this) return {};
     if (index.internalId() == 0) {
         if (index.row() >= static_cast<int>(m_rows.size())) return {};
-        return ContactData(m_rows[static_cast<std::size_t>(index.row())], index.column(), role);
+        return ContactData(index, m_rows[static_cast<std::size_t>(index.row())], role);
     }
     const int parentRow = RowOf(static_cast<quint32>(index.internalId() - 1));
     if (parentRow < 0) return {};
-    return ChildData(m_rows[static_cast<std::size_t>(parentRow)], index.row(), index.column(), role);
+    return ChildData(index, m_rows[static_cast<std::size_t>(parentRow)], role);
 }
 
-QVariant CContactTreeModel::ContactData(const Entry& entry, int column, int role) const {
+const std::vector<orv::Bytes>* CContactTreeModel::DescribedRow(const QModelIndex& index, const Entry& contact) const {
+    if (m_described.row == index.row() && m_described.id == index.internalId()) return &m_described.texts;
+    const orv::Contact* found = ContactOf(contact.key);
+    if (!found) return nullptr;
+    m_described.row = -1;
+    m_described.texts.clear();
+    if (index.internalId() == 0) {
+        found->describe(m_described.texts);
+    } else if (!EventRow(*found, index.row() - contact.addresses, m_described.texts)) {
+        return nullptr;
+    }
+    m_described.id = index.internalId();
+    m_described.row = index.row();
+    return &m_described.texts;
+}
+
+QVariant CContactTreeModel::ContactData(const QModelIndex& index, const Entry& entry, int role) const {
+    const int column = index.column();
     switch (role) {
         case ColumnTree::CellTextRole: {
-            const orv::Contact* contact = ContactOf(entry.key);
-            if (!contact) return {};
-            std::vector<orv::Bytes> texts;
-            contact->describe(texts);
-            return Text(texts, column);
+            const std::vector<orv::Bytes>* texts = DescribedRow(index, entry);
+            return texts ? Text(*texts, column) : QVariant();
         }
         case ColumnTree::ItemDataRole: return column == 0 ? QVariant::fromValue(quintptr(entry.key)) : QVariant();
         case ColumnTree::ImageRole:
@@ -206,7 +224,9 @@ QVariant CContactTreeModel::ContactData(const Entry& entry, int column, int role
     }
 }
 
-QVariant CContactTreeModel::ChildData(const Entry& parent, int row, int column, int role) const {
+QVariant CContactTreeModel::ChildData(const QModelIndex& index, const Entry& parent, int role) const {
+    const int row = index.row();
+    const int column = index.column();
     switch (role) {
         case ColumnTree::CellTextRole: {
             const orv::Contact* contact = ContactOf(parent.key);
@@ -222,9 +242,8 @@ QVariant CContactTreeModel::ChildData(const Entry& parent, int row, int column, 
                     default: return {};
                 }
             }
-            std::vector<orv::Bytes> texts;
-            if (!EventRow(*contact, row - parent.addresses, texts)) return {};
-            return Text(texts, column);
+            const std::vector<orv::Bytes>* texts = DescribedRow(index, parent);
+            return texts ? Text(*texts, column) : QVariant();
         }
         case ColumnTree::ItemDataRole: return column == 0 ? QVariant::fromValue(quintptr(0)) : QVariant();
         case ColumnTree::ImageRole:

@@ -70,8 +70,12 @@ private:
     // The row of contact `key`, or -1.
     int RowOf(quint32 key) const;
     const orv::Contact* ContactOf(quint32 key) const;
-    QVariant ContactData(const Entry& entry, int column, int role) const;
-    QVariant ChildData(const Entry& parent, int row, int column, int role) const;
+    // The texts of a contact row or event row, described once for all the
+    // row's cells; null when the book no longer has them.
+    const std::vector<orv::Bytes>* DescribedRow(const QModelIndex& index, const Entry& contact) const;
+    void ForgetDescribedRow() { m_described.row = -1; }
+    QVariant ContactData(const QModelIndex& index, const Entry& entry, int role) const;
+    QVariant ChildData(const QModelIndex& index, const Entry& parent, int role) const;
     // Inserts or removes child rows of `parent` so that the block [from,
     // from + before) becomes [from, from + after); `apply` changes the
     // entry in between, as the signals require.
@@ -80,4 +84,11 @@ private:
 
     const orv::ContactBook* m_book = nullptr;
     std::vector<Entry> m_rows;  // ascending keys
+    // The row described last: the tree asks for its cells one by one.
+    struct Described {
+        quintptr id = 0;
+        int row = -1;
+        std::vector<orv::Bytes> texts;
+    };
+    mutable Described m_described;
 };
