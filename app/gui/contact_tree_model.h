@@ -2,9 +2,10 @@
 // The document's contact book as the rows of the column tree, made when the
 // tree asks for them: a row per contact in id order and under it a row per
 // postal address, then a row per event that describes itself with at least
-// one text. No text is kept: each cell's text is made from the book when it
-// is shown, decoded for display from the book's bytes. What the model keeps
-// is 12 bytes a contact: its id and how many address and event rows it has.
+// one text. No text is kept beyond the row drawn last: each cell's text is
+// made from the book when it is shown, decoded for display from the book's
+// bytes. What the model keeps is 12 bytes a contact: its id and how many
+// address and event rows it has.
 //
 // The model reads the book it is given and relies on being told of every
 // change before control returns to the event loop: through the incremental
