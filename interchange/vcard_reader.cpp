@@ -1,0 +1,710 @@
+#include "interchange/vcard_reader.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "interchange/ascii.h"
+#include "interchange/charset.h"
+#include "interchange/content_line.h"
+#include "interchange/dates.h"
+#include "interchange/kind.h"
+#include "interchange/names.h"
+#include "interchange/parameter_value.h"
+#include "interchange/quoted_printable.h"
+#include "interchange/text_escape.h"
+#include "interchange/uid.h"
+#include "interchange/unfold.h"
+#include "model/events.h"
+#include "serialization/work_count.h"
+
+namespace orv::interchange {
+
+namespace {
+
+// At most this many bytes of input are quoted in a message.
+constexpr std::size_t quote_limit = 40;
+
+Bytes quote_for_message(std::string_view text) {
+    std::size_t end = std::min(text.size(), quote_limit);
+    // Never cut inside a UTF-8 sequence.
+    if (end < text.size())
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    Bytes quoted;
+    append_utf8_or_windows_1252(text.substr(0, end), quoted);
+    for (char& c : quoted)
+        if ((static_cast<unsigned char>(c) < 0x20) || c == 0x7F) c = '?';
+    if (end < text.size()) quoted += "...";
+    return quoted;
+}
+
+enum class Marker { none, begin_card, end_card, book };
+
+Marker marker_of(std::string_view text) {
+    if (text.size() > 20) return Marker::none;
+    text = trim_blanks(text);
+    if (iequals(text, "BEGIN:VCARD")) return Marker::begin_card;
+    if (iequals(text, "END:VCARD")) return Marker::end_card;
+    if (iequals(text, "BEGIN:VADDRESSBOOK") || iequals(text, "END:VADDRESSBOOK")) return Marker::book;
+    return Marker::none;
+}
+
+bool is_base64_text(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (!(is_alpha(c) || is_digit(c) || c == '+' || c == '/' || c == '=')) return false;
+    return true;
+}
+
+bool is_transfer_encoding(std::string_view value) {
+    return iequals(value, "QUOTED-PRINTABLE") || iequals(value, "8BIT") || iequals(value, "7BIT");
+}
+
+bool is_base64_encoding(std::string_view value) { return iequals(value, "BASE64") || iequals(value, "B"); }
+
+bool is_one_of(std::string_view name, std::initializer_list<std::string_view> names) {
+    for (const std::string_view n : names)
+        if (iequals(name, n)) return true;
+    return false;
+}
+
+std::unique_ptr<Event> make_event(std::string_view class_name) {
+    if (class_name == birthday_name) return std::make_unique<Birthday>();
+    if (class_name == meeting_name) return std::make_unique<Meeting>();
+    if (class_name == gig_name) return std::make_unique<Gig>();
+    if (class_name == anniversary_name) return std::make_unique<Anniversary>();
+    return nullptr;
+}
+
+DateTime invalid_date() {
+    DateTime date;
+    date.set_date_time(-1, -1, -1, -1, -1, -1);
+    return date;
+}
+
+struct Encoding {
+    bool quoted_printable = false;
+    Charset charset = Charset::unspecified;
+};
+
+struct ParsedLine {
+    ContentLine content;
+    std::size_t line = 0;
+};
+
+struct EmailCandidate {
+    Kind kind;
+    Bytes address;
+};
+
+class Reader {
+public:
+    Reader(IReadSink& sink, const ReadOptions& options) : sink_(sink), options_(options) {}
+
+    void read(std::string_view input) {
+        Unfolder unfolder(input);
+        LogicalLine logical;
+        while (unfolder.next(logical)) take(logical);
+        if (in_card_) warn(card_line_, ReadProblem::card_not_closed);
+    }
+
+private:
+    struct StoredLine {
+        std::size_t line;
+        std::size_t offset;
+        std::size_t size;
+    };
+
+    void warn(std::size_t line, ReadProblem problem, Bytes detail = {}) {
+        sink_.warning(ReadWarning{line, problem, std::move(detail)});
+    }
+
+    void start_card(std::size_t line) {
+        in_card_ = true;
+        card_line_ = line;
+        arena_.clear();
+        stored_.clear();
+    }
+
+    void take(const LogicalLine& logical) {
+        const std::string_view text = logical.text;
+        if (trim_blanks(text).empty()) return;
+        const Marker marker = marker_of(text);
+        if (!in_card_) {
+            if (marker == Marker::begin_card) {
+                start_card(logical.line);
+                stray_ = false;
+            } else if (marker != Marker::book && !stray_) {
+                warn(logical.line, ReadProblem::outside_card);
+                stray_ = true;
+            }
+            return;
+        }
+        if (marker == Marker::begin_card) {
+            // A repeated BEGIN before anything else changes nothing.
+            if (stored_.empty()) return;
+            warn(card_line_, ReadProblem::card_not_closed);
+            start_card(logical.line);
+            return;
+        }
+        if (marker == Marker::end_card) {
+            finish_card();
+            in_card_ = false;
+            stray_ = false;
+            return;
+        }
+        stored_.push_back({logical.line, arena_.size(), text.size()});
+        arena_.append(text);
+    }
+
+    // Everything the card's lines say, mapped to one contact.
+    void finish_card();
+    void parse_lines();
+    Encoding encoding_of(const ParsedLine& line);
+    void decode_text(std::string_view raw, const Encoding& encoding, Bytes& out);
+    Kind kind_of(const ContentLine& line);
+    bool has_own_parameters(const ContentLine& line) const;
+    std::ptrdiff_t find_label(std::string_view group) const;
+    void read_date_event(std::size_t index, const char* class_name, Contact& contact);
+    void read_orv_event(std::size_t index, Contact& contact);
+    Bytes kept_form(std::size_t index);
+
+    std::string_view parameter_value(const Parameter& parameter, std::size_t i) const {
+        return store_.values[parameter.first_value + i];
+    }
+
+    IReadSink& sink_;
+    const ReadOptions& options_;
+    bool in_card_ = false;
+    bool stray_ = false;
+    std::size_t card_line_ = 0;
+    Bytes arena_;
+    std::vector<StoredLine> stored_;
+
+    // Reused from card to card.
+    ParameterStore store_;
+    std::vector<ParsedLine> parsed_;
+    std::vector<Encoding> encodings_;
+    std::vector<char> consumed_;
+    std::vector<std::pair<std::string_view, std::size_t>> labels_;
+    std::vector<std::string_view> components_;
+    std::vector<EmailCandidate> emails_;
+    Bytes scratch_, converted_, text_;
+};
+
+void Reader::parse_lines() {
+    parsed_.clear();
+    store_.clear();
+    std::ptrdiff_t previous_parsed = -1;  // stored index of the last line that parsed
+    for (std::size_t s = 0; s < stored_.size(); ++s) {
+        const StoredLine& stored = stored_[s];
+        const std::string_view text(arena_.data() + stored.offset, stored.size);
+        ParsedLine parsed;
+        parsed.line = stored.line;
+        if (parse_content_line(text, parsed.content, store_)) {
+            parsed_.push_back(parsed);
+            previous_parsed = static_cast<std::ptrdiff_t>(s);
+            continue;
+        }
+        // vCard 2.1 lets base64 data run on over lines that are not indented.
+        if (previous_parsed == static_cast<std::ptrdiff_t>(s) - 1 && previous_parsed >= 0 && is_base64_text(text)) {
+            ContentLine& before = parsed_.back().content;
+            bool base64 = false;
+            for (std::uint32_t p = 0; p < before.parameter_count; ++p) {
+                const Parameter& parameter = store_.parameters[before.first_parameter + p];
+                if (parameter.name.empty() || iequals(parameter.name, "ENCODING"))
+                    for (std::uint32_t v = 0; v < parameter.value_count; ++v)
+                        base64 = base64 || is_base64_encoding(parameter_value(parameter, v));
+            }
+            if (base64) {
+                // The stored lines lie one after the other in the arena.
+                before.value = std::string_view(before.value.data(), before.value.size() + text.size());
+                before.text = std::string_view(before.text.data(), before.text.size() + text.size());
+                previous_parsed = static_cast<std::ptrdiff_t>(s);
+                continue;
+            }
+        }
+        warn(stored.line, ReadProblem::not_a_property, quote_for_message(text));
+    }
+}
+
+Encoding Reader::encoding_of(const ParsedLine& parsed) {
+    Encoding encoding;
+    const ContentLine& line = parsed.content;
+    for (std::uint32_t p = 0; p < line.parameter_count; ++p) {
+        const Parameter& parameter = store_.parameters[line.first_parameter + p];
+        if (parameter.name.empty() || iequals(parameter.name, "ENCODING")) {
+            for (std::uint32_t v = 0; v < parameter.value_count; ++v)
+                if (iequals(parameter_value(parameter, v), "QUOTED-PRINTABLE")) encoding.quoted_printable = true;
+        } else if (iequals(parameter.name, "CHARSET") && parameter.value_count > 0) {
+            const std::string_view name = parameter_value(parameter, 0);
+            encoding.charset = charset_from_name(name);
+            if (encoding.charset == Charset::unknown)
+                warn(parsed.line, ReadProblem::unknown_charset, quote_for_message(name));
+        }
+    }
+    return encoding;
+}
+
+void Reader::decode_text(std::string_view raw, const Encoding& encoding, Bytes& out) {
+    if (!encoding.quoted_printable && (encoding.charset == Charset::unspecified || encoding.charset == Charset::utf8) &&
+        is_valid_utf8(raw)) {
+        append_unescaped(raw, out);
+        return;
+    }
+    std::string_view source = raw;
+    if (encoding.quoted_printable) {
+        scratch_.clear();
+        append_quoted_printable_decoded(raw, scratch_);
+        source = scratch_;
+    }
+    converted_.clear();
+    append_as_utf8(source, encoding.charset, converted_);
+    append_unescaped(converted_, out);
+}
+
+// Parameters of a property that its mapping does not already say: anything
+// but the transfer encoding and the character set.
+bool Reader::has_own_parameters(const ContentLine& line) const {
+    for (std::uint32_t p = 0; p < line.parameter_count; ++p) {
+        const Parameter& parameter = store_.parameters[line.first_parameter + p];
+        if (iequals(parameter.name, "CHARSET")) continue;
+        if (parameter.name.empty() || iequals(parameter.name, "ENCODING")) {
+            bool transfer = parameter.value_count > 0;
+            for (std::uint32_t v = 0; v < parameter.value_count; ++v)
+                transfer = transfer && is_transfer_encoding(parameter_value(parameter, v));
+            if (transfer) continue;
+        }
+        return true;
+    }
+    return false;
+}
+
+Kind Reader::kind_of(const ContentLine& line) {
+    Kind kind;
+    for (std::uint32_t p = 0; p < line.parameter_count; ++p) {
+        const Parameter& parameter = store_.parameters[line.first_parameter + p];
+        if (parameter.name.empty()) {
+            // vCard 2.1: TEL;CELL;VOICE, EMAIL;INTERNET, ...;QUOTED-PRINTABLE
+            const std::string_view value = parameter_value(parameter, 0);
+            if (is_transfer_encoding(value)) continue;
+            if (is_base64_encoding(value)) {
+                kind.parameters.push_back({"ENCODING", {Bytes(value)}});
+                continue;
+            }
+            kind.add_type(value);
+        } else if (iequals(parameter.name, "TYPE")) {
+            // TYPE="voice,home" is a list as well.
+            for (std::uint32_t v = 0; v < parameter.value_count; ++v) {
+                text_.clear();
+                append_parameter_decoded(parameter_value(parameter, v), text_);
+                for (std::size_t start = 0; start <= text_.size();) {
+                    std::size_t comma = text_.find(',', start);
+                    if (comma == Bytes::npos) comma = text_.size();
+                    kind.add_type(trim_blanks(std::string_view(text_).substr(start, comma - start)));
+                    start = comma + 1;
+                }
+            }
+        } else if (iequals(parameter.name, "CHARSET")) {
+            continue;
+        } else {
+            if (iequals(parameter.name, "ENCODING") && parameter.value_count == 1 &&
+                is_transfer_encoding(parameter_value(parameter, 0)))
+                continue;
+            KindParameter kept;
+            append_upper(parameter.name, kept.name);
+            for (std::uint32_t v = 0; v < parameter.value_count; ++v) {
+                kept.values.emplace_back();
+                append_parameter_decoded(parameter_value(parameter, v), kept.values.back());
+            }
+            kind.parameters.push_back(std::move(kept));
+        }
+    }
+    return kind;
+}
+
+std::ptrdiff_t Reader::find_label(std::string_view group) const {
+    const auto it = std::lower_bound(labels_.begin(), labels_.end(), group, [](const auto& label, std::string_view g) {
+        detail::count_work(1);
+        return icompare(label.first, g) < 0;
+    });
+    for (auto at = it; at != labels_.end() && icompare(at->first, group) == 0; ++at)
+        if (!consumed_[at->second]) return static_cast<std::ptrdiff_t>(at->second);
+    return -1;
+}
+
+void Reader::read_date_event(std::size_t index, const char* class_name, Contact& contact) {
+    const ParsedLine& parsed = parsed_[index];
+    const ContentLine& line = parsed.content;
+    Bytes text;
+    decode_text(line.value, encodings_[index], text);
+    if (trim_blanks(text).empty()) {
+        consumed_[index] = true;
+        return;
+    }
+    std::string_view omitted_year;
+    for (std::uint32_t p = 0; p < line.parameter_count; ++p) {
+        const Parameter& parameter = store_.parameters[line.first_parameter + p];
+        const std::string_view first = parameter.value_count > 0 ? parameter_value(parameter, 0) : std::string_view();
+        if (iequals(parameter.name, "VALUE")) {
+            // VALUE=text says it is no date: kept as it is.
+            if (!is_one_of(first, {"date", "date-time", "date-and-or-time"})) return;
+        } else if (iequals(parameter.name, "X-APPLE-OMIT-YEAR")) {
+            omitted_year = first;
+        } else if (iequals(parameter.name, "CHARSET") ||
+                   ((parameter.name.empty() || iequals(parameter.name, "ENCODING")) && is_transfer_encoding(first))) {
+            continue;
+        } else {
+            return;  // something a date event cannot carry: kept as it is
+        }
+    }
+    const std::optional<DateParts> parts = parse_date(text);
+    DateTime date;
+    if (parts) {
+        DateParts adjusted = *parts;
+        if (!omitted_year.empty() && is_digits(omitted_year) && omitted_year.size() == 4 &&
+            std::stoi(Bytes(omitted_year)) == adjusted.year)
+            adjusted.year = no_year;
+        date = to_date_time(adjusted);
+    }
+    if (!parts || !date.is_valid()) {
+        Bytes detail;
+        append_upper(line.name, detail);
+        detail += " \"" + quote_for_message(text) + '"';
+        warn(parsed.line, ReadProblem::not_a_date, std::move(detail));
+        return;
+    }
+    auto event = make_event(class_name);
+    event->m_date = date;
+    event->m_event = class_name;
+    contact.m_events.push_back(std::move(event));
+    consumed_[index] = true;
+}
+
+void Reader::read_orv_event(std::size_t index, Contact& contact) {
+    const ParsedLine& parsed = parsed_[index];
+    split_components(parsed.content.value, ';', components_);
+    const auto reject = [&] {
+        warn(parsed.line, ReadProblem::unreadable_event, quote_for_message(parsed.content.value));
+    };
+    if (components_.size() != 4) return reject();
+    const Encoding& encoding = encodings_[index];
+    Bytes class_name, kind, when, details;
+    decode_text(components_[0], encoding, class_name);
+    decode_text(components_[1], encoding, kind);
+    decode_text(components_[2], encoding, when);
+    decode_text(components_[3], encoding, details);
+    auto event = make_event(class_name);
+    if (event == nullptr) return reject();
+    if (when.empty()) {
+        event->m_date = invalid_date();
+    } else {
+        const std::optional<DateParts> parts = parse_date(when);
+        if (!parts) return reject();
+        event->m_date = to_date_time(*parts);
+        if (!event->m_date.is_valid()) return reject();
+    }
+    event->m_event = std::move(kind);
+    event->m_details = std::move(details);
+    contact.m_events.push_back(std::move(event));
+    consumed_[index] = true;
+}
+
+// The line as m_kept holds it: unchanged, unless it carries vCard 2.1's
+// quoted-printable or a character set, which 3.0 and 4.0 do not have. Then
+// the value is decoded to UTF-8, its line breaks become "\n", and the two
+// parameters go.
+Bytes Reader::kept_form(std::size_t index) {
+    const ContentLine& line = parsed_[index].content;
+    const Encoding& encoding = encodings_[index];
+    bool has_charset = false;
+    for (std::uint32_t p = 0; p < line.parameter_count; ++p)
+        has_charset = has_charset || iequals(store_.parameters[line.first_parameter + p].name, "CHARSET");
+    Bytes kept;
+    if (!encoding.quoted_printable && !has_charset) {
+        append_utf8_or_windows_1252(line.text, kept);
+        return kept;
+    }
+    if (!line.group.empty()) {
+        kept.append(line.group);
+        kept += '.';
+    }
+    kept.append(line.name);
+    for (std::uint32_t p = 0; p < line.parameter_count; ++p) {
+        const Parameter& parameter = store_.parameters[line.first_parameter + p];
+        if (iequals(parameter.name, "CHARSET")) continue;
+        if ((parameter.name.empty() || iequals(parameter.name, "ENCODING")) && parameter.value_count == 1 &&
+            is_transfer_encoding(parameter_value(parameter, 0)))
+            continue;
+        kept += ';';
+        append_utf8_or_windows_1252(parameter.text, kept);
+    }
+    kept += ':';
+    std::string_view source = line.value;
+    if (encoding.quoted_printable) {
+        scratch_.clear();
+        append_quoted_printable_decoded(line.value, scratch_);
+        source = scratch_;
+    }
+    converted_.clear();
+    append_as_utf8(source, encoding.charset, converted_);
+    for (std::size_t i = 0; i < converted_.size(); ++i) {
+        const char c = converted_[i];
+        if (c == '\r' || c == '\n') {
+            kept += "\\n";
+            if (c == '\r' && i + 1 < converted_.size() && converted_[i + 1] == '\n') ++i;
+        } else {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+void Reader::finish_card() {
+    parse_lines();
+    const std::size_t count = parsed_.size();
+    encodings_.clear();
+    for (const ParsedLine& parsed : parsed_) encodings_.push_back(encoding_of(parsed));
+    consumed_.assign(count, 0);
+
+    Contact contact;
+    bool has_content = false;
+    bool version_seen = false;
+    labels_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const ContentLine& line = parsed_[i].content;
+        if (iequals(line.name, "X-ABLABEL") && !line.group.empty()) labels_.emplace_back(line.group, i);
+    }
+    std::stable_sort(labels_.begin(), labels_.end(),
+                     [](const auto& a, const auto& b) { return icompare(a.first, b.first) < 0; });
+    detail::count_work(labels_.size() * 2);
+
+    std::ptrdiff_t first_full_name = -1, first_name = -1;
+    std::size_t full_names = 0, names = 0;
+    bool note_seen = false, is_organisation = false;
+    Bytes organisation;
+    emails_.clear();
+
+    for (std::size_t i = 0; i < count; ++i) {
+        const ParsedLine& parsed = parsed_[i];
+        const ContentLine& line = parsed.content;
+        const std::string_view name = line.name;
+        if (iequals(name, "VERSION")) {
+            consumed_[i] = true;
+            const std::string_view version = trim_blanks(line.value);
+            if (!version_seen && version != "2.1" && version != "3.0" && version != "4.0")
+                warn(parsed.line, ReadProblem::unknown_version, quote_for_message(version));
+            version_seen = true;
+            continue;
+        }
+        if (iequals(name, "PRODID")) {
+            // Says which program wrote the file; the next export writes its own.
+            consumed_[i] = true;
+            continue;
+        }
+        if (iequals(name, "BEGIN") || iequals(name, "END")) {
+            consumed_[i] = true;
+            warn(parsed.line, ReadProblem::not_a_property, quote_for_message(line.text));
+            continue;
+        }
+        has_content = true;
+        const bool is_email = iequals(name, "EMAIL"), is_phone = iequals(name, "TEL"),
+                   is_address = iequals(name, "ADR");
+        if (is_email || is_phone || is_address) {
+            consumed_[i] = true;
+            Kind kind = kind_of(line);
+            if (!line.group.empty()) {
+                const std::ptrdiff_t label = find_label(line.group);
+                if (label >= 0) {
+                    consumed_[static_cast<std::size_t>(label)] = true;
+                    Bytes text;
+                    decode_text(parsed_[static_cast<std::size_t>(label)].content.value,
+                                encodings_[static_cast<std::size_t>(label)], text);
+                    if (!text.empty()) kind.set_label(text);
+                }
+            }
+            if (is_address) {
+                split_components(line.value, ';', components_);
+                Bytes parts[7];
+                for (std::size_t c = 0; c < components_.size(); ++c) {
+                    Bytes& part = parts[std::min<std::size_t>(c, 6)];
+                    if (c > 6) part += ';';
+                    decode_text(components_[c], encodings_[i], part);
+                }
+                bool empty = true;
+                for (const Bytes& part : parts) empty = empty && part.empty();
+                if (empty) continue;
+                Address address;
+                address.po_box = std::move(parts[0]);
+                address.name_or_number = std::move(parts[1]);
+                address.street = std::move(parts[2]);
+                address.town = std::move(parts[3]);
+                address.state = std::move(parts[4]);
+                address.code = std::move(parts[5]);
+                address.country = std::move(parts[6]);
+                address.kind = format_kind(kind);
+                contact.m_addresses.push_back(std::move(address));
+                continue;
+            }
+            Bytes value;
+            decode_text(line.value, encodings_[i], value);
+            if (value.empty()) continue;
+            if (is_phone)
+                contact.m_phones.push_back(Phone{format_kind(kind), std::move(value)});
+            else
+                emails_.push_back({std::move(kind), std::move(value)});
+            continue;
+        }
+        if (iequals(name, "FN")) {
+            ++full_names;
+            if (first_full_name < 0) first_full_name = static_cast<std::ptrdiff_t>(i);
+        } else if (iequals(name, "N")) {
+            ++names;
+            if (first_name < 0) first_name = static_cast<std::ptrdiff_t>(i);
+        } else if (iequals(name, "BDAY")) {
+            read_date_event(i, birthday_name, contact);
+        } else if (is_one_of(name, {"ANNIVERSARY", "X-ANNIVERSARY", "X-EVOLUTION-ANNIVERSARY"})) {
+            read_date_event(i, anniversary_name, contact);
+        } else if (iequals(name, "X-ORV-EVENT")) {
+            read_orv_event(i, contact);
+        } else if (iequals(name, "NOTE") && !note_seen) {
+            note_seen = true;
+            consumed_[i] = true;
+            decode_text(line.value, encodings_[i], contact.m_note);
+        } else if (iequals(name, "UID") && contact.m_uid.empty()) {
+            decode_text(line.value, encodings_[i], contact.m_uid);
+            consumed_[i] = !contact.m_uid.empty();
+        } else if (iequals(name, "KIND")) {
+            is_organisation = is_organisation || iequals(trim_blanks(line.value), "org");
+        } else if (iequals(name, "ORG") && organisation.empty()) {
+            split_components(line.value, ';', components_);
+            decode_text(components_[0], encodings_[i], organisation);
+        }
+    }
+    if (!has_content) {
+        warn(card_line_, ReadProblem::empty_card);
+        return;
+    }
+
+    // The preferred e-mail address first, the others after it.
+    if (!emails_.empty()) {
+        std::size_t preferred = 0;
+        for (std::size_t e = 0; e < emails_.size(); ++e)
+            if (emails_[e].kind.is_preferred()) {
+                preferred = e;
+                break;
+            }
+        contact.m_email = std::move(emails_[preferred].address);
+        contact.m_email_kind = format_kind(emails_[preferred].kind);
+        for (std::size_t e = 0; e < emails_.size(); ++e)
+            if (e != preferred)
+                contact.m_emails.push_back(EmailAddress{format_kind(emails_[e].kind), std::move(emails_[e].address)});
+    }
+
+    // Names: N when it names someone, otherwise FN taken apart.
+    Bytes full_name_text;
+    if (first_full_name >= 0) {
+        const auto at = static_cast<std::size_t>(first_full_name);
+        decode_text(parsed_[at].content.value, encodings_[at], full_name_text);
+    }
+    bool name_has_more = false, name_is_empty = true;
+    if (first_name >= 0) {
+        const auto at = static_cast<std::size_t>(first_name);
+        split_components(parsed_[at].content.value, ';', components_);
+        Bytes parts[2];
+        for (std::size_t c = 0; c < components_.size(); ++c) {
+            Bytes part;
+            decode_text(components_[c], encodings_[at], part);
+            if (!part.empty()) {
+                name_is_empty = false;
+                if (c >= 2) name_has_more = true;
+            }
+            if (c < 2) parts[c] = std::move(part);
+        }
+        name_has_more = name_has_more || components_.size() > 5 || has_own_parameters(parsed_[at].content);
+        contact.m_last = std::move(parts[0]);
+        contact.m_first = std::move(parts[1]);
+    }
+    if (contact.m_first.empty() && contact.m_last.empty() && name_is_empty && !full_name_text.empty()) {
+        if (is_organisation || full_name_text == organisation)
+            contact.m_first = full_name_text;
+        else
+            split_full_name(full_name_text, contact.m_first, contact.m_last);
+    }
+    const bool keep_names =
+        full_names > 1 || names > 1 || name_has_more ||
+        (first_full_name >= 0 && (has_own_parameters(parsed_[static_cast<std::size_t>(first_full_name)].content) ||
+                                  full_name_text != derived_full_name(contact)));
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view name = parsed_[i].content.name;
+        if (!keep_names && (iequals(name, "FN") || iequals(name, "N"))) consumed_[i] = true;
+    }
+
+    for (std::size_t i = 0; i < count; ++i) {
+        if (consumed_[i]) continue;
+        contact.m_kept.push_back(kept_form(i));
+        if (keep_names && first_name < 0 && static_cast<std::ptrdiff_t>(i) == first_full_name) {
+            // FN that says more than the names needs an N to be checked against.
+            Bytes name = "N:";
+            append_escaped(contact.m_last, name);
+            name += ';';
+            append_escaped(contact.m_first, name);
+            name += ";;;";
+            contact.m_kept.push_back(std::move(name));
+        }
+    }
+    if (contact.m_uid.empty()) contact.m_uid = options_.make_uid ? options_.make_uid() : random_uid();
+    sink_.contact(std::move(contact), card_line_);
+}
+
+class CollectingSink final : public IReadSink {
+public:
+    explicit CollectingSink(ReadResult& result) : result_(result) {}
+    void contact(Contact&& contact, std::size_t) override { result_.contacts.push_back(std::move(contact)); }
+    void warning(ReadWarning&& warning) override { result_.warnings.push_back(std::move(warning)); }
+
+private:
+    ReadResult& result_;
+};
+
+}  // namespace
+
+Bytes ReadWarning::message() const {
+    switch (problem) {
+        case ReadProblem::card_not_closed: return "the card has no END:VCARD and was skipped";
+        case ReadProblem::empty_card: return "the card is empty and was skipped";
+        case ReadProblem::outside_card: return "text outside a card was ignored";
+        case ReadProblem::not_a_property: return "\"" + detail + "\" is not a vCard property and was ignored";
+        case ReadProblem::unknown_version: return "unknown vCard version \"" + detail + "\", read like 4.0";
+        case ReadProblem::unknown_charset:
+            return "unknown character set \"" + detail + "\", read as UTF-8 or Windows-1252";
+        case ReadProblem::not_a_date: return detail + " is not a date and was kept as text";
+        case ReadProblem::unreadable_event: return "X-ORV-EVENT \"" + detail + "\" cannot be read and was kept as text";
+    }
+    return {};
+}
+
+Bytes ReadWarning::text() const {
+    Bytes text = "line ";
+    append_decimal(line, text);
+    return text + ": " + message();
+}
+
+void read_vcards(std::string_view bytes, IReadSink& sink, const ReadOptions& options) {
+    Bytes converted;
+    if (has_utf16_bom(bytes)) {
+        converted = utf16_to_utf8(bytes);
+        bytes = converted;
+    }
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    Reader(sink, options).read(bytes);
+}
+
+ReadResult read_vcards(std::string_view bytes, const ReadOptions& options) {
+    ReadResult result;
+    CollectingSink sink(result);
+    read_vcards(bytes, sink, options);
+    return result;
+}
+
+}  // namespace orv::interchange
