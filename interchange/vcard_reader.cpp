@@ -115,8 +115,20 @@ private:
         std::size_t size;
     };
 
+    // Inside a card the warnings are given in line order once the card is
+    // done, whichever step found them.
     void warn(std::size_t line, ReadProblem problem, Bytes detail = {}) {
-        sink_.warning(ReadWarning{line, problem, std::move(detail)});
+        if (collecting_)
+            card_warnings_.push_back(ReadWarning{line, problem, std::move(detail)});
+        else
+            sink_.warning(ReadWarning{line, problem, std::move(detail)});
+    }
+    void flush_card_warnings() {
+        collecting_ = false;
+        std::stable_sort(card_warnings_.begin(), card_warnings_.end(),
+                         [](const ReadWarning& a, const ReadWarning& b) { return a.line < b.line; });
+        for (ReadWarning& warning : card_warnings_) sink_.warning(std::move(warning));
+        card_warnings_.clear();
     }
 
     void start_card(std::size_t line) {
@@ -157,8 +169,13 @@ private:
         arena_.append(text);
     }
 
+    void finish_card() {
+        collecting_ = true;
+        map_card();
+        flush_card_warnings();
+    }
     // Everything the card's lines say, mapped to one contact.
-    void finish_card();
+    void map_card();
     void parse_lines();
     Encoding encoding_of(const ParsedLine& line);
     void decode_text(std::string_view raw, const Encoding& encoding, Bytes& out);
@@ -177,6 +194,8 @@ private:
     const ReadOptions& options_;
     bool in_card_ = false;
     bool stray_ = false;
+    bool collecting_ = false;
+    std::vector<ReadWarning> card_warnings_;
     std::size_t card_line_ = 0;
     Bytes arena_;
     std::vector<StoredLine> stored_;
@@ -186,6 +205,7 @@ private:
     std::vector<ParsedLine> parsed_;
     std::vector<Encoding> encodings_;
     std::vector<char> consumed_;
+    std::vector<char> as_text_;  // kept with VALUE=text added
     std::vector<std::pair<std::string_view, std::size_t>> labels_;
     std::vector<std::string_view> components_;
     std::vector<EmailCandidate> emails_;
@@ -368,6 +388,11 @@ void Reader::read_date_event(std::size_t index, const char* class_name, Contact&
         date = to_date_time(adjusted);
     }
     if (!parts || !date.is_valid()) {
+        // Words ("April 12") say they are text, so that the written card is
+        // valid and reads back without a warning; a date form the model
+        // cannot hold ("1990", "--04") stays as it is.
+        const bool date_like = text.find_first_not_of("0123456789-TZ+:.") == Bytes::npos;
+        if (!date_like) as_text_[index] = 1;
         Bytes detail;
         append_upper(line.name, detail);
         detail += " \"" + quote_for_message(text) + '"';
@@ -421,7 +446,7 @@ Bytes Reader::kept_form(std::size_t index) {
     for (std::uint32_t p = 0; p < line.parameter_count; ++p)
         has_charset = has_charset || iequals(store_.parameters[line.first_parameter + p].name, "CHARSET");
     Bytes kept;
-    if (!encoding.quoted_printable && !has_charset) {
+    if (!encoding.quoted_printable && !has_charset && !as_text_[index]) {
         append_utf8_or_windows_1252(line.text, kept);
         return kept;
     }
@@ -439,6 +464,7 @@ Bytes Reader::kept_form(std::size_t index) {
         kept += ';';
         append_utf8_or_windows_1252(parameter.text, kept);
     }
+    if (as_text_[index]) kept += ";VALUE=text";
     kept += ':';
     std::string_view source = line.value;
     if (encoding.quoted_printable) {
@@ -460,12 +486,13 @@ Bytes Reader::kept_form(std::size_t index) {
     return kept;
 }
 
-void Reader::finish_card() {
+void Reader::map_card() {
     parse_lines();
     const std::size_t count = parsed_.size();
     encodings_.clear();
     for (const ParsedLine& parsed : parsed_) encodings_.push_back(encoding_of(parsed));
     consumed_.assign(count, 0);
+    as_text_.assign(count, 0);
 
     Contact contact;
     bool has_content = false;
@@ -640,11 +667,15 @@ void Reader::finish_card() {
         if (!keep_names && (iequals(name, "FN") || iequals(name, "N"))) consumed_[i] = true;
     }
 
-    for (std::size_t i = 0; i < count; ++i) {
-        if (consumed_[i]) continue;
-        contact.m_kept.push_back(kept_form(i));
-        if (keep_names && first_name < 0 && static_cast<std::ptrdiff_t>(i) == first_full_name) {
-            // FN that says more than the names needs an N to be checked against.
+    // The FN and N that stand for the names come first, in the order the
+    // writer puts them back, so that reading the export again gives the
+    // same contact.
+    if (keep_names) {
+        if (first_full_name >= 0) contact.m_kept.push_back(kept_form(static_cast<std::size_t>(first_full_name)));
+        if (first_name >= 0) {
+            contact.m_kept.push_back(kept_form(static_cast<std::size_t>(first_name)));
+        } else {
+            // An FN that says more than the names needs an N to be checked against.
             Bytes name = "N:";
             append_escaped(contact.m_last, name);
             name += ';';
@@ -652,6 +683,11 @@ void Reader::finish_card() {
             name += ";;;";
             contact.m_kept.push_back(std::move(name));
         }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto at = static_cast<std::ptrdiff_t>(i);
+        if (consumed_[i] || (keep_names && (at == first_full_name || at == first_name))) continue;
+        contact.m_kept.push_back(kept_form(i));
     }
     if (contact.m_uid.empty()) contact.m_uid = options_.make_uid ? options_.make_uid() : random_uid();
     sink_.contact(std::move(contact), card_line_);
