@@ -48,7 +48,7 @@ private:
 void CalendarWriter::write(const Contact& original, UnsignedLong id) {
     if (original.m_events.empty()) return;
     Contact storage;
-    const Contact& contact = as_utf8(original, storage);
+    const Contact& contact = prepared_for_writing(original, storage);
     const Bytes uid = contact_uid(contact, id);
     const Bytes name = full_name(contact);
     for (std::size_t i = 0; i < contact.m_events.size(); ++i) {

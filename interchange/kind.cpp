@@ -87,6 +87,22 @@ bool consumed_by_reader(const KindParameter& parameter) {
 
 }  // namespace
 
+bool is_plain_type_list(std::string_view text) {
+    std::string_view seen[8];
+    std::size_t count = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string_view::npos) comma = text.size();
+        const std::string_view type = text.substr(start, comma - start);
+        if (!is_type_word(type) || count == 8) return false;
+        for (std::size_t i = 0; i < count; ++i)
+            if (seen[i] == type) return false;
+        seen[count++] = type;
+        start = comma + 1;
+    }
+    return true;
+}
+
 bool is_type_word(std::string_view text) {
     if (text.empty()) return false;
     for (const char c : text)
@@ -95,6 +111,7 @@ bool is_type_word(std::string_view text) {
 }
 
 void Kind::add_type(std::string_view value) {
+    value = trim_blanks(value);
     if (value.empty()) return;
     Bytes type;
     if (is_ascii_word(value))

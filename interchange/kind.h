@@ -44,6 +44,10 @@ struct Kind {
 // A lower-case ASCII word: letters, digits and '-'.
 bool is_type_word(std::string_view text);
 
+// Distinct lower-case words joined by commas ("home,voice"): a kind that is
+// written as TYPE=<the text itself>.
+bool is_plain_type_list(std::string_view text);
+
 Bytes format_kind(const Kind& kind);
 Kind parse_kind(std::string_view text);
 

@@ -8,6 +8,8 @@
 #include "interchange/charset.h"
 #include "interchange/content_line.h"
 #include "interchange/dates.h"
+#include "interchange/event_properties.h"
+#include "interchange/kept_line.h"
 #include "interchange/kind.h"
 #include "interchange/names.h"
 #include "interchange/parameter_value.h"
@@ -56,36 +58,7 @@ bool is_base64_text(std::string_view text) {
     return true;
 }
 
-bool is_transfer_encoding(std::string_view value) {
-    return iequals(value, "QUOTED-PRINTABLE") || iequals(value, "8BIT") || iequals(value, "7BIT");
-}
-
 bool is_base64_encoding(std::string_view value) { return iequals(value, "BASE64") || iequals(value, "B"); }
-
-bool is_one_of(std::string_view name, std::initializer_list<std::string_view> names) {
-    for (const std::string_view n : names)
-        if (iequals(name, n)) return true;
-    return false;
-}
-
-std::unique_ptr<Event> make_event(std::string_view class_name) {
-    if (class_name == birthday_name) return std::make_unique<Birthday>();
-    if (class_name == meeting_name) return std::make_unique<Meeting>();
-    if (class_name == gig_name) return std::make_unique<Gig>();
-    if (class_name == anniversary_name) return std::make_unique<Anniversary>();
-    return nullptr;
-}
-
-DateTime invalid_date() {
-    DateTime date;
-    date.set_date_time(-1, -1, -1, -1, -1, -1);
-    return date;
-}
-
-struct Encoding {
-    bool quoted_printable = false;
-    Charset charset = Charset::unspecified;
-};
 
 struct ParsedLine {
     ContentLine content;
@@ -177,10 +150,8 @@ private:
     // Everything the card's lines say, mapped to one contact.
     void map_card();
     void parse_lines();
-    Encoding encoding_of(const ParsedLine& line);
-    void decode_text(std::string_view raw, const Encoding& encoding, Bytes& out);
+    void decode_text(std::string_view raw, const LineEncoding& encoding, Bytes& out);
     Kind kind_of(const ContentLine& line);
-    bool has_own_parameters(const ContentLine& line) const;
     std::ptrdiff_t find_label(std::string_view group) const;
     void read_date_event(std::size_t index, const char* class_name, Contact& contact);
     void read_orv_event(std::size_t index, Contact& contact);
@@ -203,7 +174,7 @@ private:
     // Reused from card to card.
     ParameterStore store_;
     std::vector<ParsedLine> parsed_;
-    std::vector<Encoding> encodings_;
+    std::vector<LineEncoding> encodings_;
     std::vector<char> consumed_;
     std::vector<char> as_text_;  // kept with VALUE=text added
     std::vector<std::pair<std::string_view, std::size_t>> labels_;
@@ -248,25 +219,7 @@ void Reader::parse_lines() {
     }
 }
 
-Encoding Reader::encoding_of(const ParsedLine& parsed) {
-    Encoding encoding;
-    const ContentLine& line = parsed.content;
-    for (std::uint32_t p = 0; p < line.parameter_count; ++p) {
-        const Parameter& parameter = store_.parameters[line.first_parameter + p];
-        if (parameter.name.empty() || iequals(parameter.name, "ENCODING")) {
-            for (std::uint32_t v = 0; v < parameter.value_count; ++v)
-                if (iequals(parameter_value(parameter, v), "QUOTED-PRINTABLE")) encoding.quoted_printable = true;
-        } else if (iequals(parameter.name, "CHARSET") && parameter.value_count > 0) {
-            const std::string_view name = parameter_value(parameter, 0);
-            encoding.charset = charset_from_name(name);
-            if (encoding.charset == Charset::unknown)
-                warn(parsed.line, ReadProblem::unknown_charset, quote_for_message(name));
-        }
-    }
-    return encoding;
-}
-
-void Reader::decode_text(std::string_view raw, const Encoding& encoding, Bytes& out) {
+void Reader::decode_text(std::string_view raw, const LineEncoding& encoding, Bytes& out) {
     if (!encoding.quoted_printable && (encoding.charset == Charset::unspecified || encoding.charset == Charset::utf8) &&
         is_valid_utf8(raw)) {
         append_unescaped(raw, out);
@@ -281,23 +234,6 @@ void Reader::decode_text(std::string_view raw, const Encoding& encoding, Bytes& 
     converted_.clear();
     append_as_utf8(source, encoding.charset, converted_);
     append_unescaped(converted_, out);
-}
-
-// Parameters of a property that its mapping does not already say: anything
-// but the transfer encoding and the character set.
-bool Reader::has_own_parameters(const ContentLine& line) const {
-    for (std::uint32_t p = 0; p < line.parameter_count; ++p) {
-        const Parameter& parameter = store_.parameters[line.first_parameter + p];
-        if (iequals(parameter.name, "CHARSET")) continue;
-        if (parameter.name.empty() || iequals(parameter.name, "ENCODING")) {
-            bool transfer = parameter.value_count > 0;
-            for (std::uint32_t v = 0; v < parameter.value_count; ++v)
-                transfer = transfer && is_transfer_encoding(parameter_value(parameter, v));
-            if (transfer) continue;
-        }
-        return true;
-    }
-    return false;
 }
 
 Kind Reader::kind_of(const ContentLine& line) {
@@ -355,52 +291,24 @@ std::ptrdiff_t Reader::find_label(std::string_view group) const {
 
 void Reader::read_date_event(std::size_t index, const char* class_name, Contact& contact) {
     const ParsedLine& parsed = parsed_[index];
-    const ContentLine& line = parsed.content;
     Bytes text;
-    decode_text(line.value, encodings_[index], text);
-    if (trim_blanks(text).empty()) {
-        consumed_[index] = true;
-        return;
-    }
-    std::string_view omitted_year;
-    for (std::uint32_t p = 0; p < line.parameter_count; ++p) {
-        const Parameter& parameter = store_.parameters[line.first_parameter + p];
-        const std::string_view first = parameter.value_count > 0 ? parameter_value(parameter, 0) : std::string_view();
-        if (iequals(parameter.name, "VALUE")) {
-            // VALUE=text says it is no date: kept as it is.
-            if (!is_one_of(first, {"date", "date-time", "date-and-or-time"})) return;
-        } else if (iequals(parameter.name, "X-APPLE-OMIT-YEAR")) {
-            omitted_year = first;
-        } else if (iequals(parameter.name, "CHARSET") ||
-                   ((parameter.name.empty() || iequals(parameter.name, "ENCODING")) && is_transfer_encoding(first))) {
-            continue;
-        } else {
-            return;  // something a date event cannot carry: kept as it is
+    decode_text(parsed.content.value, encodings_[index], text);
+    const DateReading reading = read_date_property(parsed.content, store_, text);
+    switch (reading.outcome) {
+        case DateOutcome::empty: consumed_[index] = true; return;
+        case DateOutcome::kept: return;
+        case DateOutcome::kept_as_text: as_text_[index] = 1; [[fallthrough]];
+        case DateOutcome::kept_not_date: {
+            Bytes detail;
+            append_upper(parsed.content.name, detail);
+            detail += " \"" + quote_for_message(text) + '"';
+            warn(parsed.line, ReadProblem::not_a_date, std::move(detail));
+            return;
         }
+        case DateOutcome::date: break;
     }
-    const std::optional<DateParts> parts = parse_date(text);
-    DateTime date;
-    if (parts) {
-        DateParts adjusted = *parts;
-        if (!omitted_year.empty() && is_digits(omitted_year) && omitted_year.size() == 4 &&
-            std::stoi(Bytes(omitted_year)) == adjusted.year)
-            adjusted.year = no_year;
-        date = to_date_time(adjusted);
-    }
-    if (!parts || !date.is_valid()) {
-        // Words ("April 12") say they are text, so that the written card is
-        // valid and reads back without a warning; a date form the model
-        // cannot hold ("1990", "--04") stays as it is.
-        const bool date_like = text.find_first_not_of("0123456789-TZ+:.") == Bytes::npos;
-        if (!date_like) as_text_[index] = 1;
-        Bytes detail;
-        append_upper(line.name, detail);
-        detail += " \"" + quote_for_message(text) + '"';
-        warn(parsed.line, ReadProblem::not_a_date, std::move(detail));
-        return;
-    }
-    auto event = make_event(class_name);
-    event->m_date = date;
+    auto event = make_event_of_class(class_name);
+    event->m_date = reading.date;
     event->m_event = class_name;
     contact.m_events.push_back(std::move(event));
     consumed_[index] = true;
@@ -409,80 +317,27 @@ void Reader::read_date_event(std::size_t index, const char* class_name, Contact&
 void Reader::read_orv_event(std::size_t index, Contact& contact) {
     const ParsedLine& parsed = parsed_[index];
     split_components(parsed.content.value, ';', components_);
-    const auto reject = [&] {
-        warn(parsed.line, ReadProblem::unreadable_event, quote_for_message(parsed.content.value));
-    };
-    if (components_.size() != 4) return reject();
-    const Encoding& encoding = encodings_[index];
-    Bytes class_name, kind, when, details;
-    decode_text(components_[0], encoding, class_name);
-    decode_text(components_[1], encoding, kind);
-    decode_text(components_[2], encoding, when);
-    decode_text(components_[3], encoding, details);
-    auto event = make_event(class_name);
-    if (event == nullptr) return reject();
-    if (when.empty()) {
-        event->m_date = invalid_date();
-    } else {
-        const std::optional<DateParts> parts = parse_date(when);
-        if (!parts) return reject();
-        event->m_date = to_date_time(*parts);
-        if (!event->m_date.is_valid()) return reject();
+    std::unique_ptr<Event> event;
+    if (components_.size() == 4) {
+        Bytes parts[4];
+        for (std::size_t c = 0; c < 4; ++c) decode_text(components_[c], encodings_[index], parts[c]);
+        event = make_orv_event(parts[0], parts[1], parts[2], parts[3]);
     }
-    event->m_event = std::move(kind);
-    event->m_details = std::move(details);
+    if (event == nullptr) {
+        warn(parsed.line, ReadProblem::unreadable_event, quote_for_message(parsed.content.value));
+        return;
+    }
     contact.m_events.push_back(std::move(event));
     consumed_[index] = true;
 }
 
-// The line as m_kept holds it: unchanged, unless it carries vCard 2.1's
-// quoted-printable or a character set, which 3.0 and 4.0 do not have. Then
-// the value is decoded to UTF-8, its line breaks become "\n", and the two
-// parameters go.
 Bytes Reader::kept_form(std::size_t index) {
     const ContentLine& line = parsed_[index].content;
-    const Encoding& encoding = encodings_[index];
-    bool has_charset = false;
-    for (std::uint32_t p = 0; p < line.parameter_count; ++p)
-        has_charset = has_charset || iequals(store_.parameters[line.first_parameter + p].name, "CHARSET");
     Bytes kept;
-    if (!encoding.quoted_printable && !has_charset && !as_text_[index]) {
+    if (!needs_kept_form(encodings_[index], as_text_[index]))
         append_utf8_or_windows_1252(line.text, kept);
-        return kept;
-    }
-    if (!line.group.empty()) {
-        kept.append(line.group);
-        kept += '.';
-    }
-    kept.append(line.name);
-    for (std::uint32_t p = 0; p < line.parameter_count; ++p) {
-        const Parameter& parameter = store_.parameters[line.first_parameter + p];
-        if (iequals(parameter.name, "CHARSET")) continue;
-        if ((parameter.name.empty() || iequals(parameter.name, "ENCODING")) && parameter.value_count == 1 &&
-            is_transfer_encoding(parameter_value(parameter, 0)))
-            continue;
-        kept += ';';
-        append_utf8_or_windows_1252(parameter.text, kept);
-    }
-    if (as_text_[index]) kept += ";VALUE=text";
-    kept += ':';
-    std::string_view source = line.value;
-    if (encoding.quoted_printable) {
-        scratch_.clear();
-        append_quoted_printable_decoded(line.value, scratch_);
-        source = scratch_;
-    }
-    converted_.clear();
-    append_as_utf8(source, encoding.charset, converted_);
-    for (std::size_t i = 0; i < converted_.size(); ++i) {
-        const char c = converted_[i];
-        if (c == '\r' || c == '\n') {
-            kept += "\\n";
-            if (c == '\r' && i + 1 < converted_.size() && converted_[i + 1] == '\n') ++i;
-        } else {
-            kept += c;
-        }
-    }
+    else
+        append_kept_form(line, store_, encodings_[index], as_text_[index], kept);
     return kept;
 }
 
@@ -490,7 +345,12 @@ void Reader::map_card() {
     parse_lines();
     const std::size_t count = parsed_.size();
     encodings_.clear();
-    for (const ParsedLine& parsed : parsed_) encodings_.push_back(encoding_of(parsed));
+    for (const ParsedLine& parsed : parsed_) {
+        encodings_.push_back(encoding_of(parsed.content, store_));
+        const LineEncoding& encoding = encodings_.back();
+        if (encoding.has_charset && encoding.charset == Charset::unknown)
+            warn(parsed.line, ReadProblem::unknown_charset, quote_for_message(encoding.charset_name));
+    }
     consumed_.assign(count, 0);
     as_text_.assign(count, 0);
 
@@ -588,19 +448,19 @@ void Reader::map_card() {
         } else if (iequals(name, "N")) {
             ++names;
             if (first_name < 0) first_name = static_cast<std::ptrdiff_t>(i);
-        } else if (iequals(name, "BDAY")) {
-            read_date_event(i, birthday_name, contact);
-        } else if (is_one_of(name, {"ANNIVERSARY", "X-ANNIVERSARY", "X-EVOLUTION-ANNIVERSARY"})) {
-            read_date_event(i, anniversary_name, contact);
+        } else if (const char* class_name = date_property_class(name)) {
+            read_date_event(i, class_name, contact);
         } else if (iequals(name, "X-ORV-EVENT")) {
             read_orv_event(i, contact);
-        } else if (iequals(name, "NOTE") && !note_seen) {
+        } else if (iequals(name, "NOTE") && !note_seen && !has_own_parameters(line, store_)) {
+            // A note in a language of its own, or one of several, stays as it is.
             note_seen = true;
             consumed_[i] = true;
             decode_text(line.value, encodings_[i], contact.m_note);
         } else if (iequals(name, "UID") && contact.m_uid.empty()) {
+            // An empty UID is dropped; the next one or a new one stands in.
             decode_text(line.value, encodings_[i], contact.m_uid);
-            consumed_[i] = !contact.m_uid.empty();
+            consumed_[i] = true;
         } else if (iequals(name, "KIND")) {
             is_organisation = is_organisation || iequals(trim_blanks(line.value), "org");
         } else if (iequals(name, "ORG") && organisation.empty()) {
@@ -648,20 +508,23 @@ void Reader::map_card() {
             }
             if (c < 2) parts[c] = std::move(part);
         }
-        name_has_more = name_has_more || components_.size() > 5 || has_own_parameters(parsed_[at].content);
+        name_has_more = name_has_more || components_.size() > 5 || has_own_parameters(parsed_[at].content, store_);
         contact.m_last = std::move(parts[0]);
         contact.m_first = std::move(parts[1]);
     }
-    if (contact.m_first.empty() && contact.m_last.empty() && name_is_empty && !full_name_text.empty()) {
+    // A card without names whose FN is its e-mail address or phone number
+    // (as the writer makes it) has no names to split off.
+    if (contact.m_first.empty() && contact.m_last.empty() && name_is_empty && !full_name_text.empty() &&
+        full_name_text != derived_full_name(contact)) {
         if (is_organisation || full_name_text == organisation)
             contact.m_first = full_name_text;
         else
             split_full_name(full_name_text, contact.m_first, contact.m_last);
     }
-    const bool keep_names =
-        full_names > 1 || names > 1 || name_has_more ||
-        (first_full_name >= 0 && (has_own_parameters(parsed_[static_cast<std::size_t>(first_full_name)].content) ||
-                                  full_name_text != derived_full_name(contact)));
+    const bool keep_names = full_names > 1 || names > 1 || name_has_more ||
+                            (first_full_name >= 0 &&
+                             (has_own_parameters(parsed_[static_cast<std::size_t>(first_full_name)].content, store_) ||
+                              full_name_text != derived_full_name(contact)));
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view name = parsed_[i].content.name;
         if (!keep_names && (iequals(name, "FN") || iequals(name, "N"))) consumed_[i] = true;

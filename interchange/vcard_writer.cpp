@@ -4,6 +4,8 @@
 #include "interchange/charset.h"
 #include "interchange/content_line.h"
 #include "interchange/dates.h"
+#include "interchange/event_properties.h"
+#include "interchange/kept_line.h"
 #include "interchange/kind.h"
 #include "interchange/line_folding.h"
 #include "interchange/names.h"
@@ -18,32 +20,46 @@ namespace {
 
 constexpr std::string_view product_id = "PRODID:-//orv//orv//EN";
 
-bool utf8(const Bytes& text) { return is_valid_utf8(text); }
-
-void convert(Bytes& text) {
-    if (is_valid_utf8(text)) return;
-    Bytes converted;
-    append_utf8_or_windows_1252(text, converted);
-    text = std::move(converted);
+// A control character no value can hold; line breaks are written as "\n"
+// in texts but cannot stand in a kept line.
+bool is_unwritable(char c, bool in_kept_line) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == 0x7F) return true;
+    if (b >= 0x20 || c == '\t') return false;
+    return in_kept_line || (c != '\r' && c != '\n');
 }
 
-bool all_utf8(const Contact& c) {
-    if (!utf8(c.m_first) || !utf8(c.m_last) || !utf8(c.m_email) || !utf8(c.m_email_kind) || !utf8(c.m_note) ||
-        !utf8(c.m_uid))
-        return false;
+bool is_clean(const Bytes& text, bool in_kept_line = false) {
+    for (const char c : text)
+        if (is_unwritable(c, in_kept_line)) return false;
+    return is_valid_utf8(text);
+}
+
+void clean(Bytes& text, bool in_kept_line = false) {
+    if (is_clean(text, in_kept_line)) return;
+    Bytes converted;
+    append_utf8_or_windows_1252(text, converted);
+    text.clear();
+    for (const char c : converted)
+        if (!is_unwritable(c, in_kept_line)) text += c;
+}
+
+bool all_clean(const Contact& c) {
+    for (const Bytes* text : {&c.m_first, &c.m_last, &c.m_email, &c.m_email_kind, &c.m_note, &c.m_uid})
+        if (!is_clean(*text)) return false;
     for (const Address& a : c.m_addresses)
-        if (!utf8(a.name_or_number) || !utf8(a.street) || !utf8(a.town) || !utf8(a.state) || !utf8(a.code) ||
-            !utf8(a.country) || !utf8(a.kind) || !utf8(a.po_box))
-            return false;
+        for (const Bytes* text :
+             {&a.name_or_number, &a.street, &a.town, &a.state, &a.code, &a.country, &a.kind, &a.po_box})
+            if (!is_clean(*text)) return false;
     for (const Phone& p : c.m_phones)
-        if (!utf8(p.m_kind) || !utf8(p.m_number)) return false;
+        if (!is_clean(p.m_kind) || !is_clean(p.m_number)) return false;
     for (const EmailAddress& e : c.m_emails)
-        if (!utf8(e.m_kind) || !utf8(e.m_address)) return false;
+        if (!is_clean(e.m_kind) || !is_clean(e.m_address)) return false;
     for (const Bytes& k : c.m_kept)
-        if (!utf8(k)) return false;
+        if (!is_clean(k, true)) return false;
     for (const auto& event : c.m_events)
         if (const auto* e = dynamic_cast<const Event*>(event.get()))
-            if (!utf8(e->m_event) || !utf8(e->m_details)) return false;
+            if (!is_clean(e->m_event) || !is_clean(e->m_details)) return false;
     return true;
 }
 
@@ -52,6 +68,25 @@ bool all_utf8(const Contact& c) {
 bool is_plain_date(const Event& event, std::string_view class_name) {
     return event.m_event == class_name && event.m_date.is_valid() && event.m_date.hour() == 0 &&
            event.m_date.minute() == 0 && event.m_date.second() == 0 && event.m_details.empty();
+}
+
+enum class KeptRole {
+    written,     // written at the end, as it stands
+    plain_note,  // a NOTE without parameters: read back as the note if there is none
+    name_slot,   // the FN or N written in place of the derived one
+    left_out,    // stale names, or nothing that can be written
+};
+
+struct KeptLine {
+    KeptRole role = KeptRole::written;
+    Bytes text;  // what is written
+    Bytes note;  // the text of a plain note
+};
+
+const Bytes* kept_slot(const std::vector<KeptLine>& kept, std::ptrdiff_t index) {
+    if (index < 0) return nullptr;
+    const KeptLine& line = kept[static_cast<std::size_t>(index)];
+    return line.role == KeptRole::name_slot ? &line.text : nullptr;
 }
 
 class Writer {
@@ -70,7 +105,9 @@ private:
         if (!name.empty()) text += " (" + name + ")";
         result_.warnings.push_back({id, text + ": " + what});
     }
-    bool is_writable(std::string_view kept) const;
+    // What becomes of each kept line, decided the way the reader would
+    // read it back from the end of the card.
+    std::vector<KeptLine> sort_kept_lines(const Contact& contact, const KeptNames& names, UnsignedLong id);
     void write_typed(std::string_view name, std::string_view kind_text, bool add_preference);
     Bytes next_group(const Contact& contact);
     void write_date(std::string_view name, const DateTime& date);
@@ -83,15 +120,90 @@ private:
     const Contact* contact_ = nullptr;
 };
 
-bool Writer::is_writable(std::string_view kept) const {
-    if (kept.find_first_of("\r\n") != std::string_view::npos) return false;
-    const std::string_view name = property_name_of(kept);
-    if (name.empty() || iequals(name, "BEGIN") || iequals(name, "END") || iequals(name, "VERSION") ||
-        iequals(name, "PRODID"))
-        return false;
-    ContentLine line;
-    ParameterStore store;
-    return parse_content_line(kept, line, store);
+std::vector<KeptLine> Writer::sort_kept_lines(const Contact& contact, const KeptNames& names, UnsignedLong id) {
+    std::vector<KeptLine> result(contact.m_kept.size());
+    for (std::size_t i = 0; i < contact.m_kept.size(); ++i) {
+        const Bytes& text = contact.m_kept[i];
+        KeptLine& kept = result[i];
+        kept.text = text;
+        const auto left_out = [&] {
+            kept.role = KeptRole::left_out;
+            Bytes shown = text.substr(0, 40);
+            warn(id, contact,
+                 "the kept line \"" + shown + (text.size() > 40 ? "...\"" : "\"") +
+                     " cannot be written into a card and was left out");
+        };
+        ContentLine line;
+        ParameterStore store;
+        if (!parse_content_line(kept.text, line, store)) {
+            left_out();
+            continue;
+        }
+        // What reading would make of quoted-printable or a CHARSET.
+        if (needs_kept_form(encoding_of(line, store), false)) {
+            Bytes normal;
+            append_kept_form(line, store, encoding_of(line, store), false, normal);
+            kept.text = std::move(normal);
+            store.clear();
+            parse_content_line(kept.text, line, store);
+        }
+        const std::string_view name = line.name;
+        const auto at = static_cast<std::ptrdiff_t>(i);
+        const bool is_name_line = iequals(name, "FN") || iequals(name, "N");
+        // FN and N say how the names were read; once the names have
+        // changed they are out of date.
+        if (is_name_line && !names.current) {
+            kept.role = KeptRole::left_out;
+            continue;
+        }
+        if (is_name_line && (at == names.full_name || at == names.name)) {
+            kept.role = KeptRole::name_slot;
+            continue;
+        }
+        // Lines that would be read as the card's structure or as a phone,
+        // an e-mail address or a postal address, which the contact holds
+        // in fields of their own.
+        if (iequals(name, "BEGIN") || iequals(name, "END") || iequals(name, "VERSION") || iequals(name, "PRODID") ||
+            iequals(name, "TEL") || iequals(name, "EMAIL") || iequals(name, "ADR")) {
+            left_out();
+            continue;
+        }
+        if (date_property_class(name) != nullptr) {
+            Bytes value;
+            append_unescaped(line.value, value);
+            const DateReading reading = read_date_property(line, store, value);
+            if (reading.outcome == DateOutcome::empty) {
+                kept.role = KeptRole::left_out;
+                continue;
+            }
+            if (reading.outcome == DateOutcome::date) {
+                left_out();
+                continue;
+            }
+            if (reading.outcome == DateOutcome::kept_as_text) {
+                Bytes marked;
+                append_kept_form(line, store, LineEncoding{}, true, marked);
+                kept.text = std::move(marked);
+            }
+            continue;
+        }
+        if (iequals(name, "X-ORV-EVENT")) {
+            std::vector<std::string_view> parts;
+            split_components(line.value, ';', parts);
+            if (parts.size() == 4) {
+                Bytes decoded[4];
+                for (std::size_t c = 0; c < 4; ++c) append_unescaped(parts[c], decoded[c]);
+                if (make_orv_event(decoded[0], decoded[1], decoded[2], decoded[3]) != nullptr) left_out();
+            }
+            continue;
+        }
+        if (iequals(name, "NOTE") && !has_own_parameters(line, store)) {
+            append_unescaped(line.value, kept.note);
+            // An empty plain note says nothing and would be read as the note.
+            kept.role = kept.note.empty() ? KeptRole::left_out : KeptRole::plain_note;
+        }
+    }
+    return result;
 }
 
 Bytes Writer::next_group(const Contact& contact) {
@@ -113,16 +225,8 @@ Bytes Writer::next_group(const Contact& contact) {
 void Writer::write_typed(std::string_view name, std::string_view kind_text, bool add_preference) {
     line_.clear();
     // The usual kinds ("cell", "home,voice") need no taking apart.
-    const bool simple = kind_text.find_first_of(";\"") == std::string_view::npos && !add_preference && [&] {
-        for (std::size_t start = 0; start <= kind_text.size();) {
-            std::size_t comma = kind_text.find(',', start);
-            if (comma == std::string_view::npos) comma = kind_text.size();
-            if (!is_type_word(kind_text.substr(start, comma - start))) return false;
-            start = comma + 1;
-        }
-        return true;
-    }();
-    if (kind_text.empty() || simple) {
+    const bool simple = is_plain_type_list(kind_text);
+    if (!add_preference && (kind_text.empty() || simple)) {
         line_.append(name);
         if (!kind_text.empty()) {
             line_ += ";TYPE=";
@@ -191,7 +295,7 @@ void Writer::write_date(std::string_view name, const DateTime& date) {
 
 void Writer::write(const Contact& original, UnsignedLong id) {
     Contact storage;
-    const Contact& contact = as_utf8(original, storage);
+    const Contact& contact = prepared_for_writing(original, storage);
     contact_ = &contact;
     group_number_ = 0;
 
@@ -203,20 +307,17 @@ void Writer::write(const Contact& original, UnsignedLong id) {
     put();
 
     const KeptNames names = find_kept_names(contact);
-    const auto kept_at = [&](std::ptrdiff_t i) -> const Bytes* {
-        if (!names.current || i < 0) return nullptr;
-        const Bytes& kept = contact.m_kept[static_cast<std::size_t>(i)];
-        return is_writable(kept) ? &kept : nullptr;
-    };
-    if (const Bytes* kept = kept_at(names.full_name)) {
-        put(*kept);
+    const std::vector<KeptLine> kept = sort_kept_lines(contact, names, id);
+
+    if (names.current && kept_slot(kept, names.full_name) != nullptr) {
+        put(*kept_slot(kept, names.full_name));
     } else {
         line_ = "FN:";
         append_escaped(derived_full_name(contact), line_);
         put();
     }
-    if (const Bytes* kept = kept_at(names.name)) {
-        put(*kept);
+    if (names.current && kept_slot(kept, names.name) != nullptr) {
+        put(*kept_slot(kept, names.name));
     } else {
         line_ = "N:";
         append_escaped(contact.m_last, line_);
@@ -292,55 +393,49 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         put();
     }
 
-    if (!contact.m_note.empty()) {
+    // Without a note of its own, the first kept plain note would be read as
+    // the note: it is written where the note goes, as the note would be.
+    Bytes note = contact.m_note;
+    for (const KeptLine& line : kept)
+        if (note.empty() && line.role == KeptRole::plain_note) note = line.note;
+    if (!note.empty()) {
         line_ = "NOTE:";
-        append_escaped(contact.m_note, line_);
+        append_escaped(note, line_);
         put();
     }
-
-    for (std::size_t i = 0; i < contact.m_kept.size(); ++i) {
-        const Bytes& kept = contact.m_kept[i];
-        const std::string_view name = property_name_of(kept);
-        const bool is_name_line = iequals(name, "FN") || iequals(name, "N");
-        // FN and N lines describe the names as they were read; once the
-        // names have changed they are out of date.
-        if (is_name_line && !names.current) continue;
-        const auto at = static_cast<std::ptrdiff_t>(i);
-        if (names.current && (at == names.full_name || at == names.name) && is_writable(kept)) continue;
-        if (!is_writable(kept)) {
-            Bytes shown;
-            for (const char c : std::string_view(kept).substr(0, 40))
-                shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-            warn(id, contact, "the kept line \"" + shown + "\" is not a vCard property and was left out");
+    bool note_taken = contact.m_note.empty();
+    for (const KeptLine& line : kept) {
+        if (line.role == KeptRole::plain_note && note_taken) {
+            note_taken = false;
             continue;
         }
-        put(kept);
+        if (line.role == KeptRole::written || line.role == KeptRole::plain_note) put(line.text);
     }
     put("END:VCARD");
 }
 
 }  // namespace
 
-const Contact& as_utf8(const Contact& contact, Contact& storage) {
-    if (all_utf8(contact)) return contact;
+const Contact& prepared_for_writing(const Contact& contact, Contact& storage) {
+    if (all_clean(contact)) return contact;
     storage = contact;
     Contact& c = storage;
-    for (Bytes* text : {&c.m_first, &c.m_last, &c.m_email, &c.m_email_kind, &c.m_note, &c.m_uid}) convert(*text);
+    for (Bytes* text : {&c.m_first, &c.m_last, &c.m_email, &c.m_email_kind, &c.m_note, &c.m_uid}) clean(*text);
     for (Address& a : c.m_addresses)
         for (Bytes* text : {&a.name_or_number, &a.street, &a.town, &a.state, &a.code, &a.country, &a.kind, &a.po_box})
-            convert(*text);
-    for (Phone& p : c.m_phones) convert(p.m_kind), convert(p.m_number);
-    for (EmailAddress& e : c.m_emails) convert(e.m_kind), convert(e.m_address);
-    for (Bytes& k : c.m_kept) convert(k);
+            clean(*text);
+    for (Phone& p : c.m_phones) clean(p.m_kind), clean(p.m_number);
+    for (EmailAddress& e : c.m_emails) clean(e.m_kind), clean(e.m_address);
+    for (Bytes& k : c.m_kept) clean(k, true);
     for (auto& event : c.m_events)
-        if (auto* e = dynamic_cast<Event*>(event.get())) convert(e->m_event), convert(e->m_details);
+        if (auto* e = dynamic_cast<Event*>(event.get())) clean(e->m_event), clean(e->m_details);
     return storage;
 }
 
 Bytes contact_uid(const Contact& contact, UnsignedLong id) {
-    if (!contact.m_uid.empty()) return contact.m_uid;
     Contact storage;
-    const Contact& c = as_utf8(contact, storage);
+    const Contact& c = prepared_for_writing(contact, storage);
+    if (!c.m_uid.empty()) return c.m_uid;
     Bytes name = "contact:";
     append_decimal(id, name);
     name += '\n' + c.m_first + '\n' + c.m_last;

@@ -38,9 +38,11 @@ WrittenText write_vcard(const Contact& contact, UnsignedLong id, VcardVersion ve
 // contact id and names: "urn:uuid:" and a name-based UUID.
 Bytes contact_uid(const Contact& contact, UnsignedLong id);
 
-// The contact with every text that is not valid UTF-8 read as Windows-1252
-// (how the Windows program stored it and how the desktop program shows it).
-// Returns `contact` itself when nothing needs converting, else `storage`.
-const Contact& as_utf8(const Contact& contact, Contact& storage);
+// The contact as it is written: every text that is not valid UTF-8 read as
+// Windows-1252 (how the Windows program stored it and how the desktop
+// program shows it), and the control characters no value may hold left out
+// (line breaks stay in texts, which write them as "\n", but not in kept
+// lines). Returns `contact` itself when nothing changes, else `storage`.
+const Contact& prepared_for_writing(const Contact& contact, Contact& storage);
 
 }  // namespace orv::interchange

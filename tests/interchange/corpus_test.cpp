@@ -196,6 +196,8 @@ const std::vector<CorpusCase>& corpus() {
     return cases;
 }
 
+void PrintTo(const CorpusCase& c, std::ostream* os) { *os << c.file; }
+
 class Corpus : public testing::TestWithParam<CorpusCase> {};
 
 TEST_P(Corpus, GivesItsContactsAndWarnings) {
