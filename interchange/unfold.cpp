@@ -33,26 +33,33 @@ bool Unfolder::next(LogicalLine& out) {
     out.line = line_ + 1;
     std::string_view current = take_physical();
     bool joined = false;
-    int quoted_printable = -1;  // not looked at yet
-    for (;;) {
-        while (pos_ < input_.size() && is_blank(input_[pos_])) {
-            const std::string_view continuation = take_physical();
-            if (!joined) {
-                joined_.assign(current);
-                joined = true;
-            }
-            joined_.append(continuation.substr(1));
-        }
-        if (joined) current = joined_;
-        if (current.empty() || current.back() != '=' || pos_ >= input_.size()) break;
-        if (quoted_printable < 0) quoted_printable = header_says_quoted_printable(current) ? 1 : 0;
-        if (quoted_printable == 0 || next_is_end_of_card()) break;
+    const auto own = [&] {
         if (!joined) {
             joined_.assign(current);
             joined = true;
         }
-        joined_.pop_back();
-        joined_.append(take_physical());
+    };
+    int quoted_printable = -1;       // not known yet
+    std::size_t colon_searched = 0;  // the header is looked for in new text only
+    while (pos_ < input_.size()) {
+        // A soft line break of quoted-printable: the next line goes on as it
+        // stands, even when it begins with a space.
+        if (!current.empty() && current.back() == '=') {
+            if (quoted_printable < 0 && current.find(':', colon_searched) != std::string_view::npos)
+                quoted_printable = header_says_quoted_printable(current) ? 1 : 0;
+            colon_searched = current.size();
+            if (quoted_printable == 1 && !next_is_end_of_card()) {
+                own();
+                joined_.pop_back();
+                joined_.append(take_physical());
+                current = joined_;
+                continue;
+            }
+        }
+        if (!is_blank(input_[pos_])) break;
+        const std::string_view continuation = take_physical();
+        own();
+        joined_.append(continuation.substr(1));
         current = joined_;
     }
     out.text = current;
