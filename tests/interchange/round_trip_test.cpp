@@ -76,22 +76,16 @@ struct AwkwardCase {
     std::vector<std::string> in_text;  // lines the 4.0 export must hold
 };
 
-Contact named(std::string first, std::string last) {
-    Contact contact;
-    contact.m_first = std::move(first);
-    contact.m_last = std::move(last);
-    return contact;
-}
-
 std::vector<AwkwardCase> awkward_cases() {
     std::vector<AwkwardCase> cases;
     const auto add = [&](const char* name, Contact contact, std::vector<std::string> lines) {
         cases.push_back({name, std::move(contact), std::move(lines)});
     };
-    add("separators_in_names", named("Ann; Marie, \\x", "Lee\nSmith"),
+    add("separators_in_names", named_contact("Ann; Marie, \\x", "Lee\nSmith"),
         {"FN:Ann\\; Marie\\, \\\\x Lee\\nSmith", "N:Lee\\nSmith;Ann\\; Marie\\, \\\\x;;;"});
-    add("windows_1252_names", named("J\xFCrgen", "M\xFCller \x80"), {"FN:Jürgen Müller €", "N:Müller €;Jürgen;;;"});
-    add("control_characters_are_left_out", named("A\x01n\x7Fn", "L\tee"), {"FN:Ann L\tee"});
+    add("windows_1252_names", named_contact("J\xFCrgen", "M\xFCller \x80"),
+        {"FN:Jürgen Müller €", "N:Müller €;Jürgen;;;"});
+    add("control_characters_are_left_out", named_contact("A\x01n\x7Fn", "L\tee"), {"FN:Ann L\tee"});
     add("no_name_but_an_email",
         [] {
             Contact c;
@@ -109,7 +103,7 @@ std::vector<AwkwardCase> awkward_cases() {
     add("nothing_at_all", Contact(), {"FN:", "N:;;;;"});
     add("empty_items_are_left_out",
         [] {
-            Contact c = named("A", "B");
+            Contact c = named_contact("A", "B");
             c.m_phones.push_back({"cell", ""});
             c.m_emails.push_back({"home", ""});
             c.m_addresses.push_back(adr("", "", "", "", "", "", "", "home"));
@@ -118,7 +112,7 @@ std::vector<AwkwardCase> awkward_cases() {
         {});
     add("kinds_a_user_typed",
         [] {
-            Contact c = named("A", "B");
+            Contact c = named_contact("A", "B");
             c.m_phones.push_back({"Work phone", "1"});
             c.m_phones.push_back({"a;b", "2"});
             c.m_phones.push_back({"HOME", "3"});
@@ -137,7 +131,7 @@ std::vector<AwkwardCase> awkward_cases() {
          "TEL;TYPE=home,work:8", "item5.TEL:9", "item5.X-ABLabel:home\\,work"});
     add("later_preferred_address",
         [] {
-            Contact c = named("A", "B");
+            Contact c = named_contact("A", "B");
             c.m_email = "first@example.org";
             c.m_emails.push_back({"work;PREF=1", "second@example.org"});
             return c;
@@ -145,7 +139,7 @@ std::vector<AwkwardCase> awkward_cases() {
         {"EMAIL;PREF=1:first@example.org", "EMAIL;TYPE=work;PREF=1:second@example.org"});
     add("further_addresses_only",
         [] {
-            Contact c = named("A", "B");
+            Contact c = named_contact("A", "B");
             c.m_emails.push_back({"home", "one@example.org"});
             c.m_emails.push_back({";PREF=1", "two@example.org"});
             return c;
@@ -153,7 +147,7 @@ std::vector<AwkwardCase> awkward_cases() {
         {"EMAIL;TYPE=home;PREF=1:one@example.org"});
     add("labels_avoid_kept_groups",
         [] {
-            Contact c = named("A", "B");
+            Contact c = named_contact("A", "B");
             c.m_kept = {"item1.X-ABRELATEDNAMES:Jane", "item1.X-ABLabel:_$!<Spouse>!$_"};
             c.m_phones.push_back({"Boat", "1"});
             return c;
@@ -161,7 +155,7 @@ std::vector<AwkwardCase> awkward_cases() {
         {"item2.TEL:1", "item2.X-ABLabel:Boat", "item1.X-ABRELATEDNAMES:Jane"});
     add("every_event_form",
         [] {
-            Contact c = named("A", "B");
+            Contact c = named_contact("A", "B");
             c.m_events.push_back(make_event("Meeting", 2024, 3, 1, 8, 30, "Meeting", "bring the slides; and, \\ more"));
             c.m_events.push_back(make_event("Birthday", 1990, 4, 12, 0, 0, "Birthday", ""));
             c.m_events.push_back(make_event("Birthday", 1985, 1, 2, 0, 0, "Birthday", ""));
@@ -181,7 +175,7 @@ std::vector<AwkwardCase> awkward_cases() {
          "X-ORV-EVENT:Meeting;Meeting;;never"});
     add("kept_lines_that_are_not_properties_are_left_out",
         [] {
-            Contact c = named("A", "B");
+            Contact c = named_contact("A", "B");
             c.m_kept = {"no colon here", "BEGIN:VCARD",       "VERSION:2.1", "TEL:12",
                         "BDAY:19900101", "X-A:line\r\nbreak", "X-GOOD:yes"};
             return c;
@@ -190,21 +184,21 @@ std::vector<AwkwardCase> awkward_cases() {
     add("stale_names_are_not_written",
         [] {
             // Read as "Dr. Ann Lee" with N Lee;Ann;;Dr.;, then renamed.
-            Contact c = named("Anna", "Lee");
+            Contact c = named_contact("Anna", "Lee");
             c.m_kept = {"FN:Dr. Ann Lee", "N:Lee;Ann;;Dr.;", "FN;LANGUAGE=fr:Docteur Ann Lee", "X-KEEP:me"};
             return c;
         }(),
         {"FN:Anna Lee", "N:Lee;Anna;;;", "X-KEEP:me"});
     add("current_names_are_written_from_the_kept_lines",
         [] {
-            Contact c = named("Ann", "Lee");
+            Contact c = named_contact("Ann", "Lee");
             c.m_kept = {"X-KEEP:me", "FN:Dr. Ann Lee", "N:Lee;Ann;;Dr.;", "FN;LANGUAGE=fr:Docteur Ann Lee"};
             return c;
         }(),
         {"FN:Dr. Ann Lee", "N:Lee;Ann;;Dr.;", "X-KEEP:me", "FN;LANGUAGE=fr:Docteur Ann Lee"});
     add("long_utf8_text_is_folded_between_characters",
         [] {
-            Contact c = named(std::string(60, 'a') + "ü€😀ü€😀ü€😀ü€😀", "B");
+            Contact c = named_contact(std::string(60, 'a') + "ü€😀ü€😀ü€😀ü€😀", "B");
             c.m_note.assign(300, 'x');
             for (int i = 0; i < 40; ++i) c.m_note += "€";
             return c;

@@ -90,6 +90,13 @@ void expect_contact(const Contact& actual, const Expected& expected, const std::
     EXPECT_EQ(actual.m_kept, expected.kept);
 }
 
+Contact named_contact(std::string first, std::string last) {
+    Contact contact;
+    contact.m_first = std::move(first);
+    contact.m_last = std::move(last);
+    return contact;
+}
+
 std::unique_ptr<IEvent> make_event(const std::string& class_name, int year, int month, int day, int hour, int minute,
                                    const std::string& kind, const std::string& details) {
     std::unique_ptr<Event> event;

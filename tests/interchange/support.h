@@ -55,6 +55,9 @@ Address adr(std::string po_box, std::string extended, std::string street, std::s
 // Field-by-field expectations, so that a failure names the field.
 void expect_contact(const Contact& actual, const Expected& expected, const std::string& where);
 
+// A contact with just these names.
+Contact named_contact(std::string first, std::string last);
+
 std::unique_ptr<IEvent> make_event(const std::string& class_name, int year, int month, int day, int hour, int minute,
                                    const std::string& kind, const std::string& details);
 
