@@ -4,6 +4,7 @@
 
 #include "interchange/ascii.h"
 #include "interchange/parameter_value.h"
+#include "serialization/work_count.h"
 
 namespace orv::interchange {
 
@@ -118,7 +119,17 @@ void Kind::add_type(std::string_view value) {
         append_lower(value, type);
     else
         type.assign(value);
-    if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(std::move(type));
+    // A handful of types is compared one by one; a card with thousands
+    // must not take quadratic time.
+    constexpr std::size_t few = 16;
+    if (types.size() < few) {
+        detail::count_work(types.size());
+        if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(std::move(type));
+        return;
+    }
+    if (seen_.empty()) seen_.insert(types.begin(), types.end());
+    detail::count_work(64 - static_cast<std::uint64_t>(__builtin_clzll(seen_.size())));
+    if (seen_.insert(type).second) types.push_back(std::move(type));
 }
 
 void Kind::set_label(std::string_view text) {

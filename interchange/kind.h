@@ -16,6 +16,7 @@
 // typed) is a label as a whole. The reader and the writer normalise in the
 // same way, so a kind survives export and import unchanged.
 
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct Kind {
     void set_label(std::string_view text);
     // PREF=1 or the type "pref".
     bool is_preferred() const;
+
+private:
+    // The types seen, once there are too many to compare one by one.
+    std::set<Bytes> seen_;
 };
 
 // A lower-case ASCII word: letters, digits and '-'.

@@ -362,9 +362,10 @@ void Reader::map_card() {
         const ContentLine& line = parsed_[i].content;
         if (iequals(line.name, "X-ABLABEL") && !line.group.empty()) labels_.emplace_back(line.group, i);
     }
-    std::stable_sort(labels_.begin(), labels_.end(),
-                     [](const auto& a, const auto& b) { return icompare(a.first, b.first) < 0; });
-    detail::count_work(labels_.size() * 2);
+    std::stable_sort(labels_.begin(), labels_.end(), [](const auto& a, const auto& b) {
+        detail::count_work(1);
+        return icompare(a.first, b.first) < 0;
+    });
 
     std::ptrdiff_t first_full_name = -1, first_name = -1;
     std::size_t full_names = 0, names = 0;

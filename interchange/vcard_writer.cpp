@@ -1,5 +1,7 @@
 #include "interchange/vcard_writer.h"
 
+#include <algorithm>
+
 #include "interchange/ascii.h"
 #include "interchange/charset.h"
 #include "interchange/content_line.h"
@@ -99,11 +101,15 @@ private:
     void put() { append_folded(line_, result_.text); }
     void put(std::string_view line) { append_folded(line, result_.text); }
     void warn(UnsignedLong id, const Contact& contact, const Bytes& what) {
-        Bytes text = "contact ";
-        append_decimal(id, text);
-        const Bytes name = full_name(contact);
-        if (!name.empty()) text += " (" + name + ")";
-        result_.warnings.push_back({id, text + ": " + what});
+        if (warned_name_ != &contact) {
+            warned_name_ = &contact;
+            warning_prefix_ = "contact ";
+            append_decimal(id, warning_prefix_);
+            const Bytes name = full_name(contact);
+            if (!name.empty()) warning_prefix_ += " (" + name + ")";
+            warning_prefix_ += ": ";
+        }
+        result_.warnings.push_back({id, warning_prefix_ + what});
     }
     // What becomes of each kept line, decided the way the reader would
     // read it back from the end of the card.
@@ -118,6 +124,10 @@ private:
     Bytes value_;  // the escaped value of the line being composed
     unsigned group_number_ = 0;
     const Contact* contact_ = nullptr;
+    std::vector<Bytes> kept_groups_;  // upper case, sorted; made on the first label
+    bool kept_groups_known_ = false;
+    const Contact* warned_name_ = nullptr;
+    Bytes warning_prefix_;
 };
 
 std::vector<KeptLine> Writer::sort_kept_lines(const Contact& contact, const KeptNames& names, UnsignedLong id) {
@@ -206,17 +216,26 @@ std::vector<KeptLine> Writer::sort_kept_lines(const Contact& contact, const Kept
     return result;
 }
 
+// The next "itemN" that no kept line uses as its group.
 Bytes Writer::next_group(const Contact& contact) {
+    if (!kept_groups_known_) {
+        kept_groups_known_ = true;
+        for (const Bytes& kept : contact.m_kept) {
+            const std::size_t end = kept.find_first_of(";:");
+            const std::size_t dot = kept.rfind('.', end);
+            if (dot == Bytes::npos || end == Bytes::npos) continue;
+            Bytes group;
+            append_upper(std::string_view(kept).substr(0, dot), group);
+            kept_groups_.push_back(std::move(group));
+        }
+        std::sort(kept_groups_.begin(), kept_groups_.end());
+    }
     for (;;) {
         Bytes group = "item";
         append_decimal(++group_number_, group);
-        bool taken = false;
-        for (const Bytes& kept : contact.m_kept) {
-            const std::size_t dot = kept.find('.');
-            const std::size_t end = kept.find_first_of(";:");
-            if (dot != Bytes::npos && dot < end && iequals(std::string_view(kept).substr(0, dot), group)) taken = true;
-        }
-        if (!taken) return group;
+        Bytes upper;
+        append_upper(group, upper);
+        if (!std::binary_search(kept_groups_.begin(), kept_groups_.end(), upper)) return group;
     }
 }
 
@@ -298,6 +317,8 @@ void Writer::write(const Contact& original, UnsignedLong id) {
     const Contact& contact = prepared_for_writing(original, storage);
     contact_ = &contact;
     group_number_ = 0;
+    kept_groups_.clear();
+    kept_groups_known_ = false;
 
     put("BEGIN:VCARD");
     put(version_ == VcardVersion::v4_0 ? "VERSION:4.0" : "VERSION:3.0");

@@ -1,3 +1,7 @@
+#!/usr/bin/env python3
+"""Writes the corpus files of this folder (run it here). They are kept in git;
+the script records how the ones with exact bytes were made: CR LF or LF line
+ends, Windows-1252, ISO-8859-1 and UTF-16 text."""
 import os
 def w(name, text, crlf=True, encoding='utf-8'):
     data = text.encode(encoding) if isinstance(text, str) else text
