@@ -94,14 +94,4 @@ bool parse_content_line(std::string_view text, ContentLine& line, ParameterStore
     return true;
 }
 
-bool header_says_quoted_printable(std::string_view text) {
-    const void* colon = std::memchr(text.data(), ':', text.size());
-    const std::size_t end = colon == nullptr ? text.size() : static_cast<const char*>(colon) - text.data();
-    detail::count_work(end);
-    constexpr std::string_view needle = "QUOTED-PRINTABLE";
-    for (std::size_t i = 0; i + needle.size() <= end; ++i)
-        if (to_upper(text[i]) == 'Q' && iequals(text.substr(i, needle.size()), needle)) return true;
-    return false;
-}
-
 }  // namespace orv::interchange

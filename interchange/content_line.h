@@ -42,8 +42,4 @@ struct ContentLine {
 // added to the store.
 bool parse_content_line(std::string_view text, ContentLine& line, ParameterStore& store);
 
-// Bounded scan of the part before the value, for the line unfolder: does the
-// line ask for quoted-printable?
-bool header_says_quoted_printable(std::string_view text);
-
 }  // namespace orv::interchange

@@ -2,6 +2,7 @@
 
 #include "interchange/ascii.h"
 #include "interchange/quoted_printable.h"
+#include "interchange/text_escape.h"
 
 namespace orv::interchange {
 
@@ -68,15 +69,7 @@ void append_kept_form(const ContentLine& line, const ParameterStore& store, cons
     }
     Bytes converted;
     append_as_utf8(source, encoding.charset, converted);
-    for (std::size_t i = 0; i < converted.size(); ++i) {
-        const char c = converted[i];
-        if (c == '\r' || c == '\n') {
-            out += "\\n";
-            if (c == '\r' && i + 1 < converted.size() && converted[i + 1] == '\n') ++i;
-        } else {
-            out += c;
-        }
-    }
+    append_line_breaks_escaped(converted, out);
 }
 
 }  // namespace orv::interchange

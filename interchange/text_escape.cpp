@@ -27,21 +27,21 @@ void append_unescaped(std::string_view raw, Bytes& out) {
     std::size_t i = 0;
     while (i < raw.size()) {
         std::size_t run = i;
-        while (run < raw.size() && raw[run] != '\\' && raw[run] != '\r' && raw[run] != '\n') ++run;
+        while (run < raw.size() && !special[static_cast<unsigned char>(raw[run])]) ++run;
         out.append(raw.data() + i, run - i);
         if (run == raw.size()) break;
         const char c = raw[run];
-        if (c == '\r') {
-            out += '\n';
-            i = run + (run + 1 < raw.size() && raw[run + 1] == '\n' ? 2 : 1);
-        } else if (c == '\n') {
-            out += '\n';
+        if (c == ',' || c == ';') {
+            out += c;
             i = run + 1;
+        } else if (c != '\\') {
+            i = run + 1;  // a control character no text can hold
         } else if (run + 1 == raw.size()) {
             out += '\\';
             i = run + 1;
         } else {
             const char next = raw[run + 1];
+            i = run + 2;
             switch (next) {
                 case '\\':
                 case ',':
@@ -49,11 +49,12 @@ void append_unescaped(std::string_view raw, Bytes& out) {
                 case 'n':
                 case 'N': out += '\n'; break;
                 default:
+                    // Not an escape: the backslash stays, and what follows
+                    // is read as usual.
                     out += '\\';
-                    out += next;
+                    i = run + 1;
                     break;
             }
-            i = run + 2;
         }
     }
 }
@@ -93,6 +94,23 @@ void append_escaped(std::string_view text, Bytes& out) {
                 if (i < text.size() && text[i] == '\n') ++i;
                 break;
             default: break;  // a control character: left out
+        }
+    }
+}
+
+}  // namespace orv::interchange
+
+namespace orv::interchange {
+
+void append_line_breaks_escaped(std::string_view text, Bytes& out) {
+    detail::count_work(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out += "\\n";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += c;
         }
     }
 }

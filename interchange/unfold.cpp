@@ -4,6 +4,7 @@
 
 #include "interchange/ascii.h"
 #include "interchange/content_line.h"
+#include "interchange/kept_line.h"
 #include "serialization/work_count.h"
 
 namespace orv::interchange {
@@ -28,6 +29,28 @@ bool Unfolder::next_is_end_of_card() const {
     return iequals(rest, "END:VCARD");
 }
 
+namespace {
+
+bool is_control(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b < 0x20 && c != '\t') || b == 0x7F;
+}
+
+bool has_control(std::string_view text) {
+    for (const char c : text)
+        if (is_control(c)) return true;
+    return false;
+}
+
+// Control characters (but TAB) cannot stand in a content line: they are
+// dropped before anything reads the line, so that no step sees them.
+void append_clean(std::string_view text, Bytes& out) {
+    for (const char c : text)
+        if (!is_control(c)) out += c;
+}
+
+}  // namespace
+
 bool Unfolder::next(LogicalLine& out) {
     if (pos_ >= input_.size()) return false;
     out.line = line_ + 1;
@@ -35,23 +58,35 @@ bool Unfolder::next(LogicalLine& out) {
     bool joined = false;
     const auto own = [&] {
         if (!joined) {
-            joined_.assign(current);
+            joined_.clear();
+            append_clean(current, joined_);
             joined = true;
         }
     };
+    if (has_control(current)) {
+        own();
+        current = joined_;
+    }
     int quoted_printable = -1;       // not known yet
     std::size_t colon_searched = 0;  // the header is looked for in new text only
     while (pos_ < input_.size()) {
         // A soft line break of quoted-printable: the next line goes on as it
         // stands, even when it begins with a space.
         if (!current.empty() && current.back() == '=') {
-            if (quoted_printable < 0 && current.find(':', colon_searched) != std::string_view::npos)
-                quoted_printable = header_says_quoted_printable(current) ? 1 : 0;
+            // Read the parameters once the header is complete, exactly as the
+            // reader will: a parameter that merely looks alike must not join
+            // lines.
+            if (quoted_printable < 0 && current.find(':', colon_searched) != std::string_view::npos) {
+                ContentLine line;
+                ParameterStore store;
+                quoted_printable =
+                    parse_content_line(current, line, store) && encoding_of(line, store).quoted_printable ? 1 : 0;
+            }
             colon_searched = current.size();
             if (quoted_printable == 1 && !next_is_end_of_card()) {
                 own();
                 joined_.pop_back();
-                joined_.append(take_physical());
+                append_clean(take_physical(), joined_);
                 current = joined_;
                 continue;
             }
@@ -59,7 +94,7 @@ bool Unfolder::next(LogicalLine& out) {
         if (!is_blank(input_[pos_])) break;
         const std::string_view continuation = take_physical();
         own();
-        joined_.append(continuation.substr(1));
+        append_clean(continuation.substr(1), joined_);
         current = joined_;
     }
     out.text = current;

@@ -3,7 +3,8 @@
 // or a tab continues the one before it (RFC 6350 3.2; the one white-space
 // character is removed). A quoted-printable line of vCard 2.1 that ends in
 // '=' continues on the next line as it stands (a soft line break), except
-// that END:VCARD is never swallowed. Lines end in LF or CR LF.
+// that END:VCARD is never swallowed. Lines end in LF or CR LF. Control
+// characters other than TAB are dropped: no content line can hold them.
 
 #include <cstddef>
 #include <string_view>

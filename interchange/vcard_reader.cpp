@@ -34,8 +34,6 @@ Bytes quote_for_message(std::string_view text) {
         while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
     Bytes quoted;
     append_utf8_or_windows_1252(text.substr(0, end), quoted);
-    for (char& c : quoted)
-        if ((static_cast<unsigned char>(c) < 0x20) || c == 0x7F) c = '?';
     if (end < text.size()) quoted += "...";
     return quoted;
 }
@@ -233,6 +231,13 @@ void Reader::decode_text(std::string_view raw, const LineEncoding& encoding, Byt
     }
     converted_.clear();
     append_as_utf8(source, encoding.charset, converted_);
+    if (encoding.quoted_printable) {
+        // Decoded line breaks are line breaks of the text.
+        scratch_.clear();
+        append_line_breaks_escaped(converted_, scratch_);
+        append_unescaped(scratch_, out);
+        return;
+    }
     append_unescaped(converted_, out);
 }
 

@@ -339,9 +339,18 @@ const std::vector<MessageCase>& message_cases() {
           "line 4: \";TYPE=x:y\" is not a vCard property and was ignored",
           "line 5: \"TEL;X Y=1:2\" is not a vCard property and was ignored"},
          1},
-        {"long_lines_are_quoted_shortly_and_control_characters_shown_as_question_marks",
+        // Control characters are dropped before anything reads a line.
+        {"long_lines_are_quoted_shortly",
          "BEGIN:VCARD\nFN:A\n\x01" + Bytes(50, 'x') + "\nEND:VCARD\n",
-         {"line 3: \"?" + std::string(39, 'x') + "...\" is not a vCard property and was ignored"},
+         {"line 3: \"" + std::string(40, 'x') + "...\" is not a vCard property and was ignored"},
+         1},
+        {"control_characters_are_dropped_from_lines",
+         "BEGIN:VCARD\nFN:A" + Bytes(1, '\0') +
+             "n\x1b"
+             "n\nB\x01"
+             "DAY:soon\nEND:VC\x7f"
+             "ARD\n",
+         {"line 3: BDAY \"soon\" is not a date and was kept as text"},
          1},
         {"nested_end_is_not_a_property",
          "BEGIN:VCARD\nFN:A\nBEGIN:VCALENDAR\nEND:VCALENDAR\nEND:VCARD\n",
