@@ -19,6 +19,14 @@ constexpr std::array<bool, 256> make_special() {
 }
 constexpr std::array<bool, 256> special = make_special();
 
+// Bytes that append_unescaped must look at.
+constexpr std::array<bool, 256> make_unescape_special() {
+    std::array<bool, 256> table = make_special();
+    table[','] = table[';'] = false;
+    return table;
+}
+constexpr std::array<bool, 256> unescape_special = make_unescape_special();
+
 }  // namespace
 
 void append_unescaped(std::string_view raw, Bytes& out) {
@@ -27,14 +35,11 @@ void append_unescaped(std::string_view raw, Bytes& out) {
     std::size_t i = 0;
     while (i < raw.size()) {
         std::size_t run = i;
-        while (run < raw.size() && !special[static_cast<unsigned char>(raw[run])]) ++run;
+        while (run < raw.size() && !unescape_special[static_cast<unsigned char>(raw[run])]) ++run;
         out.append(raw.data() + i, run - i);
         if (run == raw.size()) break;
         const char c = raw[run];
-        if (c == ',' || c == ';') {
-            out += c;
-            i = run + 1;
-        } else if (c != '\\') {
+        if (c != '\\') {
             i = run + 1;  // a control character no text can hold
         } else if (run + 1 == raw.size()) {
             out += '\\';

@@ -1,5 +1,6 @@
 #include "interchange/unfold.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "interchange/ascii.h"
@@ -36,9 +37,22 @@ bool is_control(char c) {
     return (b < 0x20 && c != '\t') || b == 0x7F;
 }
 
+// Eight bytes at a time: a word with no byte below 0x20 and none of 0x7F
+// needs no closer look (TAB, allowed, is looked at byte by byte).
 bool has_control(std::string_view text) {
-    for (const char c : text)
-        if (is_control(c)) return true;
+    constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        const std::uint64_t low = (word - 0x20 * ones) & ~word & highs;
+        const std::uint64_t del = word ^ (0x7F * ones);
+        if ((low | ((del - ones) & ~del & highs)) == 0) continue;
+        for (std::size_t j = i; j < i + 8; ++j)
+            if (is_control(text[j])) return true;
+    }
+    for (; i < text.size(); ++i)
+        if (is_control(text[i])) return true;
     return false;
 }
 
@@ -98,6 +112,7 @@ bool Unfolder::next(LogicalLine& out) {
         current = joined_;
     }
     out.text = current;
+    out.in_input = !joined;
     return true;
 }
 

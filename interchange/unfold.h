@@ -14,8 +14,9 @@
 namespace orv::interchange {
 
 struct LogicalLine {
-    std::string_view text;  // valid until the next call of next()
+    std::string_view text;  // valid until the next call of next(), or as long as the input when in_input
     std::size_t line = 0;   // 1-based number of its first physical line
+    bool in_input = false;  // text is a part of the input itself
 };
 
 class Unfolder {

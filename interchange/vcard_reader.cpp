@@ -1,6 +1,7 @@
 #include "interchange/vcard_reader.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <utility>
 
@@ -58,13 +59,82 @@ bool is_base64_text(std::string_view text) {
 
 bool is_base64_encoding(std::string_view value) { return iequals(value, "BASE64") || iequals(value, "B"); }
 
+// The properties the reader maps, told apart once per line.
+enum class Property {
+    other,
+    version,
+    prodid,
+    structure,
+    email,
+    phone,
+    address,
+    full_name,
+    name,
+    date,
+    orv_event,
+    note,
+    uid,
+    kind,
+    organisation
+};
+
+Property classify(std::string_view name) {
+    if (name.empty()) return Property::other;
+    switch (to_upper(name[0])) {
+        case 'A':
+            if (iequals(name, "ADR")) return Property::address;
+            if (iequals(name, "ANNIVERSARY")) return Property::date;
+            break;
+        case 'B':
+            if (iequals(name, "BDAY")) return Property::date;
+            if (iequals(name, "BEGIN")) return Property::structure;
+            break;
+        case 'E':
+            if (iequals(name, "EMAIL")) return Property::email;
+            if (iequals(name, "END")) return Property::structure;
+            break;
+        case 'F':
+            if (iequals(name, "FN")) return Property::full_name;
+            break;
+        case 'K':
+            if (iequals(name, "KIND")) return Property::kind;
+            break;
+        case 'N':
+            if (iequals(name, "N")) return Property::name;
+            if (iequals(name, "NOTE")) return Property::note;
+            break;
+        case 'O':
+            if (iequals(name, "ORG")) return Property::organisation;
+            break;
+        case 'P':
+            if (iequals(name, "PRODID")) return Property::prodid;
+            break;
+        case 'T':
+            if (iequals(name, "TEL")) return Property::phone;
+            break;
+        case 'U':
+            if (iequals(name, "UID")) return Property::uid;
+            break;
+        case 'V':
+            if (iequals(name, "VERSION")) return Property::version;
+            break;
+        case 'X':
+            if (iequals(name, "X-ORV-EVENT")) return Property::orv_event;
+            if (date_property_class(name) != nullptr) return Property::date;
+            break;
+        default: break;
+    }
+    return Property::other;
+}
+
 struct ParsedLine {
     ContentLine content;
     std::size_t line = 0;
 };
 
 struct EmailCandidate {
-    Kind kind;
+    Bytes kind;
+    bool preferred;
     Bytes address;
 };
 
@@ -73,6 +143,7 @@ public:
     Reader(IReadSink& sink, const ReadOptions& options) : sink_(sink), options_(options) {}
 
     void read(std::string_view input) {
+        input_utf8_ = is_valid_utf8(input);
         Unfolder unfolder(input);
         LogicalLine logical;
         while (unfolder.next(logical)) take(logical);
@@ -80,8 +151,11 @@ public:
     }
 
 private:
+    // A line of the card being read: a part of the input, or (when it was
+    // folded) a copy in the arena.
     struct StoredLine {
         std::size_t line;
+        const char* data;  // null: at `offset` in the arena
         std::size_t offset;
         std::size_t size;
     };
@@ -107,6 +181,7 @@ private:
         card_line_ = line;
         arena_.clear();
         stored_.clear();
+        base64_joins_.clear();
     }
 
     void take(const LogicalLine& logical) {
@@ -136,8 +211,12 @@ private:
             stray_ = false;
             return;
         }
-        stored_.push_back({logical.line, arena_.size(), text.size()});
-        arena_.append(text);
+        if (logical.in_input) {
+            stored_.push_back({logical.line, text.data(), 0, text.size()});
+        } else {
+            stored_.push_back({logical.line, nullptr, arena_.size(), text.size()});
+            arena_.append(text);
+        }
     }
 
     void finish_card() {
@@ -150,6 +229,7 @@ private:
     void parse_lines();
     void decode_text(std::string_view raw, const LineEncoding& encoding, Bytes& out);
     Kind kind_of(const ContentLine& line);
+    bool plain_kind(const ContentLine& line, Bytes& text, bool& preferred);
     std::ptrdiff_t find_label(std::string_view group) const;
     void read_date_event(std::size_t index, const char* class_name, Contact& contact);
     void read_orv_event(std::size_t index, Contact& contact);
@@ -168,12 +248,15 @@ private:
     std::size_t card_line_ = 0;
     Bytes arena_;
     std::vector<StoredLine> stored_;
+    std::deque<Bytes> base64_joins_;  // lines of vCard 2.1 base64 joined to the line before
+    bool input_utf8_ = false;         // the whole input is UTF-8: no value needs checking
 
     // Reused from card to card.
     ParameterStore store_;
     std::vector<ParsedLine> parsed_;
     std::vector<LineEncoding> encodings_;
     std::vector<char> consumed_;
+    std::vector<Property> properties_;
     std::vector<char> as_text_;  // kept with VALUE=text added
     std::vector<std::pair<std::string_view, std::size_t>> labels_;
     std::vector<std::string_view> components_;
@@ -187,7 +270,9 @@ void Reader::parse_lines() {
     std::ptrdiff_t previous_parsed = -1;  // stored index of the last line that parsed
     for (std::size_t s = 0; s < stored_.size(); ++s) {
         const StoredLine& stored = stored_[s];
-        const std::string_view text(arena_.data() + stored.offset, stored.size);
+        const std::string_view text = stored.data != nullptr
+                                          ? std::string_view(stored.data, stored.size)
+                                          : std::string_view(arena_.data() + stored.offset, stored.size);
         ParsedLine parsed;
         parsed.line = stored.line;
         if (parse_content_line(text, parsed.content, store_)) {
@@ -206,9 +291,8 @@ void Reader::parse_lines() {
                         base64 = base64 || is_base64_encoding(parameter_value(parameter, v));
             }
             if (base64) {
-                // The stored lines lie one after the other in the arena.
-                before.value = std::string_view(before.value.data(), before.value.size() + text.size());
-                before.text = std::string_view(before.text.data(), before.text.size() + text.size());
+                const Bytes& joined = base64_joins_.emplace_back(Bytes(before.text) + Bytes(text));
+                parse_content_line(joined, before, store_);
                 previous_parsed = static_cast<std::ptrdiff_t>(s);
                 continue;
             }
@@ -219,7 +303,7 @@ void Reader::parse_lines() {
 
 void Reader::decode_text(std::string_view raw, const LineEncoding& encoding, Bytes& out) {
     if (!encoding.quoted_printable && (encoding.charset == Charset::unspecified || encoding.charset == Charset::utf8) &&
-        is_valid_utf8(raw)) {
+        (input_utf8_ || is_valid_utf8(raw))) {
         append_unescaped(raw, out);
         return;
     }
@@ -239,6 +323,57 @@ void Reader::decode_text(std::string_view raw, const LineEncoding& encoding, Byt
         return;
     }
     append_unescaped(converted_, out);
+}
+
+// The kind of the usual lines (TEL;TYPE=cell, EMAIL;INTERNET;HOME) made
+// straight away: TYPE values and bare values that are ASCII words, and
+// nothing else. Gives what format_kind(kind_of(line)) would.
+bool Reader::plain_kind(const ContentLine& line, Bytes& text, bool& preferred) {
+    text.clear();
+    const auto add = [&](std::string_view value) {
+        value = trim_blanks(value);
+        if (value.empty()) return true;
+        if (!is_name(value)) return false;
+        const std::size_t start = text.size();
+        if (start > 0) text += ',';
+        append_lower(value, text);
+        const std::string_view added = std::string_view(text).substr(start + (start > 0));
+        // Once only: compare with the words before it.
+        for (std::size_t at = 0; at < start;) {
+            std::size_t comma = text.find(',', at);
+            if (comma == Bytes::npos || comma > start) comma = start;
+            if (std::string_view(text).substr(at, comma - at) == added) {
+                text.resize(start);
+                return true;
+            }
+            at = comma + 1;
+        }
+        preferred = preferred || added == "pref";
+        return true;
+    };
+    for (std::uint32_t p = 0; p < line.parameter_count; ++p) {
+        const Parameter& parameter = store_.parameters[line.first_parameter + p];
+        if (is_encoding_parameter(parameter, store_)) continue;
+        if (parameter.name.empty()) {
+            const std::string_view value = parameter_value(parameter, 0);
+            if (is_base64_encoding(value) || !add(value)) return false;
+        } else if (iequals(parameter.name, "TYPE")) {
+            for (std::uint32_t v = 0; v < parameter.value_count; ++v) {
+                const std::string_view value = parameter_value(parameter, v);
+                for (std::size_t start = 0; start <= value.size();) {
+                    std::size_t comma = value.find(',', start);
+                    if (comma == std::string_view::npos) comma = value.size();
+                    if (!add(value.substr(start, comma - start))) return false;
+                    start = comma + 1;
+                }
+            }
+        } else {
+            return false;
+        }
+        // Many types take the general way, which does not compare them all.
+        if (text.size() > 200) return false;
+    }
+    return true;
 }
 
 Kind Reader::kind_of(const ContentLine& line) {
@@ -339,7 +474,9 @@ void Reader::read_orv_event(std::size_t index, Contact& contact) {
 Bytes Reader::kept_form(std::size_t index) {
     const ContentLine& line = parsed_[index].content;
     Bytes kept;
-    if (!needs_kept_form(encodings_[index], as_text_[index]))
+    if (!needs_kept_form(encodings_[index], as_text_[index]) && input_utf8_)
+        kept.assign(line.text);
+    else if (!needs_kept_form(encodings_[index], as_text_[index]))
         append_utf8_or_windows_1252(line.text, kept);
     else
         append_kept_form(line, store_, encodings_[index], as_text_[index], kept);
@@ -372,6 +509,22 @@ void Reader::map_card() {
         return icompare(a.first, b.first) < 0;
     });
 
+    // What each line is, and room for the fields the card fills.
+    properties_.clear();
+    std::size_t phones = 0, addresses = 0, emails = 0, events = 0;
+    for (const ParsedLine& parsed : parsed_) {
+        const Property property = classify(parsed.content.name);
+        properties_.push_back(property);
+        phones += property == Property::phone;
+        addresses += property == Property::address;
+        emails += property == Property::email;
+        events += property == Property::date || property == Property::orv_event;
+    }
+    contact.m_phones.reserve(phones);
+    contact.m_addresses.reserve(addresses);
+    contact.m_events.reserve(events);
+    if (emails > 1) contact.m_emails.reserve(emails - 1);
+
     std::ptrdiff_t first_full_name = -1, first_name = -1;
     std::size_t full_names = 0, names = 0;
     bool note_seen = false, is_organisation = false;
@@ -381,8 +534,8 @@ void Reader::map_card() {
     for (std::size_t i = 0; i < count; ++i) {
         const ParsedLine& parsed = parsed_[i];
         const ContentLine& line = parsed.content;
-        const std::string_view name = line.name;
-        if (iequals(name, "VERSION")) {
+        const Property property = properties_[i];
+        if (property == Property::version) {
             consumed_[i] = true;
             const std::string_view version = trim_blanks(line.value);
             if (!version_seen && version != "2.1" && version != "3.0" && version != "4.0")
@@ -390,31 +543,37 @@ void Reader::map_card() {
             version_seen = true;
             continue;
         }
-        if (iequals(name, "PRODID")) {
+        if (property == Property::prodid) {
             // Says which program wrote the file; the next export writes its own.
             consumed_[i] = true;
             continue;
         }
-        if (iequals(name, "BEGIN") || iequals(name, "END")) {
+        if (property == Property::structure) {
             consumed_[i] = true;
             warn(parsed.line, ReadProblem::not_a_property, quote_for_message(line.text));
             continue;
         }
         has_content = true;
-        const bool is_email = iequals(name, "EMAIL"), is_phone = iequals(name, "TEL"),
-                   is_address = iequals(name, "ADR");
+        const bool is_email = property == Property::email, is_phone = property == Property::phone,
+                   is_address = property == Property::address;
         if (is_email || is_phone || is_address) {
             consumed_[i] = true;
-            Kind kind = kind_of(line);
+            Bytes label;
             if (!line.group.empty()) {
-                const std::ptrdiff_t label = find_label(line.group);
-                if (label >= 0) {
-                    consumed_[static_cast<std::size_t>(label)] = true;
-                    Bytes text;
-                    decode_text(parsed_[static_cast<std::size_t>(label)].content.value,
-                                encodings_[static_cast<std::size_t>(label)], text);
-                    if (!text.empty()) kind.set_label(text);
+                const std::ptrdiff_t at = find_label(line.group);
+                if (at >= 0) {
+                    consumed_[static_cast<std::size_t>(at)] = true;
+                    decode_text(parsed_[static_cast<std::size_t>(at)].content.value,
+                                encodings_[static_cast<std::size_t>(at)], label);
                 }
+            }
+            Bytes kind_text;
+            bool preferred = false;
+            if (!label.empty() || !plain_kind(line, kind_text, preferred)) {
+                Kind kind = kind_of(line);
+                if (!label.empty()) kind.set_label(label);
+                kind_text = format_kind(kind);
+                preferred = kind.is_preferred();
             }
             if (is_address) {
                 split_components(line.value, ';', components_);
@@ -427,7 +586,7 @@ void Reader::map_card() {
                 bool empty = true;
                 for (const Bytes& part : parts) empty = empty && part.empty();
                 if (empty) continue;
-                Address address;
+                Address& address = contact.m_addresses.emplace_back();
                 address.po_box = std::move(parts[0]);
                 address.name_or_number = std::move(parts[1]);
                 address.street = std::move(parts[2]);
@@ -435,43 +594,52 @@ void Reader::map_card() {
                 address.state = std::move(parts[4]);
                 address.code = std::move(parts[5]);
                 address.country = std::move(parts[6]);
-                address.kind = format_kind(kind);
-                contact.m_addresses.push_back(std::move(address));
+                address.kind = std::move(kind_text);
                 continue;
             }
             Bytes value;
             decode_text(line.value, encodings_[i], value);
             if (value.empty()) continue;
             if (is_phone)
-                contact.m_phones.push_back(Phone{format_kind(kind), std::move(value)});
+                contact.m_phones.push_back(Phone{std::move(kind_text), std::move(value)});
             else
-                emails_.push_back({std::move(kind), std::move(value)});
+                emails_.push_back({std::move(kind_text), preferred, std::move(value)});
             continue;
         }
-        if (iequals(name, "FN")) {
-            ++full_names;
-            if (first_full_name < 0) first_full_name = static_cast<std::ptrdiff_t>(i);
-        } else if (iequals(name, "N")) {
-            ++names;
-            if (first_name < 0) first_name = static_cast<std::ptrdiff_t>(i);
-        } else if (const char* class_name = date_property_class(name)) {
-            read_date_event(i, class_name, contact);
-        } else if (iequals(name, "X-ORV-EVENT")) {
-            read_orv_event(i, contact);
-        } else if (iequals(name, "NOTE") && !note_seen && !has_own_parameters(line, store_)) {
-            // A note in a language of its own, or one of several, stays as it is.
-            note_seen = true;
-            consumed_[i] = true;
-            decode_text(line.value, encodings_[i], contact.m_note);
-        } else if (iequals(name, "UID") && contact.m_uid.empty()) {
-            // An empty UID is dropped; the next one or a new one stands in.
-            decode_text(line.value, encodings_[i], contact.m_uid);
-            consumed_[i] = true;
-        } else if (iequals(name, "KIND")) {
-            is_organisation = is_organisation || iequals(trim_blanks(line.value), "org");
-        } else if (iequals(name, "ORG") && organisation.empty()) {
-            split_components(line.value, ';', components_);
-            decode_text(components_[0], encodings_[i], organisation);
+        switch (property) {
+            case Property::full_name:
+                ++full_names;
+                if (first_full_name < 0) first_full_name = static_cast<std::ptrdiff_t>(i);
+                break;
+            case Property::name:
+                ++names;
+                if (first_name < 0) first_name = static_cast<std::ptrdiff_t>(i);
+                break;
+            case Property::date: read_date_event(i, date_property_class(line.name), contact); break;
+            case Property::orv_event: read_orv_event(i, contact); break;
+            case Property::note:
+                // A note in a language of its own, or one of several, stays as it is.
+                if (!note_seen && !has_own_parameters(line, store_)) {
+                    note_seen = true;
+                    consumed_[i] = true;
+                    decode_text(line.value, encodings_[i], contact.m_note);
+                }
+                break;
+            case Property::uid:
+                // An empty UID is dropped; the next one or a new one stands in.
+                if (contact.m_uid.empty()) {
+                    decode_text(line.value, encodings_[i], contact.m_uid);
+                    consumed_[i] = true;
+                }
+                break;
+            case Property::kind: is_organisation = is_organisation || iequals(trim_blanks(line.value), "org"); break;
+            case Property::organisation:
+                if (organisation.empty()) {
+                    split_components(line.value, ';', components_);
+                    decode_text(components_[0], encodings_[i], organisation);
+                }
+                break;
+            default: break;
         }
     }
     if (!has_content) {
@@ -483,15 +651,15 @@ void Reader::map_card() {
     if (!emails_.empty()) {
         std::size_t preferred = 0;
         for (std::size_t e = 0; e < emails_.size(); ++e)
-            if (emails_[e].kind.is_preferred()) {
+            if (emails_[e].preferred) {
                 preferred = e;
                 break;
             }
         contact.m_email = std::move(emails_[preferred].address);
-        contact.m_email_kind = format_kind(emails_[preferred].kind);
+        contact.m_email_kind = std::move(emails_[preferred].kind);
         for (std::size_t e = 0; e < emails_.size(); ++e)
             if (e != preferred)
-                contact.m_emails.push_back(EmailAddress{format_kind(emails_[e].kind), std::move(emails_[e].address)});
+                contact.m_emails.push_back(EmailAddress{std::move(emails_[e].kind), std::move(emails_[e].address)});
     }
 
     // Names: N when it names someone, otherwise FN taken apart.
@@ -607,6 +775,14 @@ void read_vcards(std::string_view bytes, IReadSink& sink, const ReadOptions& opt
 
 ReadResult read_vcards(std::string_view bytes, const ReadOptions& options) {
     ReadResult result;
+    // Room for the cards there seem to be, so that the contacts are not
+    // moved again and again; never more than a real card's size allows.
+    std::size_t cards = 0;
+    for (std::size_t at = bytes.find("BEGIN:VCARD"); at != std::string_view::npos;
+         at = bytes.find("BEGIN:VCARD", at + 11))
+        ++cards;
+    detail::count_work(bytes.size());
+    result.contacts.reserve(std::min(cards, bytes.size() / 128));
     CollectingSink sink(result);
     read_vcards(bytes, sink, options);
     return result;

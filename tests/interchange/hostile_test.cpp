@@ -287,6 +287,20 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     [](const testing::TestParamInfo<HostileCase>& each) { return std::string(each.param.name); });
 
+// The collecting reader makes room for the cards it finds: a million BEGIN
+// lines must not make it reserve a million contacts.
+TEST(HostileCollect, BeginLinesDoNotReserveAContactEach) {
+    const Bytes text = repeated("BEGIN:VCARD\r\n", million) + repeated("END:VCARD\r\n", million);
+    detail::work_units = 0;
+    const std::size_t base = live_bytes;
+    peak_bytes = live_bytes;
+    const ReadResult result = read_vcards(text);
+    EXPECT_TRUE(result.contacts.empty());
+    EXPECT_EQ(result.warnings.size(), 2u);
+    EXPECT_LE(static_cast<double>(peak_bytes - base), 4.0 * static_cast<double>(text.size()));
+    EXPECT_LE(static_cast<double>(detail::work_units), work_per_byte * static_cast<double>(text.size()));
+}
+
 // Writing back what such input gives is linear as well: a contact with a
 // million labelled phones and as many kept grouped lines.
 TEST(HostileWrite, ManyLabelsBesideManyKeptGroups) {
