@@ -9,7 +9,7 @@ for what in "$@"; do
     build) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libx11-dev fonts-dejavu-core) ;;
     test)  packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libx11-dev fonts-dejavu-core
                       libgtest-dev locales-all poppler-utils python3-vobject python3-icalendar) ;;
-    bench) packages+=(libbenchmark-dev libcereal-dev libboost-serialization-dev libpugixml-dev
+    bench) packages+=(libbenchmark-dev libcereal-dev libboost-serialization-dev libpugixml-dev python3-vobject
                       libxml2-dev libexpat1-dev valgrind) ;;
     fuzz)  packages+=(clang libclang-rt-14-dev) ;;
     *) echo "deps.sh: unknown step '$what'" >&2; exit 2 ;;
