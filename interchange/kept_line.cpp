@@ -21,10 +21,11 @@ LineEncoding encoding_of(const ContentLine& line, const ParameterStore& store) {
     LineEncoding encoding;
     for (std::uint32_t p = 0; p < line.parameter_count; ++p) {
         const Parameter& parameter = store.parameters[line.first_parameter + p];
+        // A list of encodings is no encoding the reader undoes, so it is
+        // neither decoded nor dropped.
         if (parameter.name.empty() || iequals(parameter.name, "ENCODING")) {
-            for (std::uint32_t v = 0; v < parameter.value_count; ++v)
-                if (iequals(store.values[parameter.first_value + v], "QUOTED-PRINTABLE"))
-                    encoding.quoted_printable = true;
+            if (parameter.value_count == 1 && iequals(store.values[parameter.first_value], "QUOTED-PRINTABLE"))
+                encoding.quoted_printable = true;
         } else if (iequals(parameter.name, "CHARSET")) {
             encoding.has_charset = true;
             if (parameter.value_count > 0) {

@@ -4,6 +4,19 @@
 // property it does not map, verbatim, in the contact's m_kept, and reports
 // what it had to skip with the line where it found it. Work and memory are
 // linear in the input.
+//
+// What goes where: N's family and given name to m_last and m_first (an FN
+// without N is split at its last space, an organisation's FN is the first
+// name); the preferred EMAIL (PREF=1 or TYPE=pref, else the first) to
+// m_email and m_email_kind, the others to m_emails; TEL to m_phones; ADR to
+// m_addresses (post office box to po_box, extended address to
+// name_or_number, then street, locality to town, region to state, postal
+// code to code, country); BDAY to a Birthday, ANNIVERSARY (X-ANNIVERSARY,
+// X-EVOLUTION-ANNIVERSARY) to an Anniversary, a date without year as year
+// 1604; X-ORV-EVENT to the event it names; the first NOTE without
+// parameters to m_note; the first UID to m_uid. What the kinds hold is in
+// kind.h. Everything else goes to m_kept, and so do FN and N when they say
+// more than the names.
 
 #include <cstddef>
 #include <functional>
@@ -38,7 +51,7 @@ struct ReadWarning {
 };
 
 struct ReadOptions {
-    // Makes the UID of a card that has none.
+    // Makes the UID of a card that has none; random_uid() when empty.
     std::function<Bytes()> make_uid;
 };
 

@@ -114,6 +114,8 @@ const std::vector<FormCase>& form_cases() {
          [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"X-NICK:Jörg\\ni"}); }},
         {"kept_line_with_a_charset", card("ORG;CHARSET=ISO-8859-1:Soci\xE9t\xE9"),
          [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"ORG:Société"}); }},
+        {"list_of_encodings_is_no_encoding", card("X-A;ENCODING=QUOTED-PRINTABLE,B:a=3Db"),
+         [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"X-A;ENCODING=QUOTED-PRINTABLE,B:a=3Db"}); }},
         {"base64_kept_as_it_is", card("PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\n SkZJ"),
          [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJ"}); }},
         {"utf8_byte_order_mark", "\xEF\xBB\xBF" + card("N:Lee;Ann"),
