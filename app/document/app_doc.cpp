@@ -1,5 +1,7 @@
 #include "app/document/app_doc.h"
 
+#include <unistd.h>
+
 #include <new>
 #include <utility>
 
@@ -8,6 +10,7 @@
 #include "app/document/file_read.h"
 #include "app/document/file_save.h"
 #include "app/document/message_box.h"
+#include "app/document/vdir_book.h"
 #include "model/book_file.h"
 #include "model/registrations.h"
 #include "serialization/error.h"
@@ -48,6 +51,8 @@ bool CAppDoc::OnOpenDocument(const QString& path) {
     m_contacts.clear();
     m_disk = FileIdentity();
     try {
+        if (KindOfFile(path) == FileKind::Folder) return OpenVdir(path);
+        m_vdir.reset();
         orv::Bytes bytes;
         FileIdentity identity;
         if (!ReadWholeFile(path, bytes, &identity)) {
@@ -68,11 +73,13 @@ bool CAppDoc::OnOpenDocument(const QString& path) {
 
 bool CAppDoc::OnSaveDocument(const QString& path) {
     try {
+        if (SavesAsVdir(path)) return SaveVdir(path);
         // The whole text exists before the file is touched, so a failure
         // while it is made leaves the file as it was.
         orv::StringOutput output;
         orv::save_book(m_contacts, output);
         if (!SaveText(path, output.view())) return false;
+        m_vdir.reset();
         SetModifiedFlag(false);
         return true;
     } catch (const std::bad_alloc&) {
@@ -143,7 +150,14 @@ bool CAppDoc::LockForChange(const QString& path) {
     SaveTarget target;
     QString message;
     auto lock = std::make_unique<BookLock>();
-    if (!FindSaveTarget(path, target, message) || !lock->Acquire(path, target.file, m_lockWait, message)) {
+    // A vdir book's lock goes beside its index, inside the folder.
+    const bool folder = KindOfFile(path) == FileKind::Folder;
+    if (folder && access(FollowSymlinks(path).constData(), W_OK | X_OK) != 0) {
+        ShowMessage(FolderNotWritableMessage(path, FollowSymlinks(path)));
+        return false;
+    }
+    const QString file = folder ? PathFromBytes(VdirBook::IndexFile(FollowSymlinks(path))) : path;
+    if (!FindSaveTarget(file, target, message) || !lock->Acquire(path, target.file, m_lockWait, message)) {
         ShowMessage(message);
         return false;
     }
@@ -155,6 +169,7 @@ void CAppDoc::ReleaseLock() { m_lock.reset(); }
 
 DiskState CAppDoc::CheckDisk() {
     if (GetPathName().isEmpty()) return DiskState::Unchanged;
+    if (m_vdir) return m_vdir->CheckDisk();
     return CompareWithDisk(GetPathName(), m_disk);
 }
 

@@ -1,0 +1,71 @@
+#pragma once
+// The contact ids of a vdir book, kept in a small index file in the folder
+// (".orv-ids": no ".vcf" at its end, so vdirsyncer and khard pass it by).
+//
+// A vCard has no place for our numeric ids, and ids derived from the cards
+// alone (say, by sorting the UIDs) would shift whenever a card arrives from
+// the server whose UID sorts before others: yesterday's `orv edit 7` would
+// change another contact today. The index maps each UID to the id it was
+// given once; a UID never seen gets the next id, and an id once given is not
+// given to another UID while the index remembers it.
+//
+// The text: a first line "orv contact ids 1", a line "next N" (the lowest id
+// never given), then "ID<TAB>UID" lines, UIDs with \\ \t \n \r escaped.
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "serialization/types.h"
+
+class VdirIds {
+public:
+    static constexpr std::string_view file_name = ".orv-ids";
+
+    // Reads an index text. False, with the line and what is wrong, when it is
+    // not one; the index is then empty.
+    bool Parse(std::string_view text, QString& problem);
+
+    // Ids for contacts read in this order, by UID: each UID takes the ids the
+    // index gives it, in the order given (one UID can stand on several
+    // cards); a UID beyond those takes its card's `hint` when the index has
+    // never given that id, and otherwise the next id. `hints` (0 for none)
+    // runs beside `uids`.
+    std::vector<orv::UnsignedLong> Assign(const std::vector<orv::Bytes>& uids,
+                                          const std::vector<orv::UnsignedLong>& hints);
+    // Whether the last Assign gave an id that the index did not hold.
+    bool GaveNewIds() const { return m_gaveNew; }
+
+    // The index once the folder holds `contacts` (id, UID): theirs, and the
+    // entries of UIDs that were not read from the folder (`read`), so that a
+    // card that could not be read, or that another program added meanwhile,
+    // keeps its id. Entries of UIDs that were read and are no longer among
+    // the contacts were deleted here and go.
+    void Update(const std::vector<std::pair<orv::UnsignedLong, orv::Bytes>>& contacts,
+                const std::set<orv::Bytes>& read);
+
+    std::string Text() const;
+    orv::UnsignedLong Next() const { return m_next; }
+
+private:
+    struct Entry {
+        orv::UnsignedLong id = 0;
+        orv::Bytes uid;
+    };
+
+    void Add(orv::UnsignedLong id, const orv::Bytes& uid);
+    void Index();
+
+    std::vector<Entry> m_entries;
+    std::map<orv::Bytes, std::vector<std::size_t>> m_byUid;  // entry numbers in file order
+    std::set<orv::UnsignedLong> m_ids;
+    orv::UnsignedLong m_next = 1;
+    bool m_gaveNew = false;
+};
