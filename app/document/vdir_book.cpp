@@ -235,8 +235,8 @@ public:
         FileIdentity written;
     };
 
-    BatchWriter(int folder, QByteArray folder_bytes, QString folder_path)
-        : folder_(folder), folder_bytes_(std::move(folder_bytes)), folder_path_(std::move(folder_path)) {}
+    BatchWriter(QByteArray folder_bytes, QString folder_path)
+        : folder_bytes_(std::move(folder_bytes)), folder_path_(std::move(folder_path)) {}
 
     // Writes the items; `done` is called for each one in place. False with the
     // message at the first failure (the items before it stay written).
@@ -295,7 +295,6 @@ private:
         return false;
     }
 
-    int folder_;
     QByteArray folder_bytes_;
     QString folder_path_;
 };
@@ -319,10 +318,10 @@ VdirIds read_index(int folder, std::string& text, QString& problem) {
 
 QByteArray index_name() { return QByteArray(VdirIds::file_name.data(), qsizetype(VdirIds::file_name.size())); }
 
-bool write_index(int folder, const QByteArray& folder_bytes, const QString& folder_path, const std::string& text,
+bool write_index(const QByteArray& folder_bytes, const QString& folder_path, const std::string& text,
                  QString& message) {
     QByteArray name = index_name();
-    BatchWriter writer(folder, folder_bytes, folder_path);
+    BatchWriter writer(folder_bytes, folder_path);
     std::vector<BatchWriter::Item> items{{&name, false, text, {}}};
     return writer.Write(
         items, [](BatchWriter::Item&) {}, message);
@@ -401,9 +400,19 @@ bool VdirBook::Read(const QString& folder, orv::ContactBook& book, const VdirAcc
         if (reuse != nullptr) {
             const auto old = reuse->find(name);
             struct stat info {};
-            if (old != reuse->end() && !old->second.empty() &&
-                fstatat(folder_fd.get(), name.constData(), &info, 0) == 0 &&
-                same_status(old->second.front().card.identity, info)) {
+            orv::Bytes bytes;
+            QString reason;
+            bool as_it_was = old != reuse->end() && !old->second.empty() &&
+                             fstatat(folder_fd.get(), name.constData(), &info, 0) == 0 &&
+                             same_status(old->second.front().card.identity, info);
+            // A new time alone (a touch) is no change either.
+            if (!as_it_was && old != reuse->end() && !old->second.empty() &&
+                read_at(folder_fd.get(), name, bytes, info, reason) &&
+                ContentHash(bytes) == old->second.front().card.identity.hash) {
+                as_it_was = true;
+                for (Kept& kept : old->second) kept.card.identity = IdentityOf(folder_bytes + '/' + name, info, bytes);
+            }
+            if (as_it_was) {
                 for (Kept& kept : old->second) {
                     if (!kept.card.shared) single_cards.insert({kept.contact.m_uid, kept.card.hash});
                     cards.push_back(std::move(kept));
@@ -437,9 +446,7 @@ bool VdirBook::Read(const QString& folder, orv::ContactBook& book, const VdirAcc
                 reason = MessageText(warning.text());
                 break;
             }
-        if (reason.isEmpty() && read.contacts.empty())
-            reason = read.warnings.empty() ? QStringLiteral("there is no vCard in it")
-                                           : MessageText(read.warnings.front().text());
+        if (reason.isEmpty() && read.contacts.empty()) reason = QStringLiteral("there is no vCard in it");
         if (!reason.isEmpty()) {
             problems << QStringLiteral("Cannot read %1: %2. The file is left as it is.")
                             .arg(DisplayPath(path_in(folder_bytes, name)), reason);
@@ -475,12 +482,13 @@ bool VdirBook::Read(const QString& folder, orv::ContactBook& book, const VdirAcc
         if (cards[i].card.shared && single_cards.count({cards[i].contact.m_uid, cards[i].card.hash}) != 0)
             keep[i] = false;
 
-    std::vector<orv::Bytes> uids;
+    std::vector<orv::Bytes> uids, files;
     std::vector<orv::UnsignedLong> kept_hints;
     std::set<orv::Bytes> read_uids;
     for (std::size_t i = 0; i < cards.size(); ++i) {
         if (!keep[i]) continue;
         uids.push_back(cards[i].contact.m_uid);
+        files.push_back(cards[i].card.file.toStdString());
         kept_hints.push_back(hints[i]);
         read_uids.insert(cards[i].contact.m_uid);
     }
@@ -488,7 +496,7 @@ bool VdirBook::Read(const QString& folder, orv::ContactBook& book, const VdirAcc
     std::string index_text;
     QString index_problem;
     VdirIds ids = read_index(folder_fd.get(), index_text, index_problem);
-    std::vector<orv::UnsignedLong> given = ids.Assign(uids, kept_hints);
+    std::vector<orv::UnsignedLong> given = ids.Assign(uids, files, kept_hints);
     if (recordIds && (ids.GaveNewIds() || !index_problem.isEmpty()) && !uids.empty()) {
         // Recorded with the lock held, from the index as it is then, so that
         // two programs opening the folder at once give the same ids.
@@ -502,15 +510,15 @@ bool VdirBook::Read(const QString& folder, orv::ContactBook& book, const VdirAcc
         if (locked) {
             QString again;
             ids = read_index(folder_fd.get(), index_text, again);
-            given = ids.Assign(uids, kept_hints);
-            std::vector<std::pair<orv::UnsignedLong, orv::Bytes>> contacts;
+            given = ids.Assign(uids, files, kept_hints);
+            std::vector<VdirIds::Card> contacts;
             for (std::size_t i = 0; i < uids.size(); ++i)
-                if (given[i] != 0) contacts.emplace_back(given[i], uids[i]);
+                if (given[i] != 0) contacts.push_back({given[i], uids[i], files[i]});
             ids.Update(contacts, read_uids);
             const std::string text = ids.Text();
             // A folder that cannot take the index still opens; its ids are
             // given the same way the next time.
-            if (text != index_text) (void)write_index(folder_fd.get(), folder_bytes, folder, text, ignored);
+            if (text != index_text) (void)write_index(folder_bytes, folder, text, ignored);
         }
     }
 
@@ -726,7 +734,7 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
     std::vector<BatchWriter::Item> items;
     items.reserve(writes.size());
     for (Planned& planned : writes) items.push_back({&planned.name, planned.fresh, planned.text, {}});
-    BatchWriter writer(folder_fd.get(), folder_bytes, folder);
+    BatchWriter writer(folder_bytes, folder);
     std::size_t done = 0;
     const bool written = writer.Write(
         items,
@@ -765,15 +773,15 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
     std::string index_text;
     QString index_problem;
     VdirIds ids = read_index(folder_fd.get(), index_text, index_problem);
-    std::vector<std::pair<orv::UnsignedLong, orv::Bytes>> contacts;
+    std::vector<VdirIds::Card> contacts;
     std::set<orv::Bytes> uids;
     for (const auto& [id, contact] : book) {
-        contacts.emplace_back(id, contact.m_uid);
+        contacts.push_back({id, contact.m_uid, next[id].file.toStdString()});
         uids.insert(contact.m_uid);
     }
     ids.Update(contacts, read_uids);
     const std::string text = ids.Text();
-    if (text != index_text && !write_index(folder_fd.get(), folder_bytes, folder, text, message)) {
+    if (text != index_text && !write_index(folder_bytes, folder, text, message)) {
         keep_progress();
         return false;
     }

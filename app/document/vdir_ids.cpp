@@ -80,13 +80,16 @@ bool VdirIds::Parse(std::string_view text, QString& problem) {
             continue;
         }
         const std::size_t tab = line.find('\t');
+        const std::size_t second = tab == std::string_view::npos ? tab : line.find('\t', tab + 1);
         const std::optional<orv::UnsignedLong> id =
             tab == std::string_view::npos ? std::nullopt : number(line.substr(0, tab));
         const std::optional<orv::Bytes> uid =
-            tab == std::string_view::npos ? std::nullopt : unescaped(line.substr(tab + 1));
-        if (!id || !uid) return fail("not an id, a TAB and a UID");
+            tab == std::string_view::npos ? std::nullopt : unescaped(line.substr(tab + 1, second - tab - 1));
+        const std::optional<orv::Bytes> file =
+            second == std::string_view::npos ? orv::Bytes() : unescaped(line.substr(second + 1));
+        if (!id || !uid || !file) return fail("not an id, a TAB and a UID");
         if (m_ids.count(*id) != 0) return fail("an id given twice");
-        Add(*id, *uid);
+        Add({*id, *uid, *file});
     }
     if (!seen_next) return fail(line_number == 0 ? "the file is empty" : "the next id is missing");
     Index();
@@ -94,19 +97,28 @@ bool VdirIds::Parse(std::string_view text, QString& problem) {
 }
 
 std::vector<orv::UnsignedLong> VdirIds::Assign(const std::vector<orv::Bytes>& uids,
+                                               const std::vector<orv::Bytes>& files,
                                                const std::vector<orv::UnsignedLong>& hints) {
     m_gaveNew = false;
     std::vector<orv::UnsignedLong> ids(uids.size(), 0);
     std::set<orv::UnsignedLong> taken;
-    std::map<orv::Bytes, std::size_t> seen;
-    for (std::size_t i = 0; i < uids.size(); ++i) {
-        const auto found = m_byUid.find(uids[i]);
-        if (found == m_byUid.end()) continue;
-        const std::size_t occurrence = seen[uids[i]]++;
-        if (occurrence >= found->second.size()) continue;
-        const Entry& entry = m_entries[found->second[occurrence]];
-        ids[i] = entry.id;
-        taken.insert(entry.id);
+    std::set<std::size_t> used;  // entries
+    // The entry of the card's own file, then the UID's entries in order.
+    for (const bool by_file : {true, false}) {
+        for (std::size_t i = 0; i < uids.size(); ++i) {
+            const auto found = m_byUid.find(uids[i]);
+            if (ids[i] != 0 || found == m_byUid.end()) continue;
+            for (const std::size_t entry : found->second) {
+                if (used.count(entry) != 0) continue;
+                if (by_file &&
+                    (m_entries[entry].file.empty() || i >= files.size() || m_entries[entry].file != files[i]))
+                    continue;
+                used.insert(entry);
+                ids[i] = m_entries[entry].id;
+                taken.insert(ids[i]);
+                break;
+            }
+        }
     }
     // A card made by this program in another folder suggests the id it had
     // there, so that one contact keeps one id on every device as long as
@@ -129,18 +141,22 @@ std::vector<orv::UnsignedLong> VdirIds::Assign(const std::vector<orv::Bytes>& ui
     return ids;
 }
 
-void VdirIds::Update(const std::vector<std::pair<orv::UnsignedLong, orv::Bytes>>& contacts,
-                     const std::set<orv::Bytes>& read) {
+void VdirIds::Update(const std::vector<Card>& contacts, const std::set<orv::Bytes>& read) {
     std::vector<Entry> entries;
     entries.reserve(contacts.size());
     std::set<orv::UnsignedLong> ids;
-    for (const auto& [id, uid] : contacts) {
-        entries.push_back({id, uid});
-        ids.insert(id);
+    for (const Card& contact : contacts) {
+        entries.push_back(contact);
+        ids.insert(contact.id);
     }
     for (const Entry& entry : m_entries)
         if (read.count(entry.uid) == 0 && ids.insert(entry.id).second) entries.push_back(entry);
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
+    // The file tells apart only the cards of one UID.
+    std::map<orv::Bytes, int> cards;
+    for (const Entry& entry : entries) ++cards[entry.uid];
+    for (Entry& entry : entries)
+        if (cards[entry.uid] == 1) entry.file.clear();
     m_entries = std::move(entries);
     Index();
 }
@@ -152,14 +168,18 @@ std::string VdirIds::Text() const {
         text += std::to_string(entry.id);
         text += '\t';
         append_escaped(text, entry.uid);
+        if (!entry.file.empty()) {
+            text += '\t';
+            append_escaped(text, entry.file);
+        }
         text += '\n';
     }
     return text;
 }
 
-void VdirIds::Add(orv::UnsignedLong id, const orv::Bytes& uid) {
-    m_entries.push_back({id, uid});
-    m_ids.insert(id);
+void VdirIds::Add(Entry entry) {
+    m_ids.insert(entry.id);
+    m_entries.push_back(std::move(entry));
 }
 
 void VdirIds::Index() {

@@ -9,8 +9,11 @@
 // given once; a UID never seen gets the next id, and an id once given is not
 // given to another UID while the index remembers it.
 //
-// The text: a first line "orv contact ids 1", a line "next N" (the lowest id
-// never given), then "ID<TAB>UID" lines, UIDs with \\ \t \n \r escaped.
+// The text: a first line "orv contact ids 1", a line "next N" (where the
+// search for a new id begins), then "ID<TAB>UID" lines, UIDs with \\ \t \n
+// \r escaped. A UID on several cards (which vdirsyncer would refuse, but a
+// folder can hold) has the file of each card as a third field, so that the
+// cards keep their ids apart.
 
 #include <QString>
 
@@ -33,12 +36,12 @@ public:
     // not one; the index is then empty.
     bool Parse(std::string_view text, QString& problem);
 
-    // Ids for contacts read in this order, by UID: each UID takes the ids the
-    // index gives it, in the order given (one UID can stand on several
-    // cards); a UID beyond those takes its card's `hint` when the index has
-    // never given that id, and otherwise the next id. `hints` (0 for none)
-    // runs beside `uids`.
-    std::vector<orv::UnsignedLong> Assign(const std::vector<orv::Bytes>& uids,
+    // Ids for the cards read, by UID: each UID takes the ids the index gives
+    // it (for a UID on several cards, the entry of the card's file first,
+    // then the others in order); a card beyond those takes its `hint` when
+    // the index has not given that id, and otherwise the next id. `files`
+    // and `hints` (0 for none) run beside `uids`.
+    std::vector<orv::UnsignedLong> Assign(const std::vector<orv::Bytes>& uids, const std::vector<orv::Bytes>& files,
                                           const std::vector<orv::UnsignedLong>& hints);
     // Whether the last Assign gave an id that the index did not hold.
     bool GaveNewIds() const { return m_gaveNew; }
@@ -48,19 +51,20 @@ public:
     // card that could not be read, or that another program added meanwhile,
     // keeps its id. Entries of UIDs that were read and are no longer among
     // the contacts were deleted here and go.
-    void Update(const std::vector<std::pair<orv::UnsignedLong, orv::Bytes>>& contacts,
-                const std::set<orv::Bytes>& read);
+    struct Card {
+        orv::UnsignedLong id = 0;
+        orv::Bytes uid;
+        orv::Bytes file;
+    };
+    void Update(const std::vector<Card>& contacts, const std::set<orv::Bytes>& read);
 
     std::string Text() const;
     orv::UnsignedLong Next() const { return m_next; }
 
 private:
-    struct Entry {
-        orv::UnsignedLong id = 0;
-        orv::Bytes uid;
-    };
+    using Entry = Card;  // the file only where the UID is on several cards
 
-    void Add(orv::UnsignedLong id, const orv::Bytes& uid);
+    void Add(Entry entry);
     void Index();
 
     std::vector<Entry> m_entries;
