@@ -620,7 +620,7 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
         orv::UnsignedLong id = 0;
         QByteArray name;
         bool fresh = false;
-        orv::Bytes text;  // as written, with the id suggestion for a new file
+        orv::Bytes text;  // as written, with the id suggestion
         std::size_t hash = 0;
         VcardVersion version = VcardVersion::v4_0;
     };
@@ -723,8 +723,11 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
             }
         }
         taken.insert(planned.name);
-        planned.text = with_hint(planned.text, planned.id);
     }
+    // Every card written says which id it has here, for a folder that meets
+    // it first (another device's): not part of the contact, so it never makes
+    // a card count as changed.
+    for (Planned& planned : writes) planned.text = with_hint(planned.text, planned.id);
     // New files first, then the changed ones, then the removals: stopped at
     // any moment, the save leaves every contact in a complete file.
     std::stable_sort(writes.begin(), writes.end(),

@@ -57,8 +57,9 @@ class VdirBook {
 public:
     // The index file of the folder, beside which the book's lock goes.
     static QByteArray IndexFile(const QByteArray& folder);
-    // A contact's suggested id travels with the card it was first written
-    // as: "X-ORV-ID:7".
+    // The id a contact has where its card was last written travels with the
+    // card, "X-ORV-ID:7", so that a folder that meets the card first gives it
+    // the same id if it can: one contact, one id on every device.
     static constexpr std::string_view id_property = "X-ORV-ID";
 
     // Reads the folder into `book` (emptied first). False, with the message,

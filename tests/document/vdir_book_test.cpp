@@ -158,7 +158,9 @@ TEST_F(VdirTest, SaveWritesOnlyWhatChangedAndKeepsNamesAndUnknownProperties) {
     EXPECT_NE(ann.find("X-FOO;TYPE=a:b\r\n"), orv::Bytes::npos) << ann;
     EXPECT_NE(ann.find("X-SOCIAL-PROFILE;TYPE=x:https://example.org/ann\r\n"), orv::Bytes::npos) << ann;
     EXPECT_NE(ann.find("NOTE:Met at the\\nconference\r\n"), orv::Bytes::npos) << ann;
-    EXPECT_EQ(ann.find("X-ORV-ID"), orv::Bytes::npos) << ann;  // only new cards suggest their id
+    // Which id it has here, for a folder that meets the card first.
+    const std::string hint = "\r\nX-ORV-ID:" + std::to_string(ids_by_uid(doc.m_contacts)["ann-1"]) + "\r\n";
+    EXPECT_NE(ann.find(hint + "END:VCARD\r\n"), orv::Bytes::npos) << ann;
 
     // Read again, every contact is as it was saved.
     const orv::ContactBook saved = doc.m_contacts;
