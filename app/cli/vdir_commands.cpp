@@ -61,6 +61,7 @@ int write_vdir(CAppDoc& doc, const std::string& dir, const std::string& book, bo
             return exit_failed;
     }
     const auto failed = [&] {
+        doc.ReleaseLock();                                 // its file is in the folder
         if (made) rmdir(PathToBytes(folder).constData());  // only when still empty
         return exit_failed;
     };
