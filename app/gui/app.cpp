@@ -5,6 +5,7 @@
 #include "app/gui/doc_manager.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/resource.h"
+#include "app/gui/vdir_commands.h"
 
 #include <QDir>
 #include <QPageSetupDialog>
@@ -52,6 +53,8 @@ void CApp::CreateFrame() {
     m_pDocManager->ConnectCommands(commands);
     commands.Connect(ID_APP_ABOUT, this, &CApp::OnAppAbout);
     commands.Connect(ID_FILE_PRINT_SETUP, this, &CApp::OnFilePrintSetup);
+    // Open Folder and Synchronise, for books kept as vdir folders.
+    (new CVdirCommands(*m_pDocManager, m_prompts, frame))->ConnectCommands(commands);
 
     frame->OnUpdateFrameTitle(doc.GetTitle());
     frame->SetStatusText(doc.OnUpdateStatus());
