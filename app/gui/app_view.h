@@ -1,14 +1,19 @@
 #pragma once
 // The program's only view: the document's contacts as a tree with columns,
 // one root row per contact and under it a row per address and per event.
-// It rebuilds or clears the tree when the document asks, reports the caret
-// row to the document for the status bar, shows the context menu, and
-// carries out Add Contact, Add Event and printing.
+// It follows the document (the whole book through update hints, one contact
+// through the document's signals), reports the caret row to the document
+// for the status bar, shows the context menu, and carries out the commands
+// on the caret row: Add Contact, Add Event, Delete and Properties (also
+// Enter and a double-click), and printing.
 
 #include <QIcon>
 #include <QList>
 #include <QWidget>
 
+#include <optional>
+
+#include "app/document/contact_edits.h"
 #include "app/document/document.h"
 #include "app/gui/row_printer.h"
 #include "controls/column_tree_wnd.h"
@@ -30,32 +35,58 @@ public:
 
     // Shows this document from now on.
     void SetDocument(CAppDoc* doc);
-    // Carries out Add Contact, Add Event, Print and Print Preview.
+    // Carries out Add Contact, Add Event, Delete, Properties, Print and
+    // Print Preview; those on a row are enabled while there is a caret row.
     void ConnectCommands(const CCommands& commands);
-    // The menu a right click opens.
+    // The menu a right click, the Menu key or Shift+F10 opens.
     void SetContextMenu(QMenu* menu) { m_pContextMenu = menu; }
     // The context menu while it is open, else null.
     QMenu* GetContextMenu() const;
 
     void OnUpdate(CView* sender, int hint) override;
 
+    // The column widths from the per-user settings, and back.
+    void LoadSettings();
+    void SaveSettings() const;
+
     CColumnTreeWnd m_wndTree;
     QList<QIcon> m_ImageList;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Enter on a row, and the keys that open the context menu.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the caret row shows: a contact, or one of its addresses or
+    // events.
+    struct Target {
+        quint32 key = 0;
+        std::optional<ChildRow> child;  // none: the contact row
+    };
+    std::optional<Target> CaretTarget() const;
+
     void Rebuild();
+    // After a change of one contact.
+    void OnContactChanged(quint32 key);
     void OnTreeSelChanged(int id, QTreeWidgetItem* newItem, QTreeWidgetItem* oldItem);
     void OnTreeRClick(int id);
+    // Opens the context menu at the caret row, for the keyboard.
+    void OpenContextMenuAtCaret();
+    void UpdateCommandStates();
+    void SetCaret(quint32 key, int child);
 
     // Runs the contact editor; true when a contact was added.
     bool AddContact();
-    // Runs the event editor for the caret row's contact, then marks the
-    // document modified and rebuilds when it may have changed.
+    // Runs the event editor for the caret row's contact.
     void OnAddEvent();
-    bool AddEvent(quint32 key);
+    void OnDelete();
+    // The editor of the caret row: the contact editor, the address dialog
+    // or the event editor.
+    void OnProperties();
+    void EditContactRow(quint32 key);
+    void EditAddressRow(quint32 key, std::size_t index);
+    void EditEventRow(quint32 key, std::size_t index);
 
     void OnFilePrint();
     void OnFilePrintPreview();
@@ -68,5 +99,6 @@ private:
     IUserPrompts& m_prompts;
     CAppPrinter& m_printer;
     CAppDoc* m_pDocument = nullptr;
+    const CCommands* m_pCommands = nullptr;
     QMenu* m_pContextMenu = nullptr;
 };

@@ -17,6 +17,11 @@ const std::vector<CommandDef>& CommandTable() {
         {ID_FILE_PRINT_SETUP, "P&rint Setup...", {}, "Change the printer and printing options", "Print Setup"},
         {ID_APP_EXIT, "E&xit", {}, "Quit the application; prompts to save documents", "Exit"},
         {ID_EDIT_UNDO, "&Undo", {Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace}, "Undo the last action", "Undo"},
+        {ID_EDIT_REDO,
+         "&Redo",
+         {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+         "Redo the previously undone action",
+         "Redo"},
         {ID_EDIT_CUT,
          "Cu&t",
          {Qt::CTRL | Qt::Key_X, Qt::SHIFT | Qt::Key_Delete},
@@ -37,8 +42,9 @@ const std::vector<CommandDef>& CommandTable() {
          "edit_paste"},
         {ID_ADD_CONTACT, "&Add", {}, "Add a contact"},
         {ID_ADD_EVENT, "Add &Event", {}, "Add an event"},
-        // The menus show Del beside it, yet no key is bound to it.
-        {ID_DELETE_ITEM, "Delete\tDel", {}, "Delete item"},
+        // The text names the key itself, so that the context menu shows it too.
+        {ID_DELETE_ITEM, "Delete\tDel", {Qt::Key_Delete}, "Delete item"},
+        {ID_EDIT_PROPERTIES, "P&roperties...", {Qt::ALT | Qt::Key_Return}, "Edit the selected item", "Properties"},
         {ID_VIEW_TOOLBAR, "&Toolbar", {}, "Show or hide the toolbar", "Toggle ToolBar", nullptr, true},
         {ID_VIEW_STATUS_BAR, "&Status Bar", {}, "Show or hide the status bar", "Toggle StatusBar", nullptr, true},
         {ID_WINDOW_SPLIT, "S&plit", {}, "Split the active window into panes", "Split"},

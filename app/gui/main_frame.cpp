@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusTipEvent>
 
 #include <utility>
@@ -99,7 +100,22 @@ void CMainFrame::SetStatusText(const QString& text) {
 }
 
 void CMainFrame::OnUpdateFrameTitle(const QString& docTitle) {
-    setWindowTitle(docTitle + QStringLiteral(" - ") + LoadString(AFX_IDS_APP_TITLE));
+    // "[*]" shows an asterisk while the book is modified; one in the file
+    // name is doubled to be shown as it is.
+    QString name = docTitle;
+    name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(name + QStringLiteral("[*] - ") + LoadString(AFX_IDS_APP_TITLE));
+}
+
+void CMainFrame::LoadGeometry() {
+    const QSettings settings(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"));
+    const QByteArray geometry = settings.value(QStringLiteral("Window/Geometry")).toByteArray();
+    if (!geometry.isEmpty()) restoreGeometry(geometry);
+}
+
+void CMainFrame::SaveGeometry() const {
+    QSettings settings(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"));
+    settings.setValue(QStringLiteral("Window/Geometry"), saveGeometry());
 }
 
 bool CMainFrame::event(QEvent* event) {

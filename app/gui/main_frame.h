@@ -46,8 +46,13 @@ public:
     QString GetMessageText() const;
     void SetStatusText(const QString& text);
 
-    // "<document title> - orv_gui".
+    // "<document title> - orv_gui", with an asterisk after the document's
+    // title while it is modified (setWindowModified).
     void OnUpdateFrameTitle(const QString& docTitle);
+
+    // Size and place of the window from the per-user settings, and back.
+    void LoadGeometry();
+    void SaveGeometry() const;
 
     // Asked before the frame closes; false keeps it open.
     void SetCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
