@@ -1,7 +1,6 @@
 #include "app/gui/app_view.h"
 
 #include "app/document/app_doc.h"
-#include "app/document/contact_edits.h"
 #include "app/document/text_codec.h"
 #include "app/gui/app_printer.h"
 #include "app/gui/commands.h"
@@ -14,17 +13,20 @@
 #include "app/gui/wait_cursor.h"
 
 #include <QAction>
+#include <QCollator>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QSet>
 #include <QSettings>
 
 #include <algorithm>
@@ -37,6 +39,27 @@ struct ColumnDef {
     int width;
 };
 constexpr ColumnDef kColumns[] = {{"Contact", 200}, {"", 240}, {"", 160}, {"", 160}};
+
+// The orders a click on the Contact header steps through, from the book's
+// own (ids ascending).
+struct SortStep {
+    CAppView::SortKey key;
+    Qt::SortOrder order;
+};
+constexpr SortStep kSortSteps[] = {
+    {CAppView::SortKey::Id, Qt::AscendingOrder},         {CAppView::SortKey::LastName, Qt::AscendingOrder},
+    {CAppView::SortKey::LastName, Qt::DescendingOrder},  {CAppView::SortKey::FirstName, Qt::AscendingOrder},
+    {CAppView::SortKey::FirstName, Qt::DescendingOrder}, {CAppView::SortKey::Id, Qt::DescendingOrder},
+};
+
+const char* SortName(CAppView::SortKey key) {
+    switch (key) {
+        case CAppView::SortKey::LastName: return "last name";
+        case CAppView::SortKey::FirstName: return "first name";
+        case CAppView::SortKey::Id: break;
+    }
+    return "id";
+}
 
 // What the event editor hands over; details the user left alone keep their
 // stored bytes.
@@ -53,10 +76,22 @@ EventInput EventFromDialog(const CDlgEvent& dlg, const orv::Bytes* storedDetails
     return input;
 }
 
+QCollator& NameCollator() {
+    // Names sort as the user's language sorts them, ignoring case.
+    static QCollator collator = [] {
+        QCollator c;
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(true);
+        return c;
+    }();
+    return collator;
+}
+
 }  // namespace
 
 CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
-    : QWidget(parent), m_wndTree(nullptr, IDC_TREE_WND), m_prompts(prompts), m_printer(printer) {
+    : QWidget(parent), m_wndTree(nullptr, IDC_TREE_WND), m_prompts(prompts), m_printer(printer),
+      m_pFindBar(new QWidget(this)), m_pFindEdit(new QLineEdit(m_pFindBar)) {
     m_wndTree.Create(this, IDC_TREE_WND, QRect());
     m_ImageList = TreeImages();
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
@@ -67,9 +102,27 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     }
     setFocusProxy(&m_wndTree);
     tree.installEventFilter(this);
+    m_wndTree.GetHeaderCtrl().setToolTip(
+        QStringLiteral("Click Contact to sort by last name, first name or id, up or down"));
+
+    // The filter field, shown by Find above the tree.
+    m_pFindBar->setObjectName(QStringLiteral("findBar"));
+    m_pFindEdit->setObjectName(QStringLiteral("findEdit"));
+    m_pFindEdit->setPlaceholderText(QStringLiteral("Names, e-mail, phones, addresses, notes, event details"));
+    m_pFindEdit->setClearButtonEnabled(true);
+    m_pFindEdit->installEventFilter(this);
+    auto* label = new QLabel(QStringLiteral("&Find:"), m_pFindBar);
+    label->setBuddy(m_pFindEdit);
+    auto* bar = new QHBoxLayout(m_pFindBar);
+    bar->setContentsMargins(4, 2, 4, 2);
+    bar->addWidget(label);
+    bar->addWidget(m_pFindEdit, 1);
+    m_pFindBar->hide();
+    connect(m_pFindEdit, &QLineEdit::textChanged, this, &CAppView::SetFindText);
 
     connect(&m_wndTree, &CColumnTreeWnd::selChanged, this, &CAppView::OnTreeSelChanged);
     connect(&m_wndTree, &CColumnTreeWnd::rClick, this, &CAppView::OnTreeRClick);
+    connect(&m_wndTree, &CColumnTreeWnd::headerItemClick, this, &CAppView::OnHeaderClick);
     // A double-click on a row opens its editor, as Enter does.
     connect(&m_wndTree, &CColumnTreeWnd::dblClk, this, [this] {
         if (QAction* properties = m_pCommands ? m_pCommands->Find(ID_EDIT_PROPERTIES) : nullptr) properties->trigger();
@@ -88,8 +141,9 @@ void CAppView::SetDocument(CAppDoc* doc) {
     m_pDocument = doc;
     if (!doc) return;
     doc->AddView(this);
-    for (auto signal : {&CAppDoc::contactAdded, &CAppDoc::contactChanged, &CAppDoc::contactRemoved})
-        connect(doc, signal, this, &CAppView::OnContactChanged);
+    connect(doc, &CAppDoc::contactAdded, this, &CAppView::OnContactAdded);
+    connect(doc, &CAppDoc::contactChanged, this, &CAppView::OnContactChanged);
+    connect(doc, &CAppDoc::contactRemoved, this, &CAppView::OnContactRemoved);
 }
 
 void CAppView::ConnectCommands(const CCommands& commands) {
@@ -98,13 +152,14 @@ void CAppView::ConnectCommands(const CCommands& commands) {
     commands.Connect(ID_ADD_EVENT, this, &CAppView::OnAddEvent);
     commands.Connect(ID_DELETE_ITEM, this, &CAppView::OnDelete);
     commands.Connect(ID_EDIT_PROPERTIES, this, &CAppView::OnProperties);
+    commands.Connect(ID_EDIT_FIND, this, &CAppView::OnFind);
     commands.Connect(ID_FILE_PRINT, this, &CAppView::OnFilePrint);
     commands.Connect(ID_FILE_PRINT_PREVIEW, this, &CAppView::OnFilePrintPreview);
     UpdateCommandStates();
 }
 
 void CAppView::LoadSettings() {
-    QSettings settings(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"));
+    const QSettings settings(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"));
     const QStringList widths = settings.value(QStringLiteral("View/ColumnWidths")).toStringList();
     QHeaderView& header = m_wndTree.GetHeaderCtrl();
     for (int i = 0; i < widths.size() && i < header.count(); ++i) {
@@ -113,6 +168,13 @@ void CAppView::LoadSettings() {
         if (number && width >= 0 && width <= 10000) header.resizeSection(i, width);
     }
     m_wndTree.UpdateColumns();
+
+    const QString key = settings.value(QStringLiteral("View/SortBy")).toString();
+    const bool down = settings.value(QStringLiteral("View/SortOrder")).toString() == QLatin1String("descending");
+    SortKey sort = SortKey::Id;
+    for (const SortKey each : {SortKey::LastName, SortKey::FirstName})
+        if (key == QLatin1String(SortName(each))) sort = each;
+    SetSort(sort, down ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void CAppView::SaveSettings() const {
@@ -120,14 +182,40 @@ void CAppView::SaveSettings() const {
     QStringList widths;
     for (const int width : m_wndTree.GetColumnWidths()) widths << QString::number(width);
     settings.setValue(QStringLiteral("View/ColumnWidths"), widths);
+    settings.setValue(QStringLiteral("View/SortBy"), QString::fromLatin1(SortName(m_sortKey)));
+    settings.setValue(QStringLiteral("View/SortOrder"),
+                      m_sortOrder == Qt::DescendingOrder ? QStringLiteral("descending") : QStringLiteral("ascending"));
 }
 
 void CAppView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_wndTree.setGeometry(QRect(QPoint(0, 0), event->size()));
+    LayOut();
+}
+
+void CAppView::LayOut() {
+    // The tree covers the view, below the filter field while that shows.
+    const int bar = m_pFindBar->isVisible() ? m_pFindBar->sizeHint().height() : 0;
+    m_pFindBar->setGeometry(0, 0, width(), bar);
+    m_wndTree.setGeometry(0, bar, width(), std::max(0, height() - bar));
 }
 
 bool CAppView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && m_pFindBar->isVisible() &&
+            (watched == m_pFindEdit || watched == &m_wndTree.GetTreeCtrl())) {
+            CloseFind();
+            return true;
+        }
+        if (watched == m_pFindEdit &&
+            (key->key() == Qt::Key_Down || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            // On to the rows found.
+            CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+            if (!tree.currentItem() && tree.topLevelItemCount() > 0) tree.setCurrentItem(tree.topLevelItem(0));
+            tree.setFocus();
+            return true;
+        }
+    }
     if (watched == &m_wndTree.GetTreeCtrl()) {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
@@ -153,7 +241,16 @@ void CAppView::OnUpdate(CView*, int hint) {
     if (hint == CAppDoc::HINT_REBUILD) {
         Rebuild();
     } else if (hint == CAppDoc::HINT_CLEAR) {
-        m_wndTree.GetTreeCtrl().DeleteAllItems();
+        m_search.Clear();
+        m_sortNames.clear();
+        CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+        tree.DeleteAllItems();
+        // The empty book, so that contacts added to it show.
+        if (m_pDocument) {
+            Reshow();
+            tree.setModel(&m_rows);
+        }
+        UpdateFindStatus();
         UpdateCommandStates();
     }
 }
@@ -161,26 +258,16 @@ void CAppView::OnUpdate(CView*, int hint) {
 void CAppView::Rebuild() {
     if (!m_pDocument) return;
     CWaitCursor wait;
+    m_search.Clear();
+    m_sortNames.clear();
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
     m_wndTree.setUpdatesEnabled(false);
     tree.DeleteAllItems();
 
-    QTreeWidgetItem* contact = nullptr;
-    for (const ContactRow& row : ContactRows(m_pDocument->m_contacts)) {
-        const bool isContact = row.kind == ContactRow::Contact;
-        const int image = isContact ? 0 : 1;
-        QTreeWidgetItem* item =
-            tree.InsertItem(BytesToDisplay(row.columns[0]), image, image, isContact ? nullptr : contact);
-        if (!item) continue;
-        tree.SetItemData(item, row.itemData);
-        for (int col = 1; col < int(row.columns.size()); ++col)
-            if (!row.columns[col].empty()) tree.SetItemText(item, col, BytesToDisplay(row.columns[col]));
-        if (isContact) {
-            if (contact) contact->setExpanded(true);
-            contact = item;
-        }
-    }
-    if (contact) contact->setExpanded(true);
+    // Rows and their texts are made as the tree asks for them; contact rows
+    // arrive expanded.
+    Reshow();
+    tree.setModel(&m_rows);
 
     m_wndTree.setUpdatesEnabled(true);
     m_wndTree.repaint();
@@ -188,62 +275,86 @@ void CAppView::Rebuild() {
     UpdateCommandStates();
 }
 
-void CAppView::OnContactChanged(quint32 key) {
-    // The tree is built again, and the caret goes back to where it was:
-    // the same row of the same contact, or when that contact is gone the
-    // contact now at its place.
+void CAppView::Reshow() {
+    if (!m_pDocument) return;
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
-    QTreeWidgetItem* caret = tree.currentItem();
-    std::optional<quint32> caretKey;
-    int caretChild = -1;
-    int caretTop = -1;
-    QSet<quint32> collapsed;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        if (!tree.topLevelItem(i)->isExpanded()) collapsed.insert(quint32(tree.GetItemData(tree.topLevelItem(i))));
-    if (caret) {
-        QTreeWidgetItem* top = caret->parent() ? caret->parent() : caret;
-        caretKey = quint32(tree.GetItemData(top));
-        caretChild = caret->parent() ? top->indexOfChild(caret) : -1;
-        caretTop = tree.indexOfTopLevelItem(top);
+    std::optional<quint32> caret;
+    if (const CColumnTreeItem item = tree.currentItem(); item && tree.model() == &m_rows) {
+        const CColumnTreeItem top = item.parent() ? item.parent() : item;
+        caret = quint32(tree.GetItemData(top));
     }
-    Rebuild();
-    for (int i = 0; i < tree.topLevelItemCount(); ++i)
-        if (collapsed.contains(quint32(tree.GetItemData(tree.topLevelItem(i)))))
-            tree.topLevelItem(i)->setExpanded(false);
-    if (!caretKey) return;
-    if (m_pDocument->m_contacts.find(*caretKey)) {
-        SetCaret(*caretKey, caretChild);
-    } else if (tree.topLevelItemCount() > 0 && key == *caretKey) {
-        QTreeWidgetItem* next = tree.topLevelItem(std::min(caretTop, tree.topLevelItemCount() - 1));
+    CContactTreeModel::Order order;
+    if (m_sortKey != SortKey::Id || m_sortOrder != Qt::AscendingOrder)
+        order = [this](quint32 a, quint32 b) { return Before(a, b); };
+    CContactTreeModel::Filter filter;
+    m_findMatches = 0;
+    if (!m_findText.isEmpty()) {
+        const auto finder = std::make_shared<ContactFinder>(m_findText);
+        filter = [this, finder](quint32 key) {
+            const orv::Contact* contact = m_pDocument->m_contacts.find(key);
+            const bool found = contact && finder->Look(m_search.Get(key, *contact)).any;
+            m_findMatches += found;
+            return found;
+        };
+    }
+    m_rows.SetBookOrderAndFilter(&m_pDocument->m_contacts, std::move(order), std::move(filter));
+    if (caret) SetCaret(*caret, -1);
+    UpdateFindStatus();
+    UpdateCommandStates();
+}
+
+void CAppView::OnContactAdded(quint32 key) {
+    m_search.Forget(key);
+    m_sortNames.erase(key);
+    m_rows.ContactAdded(key);
+}
+
+void CAppView::OnContactChanged(quint32 key) {
+    m_search.Forget(key);
+    m_sortNames.erase(key);
+    m_rows.ContactChanged(key);
+    UpdateCommandStates();
+}
+
+void CAppView::OnContactRemoved(quint32 key) {
+    // The caret goes to the contact that takes the removed one's place.
+    CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+    const CColumnTreeItem caret = tree.currentItem();
+    const CColumnTreeItem top = caret && caret.parent() ? caret.parent() : caret;
+    const bool caretGoes = top && quint32(tree.GetItemData(top)) == key;
+    const int row = caretGoes ? tree.indexOfTopLevelItem(top) : -1;
+    m_search.Forget(key);
+    m_sortNames.erase(key);
+    m_rows.ContactRemoved(key);
+    if (caretGoes && tree.topLevelItemCount() > 0) {
+        const CColumnTreeItem next = tree.topLevelItem(std::min(row, tree.topLevelItemCount() - 1));
         SetCaret(quint32(tree.GetItemData(next)), -1);
     }
+    UpdateCommandStates();
 }
 
 void CAppView::SetCaret(quint32 key, int child) {
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
-    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
-        QTreeWidgetItem* top = tree.topLevelItem(i);
-        if (quint32(tree.GetItemData(top)) != key) continue;
-        QTreeWidgetItem* row = top;
-        if (child >= 0 && top->childCount() > 0) row = top->child(std::min(child, top->childCount() - 1));
-        tree.setCurrentItem(row);
-        tree.scrollToItem(row);
-        return;
-    }
+    const QModelIndex contact = m_rows.ContactIndex(key);
+    if (!contact.isValid() || tree.model() != &m_rows) return;
+    CColumnTreeItem row(contact);
+    if (child >= 0 && row.childCount() > 0) row = row.child(std::min(child, row.childCount() - 1));
+    tree.setCurrentItem(row);
+    tree.scrollTo(row.index());
 }
 
 std::optional<CAppView::Target> CAppView::CaretTarget() const {
     if (!m_pDocument) return std::nullopt;
     auto& tree = const_cast<CColumnTreeWnd&>(m_wndTree).GetTreeCtrl();
-    QTreeWidgetItem* caret = tree.currentItem();
+    const CColumnTreeItem caret = tree.currentItem();
     if (!caret) return std::nullopt;
-    QTreeWidgetItem* top = caret->parent() ? caret->parent() : caret;
+    const CColumnTreeItem top = caret.parent() ? caret.parent() : caret;
     Target target;
     target.key = quint32(tree.GetItemData(top));
     const orv::Contact* contact = m_pDocument->m_contacts.find(target.key);
     if (!contact) return std::nullopt;
-    if (caret != top) {
-        target.child = ChildOfRow(*contact, top->indexOfChild(caret));
+    if (!(caret == top)) {
+        target.child = ChildOfRow(*contact, top.indexOfChild(caret));
         if (!target.child) return std::nullopt;
     }
     return target;
@@ -258,7 +369,19 @@ void CAppView::UpdateCommandStates() {
         if (QAction* action = m_pCommands->Find(id)) action->setEnabled(row);
 }
 
-void CAppView::OnTreeSelChanged(int, QTreeWidgetItem* newItem, QTreeWidgetItem*) {
+void CAppView::UpdateFindStatus() {
+    if (m_findText.isEmpty() || !m_pDocument) {
+        emit findStatusChanged(QString());
+        return;
+    }
+    const auto total = qsizetype(m_pDocument->m_contacts.size());
+    emit findStatusChanged(QStringLiteral("%1 of %2 contacts %3")
+                               .arg(m_findMatches)
+                               .arg(total)
+                               .arg(m_findMatches == 1 ? QStringLiteral("matches") : QStringLiteral("match")));
+}
+
+void CAppView::OnTreeSelChanged(int, const CColumnTreeItem& newItem, const CColumnTreeItem&) {
     UpdateCommandStates();
     if (!newItem || !m_pDocument) return;
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
@@ -274,8 +397,8 @@ void CAppView::OpenContextMenuAtCaret() {
     if (!m_pContextMenu) return;
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
     QPoint at(0, 0);
-    if (QTreeWidgetItem* caret = tree.currentItem()) {
-        tree.scrollToItem(caret);
+    if (const CColumnTreeItem caret = tree.currentItem()) {
+        tree.scrollTo(caret.index());
         const QRect row = tree.GetLabelRect(caret);
         at = QPoint(row.left(), row.bottom());
     }
@@ -286,6 +409,93 @@ QMenu* CAppView::GetContextMenu() const {
     return m_pContextMenu && m_pContextMenu->isVisible() ? m_pContextMenu : nullptr;
 }
 
+void CAppView::OnHeaderClick(int, const CColumnTreeWnd::HeaderHitTest& hit) {
+    if (!(hit.flags & CColumnTreeWnd::HitOnHeader) || hit.iItem != 0) return;
+    // The next order in the cycle.
+    std::size_t at = 0;
+    while (at < std::size(kSortSteps) && !(kSortSteps[at].key == m_sortKey && kSortSteps[at].order == m_sortOrder))
+        ++at;
+    const SortStep& next = kSortSteps[(at + 1) % std::size(kSortSteps)];
+    SetSort(next.key, next.order);
+    SaveSettings();
+}
+
+void CAppView::SetSort(SortKey key, Qt::SortOrder order) {
+    if (key == m_sortKey && order == m_sortOrder) {
+        ShowHeaderSort();
+        return;
+    }
+    CWaitCursor wait;
+    m_sortKey = key;
+    m_sortOrder = order;
+    m_sortNames.clear();
+    ShowHeaderSort();
+    if (m_wndTree.GetTreeCtrl().model() == &m_rows) Reshow();
+}
+
+void CAppView::ShowHeaderSort() {
+    QHeaderView& header = m_wndTree.GetHeaderCtrl();
+    QAbstractItemModel* titles = header.model();
+    const bool own = m_sortKey == SortKey::Id && m_sortOrder == Qt::AscendingOrder;
+    QString title = QString::fromLatin1(kColumns[0].title);
+    if (m_sortKey != SortKey::Id) title += QStringLiteral(" by ") + QString::fromLatin1(SortName(m_sortKey));
+    if (titles) titles->setHeaderData(0, Qt::Horizontal, title);
+    // The book's own order, ids ascending, shows no arrow.
+    header.setSortIndicatorShown(!own);
+    header.setSortIndicator(own ? -1 : 0, m_sortOrder);
+}
+
+const CAppView::SortNames& CAppView::NamesOf(quint32 key) {
+    auto found = m_sortNames.find(key);
+    if (found != m_sortNames.end()) return found->second;
+    const orv::Contact* contact = m_pDocument ? m_pDocument->m_contacts.find(key) : nullptr;
+    const QCollator& collator = NameCollator();
+    // Folded first, so that case does not count even where the collator
+    // compares code points (the C locale).
+    const auto folded = [&collator](const orv::Bytes& name) {
+        return collator.sortKey(BytesToDisplay(name).toCaseFolded());
+    };
+    SortNames names{folded(contact ? contact->m_last : orv::Bytes()),
+                    folded(contact ? contact->m_first : orv::Bytes())};
+    return m_sortNames.emplace(key, std::move(names)).first->second;
+}
+
+bool CAppView::Before(quint32 a, quint32 b) {
+    if (m_sortOrder == Qt::DescendingOrder) std::swap(a, b);
+    if (m_sortKey == SortKey::Id) return a < b;
+    const SortNames& x = NamesOf(a);
+    const SortNames& y = NamesOf(b);
+    const bool last = m_sortKey == SortKey::LastName;
+    if (const int c = (last ? x.last : x.first).compare(last ? y.last : y.first)) return c < 0;
+    if (const int c = (last ? x.first : x.last).compare(last ? y.first : y.last)) return c < 0;
+    return a < b;
+}
+
+void CAppView::OnFind() {
+    if (!m_pFindBar->isVisible()) {
+        m_pFindBar->show();
+        LayOut();
+    }
+    m_pFindEdit->setFocus(Qt::ShortcutFocusReason);
+    m_pFindEdit->selectAll();
+}
+
+void CAppView::CloseFind() {
+    m_pFindEdit->clear();  // shows every contact again
+    m_pFindBar->hide();
+    LayOut();
+    m_wndTree.setFocus();
+}
+
+void CAppView::SetFindText(const QString& text) {
+    if (m_pFindEdit->text() != text) {
+        m_pFindEdit->setText(text);  // comes back here through textChanged
+        return;
+    }
+    if (text == m_findText) return;
+    m_findText = text;
+    Reshow();
+}
 bool CAppView::AddContact() {
     CDlgEdit dlg(QStringLiteral("Add a new contact"), window());
     if (dlg.DoModal(m_prompts) != IDOK || !m_pDocument) return false;
@@ -378,13 +588,13 @@ PrintSheet CAppView::MakePrintSheet() const {
     sheet.font = tree.font();
     if (const QScreen* screen = this->screen()) sheet.screenDpi = screen->logicalDotsPerInchX();
 
-    const auto add = [&](auto&& self, QTreeWidgetItem* item, int depth) -> void {
+    const auto add = [&](auto&& self, const CColumnTreeItem& item, int depth) -> void {
         PrintRow row;
         row.depth = depth;
         for (int i = 0; i < columns; ++i) row.texts << tree.GetItemText(item, i).value_or(QString());
         sheet.rows.push_back(std::move(row));
-        if (item->isExpanded())
-            for (int c = 0; c < item->childCount(); ++c) self(self, item->child(c), depth + 1);
+        if (tree.isExpanded(item))
+            for (int c = 0; c < item.childCount(); ++c) self(self, item.child(c), depth + 1);
     };
     sheet.rows.reserve(static_cast<std::size_t>(tree.topLevelItemCount()) * 4);
     for (int i = 0; i < tree.topLevelItemCount(); ++i) add(add, tree.topLevelItem(i), 0);

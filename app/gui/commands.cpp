@@ -45,6 +45,7 @@ const std::vector<CommandDef>& CommandTable() {
         // The text names the key itself, so that the context menu shows it too.
         {ID_DELETE_ITEM, "Delete\tDel", {Qt::Key_Delete}, "Delete item"},
         {ID_EDIT_PROPERTIES, "P&roperties...", {Qt::ALT | Qt::Key_Return}, "Edit the selected item", "Properties"},
+        {ID_EDIT_FIND, "&Find...", {Qt::CTRL | Qt::Key_F}, "Find the contacts that contain a text", "Find"},
         {ID_VIEW_TOOLBAR, "&Toolbar", {}, "Show or hide the toolbar", "Toggle ToolBar", nullptr, true},
         {ID_VIEW_STATUS_BAR, "&Status Bar", {}, "Show or hide the status bar", "Toggle StatusBar", nullptr, true},
         {ID_WINDOW_SPLIT, "S&plit", {}, "Split the active window into panes", "Split"},

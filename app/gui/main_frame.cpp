@@ -91,6 +91,13 @@ void CMainFrame::SetMessageText(const QString& text) {
     m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(ID_SEPARATOR), text);
 }
 
+void CMainFrame::SetIdleMessage(const QString& text) {
+    const QString idle = LoadString(AFX_IDS_IDLEMESSAGE);
+    const bool idleShown = GetMessageText() == (m_idleMessage.isEmpty() ? idle : m_idleMessage);
+    m_idleMessage = text;
+    if (idleShown) SetMessageText(text.isEmpty() ? idle : text);
+}
+
 QString CMainFrame::GetMessageText() const {
     return m_wndStatusBar.GetPaneText(m_wndStatusBar.CommandToIndex(ID_SEPARATOR));
 }
@@ -122,7 +129,9 @@ bool CMainFrame::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         // Prompts go to the message pane, not over the whole status bar.
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        SetMessageText(tip.isEmpty() ? LoadString(AFX_IDS_IDLEMESSAGE) : tip);
+        SetMessageText(!tip.isEmpty()             ? tip
+                       : !m_idleMessage.isEmpty() ? m_idleMessage
+                                                  : LoadString(AFX_IDS_IDLEMESSAGE));
         return true;
     }
     return QMainWindow::event(event);

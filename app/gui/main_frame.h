@@ -43,6 +43,9 @@ public:
 
     // The message pane, and the document's status in the first pane.
     void SetMessageText(const QString& text);
+    // What the message pane shows while no prompt is shown there; empty:
+    // "Ready".
+    void SetIdleMessage(const QString& text);
     QString GetMessageText() const;
     void SetStatusText(const QString& text);
 
@@ -75,4 +78,5 @@ private:
     QAction* m_pRecentFiles;  // the separator after the recent files
     std::vector<QAction*> m_recentFileItems;
     std::function<bool()> m_closeQuery;
+    QString m_idleMessage;
 };

@@ -82,7 +82,9 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
               {ID_SEPARATOR},
               {ID_ADD_CONTACT},
               {ID_DELETE_ITEM},
-              {ID_EDIT_PROPERTIES}});
+              {ID_EDIT_PROPERTIES},
+              {ID_SEPARATOR},
+              {ID_EDIT_FIND}});
     QMenu* view = bar.addMenu(QStringLiteral("&View"));
     AddItems(view, commands, {{ID_VIEW_TOOLBAR}, {ID_VIEW_STATUS_BAR}, {ID_WINDOW_SPLIT}});
     QMenu* help = bar.addMenu(QStringLiteral("&Help"));

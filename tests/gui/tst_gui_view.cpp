@@ -12,6 +12,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,7 +58,7 @@ std::function<int(CDialog&)> ChooseEvent(QString type, QString hour, QString min
     };
 }
 
-QPoint RowPoint(CColumnTreeCtrl& tree, QTreeWidgetItem* item, int x = 300) {
+QPoint RowPoint(CColumnTreeCtrl& tree, const CColumnTreeItem& item, int x = 300) {
     return QPoint(x, tree.visualItemRect(item).center().y());
 }
 
@@ -108,10 +109,10 @@ private slots:
                              }));
         QCOMPARE(tree.GetItemData(tree.topLevelItem(0)), quintptr(2));
         QCOMPARE(tree.GetItemData(tree.topLevelItem(1)), quintptr(10));
-        QCOMPARE(tree.GetItemData(tree.topLevelItem(0)->child(0)), quintptr(0));
-        QVERIFY(tree.topLevelItem(0)->isExpanded());
+        QCOMPARE(tree.GetItemData(tree.topLevelItem(0).child(0)), quintptr(0));
+        QVERIFY(tree.isExpanded(tree.topLevelItem(0)));
         QCOMPARE(tree.GetItemImage(tree.topLevelItem(0)), 0);
-        QCOMPARE(tree.GetItemImage(tree.topLevelItem(0)->child(2)), 1);
+        QCOMPARE(tree.GetItemImage(tree.topLevelItem(0).child(2)), 1);
     }
 
     // Once the tree has the focus its first row is the caret without being
@@ -180,7 +181,7 @@ private slots:
         // Typed text reaches the model as UTF-8.
         QCOMPARE(added->m_first, typed[0].toUtf8().toStdString());
         CColumnTreeCtrl& tree = program.tree();
-        QTreeWidgetItem* last = tree.topLevelItem(tree.topLevelItemCount() - 1);
+        const CColumnTreeItem last = tree.topLevelItem(tree.topLevelItemCount() - 1);
         QCOMPARE(tree.GetItemData(last), quintptr(newKey));
         QCOMPARE(Rows(tree).constLast(), row);
     }
@@ -232,8 +233,8 @@ private slots:
         Hooks hooks;
         Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
-        QTreeWidgetItem* bea = tree.topLevelItem(0);
-        tree.setCurrentItem(caretRow == 0 ? bea : bea->child(caretRow - 1));
+        const CColumnTreeItem bea = tree.topLevelItem(0);
+        tree.setCurrentItem(caretRow == 0 ? bea : bea.child(caretRow - 1));
         hooks.modalAnswers.push_back(ChooseEvent("Meeting", hour, minute, QDate(2024, 5, 6), "line one\nline two"));
         program.Command(ID_ADD_EVENT);
         QCOMPARE(hooks.dialogs, QList<int>{IDD_EVENT_EDITOR});
@@ -324,7 +325,7 @@ private slots:
         Hooks hooks;
         Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
-        QTreeWidgetItem* item = child < 0 ? tree.topLevelItem(top) : tree.topLevelItem(top)->child(child);
+        const CColumnTreeItem item = child < 0 ? tree.topLevelItem(top) : tree.topLevelItem(top).child(child);
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, RowPoint(tree, item));
         QApplication::processEvents();
         QCOMPARE(tree.currentItem(), item);
@@ -349,7 +350,7 @@ private slots:
         Program program(hooks, {m_twoContacts});
         QVERIFY(program.active);
         CColumnTreeCtrl& tree = program.tree();
-        QTreeWidgetItem* address = tree.topLevelItem(0)->child(0);
+        const CColumnTreeItem address = tree.topLevelItem(0).child(0);
         tree.setCurrentItem(address);
         tree.setFocus();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -376,12 +377,12 @@ private slots:
         Hooks hooks;
         Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
-        QTreeWidgetItem* bea = tree.topLevelItem(0);
-        QTreeWidgetItem* row = child < 0 ? bea : bea->child(child);
+        const CColumnTreeItem bea = tree.topLevelItem(0);
+        const CColumnTreeItem row = child < 0 ? bea : bea.child(child);
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, RowPoint(tree, row));
         QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, RowPoint(tree, row));
         QApplication::processEvents();
-        QVERIFY(bea->isExpanded());
+        QVERIFY(tree.isExpanded(bea));
         QCOMPARE(hooks.dialogs, QList<int>{dialog});
         QVERIFY(!program.doc()->IsModified());
     }
@@ -399,7 +400,7 @@ private slots:
         CColumnTreeCtrl& tree = program.tree();
         tree.setCurrentItem(tree.topLevelItem(1));
         // A right click on a row makes it the caret; below the rows the caret stays.
-        const QPoint at = onRow ? RowPoint(tree, tree.topLevelItem(0)->child(1)) : QPoint(300, 280);
+        const QPoint at = onRow ? RowPoint(tree, tree.topLevelItem(0).child(1)) : QPoint(300, 280);
         QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, at);
         QApplication::processEvents();
         QMenu* menu = program.view()->GetContextMenu();
@@ -483,8 +484,8 @@ private slots:
         Hooks hooks;
         Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
-        QTreeWidgetItem* bea = tree.topLevelItem(0);
-        tree.setCurrentItem(bea->child(2));  // the gig, 20:00 on 21 June 2025
+        const CColumnTreeItem bea = tree.topLevelItem(0);
+        tree.setCurrentItem(bea.child(2));  // the gig, 20:00 on 21 June 2025
         QStringList shown;
         hooks.modalAnswers.push_back([&](CDialog& d) {
             auto& dlg = dynamic_cast<CDlgEvent&>(d);
@@ -498,9 +499,9 @@ private slots:
         QCOMPARE(shown, QStringList({"2025-06-21", "20", "00", "Gig", "Pavilion"}));
         QCOMPARE(Rows(tree).at(3), QStringLiteral("1|Gig|21:00 Saturday, June 21, 2025|Pavilion|"));
         QCOMPARE(program.frame()->FindAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Edit Gig"));
-        QCOMPARE(tree.currentItem(), tree.topLevelItem(0)->child(2));
+        QCOMPARE(tree.currentItem(), tree.topLevelItem(0).child(2));
 
-        tree.setCurrentItem(tree.topLevelItem(0)->child(0));
+        tree.setCurrentItem(tree.topLevelItem(0).child(0));
         hooks.modalAnswers.push_back([](CDialog& d) {
             dynamic_cast<CDlgAddress&>(d).m_edits[2]->setText(QStringLiteral("Edinburgh"));
             return IDOK;
@@ -540,7 +541,7 @@ private slots:
         QVERIFY(program.active);
         CColumnTreeCtrl& tree = program.tree();
         const QStringList before = Rows(tree);
-        tree.setCurrentItem(child < 0 ? tree.topLevelItem(top) : tree.topLevelItem(top)->child(child));
+        tree.setCurrentItem(child < 0 ? tree.topLevelItem(top) : tree.topLevelItem(top).child(child));
         tree.setFocus();
         QTest::keyClick(&tree, Qt::Key_Delete);
         QApplication::processEvents();
@@ -582,7 +583,7 @@ private slots:
         Program program(hooks, {m_twoContacts});
         QVERIFY(program.active);
         CColumnTreeCtrl& tree = program.tree();
-        QTreeWidgetItem* row = tree.topLevelItem(0)->child(1);
+        const CColumnTreeItem row = tree.topLevelItem(0).child(1);
         tree.setCurrentItem(row);
         tree.setFocus();
         QTest::keySequence(&tree, key);
@@ -601,7 +602,7 @@ private slots:
         Hooks hooks;
         Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
-        tree.setCurrentItem(tree.topLevelItem(0)->child(0));
+        tree.setCurrentItem(tree.topLevelItem(0).child(0));
         QCOMPARE(program.frame()->m_wndStatusBar.GetPaneText(0), QStringLiteral("Address [0]"));
         program.Command(ID_FILE_NEW);
         QCOMPARE(program.frame()->m_wndStatusBar.GetPaneText(0), QString());
@@ -632,6 +633,157 @@ private slots:
         Program program(hooks);
         QCOMPARE(program.view()->m_wndTree.GetColumnWidths(), std::vector<int>({200, 123, 160, 160}));
         QCOMPARE(program.frame()->geometry().size(), placed.size());
+    }
+
+    // Ctrl+F shows the filter field; typing narrows the tree to the
+    // contacts that contain the text, expanded; the status bar counts them;
+    // Escape shows every contact again.
+    void findNarrowsTheTree() {
+        Hooks hooks;
+        Program program(hooks, {m_twoContacts});
+        QVERIFY(program.active);
+        CColumnTreeCtrl& tree = program.tree();
+        tree.setExpanded(tree.topLevelItem(0), false);
+        QLineEdit* find = program.view()->GetFindEdit();
+        QVERIFY(!find->isVisible());
+        QTest::keyClick(&tree, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(find->isVisible());
+        QVERIFY(find->hasFocus());
+        // The tree moves down to make room, and still fills the rest.
+        QCOMPARE(program.view()->m_wndTree.geometry().bottom(), program.view()->rect().bottom());
+        QVERIFY(program.view()->m_wndTree.geometry().top() >= find->height());
+
+        QTest::keyClicks(find, QStringLiteral("PAV"));  // Bea's gig, in a row under her
+        QCOMPARE(Rows(tree), QStringList({"0|Contact|Bea.Ohm||", "1|Address|4|Elm Row|Leith",
+                                          "1|Birthday|00:00 Friday, January 02, 1970|cake|",
+                                          "1|Gig|20:00 Saturday, June 21, 2025|Pavilion|"}));
+        QVERIFY(tree.isExpanded(tree.topLevelItem(0)));
+        QCOMPARE(program.frame()->GetMessageText(), QStringLiteral("1 of 2 contacts matches"));
+        QTest::keyClicks(find, QStringLiteral("x"));
+        QCOMPARE(tree.topLevelItemCount(), 0);
+        QCOMPARE(program.frame()->GetMessageText(), QStringLiteral("0 of 2 contacts match"));
+        find->setText(QStringLiteral("a"));  // Bea, Zed.Last
+        QCOMPARE(tree.topLevelItemCount(), 2);
+        QCOMPARE(program.frame()->GetMessageText(), QStringLiteral("2 of 2 contacts match"));
+        find->setText(QStringLiteral("zed"));
+
+        // Down goes on to the rows found.
+        QTest::keyClick(find, Qt::Key_Down);
+        QVERIFY(tree.hasFocus());
+        QCOMPARE(tree.GetItemData(tree.currentItem()), quintptr(10));
+
+        QTest::keyClick(&tree, Qt::Key_Escape);
+        QVERIFY(!find->isVisible());
+        QVERIFY(find->text().isEmpty());
+        QVERIFY(tree.hasFocus());
+        QCOMPARE(tree.topLevelItemCount(), 2);
+        QCOMPARE(program.view()->m_wndTree.geometry(), program.view()->rect());
+        QCOMPARE(program.frame()->GetMessageText(), QStringLiteral("Ready"));
+        // The caret stayed on its contact.
+        QCOMPARE(tree.GetItemData(tree.currentItem()), quintptr(10));
+        QVERIFY(!program.doc()->IsModified());
+    }
+
+    // Keys typed into the filter field edit the text, even those that are
+    // commands elsewhere (Delete, Undo).
+    void findFieldKeepsItsKeys() {
+        Hooks hooks;
+        Program program(hooks, {m_twoContacts});
+        QVERIFY(program.active);
+        CColumnTreeCtrl& tree = program.tree();
+        tree.setCurrentItem(tree.topLevelItem(0));
+        program.Command(ID_EDIT_FIND);
+        QLineEdit* find = program.view()->GetFindEdit();
+        QVERIFY(find->hasFocus());
+        QTest::keyClicks(find, QStringLiteral("beaz"));
+        QTest::keyClick(find, Qt::Key_Backspace);
+        QTest::keyClick(find, Qt::Key_Home);
+        QTest::keyClick(find, Qt::Key_Delete);
+        QCOMPARE(find->text(), QStringLiteral("ea"));
+        QTest::keyClick(find, Qt::Key_Escape);
+        QCOMPARE(program.doc()->m_contacts.size(), std::size_t(2));
+        QVERIFY(!program.doc()->IsModified());
+        QVERIFY(hooks.dialogs.isEmpty());
+    }
+
+    // A contact edited or added while the tree is narrowed stays in sight.
+    void findShowsWhatWasJustEdited() {
+        Hooks hooks;
+        Program program(hooks, {m_twoContacts});
+        program.view()->SetFindText(QStringLiteral("bea"));
+        CColumnTreeCtrl& tree = program.tree();
+        QCOMPARE(tree.topLevelItemCount(), 1);
+        hooks.modalAnswers.push_back(TypeContact(QStringLiteral("Cy"), QStringLiteral("Dee"), QString()));
+        program.Command(ID_ADD_CONTACT);
+        QCOMPARE(tree.topLevelItemCount(), 2);
+        QCOMPARE(tree.GetItemData(tree.currentItem()), quintptr(11));
+        tree.setCurrentItem(tree.topLevelItem(0));
+        hooks.modalAnswers.push_back(TypeContact(QStringLiteral("Ann"), QStringLiteral("Ohm"), QString()));
+        program.Command(ID_EDIT_PROPERTIES);
+        QCOMPARE(Rows(tree).constFirst(), QStringLiteral("0|Contact|Ann.Ohm||"));
+        // Typed again, the text counts again.
+        program.view()->SetFindText(QStringLiteral("be"));
+        program.view()->SetFindText(QStringLiteral("bea"));
+        QCOMPARE(tree.topLevelItemCount(), 0);
+    }
+
+    // Clicks on the Contact header step through last name, first name and
+    // id, each up and down; the header says which, and the choice is
+    // remembered.
+    void sortByTheContactHeader() {
+        TempSettings settings;
+        const QString path = m_dir->filePath(QStringLiteral("sort.xml"));
+        // Case does not count: "zorn" comes after "Mason".
+        QVERIFY(SaveBook(path, [](orv::ContactBook& book) {
+            book[1] = orv::Contact("Cy", "Mason", "");
+            book[2] = orv::Contact("bea", "zorn", "");
+            book[3] = orv::Contact("Al", "Able", "");
+        }));
+        const auto names = [](CColumnTreeCtrl& tree) {
+            QStringList shown;
+            for (int r = 0; r < tree.topLevelItemCount(); ++r)
+                shown << tree.GetItemText(tree.topLevelItem(r), 1).value_or(QString());
+            return shown;
+        };
+        {
+            Hooks hooks;
+            Program program(hooks, {path});
+            CColumnTreeCtrl& tree = program.tree();
+            QHeaderView& header = program.view()->m_wndTree.GetHeaderCtrl();
+            const auto click = [&] {
+                QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                                  QPoint(header.sectionPosition(0) + 20, header.height() / 2));
+                QApplication::processEvents();
+                const QString arrow = !header.isSortIndicatorShown()                      ? QStringLiteral("none")
+                                      : header.sortIndicatorOrder() == Qt::AscendingOrder ? QStringLiteral("up")
+                                                                                          : QStringLiteral("down");
+                return QStringList{header.model()->headerData(0, Qt::Horizontal).toString(), arrow} + names(tree);
+            };
+            QCOMPARE(names(tree), QStringList({"Cy.Mason", "bea.zorn", "Al.Able"}));
+            QVERIFY(!header.isSortIndicatorShown());
+            QCOMPARE(click(), QStringList({"Contact by last name", "up", "Al.Able", "Cy.Mason", "bea.zorn"}));
+            QCOMPARE(click(), QStringList({"Contact by last name", "down", "bea.zorn", "Cy.Mason", "Al.Able"}));
+            QCOMPARE(click(), QStringList({"Contact by first name", "up", "Al.Able", "bea.zorn", "Cy.Mason"}));
+            QCOMPARE(click(), QStringList({"Contact by first name", "down", "Cy.Mason", "bea.zorn", "Al.Able"}));
+            QCOMPARE(click(), QStringList({"Contact", "down", "Al.Able", "bea.zorn", "Cy.Mason"}));
+            QCOMPARE(click(), QStringList({"Contact", "none", "Cy.Mason", "bea.zorn", "Al.Able"}));
+            click();  // last name, up
+
+            // An edit puts the contact in its place, with the caret.
+            tree.setCurrentItem(tree.topLevelItem(0));  // Al Able
+            hooks.modalAnswers.push_back(TypeContact(QStringLiteral("Al"), QStringLiteral("Zz"), QString()));
+            program.Command(ID_EDIT_PROPERTIES);
+            QCOMPARE(names(tree), QStringList({"Cy.Mason", "bea.zorn", "Al.Zz"}));
+            QCOMPARE(tree.GetItemData(tree.currentItem()), quintptr(3));
+            program.Command(ID_EDIT_UNDO);
+            QCOMPARE(names(tree), QStringList({"Al.Able", "Cy.Mason", "bea.zorn"}));
+        }
+        Hooks hooks;
+        Program program(hooks, {path});
+        QCOMPARE(program.view()->m_wndTree.GetHeaderCtrl().model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Contact by last name"));
+        QCOMPARE(program.view()->GetSortOrder(), Qt::AscendingOrder);
+        QCOMPARE(names(program.tree()), QStringList({"Al.Able", "Cy.Mason", "bea.zorn"}));
     }
 
     // Bytes are shown as UTF-8 or Windows-1252 and saved back unchanged.
