@@ -526,12 +526,12 @@ int delete_item(CAppDoc& doc, const std::vector<std::string>& args) {
 int find(CAppDoc& doc, const std::vector<std::string>& args) {
     if (!doc.DoOpen(path_argument(args[0]))) return exit_failed;
     const ContactFinder finder(BytesToDisplay(args[1]));
+    ContactSearchIndex index;
     std::string text;
     std::vector<ContactRow> rows;
-    for (const auto& [key, contact] : doc.m_contacts) {
-        if (!finder.Look(contact).any) continue;
+    for (const quint32 key : index.Find(finder, doc.m_contacts)) {
         rows.clear();
-        AppendContactRows(rows, key, contact);
+        AppendContactRows(rows, key, *doc.m_contacts.find(key));
         for (const ContactRow& row : rows) {
             if (row.kind == ContactRow::Contact) text += std::to_string(key) + '\t';
             text += row_line(row);

@@ -2,6 +2,10 @@
 
 #include <QByteArray>
 
+#include <string.h>
+
+#include <algorithm>
+
 #include "app/document/text_codec.h"
 #include "model/events.h"
 
@@ -40,9 +44,8 @@ void AppendDigits(orv::Bytes& out, std::string_view number) {
 
 }  // namespace
 
-SearchText MakeSearchText(const orv::Contact& contact) {
-    SearchText search;
-    orv::Bytes& out = search.text;
+orv::Bytes MakeSearchText(const orv::Contact& contact) {
+    orv::Bytes out;
     AppendFolded(out, contact.m_first);
     AppendFolded(out, contact.m_last);
     if (!contact.m_first.empty() && !contact.m_last.empty()) AppendFolded(out, contact.m_first + ' ' + contact.m_last);
@@ -53,8 +56,6 @@ SearchText MakeSearchText(const orv::Contact& contact) {
         AppendDigits(out, phone.m_number);
     }
     AppendFolded(out, contact.m_note);
-
-    search.childrenFrom = out.size();
     for (const orv::Address& address : contact.m_addresses) {
         for (const orv::Bytes* field : {&address.name_or_number, &address.street, &address.town, &address.state,
                                         &address.code, &address.country, &address.po_box})
@@ -62,7 +63,7 @@ SearchText MakeSearchText(const orv::Contact& contact) {
     }
     for (const auto& event : contact.m_events)
         if (const auto* known = dynamic_cast<const orv::Event*>(event.get())) AppendFolded(out, known->m_details);
-    return search;
+    return out;
 }
 
 ContactFinder::ContactFinder(const QString& text) {
@@ -70,22 +71,65 @@ ContactFinder::ContactFinder(const QString& text) {
     m_needle.assign(folded.constData(), static_cast<std::size_t>(folded.size()));
 }
 
-SearchHit ContactFinder::Look(const SearchText& text) const {
-    SearchHit hit;
-    if (m_needle.empty()) {
-        hit.any = true;
-        return hit;
-    }
-    const std::string_view all = text.text;
-    const std::size_t found = all.find(m_needle);
-    if (found == std::string_view::npos) return hit;
-    hit.any = true;
-    hit.inChildRows = found >= text.childrenFrom || all.find(m_needle, text.childrenFrom) != std::string_view::npos;
-    return hit;
+bool ContactFinder::Matches(std::string_view text) const {
+    return m_needle.empty() || memmem(text.data(), text.size(), m_needle.data(), m_needle.size()) != nullptr;
 }
 
-const SearchText& ContactSearchIndex::Get(quint32 key, const orv::Contact& contact) {
-    auto found = m_texts.find(key);
-    if (found == m_texts.end()) found = m_texts.emplace(key, MakeSearchText(contact)).first;
-    return found->second;
+void ContactSearchIndex::Build(const orv::ContactBook& book) {
+    Clear();
+    m_keys.reserve(book.size());
+    m_starts.reserve(book.size() + 1);
+    for (const auto& [key, contact] : book) {
+        m_keys.push_back(key);
+        m_starts.push_back(m_text.size());
+        m_text += MakeSearchText(contact);
+    }
+    m_starts.push_back(m_text.size());
+    m_built = true;
+}
+
+void ContactSearchIndex::Forget(quint32 key) {
+    if (m_built) m_changed[key].reset();
+}
+
+void ContactSearchIndex::Clear() {
+    m_built = false;
+    m_keys.clear();
+    m_starts.clear();
+    m_text.clear();
+    m_changed.clear();
+}
+
+std::vector<quint32> ContactSearchIndex::Find(const ContactFinder& finder, const orv::ContactBook& book) {
+    // Made again once many contacts changed since it was made.
+    if (!m_built || m_changed.size() > m_keys.size() / 4 + 64) Build(book);
+    std::vector<quint32> found;
+    const orv::Bytes& needle = finder.Needle();
+    if (needle.empty()) {
+        found.reserve(m_keys.size());
+        for (const quint32 key : m_keys)
+            if (!m_changed.count(key)) found.push_back(key);
+    }
+    const std::size_t end = needle.empty() ? 0 : m_text.size();
+    std::size_t at = 0;
+    while (at < end) {
+        const void* hit = memmem(m_text.data() + at, end - at, needle.data(), needle.size());
+        if (!hit) break;
+        const auto offset = static_cast<std::size_t>(static_cast<const char*>(hit) - m_text.data());
+        // The contact whose text holds the match; the search goes on after it.
+        const auto next = std::upper_bound(m_starts.begin(), m_starts.end(), offset);
+        const auto index = static_cast<std::size_t>(next - m_starts.begin()) - 1;
+        if (m_changed.empty() || !m_changed.count(m_keys[index])) found.push_back(m_keys[index]);
+        at = *next;
+    }
+
+    const std::size_t unchanged = found.size();
+    for (auto& [key, text] : m_changed) {
+        const orv::Contact* contact = book.find(key);
+        if (!contact) continue;
+        if (!text) text = MakeSearchText(*contact);
+        if (finder.Matches(*text)) found.push_back(key);
+    }
+    if (found.size() != unchanged) std::sort(found.begin(), found.end());
+    return found;
 }

@@ -9,28 +9,18 @@
 #include <QtGlobal>
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "model/contact.h"
+#include "model/contact_book.h"
 #include "serialization/types.h"
 
-// What a search looks at in one contact, case-folded, in UTF-8: first the
-// texts of the contact's own row and those shown nowhere (phones, further
-// e-mail addresses, note), then from `childrenFrom` on those of its address
-// and event rows. Texts are kept apart by NUL bytes, so that no match spans
-// two of them.
-struct SearchText {
-    orv::Bytes text;
-    std::size_t childrenFrom = 0;
-};
-SearchText MakeSearchText(const orv::Contact& contact);
-
-// Where a contact matched.
-struct SearchHit {
-    bool any = false;
-    bool inChildRows = false;  // in an address or event row: the contact row must be expanded to show it
-};
+// What a search looks at in one contact, case-folded, in UTF-8, each text
+// followed by a NUL byte, so that no match spans two of them.
+orv::Bytes MakeSearchText(const orv::Contact& contact);
 
 class ContactFinder {
 public:
@@ -40,22 +30,36 @@ public:
     bool IsEmpty() const { return m_needle.empty(); }
     const orv::Bytes& Needle() const { return m_needle; }
 
-    SearchHit Look(const SearchText& text) const;
-    SearchHit Look(const orv::Contact& contact) const { return Look(MakeSearchText(contact)); }
+    // `text` is what MakeSearchText made.
+    bool Matches(std::string_view text) const;
+    bool Matches(const orv::Contact& contact) const { return Matches(MakeSearchText(contact)); }
 
 private:
     orv::Bytes m_needle;  // folded, UTF-8
 };
 
-// The search texts of a book's contacts, made when first needed and kept
-// until the contact changes (Forget) or the book is replaced (Clear).
+// The search texts of all of a book's contacts side by side, so that a
+// search is one pass over one buffer: fast enough to narrow a view of
+// 100,000 contacts at every key typed. Made at once (Build); a contact that
+// changed or went is told with Forget, and its text is then made again when
+// it is next searched.
 class ContactSearchIndex {
 public:
-    const SearchText& Get(quint32 key, const orv::Contact& contact);
-    void Forget(quint32 key) { m_texts.erase(key); }
-    void Clear() { m_texts.clear(); }
-    std::size_t size() const { return m_texts.size(); }
+    void Build(const orv::ContactBook& book);
+    bool IsBuilt() const { return m_built; }
+    void Forget(quint32 key);
+    void Clear();
+
+    // The ids of the contacts that match, ascending; builds the index first
+    // when it is not built, or made again once many contacts changed.
+    std::vector<quint32> Find(const ContactFinder& finder, const orv::ContactBook& book);
 
 private:
-    std::unordered_map<quint32, SearchText> m_texts;
+    bool m_built = false;
+    std::vector<quint32> m_keys;        // ascending
+    std::vector<std::size_t> m_starts;  // where each contact's text starts in m_text; one more at the end
+    orv::Bytes m_text;
+    // Contacts whose text in m_text is out of date, with their new text
+    // once it was made (none: made when next searched).
+    std::unordered_map<quint32, std::optional<orv::Bytes>> m_changed;
 };

@@ -247,7 +247,7 @@ void CAppView::OnUpdate(CView*, int hint) {
         tree.DeleteAllItems();
         // The empty book, so that contacts added to it show.
         if (m_pDocument) {
-            Reshow();
+            m_rows.SetBook(&m_pDocument->m_contacts);
             tree.setModel(&m_rows);
         }
         UpdateFindStatus();
@@ -266,8 +266,9 @@ void CAppView::Rebuild() {
 
     // Rows and their texts are made as the tree asks for them; contact rows
     // arrive expanded.
-    Reshow();
+    m_rows.SetBook(&m_pDocument->m_contacts);
     tree.setModel(&m_rows);
+    if (!m_findText.isEmpty()) Reshow();
 
     m_wndTree.setUpdatesEnabled(true);
     m_wndTree.repaint();
@@ -283,30 +284,27 @@ void CAppView::Reshow() {
         const CColumnTreeItem top = item.parent() ? item.parent() : item;
         caret = quint32(tree.GetItemData(top));
     }
-    CContactTreeModel::Order order;
-    if (m_sortKey != SortKey::Id || m_sortOrder != Qt::AscendingOrder)
-        order = [this](quint32 a, quint32 b) { return Before(a, b); };
-    CContactTreeModel::Filter filter;
-    m_findMatches = 0;
+    CContactTreeModel::Shown shown;
     if (!m_findText.isEmpty()) {
-        const auto finder = std::make_shared<ContactFinder>(m_findText);
-        filter = [this, finder](quint32 key) {
-            const orv::Contact* contact = m_pDocument->m_contacts.find(key);
-            const bool found = contact && finder->Look(m_search.Get(key, *contact)).any;
-            m_findMatches += found;
-            return found;
-        };
+        shown = m_search.Find(ContactFinder(m_findText), m_pDocument->m_contacts);
+        m_found = *shown;
     }
-    m_rows.SetBookOrderAndFilter(&m_pDocument->m_contacts, std::move(order), std::move(filter));
+    m_rows.SetOrderAndShown(CurrentOrder(), std::move(shown));
     if (caret) SetCaret(*caret, -1);
     UpdateFindStatus();
     UpdateCommandStates();
+}
+
+CContactTreeModel::Order CAppView::CurrentOrder() {
+    if (m_sortKey == SortKey::Id && m_sortOrder == Qt::AscendingOrder) return {};
+    return [this](quint32 a, quint32 b) { return Before(a, b); };
 }
 
 void CAppView::OnContactAdded(quint32 key) {
     m_search.Forget(key);
     m_sortNames.erase(key);
     m_rows.ContactAdded(key);
+    UpdateFindStatus();
 }
 
 void CAppView::OnContactChanged(quint32 key) {
@@ -325,11 +323,15 @@ void CAppView::OnContactRemoved(quint32 key) {
     const int row = caretGoes ? tree.indexOfTopLevelItem(top) : -1;
     m_search.Forget(key);
     m_sortNames.erase(key);
+    if (const auto found = std::lower_bound(m_found.begin(), m_found.end(), key);
+        found != m_found.end() && *found == key)
+        m_found.erase(found);
     m_rows.ContactRemoved(key);
     if (caretGoes && tree.topLevelItemCount() > 0) {
         const CColumnTreeItem next = tree.topLevelItem(std::min(row, tree.topLevelItemCount() - 1));
         SetCaret(quint32(tree.GetItemData(next)), -1);
     }
+    UpdateFindStatus();
     UpdateCommandStates();
 }
 
@@ -376,9 +378,9 @@ void CAppView::UpdateFindStatus() {
     }
     const auto total = qsizetype(m_pDocument->m_contacts.size());
     emit findStatusChanged(QStringLiteral("%1 of %2 contacts %3")
-                               .arg(m_findMatches)
+                               .arg(m_found.size())
                                .arg(total)
-                               .arg(m_findMatches == 1 ? QStringLiteral("matches") : QStringLiteral("match")));
+                               .arg(m_found.size() == 1 ? QStringLiteral("matches") : QStringLiteral("match")));
 }
 
 void CAppView::OnTreeSelChanged(int, const CColumnTreeItem& newItem, const CColumnTreeItem&) {
@@ -430,7 +432,10 @@ void CAppView::SetSort(SortKey key, Qt::SortOrder order) {
     m_sortOrder = order;
     m_sortNames.clear();
     ShowHeaderSort();
-    if (m_wndTree.GetTreeCtrl().model() == &m_rows) Reshow();
+    if (m_wndTree.GetTreeCtrl().model() == &m_rows)
+        Reshow();
+    else
+        m_rows.SetOrderAndShown(CurrentOrder(), std::nullopt);  // for the book still to come
 }
 
 void CAppView::ShowHeaderSort() {
@@ -472,6 +477,11 @@ bool CAppView::Before(quint32 a, quint32 b) {
 }
 
 void CAppView::OnFind() {
+    // The search texts of every contact, made once before the first key.
+    if (m_pDocument && !m_search.IsBuilt()) {
+        CWaitCursor wait;
+        m_search.Build(m_pDocument->m_contacts);
+    }
     if (!m_pFindBar->isVisible()) {
         m_pFindBar->show();
         LayOut();

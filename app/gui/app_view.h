@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "app/document/contact_edits.h"
 #include "app/document/contact_search.h"
@@ -100,6 +101,8 @@ private:
     // The model shows the book again in the order and with the filter;
     // the caret stays on its contact when that is still shown.
     void Reshow();
+    // The order of the contacts as the model takes it; none for ids up.
+    CContactTreeModel::Order CurrentOrder();
     // After one contact of the book was added, changed or removed.
     void OnContactAdded(quint32 key);
     void OnContactChanged(quint32 key);
@@ -154,7 +157,7 @@ private:
     QWidget* m_pFindBar;
     QLineEdit* m_pFindEdit;
     QString m_findText;
-    int m_findMatches = 0;
+    std::vector<quint32> m_found;  // the contacts that matched it, ascending
     ContactSearchIndex m_search;
 
     SortKey m_sortKey = SortKey::Id;

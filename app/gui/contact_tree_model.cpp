@@ -60,24 +60,47 @@ CContactTreeModel::Entry CContactTreeModel::Measure(quint32 key, const orv::Cont
 void CContactTreeModel::SetBook(const orv::ContactBook* book) {
     beginResetModel();
     ForgetDescribedRow();
+    m_shown.reset();
     m_book = book;
-    m_rows.clear();
+    m_all.clear();
     if (book) {
-        m_rows.reserve(book->size());
-        for (const auto& [key, contact] : *book)
-            if (!m_filter || m_filter(key)) m_rows.push_back(Measure(key, contact));
-        if (m_order)
-            std::stable_sort(m_rows.begin(), m_rows.end(),
-                             [this](const Entry& a, const Entry& b) { return m_order(a.key, b.key); });
+        m_all.reserve(book->size());
+        for (const auto& [key, contact] : *book) m_all.push_back(Measure(key, contact));
     }
-    IndexRows();
+    ChooseRows();
     endResetModel();
 }
 
-void CContactTreeModel::SetBookOrderAndFilter(const orv::ContactBook* book, Order order, Filter filter) {
+void CContactTreeModel::SetOrderAndShown(Order order, Shown shown) {
+    beginResetModel();
+    ForgetDescribedRow();
     m_order = std::move(order);
-    m_filter = std::move(filter);
-    SetBook(book);
+    m_shown = std::move(shown);
+    ChooseRows();
+    endResetModel();
+}
+
+void CContactTreeModel::ChooseRows() {
+    if (!m_shown) {
+        m_rows = m_all;
+    } else {
+        // Both ascend: one pass.
+        m_rows.clear();
+        m_rows.reserve(m_shown->size());
+        auto entry = m_all.begin();
+        for (const quint32 key : *m_shown) {
+            while (entry != m_all.end() && entry->key < key) ++entry;
+            if (entry != m_all.end() && entry->key == key) m_rows.push_back(*entry);
+        }
+    }
+    if (m_order)
+        std::stable_sort(m_rows.begin(), m_rows.end(),
+                         [this](const Entry& a, const Entry& b) { return m_order(a.key, b.key); });
+    IndexRows();
+}
+
+std::vector<CContactTreeModel::Entry>::iterator CContactTreeModel::InAll(quint32 key) {
+    return std::lower_bound(m_all.begin(), m_all.end(), key, [](const Entry& e, quint32 k) { return e.key < k; });
 }
 
 void CContactTreeModel::IndexRows() {
@@ -118,10 +141,15 @@ void CContactTreeModel::ContactAdded(quint32 key) {
     }
     const orv::Contact* contact = ContactOf(key);
     if (!contact) return;
+    const Entry entry = Measure(key, *contact);
+    if (const auto all = InAll(key); all != m_all.end() && all->key == key)
+        *all = entry;
+    else
+        m_all.insert(all, entry);
     const int row = RowFor(key);
     ForgetDescribedRow();
     beginInsertRows(QModelIndex(), row, row);
-    m_rows.insert(m_rows.begin() + row, Measure(key, *contact));
+    m_rows.insert(m_rows.begin() + row, entry);
     ShiftRows(row, 1);
     const auto at = std::lower_bound(m_keyRows.begin(), m_keyRows.end(), std::pair<quint32, int>(key, -1));
     m_keyRows.insert(at, {key, row});
@@ -129,6 +157,7 @@ void CContactTreeModel::ContactAdded(quint32 key) {
 }
 
 void CContactTreeModel::ContactRemoved(quint32 key) {
+    if (const auto all = InAll(key); all != m_all.end() && all->key == key) m_all.erase(all);
     const int row = RowOf(key);
     if (row < 0) return;
     ForgetDescribedRow();
@@ -169,6 +198,7 @@ void CContactTreeModel::ContactChanged(quint32 key) {
     // Addresses and events each grow or shrink at the end of their block;
     // rows before the end keep their place and only change their texts.
     const Entry now = Measure(key, *contact);
+    if (const auto all = InAll(key); all != m_all.end() && all->key == key) *all = now;
     const QModelIndex parent = createIndex(row, 0, quintptr(0));
     Entry& entry = m_rows[static_cast<std::size_t>(row)];
     Resize(parent, 0, entry.addresses, now.addresses, [&] { entry.addresses = now.addresses; });

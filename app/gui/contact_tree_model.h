@@ -16,6 +16,7 @@
 #include <QAbstractItemModel>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -44,13 +45,12 @@ public:
     // Whether contact `a` comes before contact `b`; null: ascending ids. It
     // must be a strict weak order that changes only when a contact does.
     using Order = std::function<bool(quint32 a, quint32 b)>;
-    // Whether a contact is shown; null: every contact.
-    using Filter = std::function<bool(quint32 key)>;
-    // Shows the book in that order with only the contacts the filter lets
-    // through, from scratch: SetBook keeps the order and filter set last.
-    void SetBookOrderAndFilter(const orv::ContactBook* book, Order order, Filter filter);
-    // Contacts shown: those the filter let through and those added or
-    // changed since.
+    // The ids of the contacts to show, ascending; none: every contact.
+    using Shown = std::optional<std::vector<quint32>>;
+    // Shows the book again in that order with only those contacts: a reset,
+    // as SetBook, which shows every contact in the order set last.
+    void SetOrderAndShown(Order order, Shown shown);
+    // Contacts shown: those asked for and those added or changed since.
     int ShownCount() const { return static_cast<int>(m_rows.size()); }
 
     // One contact changed in the book: the model sends the fewest row
@@ -92,8 +92,12 @@ private:
     bool Before(quint32 a, quint32 b) const { return m_order ? m_order(a, b) : a < b; }
     // The row a contact that is not shown would take.
     int RowFor(quint32 key) const;
+    // The shown rows again, from m_all, m_order and m_shown.
+    void ChooseRows();
     // Brings m_keyRows in line with m_rows.
     void IndexRows();
+    // Where a contact is or would be in m_all.
+    std::vector<Entry>::iterator InAll(quint32 key);
     // Rows from `from` on moved by `by` (a row was inserted or removed).
     void ShiftRows(int from, int by);
     // Moves the contact row where the order wants it after its contact
@@ -113,11 +117,12 @@ private:
     void Resize(const QModelIndex& parent, int from, int before, int after, Apply apply);
 
     const orv::ContactBook* m_book = nullptr;
+    std::vector<Entry> m_all;   // every contact of the book, ascending keys
     std::vector<Entry> m_rows;  // in the order, the contacts shown
     // (key, row in m_rows) by ascending key, to find a contact's row.
     std::vector<std::pair<quint32, int>> m_keyRows;
     Order m_order;
-    Filter m_filter;
+    Shown m_shown;
     // The row described last: the tree asks for its cells one by one.
     struct Described {
         quintptr id = 0;

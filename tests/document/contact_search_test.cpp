@@ -1,5 +1,5 @@
 // Finding contacts by a text: which fields count, case and accents, texts
-// stored as Windows-1252, and which matches lie in the child rows.
+// stored as Windows-1252, and the index that keeps every contact's text.
 
 #include "app/document/contact_search.h"
 
@@ -26,39 +26,36 @@ orv::Contact Everything() {
 
 TEST(ContactSearchTest, LooksAtTheTextsAUserKnows) {
     orv::register_model_classes();
-    const SearchText text = MakeSearchText(Everything());
+    const orv::Bytes text = MakeSearchText(Everything());
     struct Case {
         QString needle;
-        bool any;
-        bool inChildRows;
+        bool found;
     };
     const Case cases[] = {
-        {QString(), true, false},  // an empty text finds everyone
-        {QStringLiteral("zo\u00eb"), true, false},
-        {QStringLiteral("ZO\u00cb \u00c5BERG"), true, false},  // first and last name together, case folded
-        {QStringLiteral("zoe@"), true, false},
-        {QStringLiteral("FIRM.example"), true, false},
-        {QStringLiteral("7946-0000"), true, false},   // the number as typed
-        {QStringLiteral("2079460000"), true, false},  // and as digits only
-        {QStringLiteral("stockholm"), true, false},   // the note
-        {QStringLiteral("high road"), true, true},    // an address row
-        {QStringLiteral("ox1 2ab"), true, true},      // a field the row does not show
-        {QStringLiteral("po 77"), true, true},
-        {QStringLiteral("candles"), true, true},      // an event's details
-        {QStringLiteral("zoe aberg"), false, false},  // accents count as typed
-        {QStringLiteral("\u00e0berg"), false, false},
-        {QStringLiteral("oxon\nox1"), false, false},  // no match across two texts
-        {QStringLiteral("uk+44"), false, false},
-        {QStringLiteral("secret"), false, false},  // kept vCard properties, UID and kinds are not searched
-        {QStringLiteral("uuid"), false, false},
-        {QStringLiteral("cell"), false, false},
-        {QStringLiteral("birthday"), false, false},
+        {QString(), true},  // an empty text finds everyone
+        {QStringLiteral("zo\u00eb"), true},
+        {QStringLiteral("ZO\u00cb \u00c5BERG"), true},  // first and last name together, case folded
+        {QStringLiteral("zoe@"), true},
+        {QStringLiteral("FIRM.example"), true},
+        {QStringLiteral("7946-0000"), true},   // the number as typed
+        {QStringLiteral("2079460000"), true},  // and as digits only
+        {QStringLiteral("stockholm"), true},   // the note
+        {QStringLiteral("high road"), true},   // an address row
+        {QStringLiteral("ox1 2ab"), true},     // a field the row does not show
+        {QStringLiteral("po 77"), true},
+        {QStringLiteral("candles"), true},     // an event's details
+        {QStringLiteral("zoe aberg"), false},  // accents count as typed
+        {QStringLiteral("\u00e0berg"), false},
+        {QStringLiteral("oxon\nox1"), false},  // no match across two texts
+        {QStringLiteral("uk+44"), false},
+        {QStringLiteral("secret"), false},  // kept vCard properties, UID and kinds are not searched
+        {QStringLiteral("uuid"), false},
+        {QStringLiteral("cell"), false},
+        {QStringLiteral("birthday"), false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.needle.toStdString());
-        const SearchHit hit = ContactFinder(test.needle).Look(text);
-        EXPECT_EQ(hit.any, test.any);
-        EXPECT_EQ(hit.inChildRows, test.inChildRows);
+        EXPECT_EQ(ContactFinder(test.needle).Matches(text), test.found);
     }
 }
 
@@ -78,22 +75,50 @@ TEST(ContactSearchTest, FoldsCaseBeyondAscii) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.stored);
-        EXPECT_EQ(ContactFinder(test.needle).Look(orv::Contact(test.stored, "", "")).any, test.any);
+        EXPECT_EQ(ContactFinder(test.needle).Matches(orv::Contact(test.stored, "", "")), test.any);
     }
 }
 
-TEST(ContactSearchTest, TheIndexKeepsTextsUntilTold) {
-    orv::Contact ann("Ann", "Lee", "");
+// The index answers as searching each contact would, before and after
+// contacts are added, changed and removed.
+TEST(ContactSearchTest, TheIndexFindsWhatEachContactWouldShow) {
+    orv::ContactBook book;
+    book[3] = orv::Contact("Ann", "Lee", "ann@example.org");
+    book[5] = orv::Contact("Bob", "Ray", "");
+    book[9] = orv::Contact("Lee", "Ann", "");
+    book[9].m_note = "annual";
     ContactSearchIndex index;
-    const ContactFinder finder(QStringLiteral("ann"));
-    EXPECT_TRUE(finder.Look(index.Get(1, ann)).any);
-    ann.m_first = "Eve";
-    EXPECT_TRUE(finder.Look(index.Get(1, ann)).any);  // not told yet
-    index.Forget(1);
-    EXPECT_FALSE(finder.Look(index.Get(1, ann)).any);
-    EXPECT_EQ(index.size(), 1u);
+    const auto find = [&](const char* text) { return index.Find(ContactFinder(QString::fromUtf8(text)), book); };
+    const auto each = [&](const char* text) {
+        std::vector<quint32> keys;
+        for (const auto& [key, contact] : book)
+            if (ContactFinder(QString::fromUtf8(text)).Matches(contact)) keys.push_back(key);
+        return keys;
+    };
+    EXPECT_FALSE(index.IsBuilt());
+    EXPECT_EQ(find("ann"), (std::vector<quint32>{3, 9}));  // built on first use
+    EXPECT_TRUE(index.IsBuilt());
+    EXPECT_EQ(find(""), (std::vector<quint32>{3, 5, 9}));
+    EXPECT_EQ(find("zed"), std::vector<quint32>{});
+
+    book[5].m_last = "Annan";                              // changed
+    book[1] = orv::Contact("Anna", "", "");                // added
+    book.erase(9);                                         // removed
+    EXPECT_EQ(find("ann"), (std::vector<quint32>{3, 9}));  // not told yet: the texts as they were
+    for (const quint32 key : {5u, 1u, 9u}) index.Forget(key);
+    for (const char* text : {"ann", "", "lee", "annan", "nual"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(find(text), each(text));
+    }
+    // Many changes make it build again, with the same answers.
+    for (quint32 key = 100; key < 200; ++key) {
+        book[key] = orv::Contact("Zed", std::to_string(key), "");
+        index.Forget(key);
+    }
+    EXPECT_EQ(find("zed"), each("zed"));
+    EXPECT_EQ(find("ann"), each("ann"));
     index.Clear();
-    EXPECT_EQ(index.size(), 0u);
+    EXPECT_FALSE(index.IsBuilt());
 }
 
 }  // namespace

@@ -277,10 +277,10 @@ private slots:
         }
     }
 
-    // In an order and with a filter of the view's, the rows follow them; a
-    // contact added or changed shows whatever the filter says, and one
-    // whose place in the order changed moves there with its caret and
-    // expansion.
+    // In an order and with a choice of contacts of the view's, the rows
+    // follow them; a contact added or changed shows whether chosen or not,
+    // and one whose place in the order changed moves there with its caret
+    // and expansion.
     void orderedAndFilteredRows() {
         orv::ContactBook book;
         Fill(book);
@@ -288,8 +288,11 @@ private slots:
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         // By first name, descending; only the contacts with an e-mail address.
         const auto order = [&book](quint32 a, quint32 b) { return book[b].m_first < book[a].m_first; };
-        const auto filter = [&book](quint32 key) { return !book[key].m_email.empty(); };
-        model.SetBookOrderAndFilter(&book, order, filter);
+        std::vector<quint32> withEmail;
+        for (const auto& [key, contact] : book)
+            if (!contact.m_email.empty()) withEmail.push_back(key);
+        model.SetBook(&book);
+        model.SetOrderAndShown(order, withEmail);
         const auto keys = [&model] {
             QList<quintptr> shown;
             for (int r = 0; r < model.rowCount(); ++r)
@@ -334,11 +337,16 @@ private slots:
         const QStringList all = Expected(book);
         for (const QString& line : Lines(model)) QVERIFY2(all.contains(line), qPrintable(line));
 
-        // Shown afresh, the filter counts again.
-        model.SetBook(&book);
+        // Shown afresh, only those asked for show; the book again shows all.
+        model.SetOrderAndShown(order, withEmail);
         QCOMPARE(keys(), QList<quintptr>({2, 6, 10, 4}));
-        model.SetBookOrderAndFilter(&book, {}, {});
+        model.SetOrderAndShown({}, std::nullopt);
         QCOMPARE(Lines(model), Expected(book));
+        model.SetOrderAndShown(order, std::vector<quint32>{4, 6});
+        QCOMPARE(keys(), QList<quintptr>({6, 4}));
+        model.SetBook(&book);
+        QCOMPARE(model.ShownCount(), int(book.size()));
+        QCOMPARE(keys().constLast(), quintptr(4));  // still in the order: Abe last
     }
 };
 

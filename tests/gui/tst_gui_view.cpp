@@ -684,6 +684,54 @@ private slots:
         QVERIFY(!program.doc()->IsModified());
     }
 
+    // What the count says follows deletions of contacts found.
+    void findCountFollowsDeletions() {
+        Hooks hooks;
+        Program program(hooks, {m_twoContacts});
+        program.view()->SetFindText(QStringLiteral("zed"));
+        QCOMPARE(program.frame()->GetMessageText(), QStringLiteral("1 of 2 contacts matches"));
+        CColumnTreeCtrl& tree = program.tree();
+        tree.setCurrentItem(tree.topLevelItem(0));
+        program.Command(ID_DELETE_ITEM);
+        QCOMPARE(tree.topLevelItemCount(), 0);
+        QCOMPARE(program.frame()->GetMessageText(), QStringLiteral("0 of 1 contacts match"));
+        program.Command(ID_EDIT_UNDO);
+        QCOMPARE(tree.topLevelItemCount(), 1);  // what undo brings back shows
+    }
+
+    // OK in an editor that changed nothing is no step; an edit taken back
+    // leaves a book of the Windows program's layout as it was, byte for
+    // byte.
+    void editsTakenBackLeaveTheFileAsItWas() {
+        const QString path = m_dir->filePath(QStringLiteral("layout1.xml"));
+        QVERIFY(QFile::copy(m_twoContacts, path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        const QByteArray before = ReadFile(path);
+        QVERIFY(before.contains("<root version=\"1\">"));
+        Hooks hooks;
+        Program program(hooks, {path});
+        CColumnTreeCtrl& tree = program.tree();
+        for (int child : {-1, 0, 1}) {
+            tree.setCurrentItem(child < 0 ? tree.topLevelItem(0) : tree.topLevelItem(0).child(child));
+            hooks.modalAnswers.push_back([](CDialog&) { return IDOK; });
+            program.Command(ID_EDIT_PROPERTIES);
+        }
+        QCOMPARE(hooks.dialogs, QList<int>({IDD_EDITOR, IDD_ADDRESS, IDD_EVENT_EDITOR}));
+        QCOMPARE(program.doc()->GetUndoStack().count(), 0);
+        QVERIFY(!program.doc()->IsModified());
+
+        tree.setCurrentItem(tree.topLevelItem(1));
+        hooks.modalAnswers.push_back(TypeContact(QStringLiteral("Zed"), QStringLiteral("Later"), QString()));
+        program.Command(ID_EDIT_PROPERTIES);
+        program.Command(ID_DELETE_ITEM);
+        program.Command(ID_EDIT_UNDO);
+        program.Command(ID_EDIT_UNDO);
+        QVERIFY(!program.doc()->IsModified());
+        QVERIFY(program.doc()->DoSave(path));
+        QCOMPARE(ReadFile(path), before);
+        QVERIFY(hooks.messages.isEmpty());
+    }
+
     // Keys typed into the filter field edit the text, even those that are
     // commands elsewhere (Delete, Undo).
     void findFieldKeepsItsKeys() {
