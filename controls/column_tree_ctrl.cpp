@@ -1,19 +1,18 @@
 #include "controls/column_tree_ctrl.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
-#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 namespace {
-
-constexpr int kDataRole = Qt::UserRole;
-constexpr int kImageRole = Qt::UserRole + 1;
-constexpr int kSelectedImageRole = Qt::UserRole + 2;
 
 // Sunken edge on the right or bottom side of `r`: a mid line inside a light
 // one, the way a sunken separator is shaded.
@@ -43,12 +42,19 @@ void DrawFocusRect(QPainter* p, const QRect& r) {
     p->restore();
 }
 
+// An image index from a role; no answer is no image.
+int ImageIndex(const QModelIndex& index, int role) {
+    const QVariant v = index.isValid() ? index.data(role) : QVariant();
+    return v.isValid() ? v.toInt() : -1;
+}
+
 }  // namespace
 
 // The tree draws hierarchy, buttons and images only. Its own selection and
 // focus marks would show through around the cells, so they never reach the
-// style; the control draws highlight and focus itself. The caret row shows
-// its selected image.
+// style; the control draws highlight and focus itself. Images come from the
+// control's list by the row's index roles, the caret showing its selected
+// image.
 class CColumnTreeCtrl::Delegate : public QStyledItemDelegate {
 public:
     explicit Delegate(CColumnTreeCtrl* tree) : QStyledItemDelegate(tree), m_tree(tree) {}
@@ -69,19 +75,25 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (index.isValid() && index == m_tree->currentIndex()) {
-            const QTreeWidgetItem* item = m_tree->itemFromIndex(index);
-            if (item->data(0, kImageRole).isValid())
-                option->icon = m_tree->ImageIcon(m_tree->GetItemSelectedImage(item));
-        }
+        if (index.column() != 0) return;
+        const QIcon icon = m_tree->RowIcon(index);
+        if (icon.isNull()) return;
+        // As the delegate sizes an icon from the decoration role.
+        option->features |= QStyleOptionViewItem::HasDecoration;
+        option->icon = icon;
+        const QIcon::Mode mode = !(option->state & QStyle::State_Enabled)   ? QIcon::Disabled
+                                 : (option->state & QStyle::State_Selected) ? QIcon::Selected
+                                                                            : QIcon::Normal;
+        const QIcon::State state = option->state & QStyle::State_Open ? QIcon::On : QIcon::Off;
+        const QSize actual = icon.actualSize(option->decorationSize, mode, state);
+        option->decorationSize = option->decorationSize.boundedTo(actual);
     }
 
 private:
     CColumnTreeCtrl* m_tree;
 };
 
-CColumnTreeCtrl::CColumnTreeCtrl(QWidget* parent) : QTreeWidget(parent) {
-    setColumnCount(1);
+CColumnTreeCtrl::CColumnTreeCtrl(QWidget* parent) : QTreeView(parent) {
     setHeaderHidden(true);
     header()->setStretchLastSection(true);
     setFrameShape(QFrame::NoFrame);  // columns start at the widget's own x = 0
@@ -89,119 +101,257 @@ CColumnTreeCtrl::CColumnTreeCtrl(QWidget* parent) : QTreeWidget(parent) {
     setUniformRowHeights(true);
     setRootIsDecorated(true);
     setItemsExpandable(true);
-    // The caret is the current item; what looks selected is m_setHighlighted.
+    setAnimated(false);
+    // The caret is the current item; what looks selected is m_highlighted.
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
     setItemDelegate(new Delegate(this));
-
-    connect(this, &QTreeWidget::currentItemChanged, this, &CColumnTreeCtrl::selChanged);
+    // The view draws only column 0, across the row; the control draws the
+    // cells of every column over it.
+    connect(header(), &QHeaderView::sectionCountChanged, this, &CColumnTreeCtrl::HideExtraSections);
+    setModel(&m_store);
 }
 
-CColumnTreeCtrl::~CColumnTreeCtrl() = default;
+CColumnTreeCtrl::~CColumnTreeCtrl() {
+    for (const auto& connection : m_modelConnections) disconnect(connection);
+    m_highlighted.clear();
+    // The view lets go of the model before the store goes, telling no one.
+    blockSignals(true);
+    QTreeView::setModel(nullptr);
+}
 
-QTreeWidgetItem* CColumnTreeCtrl::InsertItem(const QString& text, int nImage, int nSelectedImage,
-                                             QTreeWidgetItem* parent, QTreeWidgetItem* insertAfter) {
-    int row = parent ? parent->childCount() : topLevelItemCount();
-    if (insertAfter) {
-        const int after = parent ? parent->indexOfChild(insertAfter) : indexOfTopLevelItem(insertAfter);
-        if (after < 0) return nullptr;
-        row = after + 1;
+void CColumnTreeCtrl::setModel(QAbstractItemModel* model) {
+    if (!model) model = &m_store;
+    if (model == this->model()) return;
+    for (const auto& connection : m_modelConnections) disconnect(connection);
+    m_modelConnections.clear();
+    m_highlighted.clear();
+
+    // The view makes a selection model for every model and keeps the old
+    // one until it is destroyed itself.
+    QItemSelectionModel* old = selectionModel();
+    QTreeView::setModel(model);
+    if (old && old != selectionModel()) delete old;
+    HideExtraSections();
+
+    // The view lays out every shown row again after any removal; this
+    // control decides first whether the rows of one parent will do. The
+    // view connects by signature, so only that form takes the connection
+    // away; should neither match, the view keeps its own handling.
+    m_relayOutRemovals =
+        disconnect(model, SIGNAL(rowsRemoved(QModelIndex, int, int)), this, SLOT(rowsRemoved(QModelIndex, int, int))) ||
+        disconnect(model, &QAbstractItemModel::rowsRemoved, this, &CColumnTreeCtrl::rowsRemoved);
+    m_shrinking = QPersistentModelIndex();
+    m_modelConnections = {
+        connect(model, &QAbstractItemModel::rowsInserted, this, &CColumnTreeCtrl::ExpandArrivals),
+        connect(model, &QAbstractItemModel::modelReset, this,
+                [this] { ExpandArrivals(QModelIndex(), 0, this->model()->rowCount() - 1); }),
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &CColumnTreeCtrl::OnRowsRemoved),
+    };
+    ExpandArrivals(QModelIndex(), 0, model->rowCount() - 1);
+}
+
+void CColumnTreeCtrl::ExpandArrivals(const QModelIndex& parent, int first, int last) {
+    // Connected after the view's own handling, which has just scheduled a
+    // layout; until it runs, expanding a row only records it.
+    const QAbstractItemModel* m = model();
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = m->index(row, 0, parent);
+        if (index.data(ColumnTree::StartExpandedRole).toBool()) expand(index);
     }
+}
 
-    auto* item = new QTreeWidgetItem;
-    item->setData(0, kDataRole, QVariant::fromValue<quintptr>(0));
-    item->setData(0, kImageRole, nImage);
-    item->setData(0, kSelectedImageRole, nSelectedImage);
-    ApplyIcon(item);
-    // A handle freed elsewhere may come back for this item; it must not
-    // inherit the cells or highlight of the row that had it before.
-    m_mapCells.erase(item);
-    m_setHighlighted.erase(item);
+// QTreeView answers any insert or removal under a shown, expanded row by
+// laying out every shown row again, which takes tens of milliseconds at
+// hundreds of thousands of rows. Only that row's children changed, and
+// collapsing it and expanding it again lays out exactly those: the collapse
+// drops as many rows as the view had shown under it, the expand shows what
+// the model has now. Other changes keep the view's own handling.
+void CColumnTreeCtrl::rowsInserted(const QModelIndex& parent, int start, int end) {
+    if (!parent.isValid() || !isExpanded(parent)) {
+        QTreeView::rowsInserted(parent, start, end);
+        return;
+    }
+    QAbstractItemView::rowsInserted(parent, start, end);
+    ShowChildrenAgain(parent);
+}
 
-    if (parent)
-        parent->insertChild(row, item);
-    else
-        insertTopLevelItem(row, item);
+void CColumnTreeCtrl::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    if (!m_relayOutRemovals || !parent.isValid() || !isExpanded(parent)) {
+        QTreeView::rowsAboutToBeRemoved(parent, start, end);
+        return;
+    }
+    QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
+    // The rows are still there: the collapse takes away what was shown.
+    const QSignalBlocker quiet(this);
+    collapse(parent);
+    m_shrinking = parent;
+}
 
+void CColumnTreeCtrl::OnRowsRemoved(const QModelIndex& parent, int first, int last) {
+    if (m_shrinking.isValid() && m_shrinking == parent) {
+        m_shrinking = QPersistentModelIndex();
+        {
+            const QSignalBlocker quiet(this);
+            expand(parent);
+        }
+        setState(NoState);
+        dataChanged(parent, parent);  // the view learns whether it still has children
+    } else if (m_relayOutRemovals) {
+        rowsRemoved(parent, first, last);
+    }
+    ForgetVanishedHighlights();
+}
+
+void CColumnTreeCtrl::ShowChildrenAgain(const QModelIndex& parent) {
+    {
+        const QSignalBlocker quiet(this);
+        collapse(parent);
+        expand(parent);
+    }
+    dataChanged(parent, parent);  // the view learns whether it has children now
+}
+
+void CColumnTreeCtrl::HideExtraSections() {
+    QHeaderView* own = header();
+    for (int i = 1; i < own->count(); ++i)
+        if (!own->isSectionHidden(i)) own->setSectionHidden(i, true);
+}
+
+void CColumnTreeCtrl::SetColumnHeader(QHeaderView* header) {
+    if (m_columns) disconnect(m_columns, nullptr, this, nullptr);
+    m_columns = header;
+    const auto follow = [this] {
+        m_store.SetColumnCount(GetColumnCount());
+        viewport()->update();
+    };
+    if (header) {
+        connect(header, &QHeaderView::sectionCountChanged, this, follow);
+        connect(header, &QHeaderView::sectionResized, this, [this] { viewport()->update(); });
+    }
+    follow();
+}
+
+int CColumnTreeCtrl::GetColumnCount() const { return m_columns ? m_columns->count() : 0; }
+
+int CColumnTreeCtrl::GetColumnWidth(int nCol) const {
+    return m_columns && nCol >= 0 && nCol < m_columns->count() ? m_columns->sectionSize(nCol) : 0;
+}
+
+std::vector<int> CColumnTreeCtrl::GetColumnWidths() const {
+    std::vector<int> widths(static_cast<std::size_t>(GetColumnCount()));
+    for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = GetColumnWidth(static_cast<int>(i));
+    return widths;
+}
+
+CColumnTreeCtrl::Item CColumnTreeCtrl::InsertItem(const QString& text, int nImage, int nSelectedImage,
+                                                  const Item& parent, const Item& insertAfter) {
+    if (!ShowsOwnRows() || (parent && !m_store.Owns(parent.index()))) return {};
+    int row = -1;
+    if (insertAfter) {
+        if (!m_store.Owns(insertAfter.index()) || insertAfter.parent() != parent) return {};
+        row = insertAfter.row() + 1;
+    }
+    const Item item(m_store.Insert(parent.index(), row, true, nImage, nSelectedImage));
     SetItemText(item, 0, text);
     return item;
 }
 
-bool CColumnTreeCtrl::SetItemText(QTreeWidgetItem* item, int nCol, const QString& text) {
-    if (!item || nCol < 0 || nCol >= ColumnCount()) return false;
-    auto it = m_mapCells.find(item);
-    if (it == m_mapCells.end()) {
-        Cell blank;
-        blank.bkColor = palette().color(QPalette::Active, QPalette::Base);
-        it = m_mapCells.emplace(item, std::vector<Cell>(ColumnCount(), blank)).first;
-    }
-    // Columns added after the item got its cells have none of their own.
-    if (nCol >= static_cast<int>(it->second.size())) return false;
-    it->second[nCol].strText = text;
-    return true;
+CColumnTreeCtrl::Item CColumnTreeCtrl::InsertBareItem(const Item& parent) {
+    if (!ShowsOwnRows() || (parent && !m_store.Owns(parent.index()))) return {};
+    return Item(m_store.Insert(parent.index(), -1, false, -1, -1));
 }
 
-std::optional<QString> CColumnTreeCtrl::GetItemText(QTreeWidgetItem* item, int nCol) const {
-    if (nCol < 0 || nCol >= ColumnCount()) return std::nullopt;
-    const auto it = m_mapCells.find(item);
-    if (it == m_mapCells.end() || nCol >= static_cast<int>(it->second.size())) return std::nullopt;
-    return it->second[nCol].strText;
+bool CColumnTreeCtrl::SetItemText(const Item& item, int nCol, const QString& text) {
+    if (!OwnsRow(item) || nCol < 0 || nCol >= GetColumnCount()) return false;
+    return m_store.SetText(item.index(), nCol, text, GetColumnCount(),
+                           palette().color(QPalette::Active, QPalette::Base));
 }
 
-int CColumnTreeCtrl::GetCellValue(QTreeWidgetItem* item, int nCol) const {
-    if (nCol < 0 || nCol >= ColumnCount()) return 0;
-    const auto it = m_mapCells.find(item);
-    if (it == m_mapCells.end() || nCol >= static_cast<int>(it->second.size())) return 0;
-    return it->second[nCol].nValue;
+std::optional<QString> CColumnTreeCtrl::GetItemText(const Item& item, int nCol) const {
+    if (!item || nCol < 0 || nCol >= GetColumnCount()) return std::nullopt;
+    const QVariant text = item.index().siblingAtColumn(nCol).data(ColumnTree::CellTextRole);
+    if (!text.isValid()) return std::nullopt;
+    return text.toString();
+}
+
+int CColumnTreeCtrl::GetCellValue(const Item& item, int nCol) const {
+    if (!item || nCol < 0 || nCol >= GetColumnCount()) return 0;
+    return item.index().siblingAtColumn(nCol).data(ColumnTree::CellValueRole).toInt();
 }
 
 bool CColumnTreeCtrl::DeleteAllItems() {
-    clear();
-    m_mapCells.clear();
-    m_setHighlighted.clear();
+    setModel(&m_store);
+    m_highlighted.clear();
+    m_store.Clear();
     return true;
 }
 
-void CColumnTreeCtrl::SetItemData(QTreeWidgetItem* item, quintptr nData) {
-    if (item) item->setData(0, kDataRole, QVariant::fromValue(nData));
+void CColumnTreeCtrl::SetItemData(const Item& item, quintptr nData) {
+    if (OwnsRow(item)) m_store.SetKey(item.index(), nData);
 }
 
-quintptr CColumnTreeCtrl::GetItemData(const QTreeWidgetItem* item) const {
-    return item ? item->data(0, kDataRole).value<quintptr>() : 0;
+quintptr CColumnTreeCtrl::GetItemData(const Item& item) const {
+    return item ? item.index().data(ColumnTree::ItemDataRole).value<quintptr>() : 0;
 }
 
 void CColumnTreeCtrl::SetImageList(const QList<QIcon>& images) {
     m_images = images;
-    for (QTreeWidgetItemIterator it(this); *it; ++it) ApplyIcon(*it);
+    viewport()->update();
 }
 
-namespace {
+int CColumnTreeCtrl::GetItemImage(const Item& item) const { return ImageIndex(item.index(), ColumnTree::ImageRole); }
 
-// Rows made without InsertItem have no image.
-int ImageIndex(const QTreeWidgetItem* item, int role) {
-    const QVariant v = item ? item->data(0, role) : QVariant();
-    return v.isValid() ? v.toInt() : -1;
-}
+int CColumnTreeCtrl::GetItemSelectedImage(const Item& item) const { return SelectedImageOf(item.index()); }
 
-}  // namespace
-
-int CColumnTreeCtrl::GetItemImage(const QTreeWidgetItem* item) const { return ImageIndex(item, kImageRole); }
-
-int CColumnTreeCtrl::GetItemSelectedImage(const QTreeWidgetItem* item) const {
-    return ImageIndex(item, kSelectedImageRole);
+int CColumnTreeCtrl::SelectedImageOf(const QModelIndex& index) const {
+    const QVariant v = index.isValid() ? index.data(ColumnTree::SelectedImageRole) : QVariant();
+    return v.isValid() ? v.toInt() : ImageIndex(index, ColumnTree::ImageRole);
 }
 
 QIcon CColumnTreeCtrl::ImageIcon(int nImage) const {
     return nImage >= 0 && nImage < m_images.size() ? m_images.at(nImage) : QIcon();
 }
 
-void CColumnTreeCtrl::ApplyIcon(QTreeWidgetItem* item) {
-    if (item->data(0, kImageRole).isValid()) item->setIcon(0, ImageIcon(GetItemImage(item)));
+QIcon CColumnTreeCtrl::RowIcon(const QModelIndex& index) const {
+    return ImageIcon(index == currentIndex() ? SelectedImageOf(index) : ImageIndex(index, ColumnTree::ImageRole));
 }
 
-QRect CColumnTreeCtrl::GetLabelRect(QTreeWidgetItem* item) const {
-    const QModelIndex index = indexFromItem(item);
+bool CColumnTreeCtrl::IsHighlighted(const Item& item) const { return IsHighlightedIndex(item.index()); }
+
+bool CColumnTreeCtrl::IsHighlightedIndex(const QModelIndex& index) const {
+    if (!index.isValid()) return false;
+    return std::any_of(m_highlighted.begin(), m_highlighted.end(),
+                       [&](const QPersistentModelIndex& h) { return h == index; });
+}
+
+int CColumnTreeCtrl::GetHighlightedCount() const {
+    return static_cast<int>(std::count_if(m_highlighted.begin(), m_highlighted.end(),
+                                          [](const QPersistentModelIndex& h) { return h.isValid(); }));
+}
+
+void CColumnTreeCtrl::Highlight(const QModelIndex& index) {
+    if (index.isValid() && !IsHighlightedIndex(index)) m_highlighted.append(QPersistentModelIndex(index));
+}
+
+void CColumnTreeCtrl::ForgetVanishedHighlights() {
+    m_highlighted.removeIf([](const QPersistentModelIndex& h) { return !h.isValid(); });
+}
+
+int CColumnTreeCtrl::topLevelItemCount() const { return model()->rowCount(rootIndex()); }
+
+CColumnTreeCtrl::Item CColumnTreeCtrl::topLevelItem(int row) const {
+    return row < 0 ? Item() : Item(model()->index(row, 0, rootIndex()));
+}
+
+int CColumnTreeCtrl::indexOfTopLevelItem(const Item& item) const {
+    return item && item.index().model() == model() && item.parent() == Item(rootIndex()) ? item.row() : -1;
+}
+
+QRect CColumnTreeCtrl::GetLabelRect(const Item& item) const { return LabelRect(item.index()); }
+
+QRect CColumnTreeCtrl::LabelRect(const QModelIndex& index) const {
     const QRect itemRect = visualRect(index);
     if (itemRect.isEmpty()) return {};
     const auto* delegate = dynamic_cast<const Delegate*>(itemDelegate());
@@ -213,36 +363,40 @@ QRect CColumnTreeCtrl::GetLabelRect(QTreeWidgetItem* item) const {
     return QRect(QPoint(text.left(), itemRect.top()), itemRect.bottomRight());
 }
 
-QTreeWidgetItem* CColumnTreeCtrl::ItemOnPoint(const QPoint& pos) const {
-    QTreeWidgetItem* item = itemAt(pos);
-    if (!item) return nullptr;
+CColumnTreeCtrl::Item CColumnTreeCtrl::ItemOnPoint(const QPoint& pos) const {
+    const QModelIndex index = indexAt(pos).siblingAtColumn(0);
+    if (!index.isValid()) return {};
     // The expand button, placed as the tree view places it: the last
     // indentation step before the item, for items that have children.
-    const bool hasButton = item->childCount() > 0 || item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
-    if (hasButton && (rootIsDecorated() || item->parent())) {
-        const QRect r = visualItemRect(item);
+    if (model()->hasChildren(index) && (rootIsDecorated() || index.parent().isValid())) {
+        const QRect r = visualRect(index);
         QStyleOption opt;
         opt.initFrom(this);
         opt.rect = QRect(r.left() - indentation(), r.top(), indentation(), r.height());
-        if (style()->subElementRect(QStyle::SE_TreeViewDisclosureItem, &opt, this).contains(pos)) return nullptr;
+        if (style()->subElementRect(QStyle::SE_TreeViewDisclosureItem, &opt, this).contains(pos)) return {};
     }
-    return item;
+    return Item(index);
 }
 
 void CColumnTreeCtrl::RedrawNow() { viewport()->repaint(); }
 
+void CColumnTreeCtrl::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTreeView::currentChanged(current, previous);
+    emit selChanged(Item(current), Item(previous));
+}
+
 void CColumnTreeCtrl::mousePressEvent(QMouseEvent* event) {
     const Qt::MouseButton button = event->button();
     const QPoint pos = event->position().toPoint();
-    QTreeWidgetItem* item = ItemOnPoint(pos);
-    if (button != Qt::LeftButton && itemAt(pos) && (!item || button != Qt::RightButton)) {
+    const Item item = ItemOnPoint(pos);
+    if (button != Qt::LeftButton && indexAt(pos).isValid() && (!item || button != Qt::RightButton)) {
         // Only the left button works the expand button, and only the left
         // and right buttons pick a row.
         event->accept();
         return;
     }
     if (!item) {
-        QTreeWidget::mousePressEvent(event);
+        QTreeView::mousePressEvent(event);
         return;
     }
     event->accept();
@@ -250,17 +404,17 @@ void CColumnTreeCtrl::mousePressEvent(QMouseEvent* event) {
 
     if (button == Qt::LeftButton) {
         setCurrentItem(item);
-        if (m_setHighlighted.count(item)) return;  // nothing changes on screen
-        m_setHighlighted.clear();
-        m_setHighlighted.insert(item);
+        if (IsHighlighted(item)) return;  // nothing changes on screen
+        m_highlighted.clear();
+        Highlight(item);
         RedrawNow();
         return;
     }
 
     // A right click on a highlighted row keeps a multi-row highlight intact.
-    if (!m_setHighlighted.count(item)) {
-        m_setHighlighted.clear();
-        m_setHighlighted.insert(item);
+    if (!IsHighlighted(item)) {
+        m_highlighted.clear();
+        Highlight(item);
     }
     setCurrentItem(item);
     RedrawNow();
@@ -273,7 +427,7 @@ void CColumnTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
             emit dblClk();  // and no expanding or collapsing
             return;
         }
-        QTreeWidget::mouseDoubleClickEvent(event);
+        QTreeView::mouseDoubleClickEvent(event);
         return;
     }
     // Rows toggle on left double-clicks only.
@@ -286,11 +440,12 @@ void CColumnTreeCtrl::mouseReleaseEvent(QMouseEvent* event) {
         emit rClick();
         return;
     }
-    QTreeWidget::mouseReleaseEvent(event);
+    QTreeView::mouseReleaseEvent(event);
 }
 
 void CColumnTreeCtrl::keyPressEvent(QKeyEvent* event) {
-    const size_t before = m_setHighlighted.size();
+    ForgetVanishedHighlights();
+    const int before = GetHighlightedCount();
     bool changed = false;
 
     switch (event->key()) {
@@ -300,11 +455,11 @@ void CColumnTreeCtrl::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Home:
         case Qt::Key_Up:
         case Qt::Key_Down:
-            if (!m_setHighlighted.empty()) {
-                m_setHighlighted.clear();
+            if (!m_highlighted.empty()) {
+                m_highlighted.clear();
                 changed = true;
             }
-            QTreeWidget::keyPressEvent(event);
+            QTreeView::keyPressEvent(event);
             break;
         case Qt::Key_Left:
         case Qt::Key_Right:
@@ -312,14 +467,14 @@ void CColumnTreeCtrl::keyPressEvent(QKeyEvent* event) {
             break;
         case Qt::Key_Backspace:
             // A tree moves the caret to the parent on backspace.
-            if (QTreeWidgetItem* caret = currentItem(); caret && caret->parent()) setCurrentItem(caret->parent());
+            if (const Item caret = currentItem(); caret && caret.parent()) setCurrentItem(caret.parent());
             event->accept();
             break;
-        default: QTreeWidget::keyPressEvent(event); break;
+        default: QTreeView::keyPressEvent(event); break;
     }
 
-    if (QTreeWidgetItem* caret = currentItem(); caret && !m_setHighlighted.count(caret)) m_setHighlighted.insert(caret);
-    if (changed || m_setHighlighted.size() != before) RedrawNow();
+    Highlight(currentIndex());
+    if (changed || GetHighlightedCount() != before) RedrawNow();
 }
 
 void CColumnTreeCtrl::focusInEvent(QFocusEvent* event) {
@@ -332,33 +487,33 @@ void CColumnTreeCtrl::focusInEvent(QFocusEvent* event) {
 }
 
 void CColumnTreeCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    QTreeWidget::drawRow(painter, option, index);
-    DrawCells(painter, option.rect, itemFromIndex(index), index);
+    QTreeView::drawRow(painter, option, index);
+    DrawCells(painter, option.rect, index.siblingAtColumn(0));
 }
 
-void CColumnTreeCtrl::DrawCells(QPainter* painter, const QRect& rowRect, QTreeWidgetItem* item,
-                                const QModelIndex& index) const {
+void CColumnTreeCtrl::DrawCells(QPainter* painter, const QRect& rowRect, const QModelIndex& index) const {
     QRect R = rowRect;
-    if (R.isEmpty() || !item) return;
+    if (R.isEmpty() || !index.isValid()) return;
     const QPalette& pal = palette();
-    const QRect L = GetLabelRect(item);
-    const bool highlighted = m_setHighlighted.count(item) != 0;
+    const QRect L = LabelRect(index);
+    const bool highlighted = IsHighlightedIndex(index);
     const QColor highlight = pal.color(QPalette::Active, QPalette::Highlight);
+    const QColor base = pal.color(QPalette::Active, QPalette::Base);
+    const int columns = GetColumnCount();
 
     painter->save();
-    if (!highlighted) painter->fillRect(L, pal.color(QPalette::Active, QPalette::Base));
+    if (!highlighted) painter->fillRect(L, base);
 
     // Grid. The tree never scrolls sideways, so column ends are plain sums.
     int x = 0;
-    for (int w : m_arrColWidths) {
-        x += w;
+    for (int i = 0; i < columns; ++i) {
+        x += GetColumnWidth(i);
         R.setRight(x - 1);
         if (R.width() > 0) DrawSunkenRight(painter, R, pal);
     }
     if (R.width() > 0) DrawSunkenBottom(painter, R, pal);
 
-    const auto cells = m_mapCells.find(item);
-    if (cells == m_mapCells.end()) {
+    if (columns == 0 || !index.data(ColumnTree::CellTextRole).isValid()) {
         painter->restore();
         return;
     }
@@ -374,16 +529,22 @@ void CColumnTreeCtrl::DrawCells(QPainter* painter, const QRect& rowRect, QTreeWi
     // right of the end of column 0 leaves that cell without width.
     int left = L.left();
     int right = 0;
-    const int n = std::min(ColumnCount(), static_cast<int>(cells->second.size()));
-    for (int i = 0; i < ColumnCount(); ++i) {
-        right += m_arrColWidths[i];
-        if (i < n && right > left) {
-            const Cell& cell = cells->second[i];
+    for (int i = 0; i < columns; ++i) {
+        right += GetColumnWidth(i);
+        const QModelIndex cell = index.siblingAtColumn(i);
+        const QVariant text = cell.data(ColumnTree::CellTextRole);
+        if (text.isValid() && right > left) {
             const QRect C(left, L.top(), right - left, L.height());
-            painter->fillRect(C, highlighted ? highlight : cell.bkColor);
+            QColor fill = highlight;
+            if (!highlighted) {
+                const QVariant background = cell.data(ColumnTree::CellBackgroundRole);
+                fill = background.isValid() ? background.value<QColor>() : base;
+            }
+            painter->fillRect(C, fill);
             const QRect textRect = C.adjusted(2, 1, -2, -1);
             if (textRect.width() > 0 && textRect.height() > 0) {
-                const QString shown = fm.elidedText(cell.strText, Qt::ElideRight, textRect.width(), Qt::TextSingleLine);
+                const QString shown =
+                    fm.elidedText(text.toString(), Qt::ElideRight, textRect.width(), Qt::TextSingleLine);
                 painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
             }
         }

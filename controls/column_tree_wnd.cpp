@@ -27,6 +27,7 @@ CColumnTreeWnd::CColumnTreeWnd(QWidget* parent, int id)
     m_Header.setMinimumSectionSize(0);  // any width the caller asks for
     m_Header.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_Header.viewport()->installEventFilter(this);
+    m_Tree.SetColumnHeader(&m_Header);
 
     m_ScrollBar.setSingleStep(kLineStep);
     m_ScrollBar.hide();
@@ -50,7 +51,9 @@ CColumnTreeWnd::CColumnTreeWnd(QWidget* parent, int id)
     connect(&m_ScrollBar, &QAbstractSlider::actionTriggered, this, &CColumnTreeWnd::OnScrollAction);
 
     connect(&m_Tree, &CColumnTreeCtrl::selChanged, this,
-            [this](QTreeWidgetItem* newItem, QTreeWidgetItem* oldItem) { emit selChanged(m_nID, newItem, oldItem); });
+            [this](const CColumnTreeItem& newItem, const CColumnTreeItem& oldItem) {
+                emit selChanged(m_nID, newItem, oldItem);
+            });
     connect(&m_Tree, &CColumnTreeCtrl::dblClk, this, [this] { emit dblClk(m_nID); });
     connect(&m_Tree, &CColumnTreeCtrl::rClick, this, [this] { emit rClick(m_nID); });
 
@@ -102,13 +105,7 @@ QRect CColumnTreeWnd::GetClientRect() const {
 
 void CColumnTreeWnd::UpdateColumns() {
     m_cxTotal = 0;
-    const int n = m_Header.count();
-    m_arrColWidths.assign(n, 0);
-    for (int i = 0; i < n; ++i) {
-        m_arrColWidths[i] = m_Header.sectionSize(i);
-        m_cxTotal += m_arrColWidths[i];
-    }
-    m_Tree.m_arrColWidths = m_arrColWidths;
+    for (int w : m_Tree.GetColumnWidths()) m_cxTotal += w;
     UpdateScroller();
     RepositionControls();
 }
@@ -189,8 +186,8 @@ void CColumnTreeWnd::OnScrollAction(int action) {
     m_ScrollBar.setSliderPosition(m_xPos);
 }
 
-int CColumnTreeWnd::MeasureColumn(QTreeWidgetItem* item, int nCol, int depth, bool skipCollapsed) const {
-    int w = m_arrColWidths.at(nCol);
+int CColumnTreeWnd::MeasureColumn(const CColumnTreeItem& item, int nCol, int depth, bool skipCollapsed) const {
+    int w = m_Tree.GetColumnWidth(nCol);
     if (!item) return w;
     if (nCol == 0) {
         int k = depth;
@@ -198,14 +195,14 @@ int CColumnTreeWnd::MeasureColumn(QTreeWidgetItem* item, int nCol, int depth, bo
         if (m_Tree.GetItemImage(item) >= 0) ++k;
         w += k * m_Tree.indentation();
     }
-    if (skipCollapsed && !item->isExpanded()) return w;
-    for (int i = 0; i < item->childCount(); ++i)
-        w = std::max(w, MeasureColumn(item->child(i), nCol, depth + 1, skipCollapsed));
+    if (skipCollapsed && !m_Tree.isExpanded(item)) return w;
+    const int children = item.childCount();
+    for (int i = 0; i < children; ++i) w = std::max(w, MeasureColumn(item.child(i), nCol, depth + 1, skipCollapsed));
     return w;
 }
 
 void CColumnTreeWnd::AutoSizeColumn(int nCol, bool skipCollapsed) {
-    if (nCol < 0 || nCol >= static_cast<int>(m_arrColWidths.size())) return;
+    if (nCol < 0 || nCol >= m_Tree.GetColumnCount()) return;
     // Only the first root row and its descendants are measured.
     const int w = MeasureColumn(m_Tree.topLevelItem(0), nCol, 0, skipCollapsed);
     m_Header.resizeSection(nCol, w + kAutoSizeExtra);  // reported back through sectionResized

@@ -1,9 +1,10 @@
 #pragma once
 
 // A header above a column tree, scrolled sideways together. The header owns
-// the columns (titles and widths); the window keeps the tree's copy of the
-// widths in step with it and passes the tree's notifications and header
-// clicks on to its parent as its own signals, carrying its own id.
+// the columns (titles and widths), and the tree reads them from it; the
+// window lays both out, widens a column on a divider double-click and passes
+// the tree's notifications and header clicks on to its parent as its own
+// signals, carrying its own id.
 
 #include "controls/column_tree_ctrl.h"
 
@@ -53,7 +54,8 @@ public:
 
     int GetDlgCtrlID() const { return m_nID; }
 
-    // Call after every change to the header's columns.
+    // Call after every change to the header's columns: the scroll range and
+    // the layout follow the widths.
     void UpdateColumns();
 
     // Appends or inserts a header column; call UpdateColumns afterwards.
@@ -67,13 +69,15 @@ public:
     // One step of the horizontal scroll bar; `nPos` counts for ThumbTrack.
     void OnHScroll(ScrollCode code, int nPos = 0);
 
-    // Widens a column after its divider was double-clicked.
+    // Widens a column after its divider was double-clicked. Only the first
+    // root row and its descendants are measured, by depth and image (no
+    // texts), so a large tree costs no more than its first row.
     void AutoSizeColumn(int nCol, bool skipCollapsed);
-    int MeasureColumn(QTreeWidgetItem* item, int nCol, int depth, bool skipCollapsed) const;
+    int MeasureColumn(const CColumnTreeItem& item, int nCol, int depth, bool skipCollapsed) const;
 
     HeaderHitTest HitTestHeader(const QPoint& pt) const;
 
-    const std::vector<int>& GetColumnWidths() const { return m_arrColWidths; }
+    std::vector<int> GetColumnWidths() const { return m_Tree.GetColumnWidths(); }
     int GetTotalWidth() const { return m_cxTotal; }
     int GetScrollPos() const { return m_xPos; }
     int GetHeaderHeight() const { return m_cyHeader; }
@@ -85,7 +89,7 @@ public:
     static bool IsThemedStyle(const QStyle* style);
 
 signals:
-    void selChanged(int id, QTreeWidgetItem* newItem, QTreeWidgetItem* oldItem);
+    void selChanged(int id, CColumnTreeItem newItem, CColumnTreeItem oldItem);
     void dblClk(int id);
     void rClick(int id);
     void headerItemClick(int id, const CColumnTreeWnd::HeaderHitTest& hit);
@@ -104,7 +108,6 @@ private:
     // The header's sections come from this model; it outlives the header.
     QStandardItemModel m_HeaderModel;
 
-    std::vector<int> m_arrColWidths;
     CColumnTreeCtrl m_Tree;
     QHeaderView m_Header;
     int m_cyHeader = 0;

@@ -7,8 +7,15 @@
 #
 # Usage: scripts/bench.sh [--sizes 1000,10000,100000] [--repetitions 5]
 #                         [--only TEXT] [--no-hostile] [--hostile-only] [--limit SECONDS]
+#        scripts/bench.sh --gui [--sizes 10000,100000] [--repetitions 5]
+#   --gui: the desktop program instead, started from the outside under Xvfb
+#          and measured inside (scripts/bench_gui.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = --gui ]; then
+  shift
+  exec scripts/bench_gui.sh "$@"
+fi
 scripts/deps.sh build bench
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_BENCH=ON -DORV_BUILD_TESTS=OFF
 cmake --build build/bench -j "$(nproc)" --target orv_bench

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a step needs and that are missing.
-# Usage: scripts/deps.sh build|test|package|bench|fuzz ...
+# Usage: scripts/deps.sh build|test|package|bench|fuzz|gui ...
 set -euo pipefail
 
 packages=()
@@ -15,6 +15,7 @@ for what in "$@"; do
     bench) packages+=(libbenchmark-dev libcereal-dev libboost-serialization-dev libpugixml-dev
                       libxml2-dev libexpat1-dev valgrind) ;;
     fuzz)  packages+=(clang libclang-rt-14-dev) ;;
+    gui)   packages+=(xvfb xdotool x11-utils) ;;
     *) echo "deps.sh: unknown step '$what'" >&2; exit 2 ;;
   esac
 done

@@ -74,8 +74,10 @@ void CAppView::resizeEvent(QResizeEvent* event) {
 void CAppView::OnUpdate(CView*, int hint) {
     if (hint == CAppDoc::HINT_REBUILD)
         Rebuild();
-    else if (hint == CAppDoc::HINT_CLEAR)
+    else if (hint == CAppDoc::HINT_CLEAR) {
         m_wndTree.GetTreeCtrl().DeleteAllItems();
+        m_rows.SetBook(nullptr);
+    }
 }
 
 void CAppView::Rebuild() {
@@ -85,29 +87,17 @@ void CAppView::Rebuild() {
     m_wndTree.setUpdatesEnabled(false);
     tree.DeleteAllItems();
 
-    QTreeWidgetItem* contact = nullptr;
-    for (const ContactRow& row : ContactRows(m_pDocument->m_contacts)) {
-        const bool isContact = row.kind == ContactRow::Contact;
-        const int image = isContact ? 0 : 1;
-        QTreeWidgetItem* item =
-            tree.InsertItem(BytesToDisplay(row.columns[0]), image, image, isContact ? nullptr : contact);
-        if (!item) continue;
-        tree.SetItemData(item, row.itemData);
-        for (int col = 1; col < int(row.columns.size()); ++col)
-            if (!row.columns[col].empty()) tree.SetItemText(item, col, BytesToDisplay(row.columns[col]));
-        if (isContact) {
-            if (contact) contact->setExpanded(true);
-            contact = item;
-        }
-    }
-    if (contact) contact->setExpanded(true);
+    // Rows and their texts are made as the tree asks for them; contact rows
+    // arrive expanded.
+    m_rows.SetBook(&m_pDocument->m_contacts);
+    tree.setModel(&m_rows);
 
     m_wndTree.setUpdatesEnabled(true);
     m_wndTree.repaint();
     m_wndTree.setFocus();
 }
 
-void CAppView::OnTreeSelChanged(int, QTreeWidgetItem* newItem, QTreeWidgetItem*) {
+void CAppView::OnTreeSelChanged(int, const CColumnTreeItem& newItem, const CColumnTreeItem&) {
     if (!newItem || !m_pDocument) return;
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
     m_pDocument->SetStatus(tree.GetItemText(newItem, 0).value_or(QString()), tree.GetCellValue(newItem, 0));
@@ -131,12 +121,12 @@ bool CAppView::AddContact() {
 
 void CAppView::OnAddEvent() {
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
-    QTreeWidgetItem* caret = tree.currentItem();
+    const CColumnTreeItem caret = tree.currentItem();
     std::optional<quint32> caretData;
     std::optional<quint32> parentData;
     if (caret) {
         caretData = static_cast<quint32>(tree.GetItemData(caret));
-        if (caret->parent()) parentData = static_cast<quint32>(tree.GetItemData(caret->parent()));
+        if (caret.parent()) parentData = static_cast<quint32>(tree.GetItemData(caret.parent()));
     }
     if (AddEvent(EventTargetKey(caretData, parentData)) && m_pDocument) {
         m_pDocument->SetModifiedFlag();
@@ -171,13 +161,13 @@ PrintSheet CAppView::MakePrintSheet() const {
     sheet.font = tree.font();
     if (const QScreen* screen = this->screen()) sheet.screenDpi = screen->logicalDotsPerInchX();
 
-    const auto add = [&](auto&& self, QTreeWidgetItem* item, int depth) -> void {
+    const auto add = [&](auto&& self, const CColumnTreeItem& item, int depth) -> void {
         PrintRow row;
         row.depth = depth;
         for (int i = 0; i < columns; ++i) row.texts << tree.GetItemText(item, i).value_or(QString());
         sheet.rows.push_back(std::move(row));
-        if (item->isExpanded())
-            for (int c = 0; c < item->childCount(); ++c) self(self, item->child(c), depth + 1);
+        if (tree.isExpanded(item))
+            for (int c = 0; c < item.childCount(); ++c) self(self, item.child(c), depth + 1);
     };
     sheet.rows.reserve(static_cast<std::size_t>(tree.topLevelItemCount()) * 4);
     for (int i = 0; i < tree.topLevelItemCount(); ++i) add(add, tree.topLevelItem(i), 0);

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "app/document/document.h"
+#include "app/gui/contact_tree_model.h"
 #include "app/gui/row_printer.h"
 #include "controls/column_tree_wnd.h"
 
@@ -39,6 +40,8 @@ public:
 
     void OnUpdate(CView* sender, int hint) override;
 
+    // The tree's rows; it outlives the tree that shows it.
+    CContactTreeModel m_rows;
     CColumnTreeWnd m_wndTree;
     QList<QIcon> m_ImageList;
 
@@ -47,7 +50,7 @@ protected:
 
 private:
     void Rebuild();
-    void OnTreeSelChanged(int id, QTreeWidgetItem* newItem, QTreeWidgetItem* oldItem);
+    void OnTreeSelChanged(int id, const CColumnTreeItem& newItem, const CColumnTreeItem& oldItem);
     void OnTreeRClick(int id);
 
     // Runs the contact editor; true when a contact was added.

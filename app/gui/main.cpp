@@ -1,14 +1,47 @@
 // orv_gui: the desktop contact book.
 
 #include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+
+#include <cstdio>
 
 #include "app/gui/app.h"
 #include "app/gui/icons.h"
+#include "app/gui/main_frame.h"
 #include "app/gui/qt_prompts.h"
 #include "app/gui/startup.h"
 
+namespace {
+
+// With ORV_GUI_QUIT_AFTER_SHOW set, the program reports once its window has
+// drawn what it opened, then quits: how benchmarks time a start from the
+// outside. The line holds the wall clock (ms since the epoch), the time
+// since main began and the resident memory at that moment.
+void QuitAfterShow(CApp& app, const QElapsedTimer& sinceMain) {
+    QTimer::singleShot(0, [&app, &sinceMain] {
+        if (CMainFrame* frame = app.GetMainFrame()) frame->repaint();
+        QFile status(QStringLiteral("/proc/self/status"));
+        QByteArray memory;
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmRSS:") || line.startsWith("VmHWM:")) memory += ' ' + line.simplified();
+        std::printf("shown at %lld ms, %lld ms after main;%s\n",
+                    static_cast<long long>(QDateTime::currentMSecsSinceEpoch()),
+                    static_cast<long long>(sinceMain.elapsed()), memory.constData());
+        std::fflush(stdout);
+        QApplication::exit(0);
+    });
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     SetUpProcess();
+    QElapsedTimer sinceMain;
+    sinceMain.start();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orv_gui"));
     QApplication::setDesktopFileName(QStringLiteral("orv_gui"));
@@ -17,5 +50,6 @@ int main(int argc, char** argv) {
     CQtPrompts prompts;
     CApp app(prompts);
     if (!app.InitInstance(FileArguments(argc, argv))) return 1;
+    if (qEnvironmentVariableIsSet("ORV_GUI_QUIT_AFTER_SHOW")) QuitAfterShow(app, sinceMain);
     return QApplication::exec();
 }

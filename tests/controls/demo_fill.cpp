@@ -49,20 +49,20 @@ void FillDemo(CColumnTreeWnd& wnd, int contacts) {
     for (int i = 0; i < contacts; ++i) {
         const QString first = QString::fromLatin1(kFirst[i % 8]);
         const QString last = QString::fromLatin1(kLast[(i / 8) % 8]);
-        QTreeWidgetItem* contact = tree.InsertItem(QStringLiteral("Contact"), 0, 0);
+        CColumnTreeItem contact = tree.InsertItem(QStringLiteral("Contact"), 0, 0);
         tree.SetItemData(contact, quintptr(i + 1));
         tree.SetItemText(contact, 1, first + QStringLiteral(".") + last);
         tree.SetItemText(contact, 2,
                          first.toLower() + QStringLiteral("@") + last.toLower() + QStringLiteral(".example"));
 
-        QTreeWidgetItem* address = tree.InsertItem(QStringLiteral("Address"), 1, 1, contact);
+        CColumnTreeItem address = tree.InsertItem(QStringLiteral("Address"), 1, 1, contact);
         tree.SetItemText(address, 1, QString::number(1 + i % 97));
         tree.SetItemText(address, 2, QStringLiteral("Long Meadow Lane, behind the old mill"));
         tree.SetItemText(address, 3, QString::fromLatin1(kTown[i % 6]));
 
         for (int e = 0; e < 2; ++e) {
             const int k = (i + e) % 3;
-            QTreeWidgetItem* event = tree.InsertItem(QString::fromLatin1(kEvent[k]), 1, 1, contact);
+            CColumnTreeItem event = tree.InsertItem(QString::fromLatin1(kEvent[k]), 1, 1, contact);
             tree.SetItemText(event, 1,
                              QStringLiteral("%1:00 Friday, %2 %3, 2024")
                                  .arg(9 + (i + e) % 10, 2, 10, QLatin1Char('0'))

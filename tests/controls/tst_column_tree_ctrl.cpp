@@ -6,6 +6,9 @@
 #include <QtTest>
 
 namespace orv::test {
+
+using Item = CColumnTreeCtrl::Item;
+
 namespace {
 
 // Counts the paint events a widget receives.
@@ -35,26 +38,26 @@ class TestColumnTreeCtrl : public QObject {
 
     std::unique_ptr<CColumnTreeWnd> m_wnd;
     CColumnTreeCtrl* m_tree = nullptr;
-    QTreeWidgetItem* m_ann = nullptr;      // root, expanded, two children
-    QTreeWidgetItem* m_address = nullptr;  // child of Ann
-    QTreeWidgetItem* m_birthday = nullptr;
-    QTreeWidgetItem* m_bob = nullptr;  // root, collapsed, one child
-    QTreeWidgetItem* m_meeting = nullptr;
-    QTreeWidgetItem* m_cid = nullptr;  // root without children
+    Item m_ann;      // root, expanded, two children
+    Item m_address;  // child of Ann
+    Item m_birthday;
+    Item m_bob;  // root, collapsed, one child
+    Item m_meeting;
+    Item m_cid;  // root without children
 
-    QTreeWidgetItem* Row(const QString& name) const {
+    Item Row(const QString& name) const {
         if (name == "ann") return m_ann;
         if (name == "address") return m_address;
         if (name == "birthday") return m_birthday;
         if (name == "bob") return m_bob;
         if (name == "cid") return m_cid;
-        return nullptr;
+        return {};
     }
-    QPoint RowPoint(QTreeWidgetItem* item, int x) const { return QPoint(x, m_tree->visualItemRect(item).center().y()); }
-    QPoint ButtonPoint(QTreeWidgetItem* item) const {
+    QPoint RowPoint(const Item& item, int x) const { return QPoint(x, m_tree->visualItemRect(item).center().y()); }
+    QPoint ButtonPoint(const Item& item) const {
         return RowPoint(item, m_tree->visualItemRect(item).left() - m_tree->indentation() / 2);
     }
-    void Click(QTreeWidgetItem* item, int x = 300, Qt::MouseButton b = Qt::LeftButton) {
+    void Click(const Item& item, int x = 300, Qt::MouseButton b = Qt::LeftButton) {
         QTest::mouseClick(m_tree->viewport(), b, {}, RowPoint(item, x));
     }
 
@@ -94,11 +97,11 @@ private slots:
         QCOMPARE(TextOf(m_tree->GetItemText(m_ann, -1)), QString("<none>"));
         for (int col = 0; col < 4; ++col) QCOMPARE(m_tree->GetCellValue(m_ann, col), 0);
         // The tree's own text stays empty; the key starts at 0.
-        QCOMPARE(m_ann->text(0), QString());
+        QCOMPARE(m_ann.index().data(Qt::DisplayRole).toString(), QString());
         QCOMPARE(m_tree->GetItemData(m_ann), quintptr(0));
         m_tree->SetItemData(m_ann, 42);
         QCOMPARE(m_tree->GetItemData(m_ann), quintptr(42));
-        QCOMPARE(m_tree->GetItemData(nullptr), quintptr(0));
+        QCOMPARE(m_tree->GetItemData(Item()), quintptr(0));
         QCOMPARE(m_tree->GetItemImage(m_address), 1);
     }
 
@@ -108,7 +111,7 @@ private slots:
         QCOMPARE(TextOf(m_tree->GetItemText(m_cid, 3)), QString(""));
 
         // A row that never got a text through the control has no cells.
-        auto* raw = new QTreeWidgetItem(m_tree);
+        const Item raw = m_tree->InsertBareItem();
         QCOMPARE(TextOf(m_tree->GetItemText(raw, 0)), QString("<none>"));
         QCOMPARE(m_tree->GetCellValue(raw, 0), 0);
         QVERIFY(m_tree->SetItemText(raw, 2, "late"));
@@ -119,21 +122,21 @@ private slots:
     void withoutColumnsNothingIsStored() {
         CColumnTreeWnd bare;
         CColumnTreeCtrl& tree = bare.GetTreeCtrl();
-        QTreeWidgetItem* item = tree.InsertItem("lonely", 0, 0);
+        Item item = tree.InsertItem("lonely", 0, 0);
         QVERIFY(item);
         QCOMPARE(TextOf(tree.GetItemText(item, 0)), QString("<none>"));
         QVERIFY(!tree.SetItemText(item, 0, "x"));
     }
 
     void insertAfterPlacesTheRow() {
-        QTreeWidgetItem* between = m_tree->InsertItem("Between", 1, 1, m_ann, m_address);
-        QCOMPARE(m_ann->indexOfChild(between), 1);
-        QCOMPARE(m_ann->indexOfChild(m_birthday), 2);
-        QTreeWidgetItem* root = m_tree->InsertItem("Root2", 0, 0, nullptr, m_ann);
+        Item between = m_tree->InsertItem("Between", 1, 1, m_ann, m_address);
+        QCOMPARE(m_ann.indexOfChild(between), 1);
+        QCOMPARE(m_ann.indexOfChild(m_birthday), 2);
+        Item root = m_tree->InsertItem("Root2", 0, 0, Item(), m_ann);
         QCOMPARE(m_tree->indexOfTopLevelItem(root), 1);
         // An insert-after row that is not a child of the parent fails.
         QCOMPARE(m_tree->InsertItem("Bad", 0, 0, m_bob, m_address), nullptr);
-        QCOMPARE(m_bob->childCount(), 1);
+        QCOMPARE(m_bob.childCount(), 1);
     }
 
     void deleteAllItemsForgetsCellsAndHighlights() {
@@ -143,7 +146,7 @@ private slots:
         QCOMPARE(m_tree->topLevelItemCount(), 0);
         QCOMPARE(m_tree->GetHighlightedCount(), 0);
         // A new row never inherits the cells of one that went before.
-        QTreeWidgetItem* fresh = m_tree->InsertItem("Fresh", 0, 0);
+        Item fresh = m_tree->InsertItem("Fresh", 0, 0);
         QCOMPARE(TextOf(m_tree->GetItemText(fresh, 1)), QString(""));
         QVERIFY(!m_tree->IsHighlighted(fresh));
     }
@@ -164,18 +167,18 @@ private slots:
     void clickOnRowSelectsWithoutToggling() {
         QFETCH(QString, row);
         QFETCH(int, x);
-        QTreeWidgetItem* item = Row(row);
-        const bool expandedBefore = item->isExpanded();
+        const Item item = Row(row);
+        const bool expandedBefore = m_tree->isExpanded(item);
         QSignalSpy sel(m_tree, &CColumnTreeCtrl::selChanged);
 
         Click(item, x);
 
         QCOMPARE(m_tree->currentItem(), item);
-        QCOMPARE(item->isExpanded(), expandedBefore);
+        QCOMPARE(m_tree->isExpanded(item), expandedBefore);
         QVERIFY(m_tree->IsHighlighted(item));
         QCOMPARE(m_tree->GetHighlightedCount(), 1);
         QCOMPARE(sel.count(), 1);
-        QCOMPARE(sel.at(0).at(0).value<QTreeWidgetItem*>(), item);
+        QCOMPARE(sel.at(0).at(0).value<Item>(), item);
     }
 
     void clickOnExpandButtonToggles_data() {
@@ -185,19 +188,19 @@ private slots:
     }
     void clickOnExpandButtonToggles() {
         QFETCH(QString, row);
-        QTreeWidgetItem* item = Row(row);
+        const Item item = Row(row);
         Click(m_cid);
-        const bool expandedBefore = item->isExpanded();
+        const bool expandedBefore = m_tree->isExpanded(item);
 
         QTest::mouseClick(m_tree->viewport(), Qt::LeftButton, {}, ButtonPoint(item));
 
-        QCOMPARE(item->isExpanded(), !expandedBefore);
+        QCOMPARE(m_tree->isExpanded(item), !expandedBefore);
         QCOMPARE(m_tree->currentItem(), m_cid);
         QVERIFY(!m_tree->IsHighlighted(item));
 
         // The right button leaves the button alone.
         QTest::mouseClick(m_tree->viewport(), Qt::RightButton, {}, ButtonPoint(item));
-        QCOMPARE(item->isExpanded(), !expandedBefore);
+        QCOMPARE(m_tree->isExpanded(item), !expandedBefore);
     }
 
     void doubleClick_data() {
@@ -216,14 +219,14 @@ private slots:
         QFETCH(bool, onButton);
         QFETCH(int, reports);
         QFETCH(bool, toggles);
-        QTreeWidgetItem* item = Row(row);
-        const bool expandedBefore = item->isExpanded();
+        const Item item = Row(row);
+        const bool expandedBefore = m_tree->isExpanded(item);
         QSignalSpy dbl(m_tree, &CColumnTreeCtrl::dblClk);
 
         DoubleClick(m_tree->viewport(), onButton ? ButtonPoint(item) : RowPoint(item, 200));
 
         QCOMPARE(dbl.count(), reports);
-        QCOMPARE(item->isExpanded(), toggles ? !expandedBefore : expandedBefore);
+        QCOMPARE(m_tree->isExpanded(item), toggles ? !expandedBefore : expandedBefore);
     }
 
     void rightButton() {
@@ -291,16 +294,16 @@ private slots:
     void leftRightChangeNothing() {
         QFETCH(int, key);
         QFETCH(QString, row);
-        QTreeWidgetItem* item = Row(row);
+        const Item item = Row(row);
         Click(item);
-        const bool annExpanded = m_ann->isExpanded();
-        const bool bobExpanded = m_bob->isExpanded();
+        const bool annExpanded = m_tree->isExpanded(m_ann);
+        const bool bobExpanded = m_tree->isExpanded(m_bob);
 
         QTest::keyClick(m_tree, Qt::Key(key));
 
         QCOMPARE(m_tree->currentItem(), item);
-        QCOMPARE(m_ann->isExpanded(), annExpanded);
-        QCOMPARE(m_bob->isExpanded(), bobExpanded);
+        QCOMPARE(m_tree->isExpanded(m_ann), annExpanded);
+        QCOMPARE(m_tree->isExpanded(m_bob), bobExpanded);
         QCOMPARE(m_tree->GetHighlightedCount(), 1);
         QVERIFY(m_tree->IsHighlighted(item));
     }
@@ -406,7 +409,7 @@ private slots:
     void rowShowsEachCellsBackground() {
         // Cells keep the window colour they were made with.
         const QColor madeWith = PaletteColor(*m_tree, QPalette::Base);
-        QTreeWidgetItem* row = m_tree->InsertItem("Dana", 0, 0);
+        Item row = m_tree->InsertItem("Dana", 0, 0);
         m_tree->SetItemText(row, 1, QString(60, QLatin1Char('W')));  // far wider than its cell
         QPalette pal = m_tree->palette();
         const QColor later(250, 240, 200);
@@ -427,7 +430,7 @@ private slots:
     }
 
     void gridStandsAtColumnEnds() {
-        auto* bare = new QTreeWidgetItem(m_tree);  // a row without cells
+        const Item bare = m_tree->InsertBareItem();  // a row without cells
         QApplication::processEvents();
         const QImage img = Grab(*m_tree);
         const QRect r = m_tree->visualItemRect(bare);
@@ -458,7 +461,7 @@ private slots:
     }
     void focusRectangleNeedsCells() {
         QFETCH(bool, withCells);
-        QTreeWidgetItem* row = withCells ? m_cid : new QTreeWidgetItem(m_tree);
+        Item row = withCells ? m_cid : m_tree->InsertBareItem();
         QApplication::processEvents();
         Click(row);
         QVERIFY(m_tree->hasFocus());
@@ -486,9 +489,9 @@ private slots:
         m_wnd = MakeWindow({50, 40, 40, 40});
         QVERIFY(m_wnd);
         m_tree = &m_wnd->GetTreeCtrl();
-        QTreeWidgetItem* root = m_tree->InsertItem("il", -1, -1);
-        QTreeWidgetItem* middle = m_tree->InsertItem("il", -1, -1, root);
-        QTreeWidgetItem* child = m_tree->InsertItem(QString(30, QLatin1Char('M')), -1, -1, middle);
+        Item root = m_tree->InsertItem("il", -1, -1);
+        Item middle = m_tree->InsertItem("il", -1, -1, root);
+        Item child = m_tree->InsertItem(QString(30, QLatin1Char('M')), -1, -1, middle);
         m_tree->expandItem(root);
         m_tree->expandItem(middle);
         QApplication::processEvents();
@@ -509,7 +512,7 @@ private slots:
     }
 
     void caretShowsItsSelectedImage() {
-        QTreeWidgetItem* row = m_tree->InsertItem("Eve", 0, 1);
+        Item row = m_tree->InsertItem("Eve", 0, 1);
         QApplication::processEvents();
         const QRect r = m_tree->visualItemRect(row);
         const QPoint icon(r.left() + 10, r.center().y());

@@ -27,13 +27,13 @@ private slots:
         QApplication::processEvents();
         CColumnTreeCtrl& tree = wnd->GetTreeCtrl();
         int rows = 0;
-        for (QTreeWidgetItemIterator it(&tree); *it; ++it) ++rows;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i) rows += 1 + tree.topLevelItem(i).childCount();
         QCOMPARE(rows, 4000);
 
         // The first contact's second event, then backspace to the contact:
         // both rows stay highlighted, the contact is the caret.
-        QTreeWidgetItem* contact = tree.topLevelItem(0);
-        const QRect eventRow = tree.visualItemRect(contact->child(2));
+        const CColumnTreeItem contact = tree.topLevelItem(0);
+        const QRect eventRow = tree.visualItemRect(contact.child(2));
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(300, eventRow.center().y()));
         QTest::keyClick(&tree, Qt::Key_Backspace);
         QCOMPARE(tree.currentItem(), contact);

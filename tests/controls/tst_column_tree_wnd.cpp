@@ -215,7 +215,7 @@ private slots:
         auto wnd = MakeWindow({150, 60, 60, 60}, QSize(700, 300));
         QVERIFY(wnd);
         CColumnTreeCtrl& tree = wnd->GetTreeCtrl();
-        QTreeWidgetItem* root = tree.InsertItem("Root", 0, 0);
+        CColumnTreeItem root = tree.InsertItem("Root", 0, 0);
         tree.SetItemText(tree.InsertItem("Child", 1, 1, root), section, QString(80, QLatin1Char('W')));
         tree.expandItem(root);
 
@@ -248,13 +248,13 @@ private slots:
         CColumnTreeCtrl& tree = wnd->GetTreeCtrl();
         if (!shape.isEmpty()) {
             const int image = shape == "no images" ? -1 : 0;
-            QTreeWidgetItem* root = tree.InsertItem("First", image, image);
-            QTreeWidgetItem* child = tree.InsertItem("Child", image, image, root);
+            CColumnTreeItem root = tree.InsertItem("First", image, image);
+            CColumnTreeItem child = tree.InsertItem("Child", image, image, root);
             tree.InsertItem("Grandchild", image, image, child);
             if (shape != "collapsed") tree.expandItem(root);
             if (shape == "grandchild") tree.expandItem(child);
             // Later roots do not count, however deep they go.
-            QTreeWidgetItem* deep = tree.InsertItem("Second", 0, 0);
+            CColumnTreeItem deep = tree.InsertItem("Second", 0, 0);
             for (int i = 0; i < 4; ++i) {
                 tree.expandItem(deep);
                 deep = tree.InsertItem("Deeper", 0, 0, deep);
@@ -298,20 +298,22 @@ private slots:
         auto wnd = MakeWindow({150, 100});
         QVERIFY(wnd);
         CColumnTreeCtrl& tree = wnd->GetTreeCtrl();
-        QTreeWidgetItem* first = tree.InsertItem("First", 0, 0);
-        QTreeWidgetItem* second = tree.InsertItem("Second", 0, 0);
+        CColumnTreeItem first = tree.InsertItem("First", 0, 0);
+        CColumnTreeItem second = tree.InsertItem("Second", 0, 0);
         QApplication::processEvents();
         QSignalSpy sel(wnd.get(), &CColumnTreeWnd::selChanged);
         QSignalSpy dbl(wnd.get(), &CColumnTreeWnd::dblClk);
         QSignalSpy rclick(wnd.get(), &CColumnTreeWnd::rClick);
-        auto rowPoint = [&](QTreeWidgetItem* item) { return QPoint(200, tree.visualItemRect(item).center().y()); };
+        auto rowPoint = [&](const CColumnTreeItem& item) {
+            return QPoint(200, tree.visualItemRect(item).center().y());
+        };
 
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, rowPoint(first));
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, rowPoint(second));
         QCOMPARE(sel.count(), 2);
         QCOMPARE(sel.at(1).at(0).toInt(), 100);
-        QCOMPARE(sel.at(1).at(1).value<QTreeWidgetItem*>(), second);
-        QCOMPARE(sel.at(1).at(2).value<QTreeWidgetItem*>(), first);
+        QCOMPARE(sel.at(1).at(1).value<CColumnTreeItem>(), second);
+        QCOMPARE(sel.at(1).at(2).value<CColumnTreeItem>(), first);
 
         DoubleClick(tree.viewport(), rowPoint(first));
         QCOMPARE(dbl.count(), 1);

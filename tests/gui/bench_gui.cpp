@@ -1,130 +1,352 @@
-// How long the window is busy with a book of 10,000 contacts (40,000 rows):
-// the view's rebuild, Save, reopening the saved file (read, parse, rebuild),
-// print preview (all pages drawn) and printing to a PDF file. Each runs on
-// the window's thread, so each time is how long the window does not answer.
+// How long the desktop program keeps its window busy, and how much memory it
+// holds, with books of 10,000 and 100,000 contacts (made by the benchmark's
+// book generator). Everything runs on the window's thread, so each time is
+// how long the window does not answer:
 //
-//   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DORV_BUILD_BENCH=ON
-//   cmake --build build-bench --target bench_gui
-//   build-bench/tests/gui/bench_gui
+// - open: the document reads the file (load), then the view shows it and
+//   draws its first frame (view); resident memory right after;
+// - one edit's view update: a contact changed, added or removed in the book,
+//   the view told of that contact alone, then a synchronous repaint; beside
+//   it the full rebuild that an edit cost before;
+// - paging through the whole tree (PageDown, then a synchronous repaint, per
+//   frame) and collapsing and expanding all contacts;
+// - for the smaller books: Save, print preview and printing to a PDF file.
+//
+// Each repetition runs in a fresh process; the table shows medians.
+//
+//   cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_BENCH=ON
+//   cmake --build build/bench-gui --target bench_gui
+//   build/bench-gui/tests/gui/bench_gui [--sizes 10000,100000] [--repetitions 3]
 
-#include <benchmark/benchmark.h>
-
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "bench/gen/book_generator.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace orv::test {
 namespace {
 
-constexpr int kContacts = 10000;
+constexpr int kPrintUpTo = 10000;  // contacts; printing 100,000 takes minutes
 
-void FillBook(orv::ContactBook& book) {
-    for (int i = 1; i <= kContacts; ++i) {
-        orv::Contact& c = book[quint32(i)];
-        c = orv::Contact("First" + std::to_string(i), "Lastname" + std::to_string(i % 977), "");
-        c.m_addresses.push_back({std::to_string(i % 200), "Long Street Name " + std::to_string(i % 50),
-                                 "Town " + std::to_string(i % 300), "State", "12345", "Country"});
-        c.m_events.push_back(MakeEvent("Birthday", 1950 + i % 60, 1 + i % 12, 1 + i % 28, 0, 0, "Cake"));
-        c.m_events.push_back(
-            MakeEvent("Meeting", 2025, 1 + i % 12, 1 + i % 28, 9, 30, "Review of item " + std::to_string(i)));
-    }
+double Ms(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-struct Fixture {
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, std::size_t(p * double(v.size())))];
+}
+
+// VmRSS or VmHWM of this process in MB (10^6 bytes).
+double ProcessMemory(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble() * 1024 / 1e6;
+    return 0;
+}
+
+// One figure of a run, for the parent to collect.
+void Report(const char* name, double value) { std::printf("@%s=%.3f\n", name, value); }
+
+void Repaint(CColumnTreeCtrl& tree) { tree.viewport()->repaint(); }
+
+// Every contact of the book but one, in a book of its own: the book has no
+// erase, and a removal needs one.
+void EraseContact(orv::ContactBook& book, quint32 key) {
+    orv::ContactBook rest;
+    for (auto& [id, contact] : book)
+        if (id != key) rest[id] = std::move(contact);
+    book = std::move(rest);
+}
+
+void MeasureEdits(Program& program) {
+    CAppView& view = *program.view();
+    CColumnTreeCtrl& tree = program.tree();
+    orv::ContactBook& book = program.doc()->m_contacts;
+    CContactTreeModel& rows = view.m_rows;
+
+    // The middle contact is on screen, so its rows are among those drawn.
+    auto middle = book.begin();
+    std::advance(middle, book.size() / 2);
+    const quint32 key = middle->first;
+    tree.scrollTo(rows.ContactIndex(key), QAbstractItemView::PositionAtCenter);
+    Repaint(tree);
+
+    std::vector<double> changed, shrunk, renamed, added, addedSignals, removed, removedSignals, layout;
+    for (int i = 0; i < 9; ++i) {
+        QElapsedTimer t;
+        book[key].m_events.push_back(MakeEvent("Meeting", 2025, 1 + i, 1 + i, 9, 30, "added by the benchmark"));
+        t.start();
+        rows.ContactChanged(key);
+        Repaint(tree);
+        changed.push_back(Ms(t));
+
+        book[key].m_events.erase(book[key].m_events.begin());
+        t.start();
+        rows.ContactChanged(key);
+        Repaint(tree);
+        shrunk.push_back(Ms(t));
+
+        book[key].m_first = "Renamed" + std::to_string(i);
+        t.start();
+        rows.ContactChanged(key);
+        Repaint(tree);
+        renamed.push_back(Ms(t));
+
+        const quint32 next = book.next_id();
+        book[next] = orv::Contact("Added", std::to_string(i), "");
+        t.start();
+        rows.ContactAdded(next);
+        addedSignals.push_back(Ms(t));
+        Repaint(tree);
+        added.push_back(Ms(t));
+
+        // A contact above the middle: every row below it moves up.
+        auto victim = book.begin();
+        std::advance(victim, book.size() / 4 + std::size_t(i));
+        const quint32 gone = victim->first;
+        EraseContact(book, gone);
+        t.start();
+        rows.ContactRemoved(gone);
+        removedSignals.push_back(Ms(t));
+        Repaint(tree);
+        removed.push_back(Ms(t));
+
+        t.start();
+        tree.doItemsLayout();
+        layout.push_back(Ms(t));
+    }
+    Report("edit: event added to a contact (ms)", Median(changed));
+    Report("edit: event removed from a contact (ms)", Median(shrunk));
+    Report("edit: contact renamed (ms)", Median(renamed));
+    Report("edit: contact added at the end (ms)", Median(added));
+    Report("edit: contact added, the model's signals alone (ms)", Median(addedSignals));
+    Report("edit: contact removed from the middle (ms)", Median(removed));
+    Report("edit: contact removed, the model's signals alone (ms)", Median(removedSignals));
+    Report("view: laying out every shown row once (ms)", Median(layout));
+
+    QElapsedTimer t;
+    t.start();
+    program.doc()->UpdateAllViews(nullptr, CAppDoc::HINT_REBUILD);
+    Repaint(tree);
+    Report("full rebuild and repaint (ms)", Ms(t));
+}
+
+void MeasureScrolling(Program& program) {
+    CColumnTreeCtrl& tree = program.tree();
+    tree.setFocus();
+    tree.setCurrentItem(tree.topLevelItem(0));
+    tree.scrollToTop();
+    Repaint(tree);
+    std::vector<double> frames;
+    for (QModelIndex before; before != tree.currentIndex();) {
+        before = tree.currentIndex();
+        QElapsedTimer t;
+        t.start();
+        QTest::keyClick(&tree, Qt::Key_PageDown);
+        Repaint(tree);
+        frames.push_back(Ms(t));
+    }
+    Report("page-through: frames", double(frames.size()));
+    Report("page-through: median frame (ms)", Median(frames));
+    Report("page-through: 95th percentile frame (ms)", Percentile(frames, 0.95));
+    Report("page-through: slowest frame (ms)", Percentile(frames, 1.0));
+
+    // One contact at a time, as a click on its button does it.
+    std::vector<double> collapseOne, expandOne;
+    const int contacts = tree.topLevelItemCount();
+    for (int i = 0; i < 200 && contacts > 0; ++i) {
+        const CColumnTreeItem contact = tree.topLevelItem(int(qint64(contacts) * i / 200));
+        tree.scrollTo(contact);
+        Repaint(tree);
+        QElapsedTimer t;
+        t.start();
+        tree.collapse(contact);
+        Repaint(tree);
+        collapseOne.push_back(Ms(t));
+        t.start();
+        tree.expand(contact);
+        Repaint(tree);
+        expandOne.push_back(Ms(t));
+    }
+    Report("collapse one contact, median frame (ms)", Median(collapseOne));
+    Report("expand one contact, median frame (ms)", Median(expandOne));
+
+    std::vector<double> collapse, expand;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        tree.collapseAll();
+        Repaint(tree);
+        collapse.push_back(Ms(t));
+        t.start();
+        tree.expandAll();
+        Repaint(tree);
+        expand.push_back(Ms(t));
+    }
+    Report("collapse all, one frame (ms)", Median(collapse));
+    Report("expand all, one frame (ms)", Median(expand));
+}
+
+void MeasurePrinting(Program& program, Hooks& hooks, const QString& folder) {
+    QElapsedTimer t;
+    t.start();
+    if (!program.doc()->DoSave(folder + QStringLiteral("/saved.xml"))) std::fprintf(stderr, "save failed\n");
+    Report("save (ms)", Ms(t));
+
+    QPrinter& printer = program.app->GetPrinter().Get();
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setOutputFileName(QString());
+    int pages = 0;
+    hooks.qtAnswers.push_back([&](QDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        preview->updatePreview();
+        pages = preview->pageCount();
+        return int(QDialog::Accepted);
+    });
+    t.start();
+    program.Command(ID_FILE_PRINT_PREVIEW);
+    Report("print preview, all pages drawn (ms)", Ms(t));
+    Report("print preview pages", pages);
+
+    hooks.qtAnswers.push_back([&](QDialog& dialog) {
+        QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(folder + QStringLiteral("/printed.pdf"));
+        return int(QDialog::Accepted);
+    });
+    t.start();
+    program.Command(ID_FILE_PRINT);
+    Report("print to PDF (ms)", Ms(t));
+}
+
+// One fresh process: open the book, then everything else on it.
+int Run(const QString& path, bool scrolling) {
     TempSettings settings;
     Hooks hooks;
-    QTemporaryDir dir;
-    QString path;
-    std::unique_ptr<Program> program;
+    Program program(hooks);
+    if (!program.started) return 1;
+    program.frame()->resize(1000, 800);
+    QApplication::processEvents();
+    CAppView& view = *program.view();
+    CAppDoc& doc = *program.doc();
 
-    Fixture() {
-        path = dir.filePath(QStringLiteral("big.xml"));
-        SaveBook(path, FillBook);
-        program = std::make_unique<Program>(hooks, QStringList{path});
-    }
+    // The document alone, then the view: the two halves of File > Open.
+    doc.RemoveView(&view);
+    QElapsedTimer t;
+    t.start();
+    if (!doc.OnOpenDocument(path)) return 1;
+    const double load = Ms(t);
+    doc.AddView(&view);
+    t.start();
+    view.OnUpdate(nullptr, CAppDoc::HINT_REBUILD);
+    program.frame()->repaint();
+    const double shown = Ms(t);
+    Report("file (MB)", double(QFileInfo(path).size()) / 1e6);
+    Report("open: load (ms)", load);
+    Report("open: view and first frame (ms)", shown);
+    Report("open: to interactive (ms)", load + shown);
+    Report("resident after open, VmRSS (MB)", ProcessMemory("VmRSS:"));
+    Report("peak resident, VmHWM (MB)", ProcessMemory("VmHWM:"));
+    int rows = 0;
+    for (int i = 0; i < program.tree().topLevelItemCount(); ++i)
+        rows += 1 + program.tree().topLevelItem(i).childCount();
+    Report("rows", rows);
+
+    MeasureEdits(program);
+    if (scrolling) MeasureScrolling(program);
+    if (doc.m_contacts.size() <= std::size_t(kPrintUpTo)) MeasurePrinting(program, hooks, QFileInfo(path).path());
+    return 0;
+}
+
+struct Options {
+    std::vector<int> sizes{10000, 100000};
+    int repetitions = 3;
 };
 
-// Made on first use, destroyed before the application object.
-std::unique_ptr<Fixture> g_fixture;
-
-Fixture& Shared() {
-    if (!g_fixture) g_fixture = std::make_unique<Fixture>();
-    return *g_fixture;
-}
-
-void Rebuild(benchmark::State& state) {
-    Fixture& f = Shared();
-    for (auto _ : state) f.program->doc()->UpdateAllViews(nullptr, CAppDoc::HINT_REBUILD);
-    state.counters["rows"] = double(Rows(f.program->tree()).size());
-}
-
-void Save(benchmark::State& state) {
-    Fixture& f = Shared();
-    const QString copy = f.dir.filePath(QStringLiteral("saved.xml"));
-    for (auto _ : state)
-        if (!f.program->doc()->DoSave(copy)) state.SkipWithError("save failed");
-    state.counters["bytes"] = double(QFileInfo(copy).size());
-}
-
-void Reopen(benchmark::State& state) {
-    Fixture& f = Shared();
-    const QString copy = f.dir.filePath(QStringLiteral("saved.xml"));
-    f.program->doc()->DoSave(copy);
-    for (auto _ : state)
-        if (!f.program->doc()->DoOpen(copy)) state.SkipWithError("open failed");
-    state.counters["contacts"] = double(f.program->doc()->m_contacts.size());
-}
-
-void PrintPreview(benchmark::State& state) {
-    Fixture& f = Shared();
-    int pages = 0;
-    for (auto _ : state) {
-        QPrinter& printer = f.program->app->GetPrinter().Get();
-        printer.setOutputFormat(QPrinter::NativeFormat);
-        printer.setOutputFileName(QString());
-        f.hooks.qtAnswers.push_back([&](QDialog& dialog) {
-            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-            preview->updatePreview();
-            pages = preview->pageCount();
-            return int(QDialog::Accepted);
-        });
-        f.program->Command(ID_FILE_PRINT_PREVIEW);
+Options ParseOptions(const QStringList& args) {
+    Options options;
+    for (int i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == QLatin1String("--sizes")) {
+            options.sizes.clear();
+            for (const QString& n : args[i + 1].split(QLatin1Char(','))) options.sizes.push_back(n.toInt());
+        } else if (args[i] == QLatin1String("--repetitions")) {
+            options.repetitions = std::max(1, args[i + 1].toInt());
+        }
     }
-    state.counters["pages"] = pages;
+    return options;
 }
 
-void PrintPdf(benchmark::State& state) {
-    Fixture& f = Shared();
-    const QString pdf = f.dir.filePath(QStringLiteral("big.pdf"));
-    for (auto _ : state) {
-        f.hooks.qtAnswers.push_back([&](QDialog& dialog) {
-            QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
-            printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(pdf);
-            return int(QDialog::Accepted);
-        });
-        f.program->Command(ID_FILE_PRINT);
+// Writes the generated book as the program saves it.
+bool MakeBook(const QString& path, int contacts) {
+    CAppDoc doc;
+    doc.m_contacts = orv::bench::generate_book(std::size_t(contacts));
+    return doc.DoSave(path);
+}
+
+int Parent(const QStringList& args) {
+    const Options options = ParseOptions(args);
+    QTemporaryDir dir;
+    std::printf("load average %s; median of %d fresh processes (paging through: the first only)\n",
+                ReadFile(QStringLiteral("/proc/loadavg")).left(14).constData(), options.repetitions);
+    for (int contacts : options.sizes) {
+        const QString path = dir.filePath(QStringLiteral("book-%1.xml").arg(contacts));
+        if (!MakeBook(path, contacts)) {
+            std::fprintf(stderr, "bench_gui: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        std::vector<std::string> order;
+        std::map<std::string, std::vector<double>> figures;
+        for (int r = 0; r < options.repetitions; ++r) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(args[0], {QStringLiteral("--run"), path, r == 0 ? QStringLiteral("scroll") : QString()});
+            if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+                std::fprintf(stderr, "bench_gui: the run on %d contacts failed\n", contacts);
+                return 1;
+            }
+            for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+                if (!line.startsWith('@')) continue;
+                const int eq = line.lastIndexOf('=');
+                const std::string name = line.mid(1, eq - 1).toStdString();
+                if (!figures.count(name)) order.push_back(name);
+                figures[name].push_back(line.mid(eq + 1).toDouble());
+            }
+        }
+        std::printf("\n### %d contacts\n\n| figure | median | runs |\n|---|---:|---:|\n", contacts);
+        for (const std::string& name : order)
+            std::printf("| %s | %.1f | %zu |\n", name.c_str(), Median(figures[name]), figures[name].size());
+        std::fflush(stdout);
     }
-    state.counters["bytes"] = double(QFileInfo(pdf).size());
+    return 0;
 }
 
 }  // namespace
 }  // namespace orv::test
 
-BENCHMARK(Rebuild)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(Reopen)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(PrintPreview)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(PrintPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_fixture.reset();
-    return 0;
+    const QStringList args = QApplication::arguments();
+    if (args.size() >= 3 && args[1] == QLatin1String("--run"))
+        return Run(args[2], args.size() >= 4 && args[3] == QLatin1String("scroll"));
+    return Parent(args);
 }

@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidgetItemIterator>
 
 #include <deque>
 #include <functional>
@@ -143,13 +142,13 @@ inline QString ShownText(const QAction* action, bool contextMenu = false) {
 // Each row as "<depth>|col0|col1|col2|col3", in tree order.
 inline QStringList Rows(CColumnTreeCtrl& tree) {
     QStringList rows;
-    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
-        int depth = 0;
-        for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent()) ++depth;
+    const auto add = [&](auto&& self, const CColumnTreeItem& item, int depth) -> void {
         QStringList cells{QString::number(depth)};
-        for (int col = 0; col < 4; ++col) cells << tree.GetItemText(*it, col).value_or(QStringLiteral("<none>"));
+        for (int col = 0; col < 4; ++col) cells << tree.GetItemText(item, col).value_or(QStringLiteral("<none>"));
         rows << cells.join(QLatin1Char('|'));
-    }
+        for (int c = 0; c < item.childCount(); ++c) self(self, item.child(c), depth + 1);
+    };
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) add(add, tree.topLevelItem(i), 0);
     return rows;
 }
 

@@ -139,7 +139,7 @@ private slots:
         QVERIFY(SaveBook(path, [](orv::ContactBook& book) { ManyContacts(book, 3); }));
         Hooks hooks;
         Program program(hooks, {path});
-        program.tree().topLevelItem(1)->setExpanded(false);
+        program.tree().setExpanded(program.tree().topLevelItem(1), false);
         const QString pdf = m_dir->filePath(QStringLiteral("three.pdf"));
         hooks.qtAnswers.push_back(PrintTo(pdf));
         program.Command(ID_FILE_PRINT);

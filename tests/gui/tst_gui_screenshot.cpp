@@ -32,7 +32,7 @@ private slots:
         // Click the second contact's first event, in the e-mail column.
         CColumnTreeCtrl& tree = program.tree();
         QVERIFY(tree.topLevelItemCount() >= 2);
-        QTreeWidgetItem* row = tree.topLevelItem(1)->child(1);
+        const CColumnTreeItem row = tree.topLevelItem(1).child(1);
         QVERIFY(row);
         const QRect rect = tree.visualItemRect(row);
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(520, rect.center().y()));

@@ -53,7 +53,7 @@ std::function<int(CDialog&)> ChooseEvent(QString type, QString hour, QString min
     };
 }
 
-QPoint RowPoint(CColumnTreeCtrl& tree, QTreeWidgetItem* item, int x = 300) {
+QPoint RowPoint(CColumnTreeCtrl& tree, const CColumnTreeItem& item, int x = 300) {
     return QPoint(x, tree.visualItemRect(item).center().y());
 }
 
@@ -104,10 +104,10 @@ private slots:
                              }));
         QCOMPARE(tree.GetItemData(tree.topLevelItem(0)), quintptr(2));
         QCOMPARE(tree.GetItemData(tree.topLevelItem(1)), quintptr(10));
-        QCOMPARE(tree.GetItemData(tree.topLevelItem(0)->child(0)), quintptr(0));
-        QVERIFY(tree.topLevelItem(0)->isExpanded());
+        QCOMPARE(tree.GetItemData(tree.topLevelItem(0).child(0)), quintptr(0));
+        QVERIFY(tree.isExpanded(tree.topLevelItem(0)));
         QCOMPARE(tree.GetItemImage(tree.topLevelItem(0)), 0);
-        QCOMPARE(tree.GetItemImage(tree.topLevelItem(0)->child(2)), 1);
+        QCOMPARE(tree.GetItemImage(tree.topLevelItem(0).child(2)), 1);
     }
 
     // Once the tree has the focus its first row is the caret without being
@@ -176,7 +176,7 @@ private slots:
         // Typed text reaches the model as UTF-8.
         QCOMPARE(added->m_first, typed[0].toUtf8().toStdString());
         CColumnTreeCtrl& tree = program.tree();
-        QTreeWidgetItem* last = tree.topLevelItem(tree.topLevelItemCount() - 1);
+        const CColumnTreeItem last = tree.topLevelItem(tree.topLevelItemCount() - 1);
         QCOMPARE(tree.GetItemData(last), quintptr(newKey));
         QCOMPARE(Rows(tree).constLast(), row);
     }
@@ -227,8 +227,8 @@ private slots:
         Hooks hooks;
         Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
-        QTreeWidgetItem* bea = tree.topLevelItem(0);
-        tree.setCurrentItem(caretRow == 0 ? bea : bea->child(caretRow - 1));
+        const CColumnTreeItem bea = tree.topLevelItem(0);
+        tree.setCurrentItem(caretRow == 0 ? bea : bea.child(caretRow - 1));
         hooks.modalAnswers.push_back(ChooseEvent("Meeting", hour, minute, QDate(2024, 5, 6), "line one\nline two"));
         program.Command(ID_ADD_EVENT);
         QCOMPARE(hooks.dialogs, QList<int>{IDD_EVENT_EDITOR});
@@ -308,7 +308,7 @@ private slots:
         Hooks hooks;
         Program program(hooks, {m_twoContacts});
         CColumnTreeCtrl& tree = program.tree();
-        QTreeWidgetItem* item = child < 0 ? tree.topLevelItem(top) : tree.topLevelItem(top)->child(child);
+        const CColumnTreeItem item = child < 0 ? tree.topLevelItem(top) : tree.topLevelItem(top).child(child);
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, RowPoint(tree, item));
         QApplication::processEvents();
         QCOMPARE(tree.currentItem(), item);
@@ -333,7 +333,7 @@ private slots:
         Program program(hooks, {m_twoContacts});
         QVERIFY(program.active);
         CColumnTreeCtrl& tree = program.tree();
-        QTreeWidgetItem* address = tree.topLevelItem(0)->child(0);
+        const CColumnTreeItem address = tree.topLevelItem(0).child(0);
         tree.setCurrentItem(address);
         tree.setFocus();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -351,7 +351,7 @@ private slots:
         const QPoint at = RowPoint(tree, tree.topLevelItem(0));
         QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
         QApplication::processEvents();
-        QVERIFY(tree.topLevelItem(0)->isExpanded());
+        QVERIFY(tree.isExpanded(tree.topLevelItem(0)));
         QVERIFY(hooks.dialogs.isEmpty());
         QVERIFY(!program.doc()->IsModified());
     }
@@ -369,7 +369,7 @@ private slots:
         CColumnTreeCtrl& tree = program.tree();
         tree.setCurrentItem(tree.topLevelItem(1));
         // A right click on a row makes it the caret; below the rows the caret stays.
-        const QPoint at = onRow ? RowPoint(tree, tree.topLevelItem(0)->child(1)) : QPoint(300, 280);
+        const QPoint at = onRow ? RowPoint(tree, tree.topLevelItem(0).child(1)) : QPoint(300, 280);
         QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, at);
         QApplication::processEvents();
         QMenu* menu = program.view()->GetContextMenu();

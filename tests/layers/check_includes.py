@@ -53,7 +53,7 @@ RULES = {
     "tests/document": Rule(DOCUMENT + SUPPORT, (STD, QT, GTEST)),
     "tests/cli": Rule(SUPPORT, (STD, QT, GTEST)),
     "tests/controls": Rule(("controls",) + SUPPORT, (STD, QT)),
-    "tests/gui": Rule(DOCUMENT + ("controls", "app/gui") + SUPPORT, (STD, QT, BENCHMARK)),
+    "tests/gui": Rule(DOCUMENT + ("controls", "app/gui", "bench/gen") + SUPPORT, (STD, QT, BENCHMARK)),
     "tests/sync": Rule(DOCUMENT + SUPPORT, (STD, QT, GTEST)),
     "tests/support": Rule((), (STD, GTEST)),
     "fuzz": Rule(DOCUMENT, (STD, QT)),
