@@ -138,8 +138,13 @@ bool CAppDocManager::DoSaveAs() {
 bool CAppDocManager::AskOverwrite(const QString& path) {
     const QString name = DisplayPath(path.section(QLatin1Char('/'), -1));
     // Cancel first, so that Enter keeps the other program's changes.
-    return m_prompts.Ask(QStringLiteral("%1 was changed by another program. Overwrite it?").arg(name),
-                         {Answer::Cancel, Answer::Overwrite}) == Answer::Overwrite;
+    if (m_prompts.Ask(QStringLiteral("%1 was changed by another program. Overwrite it?").arg(name),
+                      {Answer::Cancel, Answer::Overwrite}) == Answer::Overwrite)
+        return true;
+    // The other way out: on return to the window the reload is offered
+    // again, even for a version of the file asked about before.
+    m_noticed.reset();
+    return false;
 }
 
 void CAppDocManager::CheckDiskChanges() {

@@ -58,8 +58,9 @@ public:
     // unsaved changes; with them "Reload it and lose the changes made
     // here?", No being the default; nothing is reloaded without Yes. A file
     // that is gone is reported. Each version of the file is asked about
-    // once; Save asks before it overwrites one (Overwrite or Cancel).
-    // Nothing happens while a File command runs.
+    // once, and again after Save was cancelled at "Overwrite it?" (the
+    // question Save asks before it overwrites such a file). Nothing happens
+    // while a File command runs.
     void CheckDiskChanges();
 
     // The filter as Qt file dialog filters, one per name.

@@ -75,17 +75,22 @@ private:
     QString m_real;
 };
 
+// Messages of the document come shortened already (ShortenForDisplay with
+// its defaults, which this leaves as they are); this keeps any other text,
+// such as that of an exception, from stalling the window.
+QString ForBox(const QString& text) { return ShortenForDisplay(text, 1000, 4000, 60); }
+
 }  // namespace
 
 void CQtPrompts::ShowMessage(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, LoadString(AFX_IDS_APP_TITLE), ShortenForDisplay(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Warning, LoadString(AFX_IDS_APP_TITLE), ForBox(text), QMessageBox::Ok,
                     Owner());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 Answer CQtPrompts::Ask(const QString& text, const QList<Answer>& offered) {
-    QMessageBox box(QMessageBox::Question, LoadString(AFX_IDS_APP_TITLE), ShortenForDisplay(text),
+    QMessageBox box(QMessageBox::Question, LoadString(AFX_IDS_APP_TITLE), ForBox(text),
                     QMessageBox::NoButton, Owner());
     box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton*, Answer>> buttons;
