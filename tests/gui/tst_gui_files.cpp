@@ -326,8 +326,12 @@ private slots:
     }
 
     // An open whose message quotes a 16 MB class name: the box, the real
-    // one, shows within a second and shows only the start of the name;
-    // the prompts are handed the shortened text.
+    // one, shows within a second of the message and shows only the start
+    // of the name; the prompts are handed the shortened text. The second
+    // is counted from the moment the document has the message, which a
+    // document of its own measures first (reading and parsing 16 MB). The
+    // unoptimised sanitizer build gets five; the fault this guards against
+    // took minutes.
     void hugeTokenShowsItsBoxAtOnce() {
         TempSettings settings;
         Folder dir;
@@ -338,6 +342,13 @@ private slots:
         const QString book = dir.filePath(QStringLiteral("huge.xml"));
         QVERIFY(WriteFile(book, text));
 
+        QElapsedTimer bare;
+        qint64 messageAfterMs = -1;
+        CAppDoc doc([&](const QString&) { messageAfterMs = bare.elapsed(); });
+        bare.start();
+        QVERIFY(!doc.DoOpen(book));
+        QVERIFY(messageAfterMs >= 0);
+
         RealBoxes boxes;
         Program program(boxes);
         boxes.fileAnswers = {book};
@@ -347,9 +358,16 @@ private slots:
                                   QStringLiteral("\u2026 (16777216 characters) in root registry IEvent");
         QCOMPARE(boxes.messages, QStringList{shortened});
         QCOMPARE(boxes.boxTexts, QStringList{shortened});
-        QVERIFY2(boxes.shownAfterMs >= 0 && boxes.shownAfterMs < 1000,
-                 qPrintable(QStringLiteral("the box showed after %1 ms").arg(boxes.shownAfterMs)));
-        qInfo("the box showed %lld ms after Open began", static_cast<long long>(boxes.shownAfterMs));
+        const QString times = QStringLiteral("the box showed %1 ms after Open began; the message alone took %2 ms")
+                                  .arg(boxes.shownAfterMs)
+                                  .arg(messageAfterMs);
+#if defined(__SANITIZE_ADDRESS__)
+        constexpr qint64 kWithinMs = 5000;
+#else
+        constexpr qint64 kWithinMs = 1000;
+#endif
+        QVERIFY2(boxes.shownAfterMs >= 0 && boxes.shownAfterMs - messageAfterMs < kWithinMs, qPrintable(times));
+        qInfo("%s", qPrintable(times));
     }
 };
 
