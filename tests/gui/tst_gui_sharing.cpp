@@ -360,8 +360,16 @@ private slots:
     // and saves its own in a loop. When Save finds the file changed the
     // user answers Cancel, takes the other program's version (the reload
     // question, Yes) and adds the contact again. Nothing anyone saved is
-    // lost.
+    // lost. The writers start all at once, or one every 50 ms, which gives
+    // the program's saves more turns between theirs.
+    void savingAmongTwentyWriters_data() {
+        QTest::addColumn<int>("everyMs");
+        QTest::newRow("all at once") << 0;
+        QTest::newRow("one every 50 ms") << 50;
+    }
+
     void savingAmongTwentyWriters() {
+        QFETCH(int, everyMs);
         TempSettings settings;
         Prompts hooks;
         hooks.decide = [](const QString& text) {
@@ -373,25 +381,31 @@ private slots:
 
         constexpr int kWriters = 20;
         std::vector<std::unique_ptr<QProcess>> writers;
-        for (int i = 0; i < kWriters; ++i) {
-            auto process = std::make_unique<QProcess>();
-            PrepareOrv(*process, m_dir->path());
-            process->start(QStringLiteral(ORV_BINARY),
-                           {"add-contact", "busy.xml", QStringLiteral("Writer%1").arg(i), "Cli", ""});
-            writers.push_back(std::move(process));
-        }
+        QElapsedTimer clock;
+        clock.start();
+        const auto startDue = [&] {
+            while (int(writers.size()) < kWriters && clock.elapsed() >= qint64(writers.size()) * everyMs) {
+                auto process = std::make_unique<QProcess>();
+                PrepareOrv(*process, m_dir->path());
+                process->start(QStringLiteral(ORV_BINARY),
+                               {"add-contact", "busy.xml", QStringLiteral("Writer%1").arg(writers.size()), "Cli", ""});
+                writers.push_back(std::move(process));
+            }
+        };
         const auto running = [&] {
-            return std::any_of(writers.begin(), writers.end(),
-                               [](const auto& p) { return p->state() != QProcess::NotRunning; });
+            return int(writers.size()) < kWriters || std::any_of(writers.begin(), writers.end(), [](const auto& p) {
+                       return p->state() != QProcess::NotRunning;
+                   });
         };
 
         QStringList saved;  // the program's contacts that a save of its own wrote
         int conflicts = 0;
         int next = 0;
-        QElapsedTimer clock;
-        clock.start();
+        int savedAmongWriters = 0;
         bool lastSaved = false;
+        startDue();
         while ((running() || !lastSaved) && clock.elapsed() < 60000) {
+            startDue();
             const QString name = QStringLiteral("Gui%1").arg(next);
             QVERIFY(AddContact(doc, name.toUtf8().toStdString(), "Mine", "") != 0);
             const qsizetype asked = hooks.questions.size();
@@ -400,6 +414,7 @@ private slots:
             if (lastSaved) {
                 saved << name + ".Mine";
                 ++next;
+                if (running()) ++savedAmongWriters;
             } else {
                 ++conflicts;
                 QVERIFY(hooks.questions.size() > asked);
@@ -428,8 +443,10 @@ private slots:
         QCOMPARE(onDisk.size(), 2 + kWriters + saved.size());
         QCOMPARE(Names(doc.m_contacts), onDisk);
         QVERIFY2(hooks.messages.isEmpty(), qPrintable(hooks.messages.join('\n')));
-        qInfo("%lld saves of the program's own, %d of them cancelled because a writer had changed the file",
-              static_cast<long long>(saved.size() + conflicts), conflicts);
+        qInfo(
+            "%lld saves of the program's own: %d cancelled because a writer had changed the file, %d done while "
+            "writers ran",
+            static_cast<long long>(saved.size() + conflicts), conflicts, savedAmongWriters);
     }
 
     // Save past a file-size limit in a process of its own set up as the
