@@ -83,15 +83,13 @@ QString ForBox(const QString& text) { return ShortenForDisplay(text, 1000, 4000,
 }  // namespace
 
 void CQtPrompts::ShowMessage(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, LoadString(AFX_IDS_APP_TITLE), ForBox(text), QMessageBox::Ok,
-                    Owner());
+    QMessageBox box(QMessageBox::Warning, LoadString(AFX_IDS_APP_TITLE), ForBox(text), QMessageBox::Ok, Owner());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 Answer CQtPrompts::Ask(const QString& text, const QList<Answer>& offered) {
-    QMessageBox box(QMessageBox::Question, LoadString(AFX_IDS_APP_TITLE), ForBox(text),
-                    QMessageBox::NoButton, Owner());
+    QMessageBox box(QMessageBox::Question, LoadString(AFX_IDS_APP_TITLE), ForBox(text), QMessageBox::NoButton, Owner());
     box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton*, Answer>> buttons;
     for (Answer answer : offered) {
