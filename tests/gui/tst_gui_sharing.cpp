@@ -470,8 +470,9 @@ private slots:
         const QByteArray out = child.readAllStandardOutput();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit, "the program was killed by its save");
         QVERIFY2(child.exitCode() == 0, (out + child.readAllStandardError()).constData());
-        QCOMPARE(out, "message: Cannot save " + book.toUtf8() +
-                          ": File too large\nmodified: yes\nwindow: shown\ncontacts: 2001\n");
+        // The system's text for EFBIG ("File too large"), in the language of the locale.
+        QCOMPARE(out, "message: Cannot save " + book.toUtf8() + ": " + qt_error_string(EFBIG).toUtf8() +
+                          "\nmodified: yes\nwindow: shown\ncontacts: 2001\n");
         QCOMPARE(ReadFile(book), old);
         QCOMPARE(QDir(m_dir->path()).entryList({"*big.xml*"}, QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("big.xml")});
