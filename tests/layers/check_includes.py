@@ -47,7 +47,7 @@ RULES = {
     "app/gui": Rule(DOCUMENT + ("controls",), (STD, QT, X11)),
     "tests/serialization": Rule(("serialization",) + SUPPORT, (STD, GTEST)),
     "tests/model": Rule(("serialization", "model") + SUPPORT, (STD, GTEST)),
-    "tests/interchange": Rule(LOWER_LAYERS + SUPPORT, (STD, GTEST)),
+    "tests/interchange": Rule(LOWER_LAYERS + ("bench/gen",) + SUPPORT, (STD, GTEST)),
     "tests/hostile": Rule(("serialization", "model", "bench/gen") + SUPPORT, (STD, GTEST)),
     "tests/fuzz_replay": Rule(SUPPORT, (STD,)),
     "tests/document": Rule(DOCUMENT + SUPPORT, (STD, QT, GTEST)),
