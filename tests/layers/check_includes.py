@@ -55,7 +55,7 @@ RULES = {
     "tests/controls": Rule(("controls",) + SUPPORT, (STD, QT)),
     "tests/gui": Rule(DOCUMENT + ("controls", "app/gui", "bench/gen") + SUPPORT, (STD, QT, BENCHMARK)),
     "tests/sync": Rule(DOCUMENT + SUPPORT, (STD, QT, GTEST)),
-    "tests/support": Rule((), (STD, GTEST)),
+    "tests/support": Rule((), (STD, QT, GTEST)),
     "fuzz": Rule(DOCUMENT, (STD, QT)),
     "bench": Rule(DOCUMENT, (ANY,)),
 }
