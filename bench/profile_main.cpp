@@ -5,13 +5,17 @@
 //   load   bytes → book through XmlReader, as the document opens a file
 //   parse  every item through XmlParser::parse_next
 //   save   the loaded book → text through XmlWriter
-// Prints what the last repetition gave (contacts, items or bytes).
+// Prints what the last repetition gave (contacts, items or bytes), and on
+// standard error the fastest and the median time of one repetition.
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/harness.h"
 #include "model/contact_book.h"
@@ -65,9 +69,11 @@ int main(int argc, char** argv) {
         std::size_t result = 0;
         orv::ContactBook book;
         if (what == "save") load(bytes, book);
+        std::vector<double> seconds;
         for (int i = 0; i < repetitions; ++i) {
+            orv::ContactBook loaded;  // freed before the next repetition, as in a warm run of the benchmark
+            const auto start = std::chrono::steady_clock::now();
             if (what == "load") {
-                orv::ContactBook loaded;
                 result = load(bytes, loaded);
             } else if (what == "parse") {
                 result = parse(bytes);
@@ -77,8 +83,13 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "orv_profile: unknown operation %s\n", argv[1]);
                 return 2;
             }
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         std::printf("%zu\n", result);
+        std::sort(seconds.begin(), seconds.end());
+        if (!seconds.empty())
+            std::fprintf(stderr, "%s: fastest %.1f ms, median %.1f ms of %zu\n", argv[1], seconds.front() * 1e3,
+                         seconds[seconds.size() / 2] * 1e3, seconds.size());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orv_profile: %s\n", e.what());
         return 1;
