@@ -1,5 +1,6 @@
 #include "serialization/xml_reader.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -36,6 +37,11 @@ XmlReader::XmlReader(XmlInput& input, std::string_view root_name, std::int32_t v
         if (parser_.element_name() == root_name) return;
         if (kind == TokenKind::document_end) throw_error("unexpected end of file looking for tag " + Bytes(root_name));
     }
+}
+
+std::size_t XmlReader::believable_count(UnsignedInt count, std::size_t element_size) const {
+    const auto left = static_cast<std::size_t>(input_.end - input_.cursor);
+    return std::min<std::size_t>(count, left / std::max<std::size_t>(element_size, 1));
 }
 
 TokenKind XmlReader::read_attribute(std::string_view tag, std::string_view attribute, Bytes& text) {

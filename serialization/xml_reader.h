@@ -19,6 +19,7 @@ public:
     XmlReader(XmlInput& input, std::string_view root_name, std::int32_t version);
 
     bool is_storing() const override { return false; }
+    std::size_t believable_count(UnsignedInt count, std::size_t element_size) const override;
 
     void read_guid(std::string_view tag, std::string_view attribute, Guid& value) override;
     void read_string(std::string_view tag, std::string_view attribute, Bytes& value) override;

@@ -200,6 +200,23 @@ TEST(XmlReader, RawValuesWithoutOurReferencesReadUnchanged) {
               "Tom &amp; Jerry's &#39; &#3");
 }
 
+// A stored count makes room in memory only as far as the input left could
+// hold: one byte of input per byte of memory.
+TEST(XmlReader, BelievableCountIsBoundedByTheInputLeft) {
+    const std::string text = document_with("<vector count=\"4294967295\" >\n<signed_int value=\"1\"/>\n</vector>\n");
+    XmlInput input(text);
+    XmlReader reader(input, "root", 1);
+    UnsignedInt count = 0;
+    reader.read_unsigned_int("vector", "count", count);
+    const auto left = static_cast<std::size_t>(input.end - input.cursor);
+    EXPECT_EQ(reader.believable_count(count, 1), left);
+    EXPECT_EQ(reader.believable_count(count, 8), left / 8);
+    EXPECT_EQ(reader.believable_count(3, 8), 3u);
+    EXPECT_EQ(reader.believable_count(3, left), 1u);
+    EXPECT_EQ(reader.believable_count(3, left + 1), 0u);
+    EXPECT_EQ(reader.believable_count(3, 0), 3u);
+}
+
 TEST(XmlReader, StructureAndStoreOperationsConsumeNothing) {
     const std::string text = document_with("<string value=\"first\"/>\n");
     read_document(text, [](XmlReader& r) {
