@@ -27,8 +27,6 @@ XmlInput::XmlInput(std::string_view bytes) {
 namespace {
 
 constexpr std::string_view none_text = "<none>";
-// Beyond this many attributes in one tag, duplicates are found by hashing.
-constexpr std::size_t linear_attribute_limit = 16;
 
 bool is_white(char c) { return detail::is_xml_white(c); }
 
@@ -96,6 +94,7 @@ TokenKind cut_off(XmlInput& input) {
 
 TokenKind XmlParser::reset(XmlInput& input) {
     open_tags_.clear();
+    odd_open_tags_ = 0;
     attribute_count_ = 0;
     element_name_ = {};
     token_ = {};
@@ -106,6 +105,10 @@ TokenKind XmlParser::reset(XmlInput& input) {
 }
 
 void XmlParser::skip_white_space(XmlInput& input) {
+    if (quick_) {
+        input.cursor = detail::skip_xml_white(input.cursor, input.end, line_);
+        return;
+    }
     const char* p = input.cursor;
     while (p < input.end && is_white(*p)) {
         if (*p == '\n') ++line_;
@@ -115,7 +118,7 @@ void XmlParser::skip_white_space(XmlInput& input) {
     input.cursor = p;
 }
 
-TokenKind XmlParser::parse_next(XmlInput& input) {
+TokenKind XmlParser::parse_item(XmlInput& input) {
     input_end_ = input.end;
     const TokenKind kind = scan_token(input);
     // The last item of the buffer is never delivered.
@@ -127,7 +130,7 @@ TokenKind XmlParser::parse_next(XmlInput& input) {
             attribute_count_ = 0;
             if (!parse_element()) throw_error("parse_element: ");
             root_seen_ = true;
-            if (kind == TokenKind::start_tag) open_tags_.push_back(element_name_);
+            if (kind == TokenKind::start_tag) push_open_tag(element_name_);
             break;
         case TokenKind::end_tag:
             parse_element_end();
@@ -135,7 +138,7 @@ TokenKind XmlParser::parse_next(XmlInput& input) {
             if (open_tags_.empty()) throw_error("unmatched tag - close with matched open");
             if (!detail::same_bytes(element_name_, open_tags_.back()))
                 throw_error("unmatched tag - close does not match previous open: " + Bytes(open_tags_.back()));
-            open_tags_.pop_back();
+            pop_open_tag();
             break;
         case TokenKind::processing_instruction: skip_white_space(input); break;
         case TokenKind::character_data:
@@ -407,26 +410,37 @@ bool XmlParser::parse_element() {
 }
 
 inline void XmlParser::add_attribute(std::string_view name, std::string_view value) {
-    if (attribute_count_ >= linear_attribute_limit) {
-        add_many_attribute(name, value);
-        return;
-    }
-    for (std::size_t i = 0; i < attribute_count_; ++i)
-        if (detail::same_bytes(attributes_[i].first, name)) throw_error(Bytes(name) + " is already defined");
-    if (attribute_count_ == attributes_.size()) attributes_.resize(linear_attribute_limit);
-    attributes_[attribute_count_++] = Attribute(name, value);
+    if (!try_add_attribute(name, value)) throw_error(Bytes(name) + " is already defined");
 }
 
-void XmlParser::add_many_attribute(std::string_view name, std::string_view value) {
+bool XmlParser::try_add_many_attribute(std::string_view name, std::string_view value) {
     if (attribute_count_ == linear_attribute_limit) index_attributes(4 * linear_attribute_limit);
     // At most half full, so that probe runs stay short.
     else if (2 * (attribute_count_ + 1) > index_mask_ + 1)
         index_attributes(2 * (index_mask_ + 1));
     if (attribute_count_ == attributes_.size()) attributes_.resize(attributes_.size() * 2);
     attributes_[attribute_count_] = Attribute(name, value);
-    if (!index_attribute(static_cast<std::uint32_t>(attribute_count_)))
-        throw_error(Bytes(name) + " is already defined");
+    if (!index_attribute(static_cast<std::uint32_t>(attribute_count_))) return false;
     ++attribute_count_;
+    return true;
+}
+
+namespace {
+
+bool is_odd_tag_name(std::string_view name) {
+    return !name.empty() && (name.front() == '<' || name.find('&') != std::string_view::npos);
+}
+
+}  // namespace
+
+void XmlParser::push_open_tag(std::string_view name) {
+    if (is_odd_tag_name(name)) ++odd_open_tags_;
+    open_tags_.push_back(name);
+}
+
+void XmlParser::pop_open_tag() {
+    if (odd_open_tags_ != 0 && is_odd_tag_name(open_tags_.back())) --odd_open_tags_;
+    open_tags_.pop_back();
 }
 
 void XmlParser::index_attributes(std::size_t slot_count) {
