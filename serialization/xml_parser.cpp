@@ -104,11 +104,7 @@ TokenKind XmlParser::reset(XmlInput& input) {
     return input.cursor < input.end ? TokenKind::document_start : TokenKind::document_end;
 }
 
-void XmlParser::skip_white_space(XmlInput& input) {
-    if (quick_) {
-        input.cursor = detail::skip_xml_white(input.cursor, input.end, line_);
-        return;
-    }
+void XmlParser::skip_white_space_byte_by_byte(XmlInput& input) {
     const char* p = input.cursor;
     while (p < input.end && is_white(*p)) {
         if (*p == '\n') ++line_;

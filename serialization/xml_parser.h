@@ -93,7 +93,13 @@ private:
     void index_attributes(std::size_t slot_count);
     // False when the name is already in the index.
     bool index_attribute(std::uint32_t position);
-    void skip_white_space(XmlInput& input);
+    void skip_white_space(XmlInput& input) {
+        if (quick_)
+            input.cursor = detail::skip_xml_white(input.cursor, input.end, line_);
+        else
+            skip_white_space_byte_by_byte(input);
+    }
+    void skip_white_space_byte_by_byte(XmlInput& input);
 
     // Beyond this many attributes in one tag, duplicates are found by hashing.
     static constexpr std::size_t linear_attribute_limit = 16;

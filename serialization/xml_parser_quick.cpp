@@ -82,14 +82,12 @@ bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
     if (p == start + 1 || p == limit) return false;
     const std::string_view name(start + 1, static_cast<std::size_t>(p - start - 1));
 
-    attributes_.swap(spare_attributes_);
-    const std::size_t kept_count = attribute_count_;
-    attribute_count_ = 0;
-    const auto leave_to_general_way = [&] {
-        attributes_.swap(spare_attributes_);
-        attribute_count_ = kept_count;
-        return false;
-    };
+    // The attributes go to the spare slots, which become the parser's only
+    // when the whole tag has been taken. Tags with more attributes than the
+    // slots hold are left to the general way, which finds repeated names
+    // among many by hashing.
+    Attribute* const slots = spare_attributes_.data();
+    std::size_t count = 0;
     std::uint32_t lines = 0;
     bool ampersand = false;
     // p stands after the element name or after a closing quote.
@@ -99,12 +97,12 @@ bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
             break;
         }
         if (*p == '/') {
-            if (p[1] != '>') return leave_to_general_way();
+            if (p[1] != '>') return false;
             ++p;
             kind = TokenKind::empty_tag;
             break;
         }
-        if (*p != ' ') return leave_to_general_way();
+        if (*p != ' ') return false;
         const char* const attribute = p + 1;
         const char* const equals = detail::find_name_stop(attribute, limit);
         if (equals == attribute) {
@@ -119,9 +117,9 @@ bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
                 kind = TokenKind::empty_tag;
                 break;
             }
-            return leave_to_general_way();
+            return false;
         }
-        if (equals == limit || *equals != '=' || equals[1] != '"') return leave_to_general_way();
+        if (equals == limit || *equals != '=' || equals[1] != '"') return false;
         const char* const value = equals + 2;
         const char* quote = detail::find_first_of(value, limit, '"', '<', '>', '&', '\n');
         while (quote != limit && *quote != '"') {
@@ -130,13 +128,14 @@ bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
             else if (*quote == '\n')
                 ++lines;
             else
-                return leave_to_general_way();  // a '<', or the tag's end, inside the value
+                return false;  // a '<', or the tag's end, inside the value
             quote = detail::find_first_of(quote + 1, limit, '"', '<', '>', '&', '\n');
         }
-        if (quote == limit ||
-            !try_add_attribute(std::string_view(attribute, static_cast<std::size_t>(equals - attribute)),
-                               std::string_view(value, static_cast<std::size_t>(quote - value))))
-            return leave_to_general_way();
+        if (quote == limit || count == linear_attribute_limit) return false;
+        const std::string_view attribute_name(attribute, static_cast<std::size_t>(equals - attribute));
+        for (std::size_t i = 0; i < count; ++i)
+            if (detail::same_bytes(slots[i].first, attribute_name)) return false;
+        slots[count++] = Attribute(attribute_name, std::string_view(value, static_cast<std::size_t>(quote - value)));
         p = quote + 1;
     }
     // p stands on the tag's closing '>'.
@@ -145,6 +144,8 @@ bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
     token_ = std::string_view(start, static_cast<std::size_t>(p - start));
     input.cursor = p;
     element_name_ = name;
+    attributes_.swap(spare_attributes_);
+    attribute_count_ = count;
     line_ += lines;
     tag_has_ampersand_ = ampersand;
     root_seen_ = true;
