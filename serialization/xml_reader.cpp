@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 #include "serialization/byte_scan.h"
 #include "serialization/error.h"
@@ -44,9 +45,9 @@ std::size_t XmlReader::believable_count(UnsignedInt count, std::size_t element_s
     return std::min<std::size_t>(count, left / std::max<std::size_t>(element_size, 1));
 }
 
-TokenKind XmlReader::read_attribute(std::string_view tag, std::string_view attribute, Bytes& text) {
+std::string_view XmlReader::next_value(std::string_view tag, std::string_view attribute, TokenKind& kind) {
     // End tags, text, comments and the like between elements are passed over.
-    const TokenKind kind = parser_.next_element(input_);
+    kind = parser_.next_element(input_);
     if (kind == TokenKind::document_end) throw_error("unexpected end of file looking for tag: " + Bytes(tag));
     if (!detail::same_bytes(parser_.element_name(), tag)) {
         throw_error("tag check fails... wanted: " + Bytes(tag) + ": " + Bytes(attribute) +
@@ -56,15 +57,30 @@ TokenKind XmlReader::read_attribute(std::string_view tag, std::string_view attri
     if (value == nullptr)
         throw_error("Invalid value: Tag: " + Bytes(tag) + " Attribute: " + Bytes(attribute) + at_line(parser_.line()));
     detail::count_work(value->size());
+    return *value;
+}
+
+TokenKind XmlReader::read_attribute(std::string_view tag, std::string_view attribute, Bytes& text) {
+    TokenKind kind;
+    const std::string_view value = next_value(tag, attribute, kind);
     // Only a tag holding an '&' can carry one of our references.
     if (parser_.tag_has_ampersand())
-        decode_attribute_value(*value, text);
+        decode_attribute_value(value, text);
     else
-        text = Bytes(*value);  // building anew is quicker than assign's general path
+        text = Bytes(value);  // building anew is quicker than assign's general path
     return kind;
 }
 
-const Bytes& XmlReader::read_text(std::string_view tag, std::string_view attribute) {
+std::string_view XmlReader::read_text(std::string_view tag, std::string_view attribute) {
+    // A reader derived from this one may reshape texts in read_attribute;
+    // this one's own texts need no copy unless references are decoded.
+    if (typeid(*this) == typeid(XmlReader)) {
+        TokenKind kind;
+        const std::string_view value = next_value(tag, attribute, kind);
+        if (!parser_.tag_has_ampersand()) return value;
+        decode_attribute_value(value, scratch_);
+        return scratch_;
+    }
     read_attribute(tag, attribute, scratch_);
     return scratch_;
 }

@@ -40,7 +40,12 @@ public:
     const XmlParser& parser() const { return parser_; }
 
 private:
-    const Bytes& read_text(std::string_view tag, std::string_view attribute);
+    // Reads the next element, which must be called `tag`, and gives the
+    // stored text of its `attribute`, before any reference is decoded, and
+    // its kind.
+    std::string_view next_value(std::string_view tag, std::string_view attribute, TokenKind& kind);
+    // The text a typed read converts: what read_attribute gives.
+    std::string_view read_text(std::string_view tag, std::string_view attribute);
 
     XmlInput& input_;
     XmlParser parser_;
