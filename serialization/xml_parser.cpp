@@ -100,6 +100,11 @@ TokenKind XmlParser::reset(XmlInput& input) {
     token_ = {};
     root_seen_ = false;
     line_ = 1;
+    // A UTF-8 byte-order mark that some editors put first is never part of
+    // the text; anywhere else its bytes are character data like any other.
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (std::string_view(input.cursor, static_cast<std::size_t>(input.end - input.cursor)).starts_with(byte_order_mark))
+        input.cursor += byte_order_mark.size();
     skip_white_space(input);
     return input.cursor < input.end ? TokenKind::document_start : TokenKind::document_end;
 }

@@ -100,7 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"cdata opener broken", "<r><![CDATX[x]]></r>\n", lexical + "1: "},
         ErrorCase{"cdata before root", "<![CDATA[x]]>\n<r/>\n", "found CDATA data outside the root element "},
         ErrorCase{"cdata after root closed", "<r></r><![CDATA[x]]>\n", "found CDATA data outside the root element "},
-        ErrorCase{"line counted inside a tag", "<r\n a=\"\n\"><b <\n", lexical + "3: <b <"}),
+        ErrorCase{"line counted inside a tag", "<r\n a=\"\n\"><b <\n", lexical + "3: <b <"},
+        // A byte-order mark counts only as the document's first bytes.
+        ErrorCase{"byte-order mark after white space", " \xEF\xBB\xBF<a/>\n",
+                  "found non whitespace chars data outside the root element \xEF\xBB\xBF"},
+        ErrorCase{"second byte-order mark", "\xEF\xBB\xBF\xEF\xBB\xBF<a/>\n",
+                  "found non whitespace chars data outside the root element \xEF\xBB\xBF"},
+        ErrorCase{"byte-order mark after the declaration", "<?xml version=\"1.0\"?>\n\xEF\xBB\xBF<a/>\n",
+                  "found non whitespace chars data outside the root element \xEF\xBB\xBF"},
+        ErrorCase{"half a byte-order mark", "\xEF\xBB<a/>\n",
+                  "found non whitespace chars data outside the root element \xEF\xBB"},
+        ErrorCase{"line numbers after a byte-order mark", "\xEF\xBB\xBF<?xml?>\n<a <\n", lexical + "2: <a <"}),
     test::case_name<ErrorCase>);
 
 struct KindsCase {
@@ -122,6 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         KindsCase{"empty input", "", {}}, KindsCase{"white space only", " \r\n\t", {}},
         KindsCase{"white space before root", " \r\n\t<a/>\n", {K::empty_tag}},
+        KindsCase{"byte-order mark first",
+                  "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<a/>\n",
+                  {K::processing_instruction, K::empty_tag}},
+        KindsCase{"byte-order mark, then white space", "\xEF\xBB\xBF \r\n<a/>\n", {K::empty_tag}},
+        KindsCase{"byte-order mark alone", "\xEF\xBB\xBF", {}},
         KindsCase{"decoded space before root", "&amp;<a/>\n", {K::character_data, K::empty_tag}},
         KindsCase{"reference swallows the rest", "&copy<a/>\n", {}},
         KindsCase{"closing tag at the very end is never delivered", "<r></r>", {K::start_tag}},
@@ -153,6 +168,15 @@ TEST(XmlParser, EmptyInputEndsAtOnce) {
     EXPECT_EQ(parser.reset(input), TokenKind::document_end);
     EXPECT_EQ(parser.parse_next(input), TokenKind::document_end);
     EXPECT_EQ(parser.parse_next(input), TokenKind::document_end);
+}
+
+TEST(XmlParser, ByteOrderMarkAloneIsAnEmptyDocument) {
+    for (const std::string_view text : {"\xEF\xBB\xBF", "\xEF\xBB\xBF \n\t"}) {
+        XmlInput input(text);
+        XmlParser parser;
+        EXPECT_EQ(parser.reset(input), TokenKind::document_end);
+        EXPECT_EQ(input.cursor, input.end);
+    }
 }
 
 TEST(XmlParser, EmptyElementTagAndItsAttributes) {

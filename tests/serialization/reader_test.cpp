@@ -38,6 +38,12 @@ TEST(XmlReaderRoot, SkipsWhatComesBeforeAndIgnoresTheVersionAttribute) {
     EXPECT_EQ(read_one_string("<root/>\n<string value=\"Ann\"/>\n"), "Ann");
 }
 
+TEST(XmlReaderRoot, AByteOrderMarkBeforeTheDeclarationIsPassedOver) {
+    EXPECT_EQ(read_one_string("\xEF\xBB\xBF" + document_with("<string value=\"Ann\"/>\n")), "Ann");
+    EXPECT_EQ(error_of([] { read_one_string("\n\xEF\xBB\xBF" + document_with("<string value=\"Ann\"/>\n")); }),
+              "found non whitespace chars data outside the root element \xEF\xBB\xBF");
+}
+
 TEST(XmlReader, MemberNamesAndLengthAreNotConsulted) {
     EXPECT_EQ(read_one_string(document_with("<string name=\"zzz\" length=\"99\" value=\"Ann\"/>\n")), "Ann");
     EXPECT_EQ(read_one_string(document_with("<string name=\"m_first\" value=\"\"/>\n")), "");
