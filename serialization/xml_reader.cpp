@@ -60,11 +60,21 @@ std::string_view XmlReader::next_value(std::string_view tag, std::string_view at
     return *value;
 }
 
+bool XmlReader::holds_references(std::string_view value) const {
+    // Only a tag holding an '&' can carry one of our references.
+    if (!parser_.tag_has_ampersand()) return false;
+    // The writer stores the byte length of the unescaped value, so an
+    // escaped value is always longer than its length says. A value just as
+    // long as its length was stored byte for byte (as the earlier program
+    // stores every value), references and all.
+    const std::string_view* length = parser_.find_attribute("length");
+    return length == nullptr || static_cast<std::uint32_t>(int_from_text(*length)) != value.size();
+}
+
 TokenKind XmlReader::read_attribute(std::string_view tag, std::string_view attribute, Bytes& text) {
     TokenKind kind;
     const std::string_view value = next_value(tag, attribute, kind);
-    // Only a tag holding an '&' can carry one of our references.
-    if (parser_.tag_has_ampersand())
+    if (holds_references(value))
         decode_attribute_value(value, text);
     else
         text = Bytes(value);  // building anew is quicker than assign's general path
@@ -77,7 +87,7 @@ std::string_view XmlReader::read_text(std::string_view tag, std::string_view att
     if (typeid(*this) == typeid(XmlReader)) {
         TokenKind kind;
         const std::string_view value = next_value(tag, attribute, kind);
-        if (!parser_.tag_has_ampersand()) return value;
+        if (!holds_references(value)) return value;
         decode_attribute_value(value, scratch_);
         return scratch_;
     }

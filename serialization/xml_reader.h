@@ -44,6 +44,8 @@ private:
     // stored text of its `attribute`, before any reference is decoded, and
     // its kind.
     std::string_view next_value(std::string_view tag, std::string_view attribute, TokenKind& kind);
+    // Whether the stored text carries references to decode.
+    bool holds_references(std::string_view value) const;
     // The text a typed read converts: what read_attribute gives.
     std::string_view read_text(std::string_view tag, std::string_view attribute);
 
