@@ -10,6 +10,7 @@
 
 #include "serialization/byte_scan.h"
 #include "serialization/error.h"
+#include "serialization/scan_counters.h"
 #include "serialization/work_count.h"
 
 namespace orv {
@@ -306,12 +307,12 @@ TokenKind XmlParser::scan_bang(XmlInput& input, const char* start) {
             return TokenKind::lexical_error;
         }
         const char* const content = p;
-        int brackets = 0;
+        detail::BracketRun brackets;
         for (;;) {
             if (p == end) return cut_off(input);
             const char c = *p++;
-            if (c == '>' && brackets == 2) break;
-            brackets = c == ']' ? brackets + 1 : 0;
+            if (c == '>' && brackets.closes()) break;
+            brackets.next(c);
             if (c == '\n') ++line_;
         }
         detail::count_work(static_cast<std::uint64_t>(p - content));
@@ -352,13 +353,13 @@ TokenKind XmlParser::scan_bang(XmlInput& input, const char* start) {
     }
 
     // A declaration ends at the '>' that balances its '<'.
-    int depth = 1;
+    detail::DeclarationDepth depth;
     for (;;) {
         if (p == end) return cut_off(input);
         const char c = *p++;
         if (c == '<')
-            ++depth;
-        else if (c == '>' && --depth == 0)
+            depth.open();
+        else if (c == '>' && depth.close())
             break;
         else if (c == '\n')
             ++line_;

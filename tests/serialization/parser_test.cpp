@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "serialization/error.h"
+#include "serialization/scan_counters.h"
 #include "serialization/xml_parser.h"
 #include "tests/serialization/support.h"
 
@@ -272,6 +273,44 @@ TEST(XmlParser, LongNamesAndControlBytes) {
     EXPECT_EQ(parser.attribute(name), value);
     EXPECT_EQ(parser.attribute(name + "2"), "x");
     EXPECT_EQ(parser.line(), 3u);
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// The counters run as long as an item does: a declaration of 2^31 '<' or a
+// CDATA section of 2^32 + 2 ']' needs more bytes than a test should make,
+// so the counters are checked at those lengths directly.
+TEST(ScanCounters, DeclarationDepthPassesTwoToTheThirtyOne) {
+    detail::DeclarationDepth depth(2147483647);
+    depth.open();
+    EXPECT_EQ(depth.depth(), 2147483648u);
+    EXPECT_FALSE(depth.close());
+    detail::DeclarationDepth own;
+    EXPECT_TRUE(own.close());
+}
+
+TEST(ScanCounters, OnlyARunOfExactlyTwoBracketsCloses) {
+    detail::BracketRun run;
+    EXPECT_FALSE(run.closes());
+    run.next(']');
+    EXPECT_FALSE(run.closes());
+    run.next(']');
+    EXPECT_TRUE(run.closes());
+    run.next(']');
+    EXPECT_FALSE(run.closes());
+    // However long the run grows, it never comes back to two.
+    for (int i = 0; i < 10000000; ++i) {
+        run.next(']');
+        ASSERT_FALSE(run.closes()) << i;
+    }
+    run.next('x');
+    run.next(']');
+    run.next(']');
+    EXPECT_TRUE(run.closes());
 }
 
 }  // namespace
