@@ -5,8 +5,8 @@
 // already holds one of those reference texts is escaped the same way, so no
 // text is ambiguous; every other value is written byte for byte. An escaped
 // text is always longer than the value, whose length the element stores, so
-// the reader decodes only texts longer than that length and takes a text as
-// long as its length byte for byte, as a writer that never escapes stored it.
+// the reader takes a text exactly as long as that length byte for byte (as a
+// writer that never escapes stored it) and decodes every other.
 
 #include <string_view>
 
