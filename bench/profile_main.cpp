@@ -6,7 +6,8 @@
 //   parse  every item through XmlParser::parse_next
 //   save   the loaded book → text through XmlWriter
 // Prints what the last repetition gave (contacts, items or bytes), and on
-// standard error the fastest and the median time of one repetition.
+// standard error the fastest and the median time of one repetition (with
+// ORV_PROFILE_EACH set in the environment, every repetition's time first).
 
 #include <algorithm>
 #include <chrono>
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
             seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         std::printf("%zu\n", result);
+        if (std::getenv("ORV_PROFILE_EACH") != nullptr)
+            for (const double each : seconds) std::fprintf(stderr, "%.1f ", each * 1e3);
         std::sort(seconds.begin(), seconds.end());
         if (!seconds.empty())
             std::fprintf(stderr, "%s: fastest %.1f ms, median %.1f ms of %zu\n", argv[1], seconds.front() * 1e3,
