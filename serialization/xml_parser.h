@@ -67,6 +67,7 @@ private:
     bool take_white_space(XmlInput& input, TokenKind& kind);
     bool take_plain_tag(XmlInput& input, TokenKind& kind);
     bool take_plain_end_tag(XmlInput& input, TokenKind& kind);
+    bool add_many_attribute(std::string_view name, std::string_view value, bool& many);
 
     TokenKind parse_item(XmlInput& input);  // the general way
     TokenKind scan_token(XmlInput& input);

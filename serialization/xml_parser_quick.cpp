@@ -74,6 +74,17 @@ bool XmlParser::take_plain_end_tag(XmlInput& input, TokenKind& kind) {
 // the first '>' is looked at, so a '<' in the tag is never missed. Anything
 // else (other white space, single quotes, a repeated name, a '<' or '>'
 // inside a value) is left to the general way.
+// An attribute beyond the spare slots: the slots become the parser's
+// attributes (the first time), and the name goes into the hashed index.
+bool XmlParser::add_many_attribute(std::string_view name, std::string_view value, bool& many) {
+    if (!many) {
+        attributes_.swap(spare_attributes_);
+        attribute_count_ = linear_attribute_limit;
+        many = true;
+    }
+    return try_add_attribute(name, value);
+}
+
 bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
     const char* const start = input.cursor;
     // Whatever is found before this, the byte after it can be looked at.
@@ -83,11 +94,21 @@ bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
     const std::string_view name(start + 1, static_cast<std::size_t>(p - start - 1));
 
     // The attributes go to the spare slots, which become the parser's only
-    // when the whole tag has been taken. Tags with more attributes than the
-    // slots hold are left to the general way, which finds repeated names
-    // among many by hashing.
+    // when the whole tag has been taken. Beyond the slots' number the
+    // attributes become the parser's at once, to find repeated names among
+    // many by hashing as the general way does, and the last tag's come back
+    // if this tag is left to the general way after all.
     Attribute* const slots = spare_attributes_.data();
     std::size_t count = 0;
+    bool many = false;
+    const std::size_t kept_count = attribute_count_;
+    const auto leave_to_general_way = [&] {
+        if (many) {
+            attributes_.swap(spare_attributes_);
+            attribute_count_ = kept_count;
+        }
+        return false;
+    };
     std::uint32_t lines = 0;
     bool ampersand = false;
     // p stands after the element name or after a closing quote.
@@ -97,12 +118,12 @@ bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
             break;
         }
         if (*p == '/') {
-            if (p[1] != '>') return false;
+            if (p[1] != '>') return leave_to_general_way();
             ++p;
             kind = TokenKind::empty_tag;
             break;
         }
-        if (*p != ' ') return false;
+        if (*p != ' ') return leave_to_general_way();
         const char* const attribute = p + 1;
         const char* const equals = detail::find_name_stop(attribute, limit);
         if (equals == attribute) {
@@ -117,9 +138,9 @@ bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
                 kind = TokenKind::empty_tag;
                 break;
             }
-            return false;
+            return leave_to_general_way();
         }
-        if (equals == limit || *equals != '=' || equals[1] != '"') return false;
+        if (equals == limit || *equals != '=' || equals[1] != '"') return leave_to_general_way();
         const char* const value = equals + 2;
         const char* quote = detail::find_first_of(value, limit, '"', '<', '>', '&', '\n');
         while (quote != limit && *quote != '"') {
@@ -128,14 +149,20 @@ bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
             else if (*quote == '\n')
                 ++lines;
             else
-                return false;  // a '<', or the tag's end, inside the value
+                return leave_to_general_way();  // a '<', or the tag's end, inside the value
             quote = detail::find_first_of(quote + 1, limit, '"', '<', '>', '&', '\n');
         }
-        if (quote == limit || count == linear_attribute_limit) return false;
+        if (quote == limit) return leave_to_general_way();
         const std::string_view attribute_name(attribute, static_cast<std::size_t>(equals - attribute));
-        for (std::size_t i = 0; i < count; ++i)
-            if (detail::same_bytes(slots[i].first, attribute_name)) return false;
-        slots[count++] = Attribute(attribute_name, std::string_view(value, static_cast<std::size_t>(quote - value)));
+        const std::string_view attribute_value(value, static_cast<std::size_t>(quote - value));
+        if (count < linear_attribute_limit) [[likely]] {
+            for (std::size_t i = 0; i < count; ++i)
+                if (detail::same_bytes(slots[i].first, attribute_name)) return false;
+            slots[count] = Attribute(attribute_name, attribute_value);
+        } else if (!add_many_attribute(attribute_name, attribute_value, many)) {
+            return leave_to_general_way();
+        }
+        ++count;
         p = quote + 1;
     }
     // p stands on the tag's closing '>'.
@@ -144,8 +171,10 @@ bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
     token_ = std::string_view(start, static_cast<std::size_t>(p - start));
     input.cursor = p;
     element_name_ = name;
-    attributes_.swap(spare_attributes_);
-    attribute_count_ = count;
+    if (!many) {
+        attributes_.swap(spare_attributes_);
+        attribute_count_ = count;
+    }
     line_ += lines;
     tag_has_ampersand_ = ampersand;
     root_seen_ = true;
