@@ -36,6 +36,33 @@ inline const char* find_first_of(const char* p, const char* end, Bytes... bytes)
     return p;
 }
 
+// The first byte in [p, end) that ends or marks a double-quoted value in a
+// tag: " & < > or line feed; end when there is none.
+inline const char* find_value_end(const char* p, const char* end) {
+    const char* const from = p;
+#if defined(__SSE2__)
+    // '"' and '&' differ in one bit, as do '<' and '>': setting that bit
+    // finds both of a pair with one comparison.
+    const __m128i bit2 = _mm_set1_epi8(0x04), quote_or_amp = _mm_set1_epi8('&'), bit1 = _mm_set1_epi8(0x02),
+                  lt_or_gt = _mm_set1_epi8('>'), lf = _mm_set1_epi8('\n');
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(v, bit2), quote_or_amp),
+                                                      _mm_cmpeq_epi8(_mm_or_si128(v, bit1), lt_or_gt)),
+                                         _mm_cmpeq_epi8(v, lf));
+        if (const int mask = _mm_movemask_epi8(hit); mask != 0) {
+            p += __builtin_ctz(static_cast<unsigned>(mask));
+            count_work(static_cast<std::uint64_t>(p - from) + 1);
+            return p;
+        }
+        p += 16;
+    }
+#endif
+    while (p < end && *p != '"' && *p != '&' && *p != '<' && *p != '>' && *p != '\n') ++p;
+    count_work(static_cast<std::uint64_t>(p - from) + 1);
+    return p;
+}
+
 // The first byte in [p, end) equal to a, or end.
 inline const char* find_byte(const char* p, const char* end, char a) {
     const char* const from = p;

@@ -142,7 +142,7 @@ bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
         }
         if (equals == limit || *equals != '=' || equals[1] != '"') return leave_to_general_way();
         const char* const value = equals + 2;
-        const char* quote = detail::find_first_of(value, limit, '"', '<', '>', '&', '\n');
+        const char* quote = detail::find_value_end(value, limit);
         while (quote != limit && *quote != '"') {
             if (*quote == '&')
                 ampersand = true;
@@ -150,7 +150,7 @@ bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
                 ++lines;
             else
                 return leave_to_general_way();  // a '<', or the tag's end, inside the value
-            quote = detail::find_first_of(quote + 1, limit, '"', '<', '>', '&', '\n');
+            quote = detail::find_value_end(quote + 1, limit);
         }
         if (quote == limit) return leave_to_general_way();
         const std::string_view attribute_name(attribute, static_cast<std::size_t>(equals - attribute));
