@@ -11,7 +11,7 @@
 #include "fuzz/fuzz_support.h"
 #include "serialization/error.h"
 #include "serialization/xml_parser.h"
-#include "tests/serialization/parser_trace.h"
+#include "tests/support/parser_trace.h"
 
 namespace {
 

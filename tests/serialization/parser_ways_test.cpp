@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/serialization/parser_trace.h"
+#include "tests/support/parser_trace.h"
 #include "tests/serialization/support.h"
 
-namespace orv {
+namespace orv::test {
 namespace {
 
 using namespace std::string_literals;
@@ -158,4 +158,4 @@ TEST(XmlParserWays, GiveTheSameAfterChangingAnyByte) {
 }
 
 }  // namespace
-}  // namespace orv
+}  // namespace orv::test
