@@ -8,11 +8,11 @@ for what in "$@"; do
   case "$what" in
     build) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libx11-dev fonts-dejavu-core) ;;
     test)  packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libx11-dev fonts-dejavu-core
-                      libgtest-dev locales-all poppler-utils python3
+                      libgtest-dev locales-all poppler-utils python3 python3-vobject python3-icalendar
                       dpkg-dev appstream man-db desktop-file-utils
                       radicale vdirsyncer khard curl) ;;
     package) packages+=(dpkg-dev) ;;
-    bench) packages+=(libbenchmark-dev libcereal-dev libboost-serialization-dev libpugixml-dev
+    bench) packages+=(libbenchmark-dev libcereal-dev libboost-serialization-dev libpugixml-dev python3-vobject
                       libxml2-dev libexpat1-dev valgrind hyperfine python3) ;;
     fuzz)  packages+=(clang libclang-rt-14-dev) ;;
     gui)   packages+=(xvfb xdotool x11-utils) ;;

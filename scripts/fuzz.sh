@@ -24,7 +24,7 @@ build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DORV_SANITIZE=ON -DORV_BUILD_FUZZ=ON -DORV_BUILD_TESTS=OFF
-targets=(parser)
+targets=(parser vcard)
 if grep -q '^build open_fuzzer:' "$build/build.ninja"; then targets+=(open roundtrip); fi
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/%/_fuzzer}"
 
@@ -32,8 +32,10 @@ declare -A pids
 for t in "${targets[@]}"; do
   mkdir -p "$build/corpus/$t" "fuzz/regressions/$t"
   # New inputs go to the build folder; the committed seeds are only read.
+  dict=fuzz/xml.dict
+  [ -f "fuzz/$t.dict" ] && dict=fuzz/$t.dict
   "$build/fuzz/${t}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-    -dict=fuzz/xml.dict -artifact_prefix="fuzz/regressions/$t/" -print_final_stats=1 \
+    -dict="$dict" -artifact_prefix="fuzz/regressions/$t/" -print_final_stats=1 \
     "$build/corpus/$t" "fuzz/corpus/$t" > "$build/$t.log" 2>&1 &
   pids[$t]=$!
 done

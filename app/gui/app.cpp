@@ -3,6 +3,7 @@
 #include "app/gui/about_dlg.h"
 #include "app/gui/app_view.h"
 #include "app/gui/doc_manager.h"
+#include "app/gui/file_watch.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/resource.h"
 
@@ -78,6 +79,13 @@ void CApp::CreateFrame() {
         frame->raise();
         frame->activateWindow();
     });
+
+    // Changes made to the file by other programs.
+    auto* watch = new CFileWatch(frame);
+    watch->Watch(doc.GetPathName());
+    for (auto signal : {&CDocument::pathChanged, &CDocument::fileOpened, &CDocument::fileSaved})
+        connect(&doc, signal, watch, &CFileWatch::Watch);
+    connect(watch, &CFileWatch::checkWanted, m_pDocManager.get(), &CAppDocManager::CheckDiskChanges);
 }
 
 void CApp::UpdateRecentFileMenu() {

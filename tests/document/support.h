@@ -24,6 +24,7 @@
 #include "model/contact_book.h"
 #include "model/events.h"
 #include "model/registrations.h"
+#include "tests/support/print_qt.h"
 
 namespace orv {
 // Failure output in words instead of object bytes.

@@ -47,7 +47,7 @@ RULES = {
     "app/gui": Rule(DOCUMENT + ("controls",), (STD, QT, X11)),
     "tests/serialization": Rule(("serialization",) + SUPPORT, (STD, GTEST)),
     "tests/model": Rule(("serialization", "model") + SUPPORT, (STD, GTEST)),
-    "tests/interchange": Rule(LOWER_LAYERS + SUPPORT, (STD, GTEST)),
+    "tests/interchange": Rule(LOWER_LAYERS + ("bench/gen",) + SUPPORT, (STD, GTEST)),
     "tests/hostile": Rule(("serialization", "model", "bench/gen") + SUPPORT, (STD, GTEST)),
     "tests/fuzz_replay": Rule(SUPPORT, (STD,)),
     "tests/document": Rule(DOCUMENT + SUPPORT, (STD, QT, GTEST)),
@@ -55,8 +55,8 @@ RULES = {
     "tests/controls": Rule(("controls",) + SUPPORT, (STD, QT)),
     "tests/gui": Rule(DOCUMENT + ("controls", "app/gui", "bench/gen") + SUPPORT, (STD, QT, BENCHMARK)),
     "tests/sync": Rule(DOCUMENT + SUPPORT, (STD, QT, GTEST)),
-    "tests/support": Rule((), (STD, GTEST)),
-    "fuzz": Rule(DOCUMENT, (STD, QT)),
+    "tests/support": Rule(("serialization",), (STD, QT, GTEST)),
+    "fuzz": Rule(DOCUMENT + SUPPORT, (STD, QT)),
     "bench": Rule(DOCUMENT, (ANY,)),
 }
 

@@ -1,0 +1,791 @@
+#include "interchange/vcard_reader.h"
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <utility>
+
+#include "interchange/ascii.h"
+#include "interchange/charset.h"
+#include "interchange/content_line.h"
+#include "interchange/dates.h"
+#include "interchange/event_properties.h"
+#include "interchange/kept_line.h"
+#include "interchange/kind.h"
+#include "interchange/names.h"
+#include "interchange/parameter_value.h"
+#include "interchange/quoted_printable.h"
+#include "interchange/text_escape.h"
+#include "interchange/uid.h"
+#include "interchange/unfold.h"
+#include "model/events.h"
+#include "serialization/work_count.h"
+
+namespace orv::interchange {
+
+namespace {
+
+// At most this many bytes of input are quoted in a message.
+constexpr std::size_t quote_limit = 40;
+
+Bytes quote_for_message(std::string_view text) {
+    std::size_t end = std::min(text.size(), quote_limit);
+    // Never cut inside a UTF-8 sequence.
+    if (end < text.size())
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    Bytes quoted;
+    append_utf8_or_windows_1252(text.substr(0, end), quoted);
+    if (end < text.size()) quoted += "...";
+    return quoted;
+}
+
+enum class Marker { none, begin_card, end_card, book };
+
+Marker marker_of(std::string_view text) {
+    if (text.size() > 20) return Marker::none;
+    text = trim_blanks(text);
+    if (iequals(text, "BEGIN:VCARD")) return Marker::begin_card;
+    if (iequals(text, "END:VCARD")) return Marker::end_card;
+    if (iequals(text, "BEGIN:VADDRESSBOOK") || iequals(text, "END:VADDRESSBOOK")) return Marker::book;
+    return Marker::none;
+}
+
+bool is_base64_text(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (!(is_alpha(c) || is_digit(c) || c == '+' || c == '/' || c == '=')) return false;
+    return true;
+}
+
+bool is_base64_encoding(std::string_view value) { return iequals(value, "BASE64") || iequals(value, "B"); }
+
+// The properties the reader maps, told apart once per line.
+enum class Property {
+    other,
+    version,
+    prodid,
+    structure,
+    email,
+    phone,
+    address,
+    full_name,
+    name,
+    date,
+    orv_event,
+    note,
+    uid,
+    kind,
+    organisation
+};
+
+Property classify(std::string_view name) {
+    if (name.empty()) return Property::other;
+    switch (to_upper(name[0])) {
+        case 'A':
+            if (iequals(name, "ADR")) return Property::address;
+            if (iequals(name, "ANNIVERSARY")) return Property::date;
+            break;
+        case 'B':
+            if (iequals(name, "BDAY")) return Property::date;
+            if (iequals(name, "BEGIN")) return Property::structure;
+            break;
+        case 'E':
+            if (iequals(name, "EMAIL")) return Property::email;
+            if (iequals(name, "END")) return Property::structure;
+            break;
+        case 'F':
+            if (iequals(name, "FN")) return Property::full_name;
+            break;
+        case 'K':
+            if (iequals(name, "KIND")) return Property::kind;
+            break;
+        case 'N':
+            if (iequals(name, "N")) return Property::name;
+            if (iequals(name, "NOTE")) return Property::note;
+            break;
+        case 'O':
+            if (iequals(name, "ORG")) return Property::organisation;
+            break;
+        case 'P':
+            if (iequals(name, "PRODID")) return Property::prodid;
+            break;
+        case 'T':
+            if (iequals(name, "TEL")) return Property::phone;
+            break;
+        case 'U':
+            if (iequals(name, "UID")) return Property::uid;
+            break;
+        case 'V':
+            if (iequals(name, "VERSION")) return Property::version;
+            break;
+        case 'X':
+            if (iequals(name, "X-ORV-EVENT")) return Property::orv_event;
+            if (date_property_class(name) != nullptr) return Property::date;
+            break;
+        default: break;
+    }
+    return Property::other;
+}
+
+struct ParsedLine {
+    ContentLine content;
+    std::size_t line = 0;
+};
+
+struct EmailCandidate {
+    Bytes kind;
+    bool preferred;
+    Bytes address;
+};
+
+class Reader {
+public:
+    Reader(IReadSink& sink, const ReadOptions& options) : sink_(sink), options_(options) {}
+
+    void read(std::string_view input) {
+        input_utf8_ = is_valid_utf8(input);
+        Unfolder unfolder(input);
+        LogicalLine logical;
+        while (unfolder.next(logical)) take(logical);
+        if (in_card_) warn(card_line_, ReadProblem::card_not_closed);
+    }
+
+private:
+    // A line of the card being read: a part of the input, or (when it was
+    // folded) a copy in the arena.
+    struct StoredLine {
+        std::size_t line;
+        const char* data;  // null: at `offset` in the arena
+        std::size_t offset;
+        std::size_t size;
+    };
+
+    // Inside a card the warnings are given in line order once the card is
+    // done, whichever step found them.
+    void warn(std::size_t line, ReadProblem problem, Bytes detail = {}) {
+        if (collecting_)
+            card_warnings_.push_back(ReadWarning{line, problem, std::move(detail)});
+        else
+            sink_.warning(ReadWarning{line, problem, std::move(detail)});
+    }
+    void flush_card_warnings() {
+        collecting_ = false;
+        std::stable_sort(card_warnings_.begin(), card_warnings_.end(),
+                         [](const ReadWarning& a, const ReadWarning& b) { return a.line < b.line; });
+        for (ReadWarning& warning : card_warnings_) sink_.warning(std::move(warning));
+        card_warnings_.clear();
+    }
+
+    void start_card(std::size_t line) {
+        in_card_ = true;
+        card_line_ = line;
+        arena_.clear();
+        stored_.clear();
+        base64_joins_.clear();
+    }
+
+    void take(const LogicalLine& logical) {
+        const std::string_view text = logical.text;
+        if (trim_blanks(text).empty()) return;
+        const Marker marker = marker_of(text);
+        if (!in_card_) {
+            if (marker == Marker::begin_card) {
+                start_card(logical.line);
+                stray_ = false;
+            } else if (marker != Marker::book && !stray_) {
+                warn(logical.line, ReadProblem::outside_card);
+                stray_ = true;
+            }
+            return;
+        }
+        if (marker == Marker::begin_card) {
+            // A repeated BEGIN before anything else changes nothing.
+            if (stored_.empty()) return;
+            warn(card_line_, ReadProblem::card_not_closed);
+            start_card(logical.line);
+            return;
+        }
+        if (marker == Marker::end_card) {
+            finish_card();
+            in_card_ = false;
+            stray_ = false;
+            return;
+        }
+        if (logical.in_input) {
+            stored_.push_back({logical.line, text.data(), 0, text.size()});
+        } else {
+            stored_.push_back({logical.line, nullptr, arena_.size(), text.size()});
+            arena_.append(text);
+        }
+    }
+
+    void finish_card() {
+        collecting_ = true;
+        map_card();
+        flush_card_warnings();
+    }
+    // Everything the card's lines say, mapped to one contact.
+    void map_card();
+    void parse_lines();
+    void decode_text(std::string_view raw, const LineEncoding& encoding, Bytes& out);
+    Kind kind_of(const ContentLine& line);
+    bool plain_kind(const ContentLine& line, Bytes& text, bool& preferred);
+    std::ptrdiff_t find_label(std::string_view group) const;
+    void read_date_event(std::size_t index, const char* class_name, Contact& contact);
+    void read_orv_event(std::size_t index, Contact& contact);
+    Bytes kept_form(std::size_t index);
+
+    std::string_view parameter_value(const Parameter& parameter, std::size_t i) const {
+        return store_.values[parameter.first_value + i];
+    }
+
+    IReadSink& sink_;
+    const ReadOptions& options_;
+    bool in_card_ = false;
+    bool stray_ = false;
+    bool collecting_ = false;
+    std::vector<ReadWarning> card_warnings_;
+    std::size_t card_line_ = 0;
+    Bytes arena_;
+    std::vector<StoredLine> stored_;
+    std::deque<Bytes> base64_joins_;  // lines of vCard 2.1 base64 joined to the line before
+    bool input_utf8_ = false;         // the whole input is UTF-8: no value needs checking
+
+    // Reused from card to card.
+    ParameterStore store_;
+    std::vector<ParsedLine> parsed_;
+    std::vector<LineEncoding> encodings_;
+    std::vector<char> consumed_;
+    std::vector<Property> properties_;
+    std::vector<char> as_text_;  // kept with VALUE=text added
+    std::vector<std::pair<std::string_view, std::size_t>> labels_;
+    std::vector<std::string_view> components_;
+    std::vector<EmailCandidate> emails_;
+    Bytes scratch_, converted_, text_;
+};
+
+void Reader::parse_lines() {
+    parsed_.clear();
+    store_.clear();
+    std::ptrdiff_t previous_parsed = -1;  // stored index of the last line that parsed
+    for (std::size_t s = 0; s < stored_.size(); ++s) {
+        const StoredLine& stored = stored_[s];
+        const std::string_view text = stored.data != nullptr
+                                          ? std::string_view(stored.data, stored.size)
+                                          : std::string_view(arena_.data() + stored.offset, stored.size);
+        ParsedLine parsed;
+        parsed.line = stored.line;
+        if (parse_content_line(text, parsed.content, store_)) {
+            parsed_.push_back(parsed);
+            previous_parsed = static_cast<std::ptrdiff_t>(s);
+            continue;
+        }
+        // vCard 2.1 lets base64 data run on over lines that are not indented.
+        if (previous_parsed == static_cast<std::ptrdiff_t>(s) - 1 && previous_parsed >= 0 && is_base64_text(text)) {
+            ContentLine& before = parsed_.back().content;
+            bool base64 = false;
+            for (std::uint32_t p = 0; p < before.parameter_count; ++p) {
+                const Parameter& parameter = store_.parameters[before.first_parameter + p];
+                if (parameter.name.empty() || iequals(parameter.name, "ENCODING"))
+                    for (std::uint32_t v = 0; v < parameter.value_count; ++v)
+                        base64 = base64 || is_base64_encoding(parameter_value(parameter, v));
+            }
+            if (base64) {
+                const Bytes& joined = base64_joins_.emplace_back(Bytes(before.text) + Bytes(text));
+                parse_content_line(joined, before, store_);
+                previous_parsed = static_cast<std::ptrdiff_t>(s);
+                continue;
+            }
+        }
+        warn(stored.line, ReadProblem::not_a_property, quote_for_message(text));
+    }
+}
+
+void Reader::decode_text(std::string_view raw, const LineEncoding& encoding, Bytes& out) {
+    if (!encoding.quoted_printable && (encoding.charset == Charset::unspecified || encoding.charset == Charset::utf8) &&
+        (input_utf8_ || is_valid_utf8(raw))) {
+        append_unescaped(raw, out);
+        return;
+    }
+    std::string_view source = raw;
+    if (encoding.quoted_printable) {
+        scratch_.clear();
+        append_quoted_printable_decoded(raw, scratch_);
+        source = scratch_;
+    }
+    converted_.clear();
+    append_as_utf8(source, encoding.charset, converted_);
+    if (encoding.quoted_printable) {
+        // Decoded line breaks are line breaks of the text.
+        scratch_.clear();
+        append_line_breaks_escaped(converted_, scratch_);
+        append_unescaped(scratch_, out);
+        return;
+    }
+    append_unescaped(converted_, out);
+}
+
+// The kind of the usual lines (TEL;TYPE=cell, EMAIL;INTERNET;HOME) made
+// straight away: TYPE values and bare values that are ASCII words, and
+// nothing else. Gives what format_kind(kind_of(line)) would.
+bool Reader::plain_kind(const ContentLine& line, Bytes& text, bool& preferred) {
+    text.clear();
+    const auto add = [&](std::string_view value) {
+        value = trim_blanks(value);
+        if (value.empty()) return true;
+        if (!is_name(value)) return false;
+        const std::size_t start = text.size();
+        if (start > 0) text += ',';
+        append_lower(value, text);
+        const std::string_view added = std::string_view(text).substr(start + (start > 0));
+        // Once only: compare with the words before it.
+        for (std::size_t at = 0; at < start;) {
+            std::size_t comma = text.find(',', at);
+            if (comma == Bytes::npos || comma > start) comma = start;
+            if (std::string_view(text).substr(at, comma - at) == added) {
+                text.resize(start);
+                return true;
+            }
+            at = comma + 1;
+        }
+        preferred = preferred || added == "pref";
+        return true;
+    };
+    for (std::uint32_t p = 0; p < line.parameter_count; ++p) {
+        const Parameter& parameter = store_.parameters[line.first_parameter + p];
+        if (is_encoding_parameter(parameter, store_)) continue;
+        if (parameter.name.empty()) {
+            const std::string_view value = parameter_value(parameter, 0);
+            if (is_base64_encoding(value) || !add(value)) return false;
+        } else if (iequals(parameter.name, "TYPE")) {
+            for (std::uint32_t v = 0; v < parameter.value_count; ++v) {
+                const std::string_view value = parameter_value(parameter, v);
+                for (std::size_t start = 0; start <= value.size();) {
+                    std::size_t comma = value.find(',', start);
+                    if (comma == std::string_view::npos) comma = value.size();
+                    if (!add(value.substr(start, comma - start))) return false;
+                    start = comma + 1;
+                }
+            }
+        } else {
+            return false;
+        }
+        // Many types take the general way, which does not compare them all.
+        if (text.size() > 200) return false;
+    }
+    return true;
+}
+
+Kind Reader::kind_of(const ContentLine& line) {
+    Kind kind;
+    for (std::uint32_t p = 0; p < line.parameter_count; ++p) {
+        const Parameter& parameter = store_.parameters[line.first_parameter + p];
+        if (parameter.name.empty()) {
+            // vCard 2.1: TEL;CELL;VOICE, EMAIL;INTERNET, ...;QUOTED-PRINTABLE
+            const std::string_view value = parameter_value(parameter, 0);
+            if (is_transfer_encoding(value)) continue;
+            if (is_base64_encoding(value)) {
+                kind.parameters.push_back({"ENCODING", {Bytes(value)}});
+                continue;
+            }
+            kind.add_type(value);
+        } else if (iequals(parameter.name, "TYPE")) {
+            // TYPE="voice,home" is a list as well.
+            for (std::uint32_t v = 0; v < parameter.value_count; ++v) {
+                text_.clear();
+                append_parameter_decoded(parameter_value(parameter, v), text_);
+                for (std::size_t start = 0; start <= text_.size();) {
+                    std::size_t comma = text_.find(',', start);
+                    if (comma == Bytes::npos) comma = text_.size();
+                    kind.add_type(trim_blanks(std::string_view(text_).substr(start, comma - start)));
+                    start = comma + 1;
+                }
+            }
+        } else if (iequals(parameter.name, "CHARSET")) {
+            continue;
+        } else {
+            if (iequals(parameter.name, "ENCODING") && parameter.value_count == 1 &&
+                is_transfer_encoding(parameter_value(parameter, 0)))
+                continue;
+            KindParameter kept;
+            append_upper(parameter.name, kept.name);
+            for (std::uint32_t v = 0; v < parameter.value_count; ++v) {
+                kept.values.emplace_back();
+                append_parameter_decoded(parameter_value(parameter, v), kept.values.back());
+            }
+            kind.parameters.push_back(std::move(kept));
+        }
+    }
+    return kind;
+}
+
+std::ptrdiff_t Reader::find_label(std::string_view group) const {
+    const auto it = std::lower_bound(labels_.begin(), labels_.end(), group, [](const auto& label, std::string_view g) {
+        detail::count_work(1);
+        return icompare(label.first, g) < 0;
+    });
+    for (auto at = it; at != labels_.end() && icompare(at->first, group) == 0; ++at)
+        if (!consumed_[at->second]) return static_cast<std::ptrdiff_t>(at->second);
+    return -1;
+}
+
+void Reader::read_date_event(std::size_t index, const char* class_name, Contact& contact) {
+    const ParsedLine& parsed = parsed_[index];
+    Bytes text;
+    decode_text(parsed.content.value, encodings_[index], text);
+    const DateReading reading = read_date_property(parsed.content, store_, text);
+    switch (reading.outcome) {
+        case DateOutcome::empty: consumed_[index] = true; return;
+        case DateOutcome::kept: return;
+        case DateOutcome::kept_as_text: as_text_[index] = 1; [[fallthrough]];
+        case DateOutcome::kept_not_date: {
+            Bytes detail;
+            append_upper(parsed.content.name, detail);
+            detail += " \"" + quote_for_message(text) + '"';
+            warn(parsed.line, ReadProblem::not_a_date, std::move(detail));
+            return;
+        }
+        case DateOutcome::date: break;
+    }
+    auto event = make_event_of_class(class_name);
+    event->m_date = reading.date;
+    event->m_event = class_name;
+    contact.m_events.push_back(std::move(event));
+    consumed_[index] = true;
+}
+
+void Reader::read_orv_event(std::size_t index, Contact& contact) {
+    const ParsedLine& parsed = parsed_[index];
+    split_components(parsed.content.value, ';', components_);
+    std::unique_ptr<Event> event;
+    if (components_.size() == 4) {
+        Bytes parts[4];
+        for (std::size_t c = 0; c < 4; ++c) decode_text(components_[c], encodings_[index], parts[c]);
+        event = make_orv_event(parts[0], parts[1], parts[2], parts[3]);
+    }
+    if (event == nullptr) {
+        warn(parsed.line, ReadProblem::unreadable_event, quote_for_message(parsed.content.value));
+        return;
+    }
+    contact.m_events.push_back(std::move(event));
+    consumed_[index] = true;
+}
+
+Bytes Reader::kept_form(std::size_t index) {
+    const ContentLine& line = parsed_[index].content;
+    Bytes kept;
+    if (!needs_kept_form(encodings_[index], as_text_[index]) && input_utf8_)
+        kept.assign(line.text);
+    else if (!needs_kept_form(encodings_[index], as_text_[index]))
+        append_utf8_or_windows_1252(line.text, kept);
+    else
+        append_kept_form(line, store_, encodings_[index], as_text_[index], kept);
+    return kept;
+}
+
+void Reader::map_card() {
+    parse_lines();
+    const std::size_t count = parsed_.size();
+    encodings_.clear();
+    for (const ParsedLine& parsed : parsed_) {
+        encodings_.push_back(encoding_of(parsed.content, store_));
+        const LineEncoding& encoding = encodings_.back();
+        if (encoding.has_charset && encoding.charset == Charset::unknown)
+            warn(parsed.line, ReadProblem::unknown_charset, quote_for_message(encoding.charset_name));
+    }
+    consumed_.assign(count, 0);
+    as_text_.assign(count, 0);
+
+    Contact contact;
+    bool has_content = false;
+    bool version_seen = false;
+    labels_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const ContentLine& line = parsed_[i].content;
+        if (iequals(line.name, "X-ABLABEL") && !line.group.empty()) labels_.emplace_back(line.group, i);
+    }
+    std::stable_sort(labels_.begin(), labels_.end(), [](const auto& a, const auto& b) {
+        detail::count_work(1);
+        return icompare(a.first, b.first) < 0;
+    });
+
+    // What each line is, and room for the fields the card fills.
+    properties_.clear();
+    std::size_t phones = 0, addresses = 0, emails = 0, events = 0;
+    for (const ParsedLine& parsed : parsed_) {
+        const Property property = classify(parsed.content.name);
+        properties_.push_back(property);
+        phones += property == Property::phone;
+        addresses += property == Property::address;
+        emails += property == Property::email;
+        events += property == Property::date || property == Property::orv_event;
+    }
+    contact.m_phones.reserve(phones);
+    contact.m_addresses.reserve(addresses);
+    contact.m_events.reserve(events);
+    if (emails > 1) contact.m_emails.reserve(emails - 1);
+
+    std::ptrdiff_t first_full_name = -1, first_name = -1;
+    std::size_t full_names = 0, names = 0;
+    bool note_seen = false, is_organisation = false;
+    Bytes organisation;
+    emails_.clear();
+
+    for (std::size_t i = 0; i < count; ++i) {
+        const ParsedLine& parsed = parsed_[i];
+        const ContentLine& line = parsed.content;
+        const Property property = properties_[i];
+        if (property == Property::version) {
+            consumed_[i] = true;
+            const std::string_view version = trim_blanks(line.value);
+            if (!version_seen && version != "2.1" && version != "3.0" && version != "4.0")
+                warn(parsed.line, ReadProblem::unknown_version, quote_for_message(version));
+            version_seen = true;
+            continue;
+        }
+        if (property == Property::prodid) {
+            // Says which program wrote the file; the next export writes its own.
+            consumed_[i] = true;
+            continue;
+        }
+        if (property == Property::structure) {
+            consumed_[i] = true;
+            warn(parsed.line, ReadProblem::not_a_property, quote_for_message(line.text));
+            continue;
+        }
+        has_content = true;
+        const bool is_email = property == Property::email, is_phone = property == Property::phone,
+                   is_address = property == Property::address;
+        if (is_email || is_phone || is_address) {
+            consumed_[i] = true;
+            Bytes label;
+            if (!line.group.empty()) {
+                const std::ptrdiff_t at = find_label(line.group);
+                if (at >= 0) {
+                    consumed_[static_cast<std::size_t>(at)] = true;
+                    decode_text(parsed_[static_cast<std::size_t>(at)].content.value,
+                                encodings_[static_cast<std::size_t>(at)], label);
+                }
+            }
+            Bytes kind_text;
+            bool preferred = false;
+            if (!label.empty() || !plain_kind(line, kind_text, preferred)) {
+                Kind kind = kind_of(line);
+                if (!label.empty()) kind.set_label(label);
+                kind_text = format_kind(kind);
+                preferred = kind.is_preferred();
+            }
+            if (is_address) {
+                split_components(line.value, ';', components_);
+                Bytes parts[7];
+                for (std::size_t c = 0; c < components_.size(); ++c) {
+                    Bytes& part = parts[std::min<std::size_t>(c, 6)];
+                    if (c > 6) part += ';';
+                    decode_text(components_[c], encodings_[i], part);
+                }
+                bool empty = true;
+                for (const Bytes& part : parts) empty = empty && part.empty();
+                if (empty) continue;
+                Address& address = contact.m_addresses.emplace_back();
+                address.po_box = std::move(parts[0]);
+                address.name_or_number = std::move(parts[1]);
+                address.street = std::move(parts[2]);
+                address.town = std::move(parts[3]);
+                address.state = std::move(parts[4]);
+                address.code = std::move(parts[5]);
+                address.country = std::move(parts[6]);
+                address.kind = std::move(kind_text);
+                continue;
+            }
+            Bytes value;
+            decode_text(line.value, encodings_[i], value);
+            if (value.empty()) continue;
+            if (is_phone)
+                contact.m_phones.push_back(Phone{std::move(kind_text), std::move(value)});
+            else
+                emails_.push_back({std::move(kind_text), preferred, std::move(value)});
+            continue;
+        }
+        switch (property) {
+            case Property::full_name:
+                ++full_names;
+                if (first_full_name < 0) first_full_name = static_cast<std::ptrdiff_t>(i);
+                break;
+            case Property::name:
+                ++names;
+                if (first_name < 0) first_name = static_cast<std::ptrdiff_t>(i);
+                break;
+            case Property::date: read_date_event(i, date_property_class(line.name), contact); break;
+            case Property::orv_event: read_orv_event(i, contact); break;
+            case Property::note:
+                // A note in a language of its own, or one of several, stays as it is.
+                if (!note_seen && !has_own_parameters(line, store_)) {
+                    note_seen = true;
+                    consumed_[i] = true;
+                    decode_text(line.value, encodings_[i], contact.m_note);
+                }
+                break;
+            case Property::uid:
+                // An empty UID is dropped; the next one or a new one stands in.
+                if (contact.m_uid.empty()) {
+                    decode_text(line.value, encodings_[i], contact.m_uid);
+                    consumed_[i] = true;
+                }
+                break;
+            case Property::kind: is_organisation = is_organisation || iequals(trim_blanks(line.value), "org"); break;
+            case Property::organisation:
+                if (organisation.empty()) {
+                    split_components(line.value, ';', components_);
+                    decode_text(components_[0], encodings_[i], organisation);
+                }
+                break;
+            default: break;
+        }
+    }
+    if (!has_content) {
+        warn(card_line_, ReadProblem::empty_card);
+        return;
+    }
+
+    // The preferred e-mail address first, the others after it.
+    if (!emails_.empty()) {
+        std::size_t preferred = 0;
+        for (std::size_t e = 0; e < emails_.size(); ++e)
+            if (emails_[e].preferred) {
+                preferred = e;
+                break;
+            }
+        contact.m_email = std::move(emails_[preferred].address);
+        contact.m_email_kind = std::move(emails_[preferred].kind);
+        for (std::size_t e = 0; e < emails_.size(); ++e)
+            if (e != preferred)
+                contact.m_emails.push_back(EmailAddress{std::move(emails_[e].kind), std::move(emails_[e].address)});
+    }
+
+    // Names: N when it names someone, otherwise FN taken apart.
+    Bytes full_name_text;
+    if (first_full_name >= 0) {
+        const auto at = static_cast<std::size_t>(first_full_name);
+        decode_text(parsed_[at].content.value, encodings_[at], full_name_text);
+    }
+    bool name_has_more = false, name_is_empty = true;
+    if (first_name >= 0) {
+        const auto at = static_cast<std::size_t>(first_name);
+        split_components(parsed_[at].content.value, ';', components_);
+        Bytes parts[2];
+        for (std::size_t c = 0; c < components_.size(); ++c) {
+            Bytes part;
+            decode_text(components_[c], encodings_[at], part);
+            if (!part.empty()) {
+                name_is_empty = false;
+                if (c >= 2) name_has_more = true;
+            }
+            if (c < 2) parts[c] = std::move(part);
+        }
+        name_has_more = name_has_more || components_.size() > 5 || has_own_parameters(parsed_[at].content, store_);
+        contact.m_last = std::move(parts[0]);
+        contact.m_first = std::move(parts[1]);
+    }
+    // A card without names whose FN is its e-mail address or phone number
+    // (as the writer makes it) has no names to split off.
+    if (contact.m_first.empty() && contact.m_last.empty() && name_is_empty && !full_name_text.empty() &&
+        full_name_text != derived_full_name(contact)) {
+        if (is_organisation || full_name_text == organisation)
+            contact.m_first = full_name_text;
+        else
+            split_full_name(full_name_text, contact.m_first, contact.m_last);
+    }
+    const bool keep_names = full_names > 1 || names > 1 || name_has_more ||
+                            (first_full_name >= 0 &&
+                             (has_own_parameters(parsed_[static_cast<std::size_t>(first_full_name)].content, store_) ||
+                              full_name_text != derived_full_name(contact)));
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view name = parsed_[i].content.name;
+        if (!keep_names && (iequals(name, "FN") || iequals(name, "N"))) consumed_[i] = true;
+    }
+
+    // The FN and N that stand for the names come first, in the order the
+    // writer puts them back, so that reading the export again gives the
+    // same contact.
+    if (keep_names) {
+        if (first_full_name >= 0) contact.m_kept.push_back(kept_form(static_cast<std::size_t>(first_full_name)));
+        if (first_name >= 0) {
+            contact.m_kept.push_back(kept_form(static_cast<std::size_t>(first_name)));
+        } else {
+            // An FN that says more than the names needs an N to be checked against.
+            Bytes name = "N:";
+            append_escaped(contact.m_last, name);
+            name += ';';
+            append_escaped(contact.m_first, name);
+            name += ";;;";
+            contact.m_kept.push_back(std::move(name));
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto at = static_cast<std::ptrdiff_t>(i);
+        if (consumed_[i] || (keep_names && (at == first_full_name || at == first_name))) continue;
+        contact.m_kept.push_back(kept_form(i));
+    }
+    if (contact.m_uid.empty()) contact.m_uid = options_.make_uid ? options_.make_uid() : random_uid();
+    sink_.contact(std::move(contact), card_line_);
+}
+
+class CollectingSink final : public IReadSink {
+public:
+    explicit CollectingSink(ReadResult& result) : result_(result) {}
+    void contact(Contact&& contact, std::size_t) override { result_.contacts.push_back(std::move(contact)); }
+    void warning(ReadWarning&& warning) override { result_.warnings.push_back(std::move(warning)); }
+
+private:
+    ReadResult& result_;
+};
+
+}  // namespace
+
+Bytes ReadWarning::message() const {
+    switch (problem) {
+        case ReadProblem::card_not_closed: return "the card has no END:VCARD and was skipped";
+        case ReadProblem::empty_card: return "the card is empty and was skipped";
+        case ReadProblem::outside_card: return "text outside a card was ignored";
+        case ReadProblem::not_a_property: return "\"" + detail + "\" is not a vCard property and was ignored";
+        case ReadProblem::unknown_version: return "unknown vCard version \"" + detail + "\", read like 4.0";
+        case ReadProblem::unknown_charset:
+            return "unknown character set \"" + detail + "\", read as UTF-8 or Windows-1252";
+        case ReadProblem::not_a_date: return detail + " is not a date and was kept as text";
+        case ReadProblem::unreadable_event: return "X-ORV-EVENT \"" + detail + "\" cannot be read and was kept as text";
+    }
+    return {};
+}
+
+Bytes ReadWarning::text() const {
+    Bytes text = "line ";
+    append_decimal(line, text);
+    return text + ": " + message();
+}
+
+void read_vcards(std::string_view bytes, IReadSink& sink, const ReadOptions& options) {
+    Bytes converted;
+    if (has_utf16_bom(bytes)) {
+        converted = utf16_to_utf8(bytes);
+        bytes = converted;
+    }
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    Reader(sink, options).read(bytes);
+}
+
+ReadResult read_vcards(std::string_view bytes, const ReadOptions& options) {
+    ReadResult result;
+    // Room for the cards there seem to be, so that the contacts are not
+    // moved again and again; never more than a real card's size allows.
+    std::size_t cards = 0;
+    for (std::size_t at = bytes.find("BEGIN:VCARD"); at != std::string_view::npos;
+         at = bytes.find("BEGIN:VCARD", at + 11))
+        ++cards;
+    detail::count_work(bytes.size());
+    result.contacts.reserve(std::min(cards, bytes.size() / 128));
+    CollectingSink sink(result);
+    read_vcards(bytes, sink, options);
+    return result;
+}
+
+}  // namespace orv::interchange

@@ -1,0 +1,77 @@
+#pragma once
+// Reading vCards (2.1, 3.0 and 4.0) into contacts. The reader is lenient: it
+// takes what phones, webmail and desktop programs write, keeps every
+// property it does not map, verbatim, in the contact's m_kept, and reports
+// what it had to skip with the line where it found it. Work and memory are
+// linear in the input.
+//
+// What goes where: N's family and given name to m_last and m_first (an FN
+// without N is split at its last space, an organisation's FN is the first
+// name); the preferred EMAIL (PREF=1 or TYPE=pref, else the first) to
+// m_email and m_email_kind, the others to m_emails; TEL to m_phones; ADR to
+// m_addresses (post office box to po_box, extended address to
+// name_or_number, then street, locality to town, region to state, postal
+// code to code, country); BDAY to a Birthday, ANNIVERSARY (X-ANNIVERSARY,
+// X-EVOLUTION-ANNIVERSARY) to an Anniversary, a date without year as year
+// 1604; X-ORV-EVENT to the event it names; the first NOTE without
+// parameters to m_note; the first UID to m_uid. What the kinds hold is in
+// kind.h. Everything else goes to m_kept, and so do FN and N when they say
+// more than the names.
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "model/contact.h"
+#include "serialization/types.h"
+
+namespace orv::interchange {
+
+enum class ReadProblem {
+    card_not_closed,   // BEGIN:VCARD without END:VCARD; the card was skipped
+    empty_card,        // nothing but BEGIN, VERSION and END; skipped
+    outside_card,      // lines outside any card; ignored
+    not_a_property,    // a line inside a card that is no content line; ignored
+    unknown_version,   // VERSION other than 2.1, 3.0, 4.0; read all the same
+    unknown_charset,   // a CHARSET we do not know; read as UTF-8 or Windows-1252
+    not_a_date,        // BDAY or ANNIVERSARY that is not a date; kept as text
+    unreadable_event,  // X-ORV-EVENT we cannot read; kept as text
+};
+
+struct ReadWarning {
+    std::size_t line = 0;  // 1-based line of the input
+    ReadProblem problem = ReadProblem::outside_card;
+    Bytes detail;  // the quoted part of the message: a line's beginning, a value
+
+    // The sentence, e.g. `the card has no END:VCARD and was skipped`.
+    Bytes message() const;
+    // With the line: `line 12: the card has no END:VCARD and was skipped`.
+    Bytes text() const;
+};
+
+struct ReadOptions {
+    // Makes the UID of a card that has none; random_uid() when empty.
+    std::function<Bytes()> make_uid;
+};
+
+// Receives the contacts and warnings as the reader meets them, so that a huge
+// input need not be held as contacts all at once.
+class IReadSink {
+public:
+    virtual ~IReadSink() = default;
+    // `line` is the card's BEGIN:VCARD line.
+    virtual void contact(Contact&& contact, std::size_t line) = 0;
+    virtual void warning(ReadWarning&& warning) = 0;
+};
+
+void read_vcards(std::string_view bytes, IReadSink& sink, const ReadOptions& options = {});
+
+struct ReadResult {
+    std::vector<Contact> contacts;  // in file order
+    std::vector<ReadWarning> warnings;
+};
+
+ReadResult read_vcards(std::string_view bytes, const ReadOptions& options = {});
+
+}  // namespace orv::interchange

@@ -1,0 +1,494 @@
+#include "interchange/vcard_writer.h"
+
+#include <algorithm>
+
+#include "interchange/ascii.h"
+#include "interchange/charset.h"
+#include "interchange/content_line.h"
+#include "interchange/dates.h"
+#include "interchange/event_properties.h"
+#include "interchange/kept_line.h"
+#include "interchange/kind.h"
+#include "interchange/line_folding.h"
+#include "interchange/names.h"
+#include "interchange/parameter_value.h"
+#include "interchange/text_escape.h"
+#include "interchange/uid.h"
+#include "model/events.h"
+
+namespace orv::interchange {
+
+namespace {
+
+constexpr std::string_view product_id = "PRODID:-//orv//orv//EN";
+
+// A control character no value can hold; line breaks are written as "\n"
+// in texts but cannot stand in a kept line.
+bool is_unwritable(char c, bool in_kept_line) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b == 0x7F) return true;
+    if (b >= 0x20 || c == '\t') return false;
+    return in_kept_line || (c != '\r' && c != '\n');
+}
+
+bool is_clean(const Bytes& text, bool in_kept_line = false) {
+    for (const char c : text)
+        if (is_unwritable(c, in_kept_line)) return false;
+    return is_valid_utf8(text);
+}
+
+void clean(Bytes& text, bool in_kept_line = false) {
+    if (is_clean(text, in_kept_line)) return;
+    Bytes converted;
+    append_utf8_or_windows_1252(text, converted);
+    text.clear();
+    for (const char c : converted)
+        if (!is_unwritable(c, in_kept_line)) text += c;
+}
+
+bool all_clean(const Contact& c) {
+    for (const Bytes* text : {&c.m_first, &c.m_last, &c.m_email, &c.m_email_kind, &c.m_note, &c.m_uid})
+        if (!is_clean(*text)) return false;
+    for (const Address& a : c.m_addresses)
+        for (const Bytes* text :
+             {&a.name_or_number, &a.street, &a.town, &a.state, &a.code, &a.country, &a.kind, &a.po_box})
+            if (!is_clean(*text)) return false;
+    for (const Phone& p : c.m_phones)
+        if (!is_clean(p.m_kind) || !is_clean(p.m_number)) return false;
+    for (const EmailAddress& e : c.m_emails)
+        if (!is_clean(e.m_kind) || !is_clean(e.m_address)) return false;
+    for (const Bytes& k : c.m_kept)
+        if (!is_clean(k, true)) return false;
+    for (const auto& event : c.m_events)
+        if (const auto* e = dynamic_cast<const Event*>(event.get()))
+            if (!is_clean(e->m_event) || !is_clean(e->m_details)) return false;
+    return true;
+}
+
+// An event that BDAY or ANNIVERSARY says completely: its own kind text, a
+// valid date at midnight and no details.
+bool is_plain_date(const Event& event, std::string_view class_name) {
+    return event.m_event == class_name && event.m_date.is_valid() && event.m_date.hour() == 0 &&
+           event.m_date.minute() == 0 && event.m_date.second() == 0 && event.m_details.empty();
+}
+
+enum class KeptRole {
+    written,     // written at the end, as it stands
+    plain_note,  // a NOTE without parameters: read back as the note if there is none
+    name_slot,   // the FN or N written in place of the derived one
+    left_out,    // stale names, or nothing that can be written
+};
+
+struct KeptLine {
+    KeptRole role = KeptRole::written;
+    Bytes text;  // what is written
+    Bytes note;  // the text of a plain note
+};
+
+const Bytes* kept_slot(const std::vector<KeptLine>& kept, std::ptrdiff_t index) {
+    if (index < 0) return nullptr;
+    const KeptLine& line = kept[static_cast<std::size_t>(index)];
+    return line.role == KeptRole::name_slot ? &line.text : nullptr;
+}
+
+class Writer {
+public:
+    Writer(VcardVersion version, WrittenText& result) : version_(version), result_(result) {}
+
+    void write(const Contact& original, UnsignedLong id);
+
+private:
+    void put() { append_folded(line_, result_.text); }
+    void put(std::string_view line) { append_folded(line, result_.text); }
+    void warn(UnsignedLong id, const Contact& contact, const Bytes& what) {
+        if (warned_name_ != &contact) {
+            warned_name_ = &contact;
+            warning_prefix_ = "contact ";
+            append_decimal(id, warning_prefix_);
+            const Bytes name = full_name(contact);
+            if (!name.empty()) warning_prefix_ += " (" + name + ")";
+            warning_prefix_ += ": ";
+        }
+        result_.warnings.push_back({id, warning_prefix_ + what});
+    }
+    // What becomes of each kept line, decided the way the reader would
+    // read it back from the end of the card.
+    std::vector<KeptLine> sort_kept_lines(const Contact& contact, const KeptNames& names, UnsignedLong id);
+    void write_typed(std::string_view name, std::string_view kind_text, bool add_preference);
+    Bytes next_group(const Contact& contact);
+    void write_date(std::string_view name, const DateTime& date);
+
+    VcardVersion version_;
+    WrittenText& result_;
+    Bytes line_;
+    Bytes value_;  // the escaped value of the line being composed
+    unsigned group_number_ = 0;
+    const Contact* contact_ = nullptr;
+    std::vector<Bytes> kept_groups_;  // upper case, sorted; made on the first label
+    bool kept_groups_known_ = false;
+    const Contact* warned_name_ = nullptr;
+    Bytes warning_prefix_;
+};
+
+std::vector<KeptLine> Writer::sort_kept_lines(const Contact& contact, const KeptNames& names, UnsignedLong id) {
+    std::vector<KeptLine> result(contact.m_kept.size());
+    for (std::size_t i = 0; i < contact.m_kept.size(); ++i) {
+        const Bytes& text = contact.m_kept[i];
+        KeptLine& kept = result[i];
+        kept.text = text;
+        const auto left_out = [&] {
+            kept.role = KeptRole::left_out;
+            Bytes shown = text.substr(0, 40);
+            warn(id, contact,
+                 "the kept line \"" + shown + (text.size() > 40 ? "...\"" : "\"") +
+                     " cannot be written into a card and was left out");
+        };
+        ContentLine line;
+        ParameterStore store;
+        if (!parse_content_line(kept.text, line, store)) {
+            left_out();
+            continue;
+        }
+        // What reading would make of quoted-printable or a CHARSET.
+        if (needs_kept_form(encoding_of(line, store), false)) {
+            Bytes normal;
+            append_kept_form(line, store, encoding_of(line, store), false, normal);
+            kept.text = std::move(normal);
+            store.clear();
+            parse_content_line(kept.text, line, store);
+        }
+        const std::string_view name = line.name;
+        const auto at = static_cast<std::ptrdiff_t>(i);
+        const bool is_name_line = iequals(name, "FN") || iequals(name, "N");
+        // FN and N say how the names were read; once the names have
+        // changed they are out of date.
+        if (is_name_line && !names.current) {
+            kept.role = KeptRole::left_out;
+            continue;
+        }
+        if (is_name_line && (at == names.full_name || at == names.name)) {
+            kept.role = KeptRole::name_slot;
+            continue;
+        }
+        // Lines that would be read as the card's structure or as a phone,
+        // an e-mail address or a postal address, which the contact holds
+        // in fields of their own.
+        if (iequals(name, "BEGIN") || iequals(name, "END") || iequals(name, "VERSION") || iequals(name, "PRODID") ||
+            iequals(name, "TEL") || iequals(name, "EMAIL") || iequals(name, "ADR")) {
+            left_out();
+            continue;
+        }
+        if (date_property_class(name) != nullptr) {
+            Bytes value;
+            append_unescaped(line.value, value);
+            const DateReading reading = read_date_property(line, store, value);
+            if (reading.outcome == DateOutcome::empty) {
+                kept.role = KeptRole::left_out;
+                continue;
+            }
+            if (reading.outcome == DateOutcome::date) {
+                left_out();
+                continue;
+            }
+            if (reading.outcome == DateOutcome::kept_as_text) {
+                Bytes marked;
+                append_kept_form(line, store, LineEncoding{}, true, marked);
+                kept.text = std::move(marked);
+            }
+            continue;
+        }
+        if (iequals(name, "X-ORV-EVENT")) {
+            std::vector<std::string_view> parts;
+            split_components(line.value, ';', parts);
+            if (parts.size() == 4) {
+                Bytes decoded[4];
+                for (std::size_t c = 0; c < 4; ++c) append_unescaped(parts[c], decoded[c]);
+                if (make_orv_event(decoded[0], decoded[1], decoded[2], decoded[3]) != nullptr) left_out();
+            }
+            continue;
+        }
+        if (iequals(name, "NOTE") && !has_own_parameters(line, store)) {
+            append_unescaped(line.value, kept.note);
+            // An empty plain note says nothing and would be read as the note.
+            kept.role = kept.note.empty() ? KeptRole::left_out : KeptRole::plain_note;
+        }
+    }
+    return result;
+}
+
+// The next "itemN" that no kept line uses as its group.
+Bytes Writer::next_group(const Contact& contact) {
+    if (!kept_groups_known_) {
+        kept_groups_known_ = true;
+        for (const Bytes& kept : contact.m_kept) {
+            const std::size_t end = kept.find_first_of(";:");
+            const std::size_t dot = kept.rfind('.', end);
+            if (dot == Bytes::npos || end == Bytes::npos) continue;
+            Bytes group;
+            append_upper(std::string_view(kept).substr(0, dot), group);
+            kept_groups_.push_back(std::move(group));
+        }
+        std::sort(kept_groups_.begin(), kept_groups_.end());
+    }
+    for (;;) {
+        Bytes group = "item";
+        append_decimal(++group_number_, group);
+        Bytes upper;
+        append_upper(group, upper);
+        if (!std::binary_search(kept_groups_.begin(), kept_groups_.end(), upper)) return group;
+    }
+}
+
+// One EMAIL, TEL or ADR with the parameters its kind holds; value_ holds
+// the escaped value. A label goes into an itemN.X-ABLabel of its own group.
+void Writer::write_typed(std::string_view name, std::string_view kind_text, bool add_preference) {
+    line_.clear();
+    // The usual kinds ("cell", "home,voice") need no taking apart.
+    const bool simple = is_plain_type_list(kind_text);
+    if (!add_preference && (kind_text.empty() || simple)) {
+        line_.append(name);
+        if (!kind_text.empty()) {
+            line_ += ";TYPE=";
+            line_.append(kind_text);
+        }
+        line_ += ':';
+        line_ += value_;
+        put();
+        return;
+    }
+    Kind kind = parse_kind(kind_text);
+    if (add_preference) kind.parameters.push_back({"PREF", {"1"}});
+    Bytes group;
+    if (!kind.label.empty()) {
+        group = next_group(*contact_);
+        line_ += group;
+        line_ += '.';
+    }
+    line_.append(name);
+    if (!kind.types.empty()) {
+        line_ += ";TYPE=";
+        for (std::size_t i = 0; i < kind.types.size(); ++i) {
+            if (i > 0) line_ += ',';
+            append_parameter_encoded(kind.types[i], line_);
+        }
+    }
+    for (const KindParameter& parameter : kind.parameters) {
+        line_ += ';';
+        line_ += parameter.name;
+        line_ += '=';
+        for (std::size_t i = 0; i < parameter.values.size(); ++i) {
+            if (i > 0) line_ += ',';
+            append_parameter_encoded(parameter.values[i], line_);
+        }
+    }
+    line_ += ':';
+    line_ += value_;
+    put();
+    if (!kind.label.empty()) {
+        line_ = group + ".X-ABLabel:";
+        append_escaped(kind.label, line_);
+        put();
+    }
+}
+
+void Writer::write_date(std::string_view name, const DateTime& date) {
+    line_.assign(name);
+    const bool without_year = date.year() == no_year;
+    if (version_ == VcardVersion::v4_0) {
+        line_ += ':';
+        if (without_year) {
+            line_ += "--";
+            append_padded(static_cast<unsigned>(date.month()), 2, line_);
+            append_padded(static_cast<unsigned>(date.day()), 2, line_);
+        } else {
+            append_basic_date(date, line_);
+        }
+    } else {
+        // Apple's way of saying "no year" in 3.0, which has no form for it.
+        if (without_year) line_ += ";X-APPLE-OMIT-YEAR=1604";
+        line_ += ':';
+        append_extended_date(date, line_);
+    }
+    put();
+}
+
+void Writer::write(const Contact& original, UnsignedLong id) {
+    Contact storage;
+    const Contact& contact = prepared_for_writing(original, storage);
+    contact_ = &contact;
+    group_number_ = 0;
+    kept_groups_.clear();
+    kept_groups_known_ = false;
+
+    put("BEGIN:VCARD");
+    put(version_ == VcardVersion::v4_0 ? "VERSION:4.0" : "VERSION:3.0");
+    put(product_id);
+    line_ = "UID:";
+    append_escaped(contact_uid(contact, id), line_);
+    put();
+
+    const KeptNames names = find_kept_names(contact);
+    const std::vector<KeptLine> kept = sort_kept_lines(contact, names, id);
+
+    if (names.current && kept_slot(kept, names.full_name) != nullptr) {
+        put(*kept_slot(kept, names.full_name));
+    } else {
+        line_ = "FN:";
+        append_escaped(derived_full_name(contact), line_);
+        put();
+    }
+    if (names.current && kept_slot(kept, names.name) != nullptr) {
+        put(*kept_slot(kept, names.name));
+    } else {
+        line_ = "N:";
+        append_escaped(contact.m_last, line_);
+        line_ += ';';
+        append_escaped(contact.m_first, line_);
+        line_ += ";;;";
+        put();
+    }
+
+    // The first address must stay first when read back: if a later one says
+    // it is preferred and the first does not, the first says so too.
+    std::vector<std::pair<const Bytes*, const Bytes*>> emails;  // kind, address
+    if (!contact.m_email.empty()) emails.emplace_back(&contact.m_email_kind, &contact.m_email);
+    for (const EmailAddress& email : contact.m_emails)
+        if (!email.m_address.empty()) emails.emplace_back(&email.m_kind, &email.m_address);
+    for (std::size_t i = 0; i < emails.size(); ++i) {
+        bool later_preferred = false;
+        if (i == 0 && emails.size() > 1 && !parse_kind(*emails[0].first).is_preferred())
+            for (std::size_t j = 1; j < emails.size() && !later_preferred; ++j)
+                later_preferred =
+                    emails[j].first->find_first_of("pP") != Bytes::npos && parse_kind(*emails[j].first).is_preferred();
+        value_.clear();
+        append_escaped(*emails[i].second, value_);
+        write_typed("EMAIL", *emails[i].first, later_preferred);
+    }
+    for (const Phone& phone : contact.m_phones) {
+        if (phone.m_number.empty()) continue;
+        value_.clear();
+        append_escaped(phone.m_number, value_);
+        write_typed("TEL", phone.m_kind, false);
+    }
+    for (const Address& address : contact.m_addresses) {
+        const Bytes* parts[7] = {&address.po_box, &address.name_or_number, &address.street, &address.town,
+                                 &address.state,  &address.code,           &address.country};
+        bool empty = true;
+        for (const Bytes* part : parts) empty = empty && part->empty();
+        if (empty) continue;
+        value_.clear();
+        for (std::size_t i = 0; i < 7; ++i) {
+            if (i > 0) value_ += ';';
+            append_escaped(*parts[i], value_);
+        }
+        write_typed("ADR", address.kind, false);
+    }
+
+    bool birthday_written = false, anniversary_written = false;
+    for (std::size_t i = 0; i < contact.m_events.size(); ++i) {
+        const auto* event = dynamic_cast<const Event*>(contact.m_events[i].get());
+        if (event == nullptr) {
+            warn(id, contact, Bytes("an event of class ") + contact.m_events[i]->class_name() + " was left out");
+            continue;
+        }
+        const std::string_view class_name = event->class_name();
+        if (class_name == birthday_name && !birthday_written && is_plain_date(*event, birthday_name)) {
+            write_date("BDAY", event->m_date);
+            birthday_written = true;
+            continue;
+        }
+        if (class_name == anniversary_name && !anniversary_written && is_plain_date(*event, anniversary_name)) {
+            write_date(version_ == VcardVersion::v4_0 ? "ANNIVERSARY" : "X-ANNIVERSARY", event->m_date);
+            anniversary_written = true;
+            continue;
+        }
+        // Everything else vCard has no property for: class, kind, moment, details.
+        line_ = "X-ORV-EVENT:";
+        append_escaped(class_name, line_);
+        line_ += ';';
+        append_escaped(event->m_event, line_);
+        line_ += ';';
+        if (event->m_date.is_valid()) append_basic_date_time(event->m_date, line_);
+        line_ += ';';
+        append_escaped(event->m_details, line_);
+        put();
+    }
+
+    // Without a note of its own, the first kept plain note would be read as
+    // the note: it is written where the note goes, as the note would be.
+    Bytes note = contact.m_note;
+    for (const KeptLine& line : kept)
+        if (note.empty() && line.role == KeptRole::plain_note) note = line.note;
+    if (!note.empty()) {
+        line_ = "NOTE:";
+        append_escaped(note, line_);
+        put();
+    }
+    bool note_taken = contact.m_note.empty();
+    for (const KeptLine& line : kept) {
+        if (line.role == KeptRole::plain_note && note_taken) {
+            note_taken = false;
+            continue;
+        }
+        if (line.role == KeptRole::written || line.role == KeptRole::plain_note) put(line.text);
+    }
+    put("END:VCARD");
+}
+
+}  // namespace
+
+const Contact& prepared_for_writing(const Contact& contact, Contact& storage) {
+    if (all_clean(contact)) return contact;
+    storage = contact;
+    Contact& c = storage;
+    for (Bytes* text : {&c.m_first, &c.m_last, &c.m_email, &c.m_email_kind, &c.m_note, &c.m_uid}) clean(*text);
+    for (Address& a : c.m_addresses)
+        for (Bytes* text : {&a.name_or_number, &a.street, &a.town, &a.state, &a.code, &a.country, &a.kind, &a.po_box})
+            clean(*text);
+    for (Phone& p : c.m_phones) clean(p.m_kind), clean(p.m_number);
+    for (EmailAddress& e : c.m_emails) clean(e.m_kind), clean(e.m_address);
+    for (Bytes& k : c.m_kept) clean(k, true);
+    for (auto& event : c.m_events)
+        if (auto* e = dynamic_cast<Event*>(event.get())) clean(e->m_event), clean(e->m_details);
+    return storage;
+}
+
+Bytes contact_uid(const Contact& contact, UnsignedLong id) {
+    Contact storage;
+    const Contact& c = prepared_for_writing(contact, storage);
+    if (!c.m_uid.empty()) return c.m_uid;
+    Bytes name = "contact:";
+    append_decimal(id, name);
+    name += '\n' + c.m_first + '\n' + c.m_last;
+    return "urn:uuid:" + name_based_uuid(name);
+}
+
+WrittenText write_vcards(const ContactBook& book, VcardVersion version) {
+    WrittenText result;
+    Writer writer(version, result);
+    for (const auto& [id, contact] : book) writer.write(contact, id);
+    return result;
+}
+
+WrittenText write_vcards(const ContactBook& book, const std::vector<UnsignedLong>& ids, VcardVersion version) {
+    WrittenText result;
+    Writer writer(version, result);
+    for (const UnsignedLong id : ids) {
+        if (const Contact* contact = book.find(id)) {
+            writer.write(*contact, id);
+        } else {
+            Bytes text = "there is no contact ";
+            append_decimal(id, text);
+            result.warnings.push_back({id, text});
+        }
+    }
+    return result;
+}
+
+WrittenText write_vcard(const Contact& contact, UnsignedLong id, VcardVersion version) {
+    WrittenText result;
+    Writer(version, result).write(contact, id);
+    return result;
+}
+
+}  // namespace orv::interchange

@@ -1,0 +1,174 @@
+#!/usr/bin/python3
+"""Reads every vCard and iCalendar file that interchange_peer_samples wrote
+with Debian's python3-vobject and python3-icalendar, and compares what they
+see with the fields the contacts hold (the JSON beside each file).
+
+Usage: check_with_peers.py SAMPLES_DIR
+"""
+
+import datetime
+import json
+import pathlib
+import sys
+
+try:
+    import icalendar
+    import vobject
+except ImportError as error:
+    sys.exit(f"check_with_peers.py: {error}; install python3-vobject and python3-icalendar")
+
+
+def decode_caret(text):
+    """RFC 6868, which vobject 0.9.6 predates."""
+    out, i = [], 0
+    while i < len(text):
+        if text[i] == "^" and i + 1 < len(text) and text[i + 1] in "n'^":
+            out.append({"n": "\n", "'": '"', "^": "^"}[text[i + 1]])
+            i += 2
+        else:
+            out.append(text[i])
+            i += 1
+    return "".join(out)
+
+
+def text_of(value):
+    return ",".join(value) if isinstance(value, list) else value
+
+
+class Checker:
+    def __init__(self):
+        self.problems = []
+        self.cards = 0
+        self.events = 0
+
+    def expect(self, where, what, seen, wanted):
+        if seen != wanted:
+            self.problems.append(f"{where}: {what}: the reader sees {seen!r}, the contact holds {wanted!r}")
+
+    def typed(self, where, line, wanted, labels):
+        self.expect(where, "value", line.value if not hasattr(line.value, "street") else None, wanted.get("value"))
+
+    def kind(self, where, line, wanted, labels):
+        params = {name.upper(): [decode_caret(v) for v in values] for name, values in line.params.items()}
+        types = [t.lower() if t.isascii() and t.replace("-", "").isalnum() else t for t in params.pop("TYPE", [])]
+        self.expect(where, "TYPE", types, wanted["types"])
+        label = labels.get(line.group.lower()) if line.group else None
+        self.expect(where, "label", label, wanted["label"])
+        for name, values in wanted["parameters"].items():
+            self.expect(where, f"parameter {name}", params.get(name), values)
+
+    def card(self, where, card, wanted):
+        self.cards += 1
+        lines = list(card.getChildren())
+        labels = {l.group.lower(): l.value for l in lines if l.name == "X-ABLABEL" and l.group}
+        self.expect(where, "UID", card.uid.value, wanted["uid"])
+        self.expect(where, "FN", card.fn.value, wanted["fn"])
+        self.expect(where, "N family", text_of(card.n.value.family), wanted["family"])
+        self.expect(where, "N given", text_of(card.n.value.given), wanted["given"])
+        emails = [l for l in lines if l.name == "EMAIL"]
+        self.expect(where, "e-mail addresses", [l.value for l in emails], [e["value"] for e in wanted["emails"]])
+        for i, (line, e) in enumerate(zip(emails, wanted["emails"])):
+            self.kind(f"{where} e-mail {i}", line, e, labels)
+        phones = [l for l in lines if l.name == "TEL"]
+        self.expect(where, "phones", [l.value for l in phones], [p["value"] for p in wanted["phones"]])
+        for i, (line, p) in enumerate(zip(phones, wanted["phones"])):
+            self.kind(f"{where} phone {i}", line, p, labels)
+        addresses = [l for l in lines if l.name == "ADR"]
+        seen = [[text_of(getattr(l.value, part)) for part in
+                 ("box", "extended", "street", "city", "region", "code", "country")] for l in addresses]
+        self.expect(where, "addresses", seen, [a["parts"] for a in wanted["addresses"] if any(a["parts"])])
+        for i, (line, a) in enumerate(zip(addresses, [a for a in wanted["addresses"] if any(a["parts"])])):
+            self.kind(f"{where} address {i}", line, a, labels)
+        seen_events = []
+        for line in lines:
+            if line.name == "BDAY" and not line.params.get("VALUE"):
+                seen_events.append({"property": "BDAY", "date": self.date(where, line)})
+            elif line.name in ("ANNIVERSARY", "X-ANNIVERSARY"):
+                seen_events.append({"property": "ANNIVERSARY", "date": self.date(where, line)})
+            elif line.name == "X-ORV-EVENT":
+                seen_events.append({"property": "X-ORV-EVENT", "value": line.value})
+        # vobject groups a card's lines by name: compare the events of each
+        # property in their order.
+        for name in ("BDAY", "ANNIVERSARY", "X-ORV-EVENT"):
+            self.expect(where, f"{name} events", [e for e in seen_events if e["property"] == name],
+                        [e for e in wanted["events"] if e["property"] == name])
+        notes = [l.value for l in lines if l.name == "NOTE"]
+        self.expect(where, "note", notes[0] if notes else "", wanted["note"])
+        present = [((l.group or "").lower(), l.name) for l in lines]
+        for group, name in wanted["kept"]:
+            if (group.lower(), name) in present:
+                present.remove((group.lower(), name))
+            else:
+                self.problems.append(f"{where}: the kept property {group + '.' if group else ''}{name} is missing")
+
+    def date(self, where, line):
+        text = line.value
+        omitted = line.params.get("X-APPLE-OMIT-YEAR")
+        if text.startswith("--"):
+            return {"year": None, "month": int(text[2:4]), "day": int(text[4:6])}
+        digits = text.replace("-", "")
+        year = int(digits[0:4])
+        if omitted and int(omitted[0]) == year:
+            year = None
+        return {"year": year, "month": int(digits[4:6]), "day": int(digits[6:8])}
+
+    def calendar(self, where, text, wanted):
+        calendar = icalendar.Calendar.from_ical(text)
+        self.expect(where, "VERSION", str(calendar.get("VERSION")), "2.0")
+        events = list(calendar.walk("VEVENT"))
+        self.expect(where, "events", len(events), len(wanted))
+        for i, (event, w) in enumerate(zip(events, wanted)):
+            self.events += 1
+            at = f"{where} event {i}"
+            self.expect(at, "UID", str(event["UID"]), w["uid"])
+            self.expect(at, "SUMMARY", str(event["SUMMARY"]), w["summary"])
+            self.expect(at, "DESCRIPTION", str(event.get("DESCRIPTION", "")), w["description"])
+            self.expect(at, "DTSTAMP", event["DTSTAMP"].dt,
+                        datetime.datetime(2024, 5, 6, 7, 8, 9, tzinfo=datetime.timezone.utc))
+            start = event["DTSTART"].dt
+            if w["yearly"]:
+                self.expect(at, "DTSTART", (type(start), start), (datetime.date, datetime.date(*w["start"])))
+                rule = event.get("RRULE")
+                self.expect(at, "RRULE FREQ", rule and rule.get("FREQ"), ["YEARLY"])
+                if w["start"][1:] == [2, 29]:
+                    self.expect(at, "RRULE BYMONTHDAY", rule.get("BYMONTHDAY"), [-1])
+            else:
+                self.expect(at, "DTSTART", start, datetime.datetime(*w["start"]))
+                self.expect(at, "DTSTART floating", start.tzinfo, None)
+                self.expect(at, "RRULE", event.get("RRULE"), None)
+            self.expect(at, "DTEND", event.get("DTEND"), None)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    folder = pathlib.Path(sys.argv[1])
+    checker = Checker()
+    cards = sorted(folder.glob("*.vcf"))
+    if not cards:
+        sys.exit(f"check_with_peers.py: no samples in {folder}")
+    for path in cards:
+        wanted = json.loads(path.with_suffix(".json").read_text(encoding="utf-8"))
+        try:
+            seen = list(vobject.readComponents(path.read_text(encoding="utf-8")))
+        except Exception as error:  # a reader that refuses the file is the finding
+            checker.problems.append(f"{path.name}: vobject cannot read it: {error}")
+            continue
+        checker.expect(path.name, "cards", len(seen), len(wanted))
+        for i, (card, w) in enumerate(zip(seen, wanted)):
+            checker.card(f"{path.name} card {i + 1}", card, w)
+    for path in sorted(folder.glob("*.ics")):
+        wanted = json.loads(pathlib.Path(str(path) + ".json").read_text(encoding="utf-8"))
+        try:
+            checker.calendar(path.name, path.read_bytes(), wanted)
+        except Exception as error:
+            checker.problems.append(f"{path.name}: icalendar cannot read it: {error}")
+    for problem in checker.problems:
+        print(problem)
+    print(f"vobject read {checker.cards} cards in {len(cards)} files, icalendar {checker.events} events: "
+          f"{len(checker.problems)} differences")
+    return 1 if checker.problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,236 @@
+// The corpus: cards as phones, webmail and desktop programs write them, each
+// with the contacts and warnings it must give. Then each file's contacts go
+// out again as 4.0 and 3.0 and come back unchanged, and a second export is
+// byte for byte the first.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/interchange/support.h"
+
+namespace orv::test {
+using namespace orv::interchange;
+namespace {
+
+struct CorpusCase {
+    const char* file;
+    std::vector<Expected> contacts;
+    std::vector<std::string> warnings;
+};
+
+const std::vector<CorpusCase>& corpus() {
+    static const std::vector<CorpusCase> cases = {
+        {"android_2_1.vcf",
+         {{.first = "Jürgen",
+           .last = "Müller",
+           .email = "juergen@example.de",
+           .email_kind = "home",
+           .phones = {{"cell", "+49 170 1234567"}, {"home", "+49 30 123456"}},
+           .addresses = {adr("", "", "Hauptstraße 5", "Berlin", "", "10115", "Deutschland", "home")},
+           .events = {{"Birthday", 1975, 3, 21}},
+           .note = "Erste Zeile\nZweite Zeile mit einem sehr langen Text, der umbrochen wird",
+           .uid = "urn:uuid:test-1",
+           .kept = {"X-ANDROID-CUSTOM:vnd.android.cursor.item/nickname;Jogi;1;;;;;;;;;;;;;",
+                    "PHOTO;ENCODING=BASE64;JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDBQNDAsLDBkSEw8U"
+                    "HRofHh0aHBwgJC4nICIsIxwcKDcpLDAxNDQ0Hyc5PTgyPC4zNDL/wAALCAABAAEBAREA/8QAFAABAAAA"}},
+          {.first = "Mei",
+           .last = "Ng",
+           .email = "mei.ng@example.co.uk",
+           .email_kind = "work",
+           .phones = {{"work", "+44 20 7946 0018"}},
+           .uid = "urn:uuid:test-2"}},
+         {}},
+        {"ios_3_0.vcf",
+         {{.first = "Johnny",
+           .last = "Appleseed",
+           .email = "johnny@example.com",
+           .email_kind = "_$!<Other>!$_;TYPE=internet,pref",
+           .emails = {{"internet,work", "j.appleseed@work.example.com"}},
+           .phones = {{"cell,voice,pref", "+1 (408) 555-0100"}, {"Summer house", "+1 408 555 0199"}},
+           .addresses = {adr("", "", "1 Infinite Loop", "Cupertino", "CA", "95014", "United States", "home,pref")},
+           .events = {{"Birthday", 1604, 4, 12}},
+           .note = "Met at WWDC, 2019.\nLikes apples.",
+           .kept = {"ORG:Apple Inc.;", "item3.X-ABADR:us", "item4.X-ABRELATEDNAMES;type=pref:Jane Appleseed",
+                    "item4.X-ABLabel:_$!<Spouse>!$_", "X-SOCIALPROFILE;type=twitter:https://twitter.com/johnny"}},
+          // A company: N is empty and FN is the organisation's name.
+          {.first = "Blue Bottle Coffee",
+           .last = "",
+           .phones = {{"main", "+1 510 555 0123"}},
+           .kept = {"ORG:Blue Bottle Coffee;", "X-ABShowAs:COMPANY"}}},
+         {}},
+        {"google_3_0.vcf",
+         {{.first = "Priya",
+           .last = "Raman",
+           .email = "priya.raman@gmail.example",
+           .email_kind = "internet,home",
+           .emails = {{"internet,work", "p.raman@corp.example"}},
+           .phones = {{"cell", "+91 98765 43210"}, {"work", "+91 80 4000 1234"}},
+           .addresses = {adr("", "", "42 MG Road", "Bengaluru", "Karnataka", "560001", "India", "home")},
+           .events = {{"Birthday", 1988, 9, 3}},
+           .note = "Prefers e-mail.",
+           .kept = {"ORG:Corp Example", "TITLE:Engineer", "item1.URL:https\\://priya.example", "item1.X-ABLabel:blog",
+                    "CATEGORIES:myContacts,Work"}},
+          {.first = "Tomás",
+           .last = "Ortega",
+           .email = "tomas@club.example",
+           .email_kind = "Football club;TYPE=internet",
+           .phones = {{"cell", "+34 600 123 456"}},
+           .kept = {"CATEGORIES:myContacts"}}},
+         {}},
+        {"outlook_2_1.vcf",
+         {{.first = "Anna",
+           .last = "Größer",
+           .email = "anna.groesser@mueller-soehne.example",
+           .email_kind = "pref,internet",
+           .phones = {{"work,voice", "+49 (89) 1234-0"}, {"cell,voice", "+49 171 9876543"}},
+           .addresses = {adr("", "", "Leopoldstraße 10", "München", "Bayern", "80802", "Deutschland", "work,pref")},
+           .note = "Bitte nur vormittags anrufen – danke!",
+           // N has a LANGUAGE, so FN and N travel along; CHARSET and the
+           // quoted-printable are undone.
+           .kept = {"FN:Anna Größer", "N;LANGUAGE=de:Größer;Anna", "ORG:Müller & Söhne GmbH", "TITLE:Einkauf",
+                    "LABEL;WORK;PREF:Leopoldstraße 10\\nMünchen, Bayern 80802\\nDeutschland", "REV:20240115T093000Z"}}},
+         {}},
+        {"thunderbird_4_0.vcf",
+         {{.first = "Sam",
+           .last = "Taylor",
+           .email = "sam.taylor@example.net",
+           .email_kind = ";PREF=1",
+           .emails = {{"work", "sam@taylor-consulting.example"}},
+           .phones = {{"cell;VALUE=TEXT", "+1 555 0134"}, {"work;VALUE=TEXT", "+1 555 0199"}},
+           .addresses = {adr("", "", "500 Elm Street", "Springfield", "IL", "62704", "USA", "home")},
+           .events = {{"Birthday", 1982, 6, 14}, {"Anniversary", 2010, 9, 4}},
+           .note = "Call after 6pm.\nBring the contract.",
+           .uid = "8c2a1e0f-1b5c-4f3d-9a0e-7d6b5c4a3f21",
+           .kept = {"NICKNAME:Sammy", "URL;VALUE=URL:https://taylor-consulting.example"}}},
+         {}},
+        {"evolution_3_0.vcf",
+         {{.first = "Petra",
+           .last = "Novak",
+           .email = "petra.novak@example.cz",
+           .email_kind = "home;X-EVOLUTION-UI-SLOT=1",
+           .phones = {{"cell;X-EVOLUTION-UI-SLOT=1", "+420 601 234 567"}},
+           .addresses = {adr("", "", "Vinohradská 12", "Praha", "", "120 00", "Česká republika", "home")},
+           .events = {{"Birthday", 1990, 2, 28}, {"Anniversary", 2015, 6, 20}},
+           .uid = "pas-id-5F3A2B1C00000001",
+           .kept = {"X-EVOLUTION-FILE-AS:Novak\\, Petra",
+                    "LABEL;TYPE=HOME:Vinohradská 12\\nPraha\\n120 00\\nČeská republika", "X-EVOLUTION-SPOUSE:Jan Novak",
+                    "REV:2024-02-01T10:00:00Z"}}},
+         {}},
+        {"nextcloud_3_0.vcf",
+         {{.first = "Lena",
+           .last = "Fischer",
+           .email = "lena@fischer.example",
+           .email_kind = "home",
+           .phones = {{"home,voice", "+49 40 123456"}, {"cell", "+49 151 23456789"}},
+           .addresses = {adr("", "", "Gartenweg 3", "Hamburg", "", "20095", "Germany", "home")},
+           .uid = "3f6b8f2e-9c41-4d8e-a2b7-5e0c1d9f4a63",
+           .kept = {"PHOTO;ENCODING=b;TYPE=image/png:iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfD"
+                    "wAChwGA60e6kgAAAABJRU5ErkJggg==",
+                    "REV;VALUE=DATE-AND-OR-TIME:20240301T120000Z"}}},
+         {}},
+        {"wrapped_lower_case.vcf",
+         {{.first = "Kim",
+           .last = "Park",
+           .email = "kim@park.example",
+           .email_kind = "home",
+           .phones = {{"cell,text", "+82 10 1234 5678"}},
+           .events = {{"Birthday", 1604, 12, 24}}},
+          {.first = "Olu", .last = "Adeyemi"}},
+         {}},
+        {"old_phone_2_1.vcf",
+         {{.first = "Amélie",
+           .last = "Lefèvre",
+           .phones = {{"pref,cell", "+33 6 12 34 56 78"}},
+           .kept = {"PHOTO;ENCODING=BASE64;TYPE=GIF:R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7"}}},
+         {}},
+        {"windows_utf16.vcf",
+         {{.first = "Yuki",
+           .last = "Sato",
+           .email = "yuki.sato@example.jp",
+           .email_kind = "internet",
+           .note = "日本語のメモ",
+           // "Sato Yuki" is not "first last", so FN and N travel along.
+           .kept = {"FN:Sato Yuki", "N:Sato;Yuki;;;"}}},
+         {}},
+        {"edge_cases.vcf",
+         {{.first = "Seán",
+           .last = "O'Brien",
+           .email = "sean@example.ie",
+           .email_kind = "internet",
+           .phones = {{"cell", "+353 1 234 5678"}, {"home,work", "+353 1 876 5432"}, {"Boat", "+353 99 000"}},
+           .events = {{"Birthday", 1970, 1, 1}},
+           .note = "Escapes: comma, semicolon; backslash\\ line\nand\nmore.",
+           .kept = {"FN:Dr. Seán Patrick O'Brien PhD", "N:O'Brien;Seán;Patrick;Dr.;PhD",
+                    "X-FOO;X-PARAM=\"^'quoted^' ^^caret^nnext\":value"}},
+          // Folds with a space and with a tab; empty values are dropped; a
+          // date with a time of day stays an Anniversary at that time.
+          {.first = "Folded",
+           .last = "Name",
+           .events = {{"Anniversary", 1990, 4, 12, 15, 30}},
+           .note = "a long note folded with a space and a tab",
+           .kept = {"BDAY;VALUE=text:circa 1800"}},
+          {.first = "Version",
+           .last = "Five",
+           .note = "plain",
+           .kept = {"BDAY;VALUE=text:April 12", "X-ORV-EVENT:Party;x;y"}},
+          // A soft line break right before END:VCARD does not swallow it.
+          {.first = "Aino",
+           .last = "Virtanen",
+           .phones = {{"pref,cell", "+358 40 1234567"}},
+           .note = "broken soft break"},
+          // FN alone is split; the first preferred e-mail address leads.
+          {.first = "Grace",
+           .last = "Hopper",
+           .email = "only@example.org",
+           .email_kind = "work,pref",
+           .emails = {{";PREF=1", "first-pref@example.org"}}}},
+         {"line 1: text outside a card was ignored", "line 30: unknown vCard version \"5.0\", read like 4.0",
+          "line 32: unknown character set \"KOI8-R\", read as UTF-8 or Windows-1252",
+          "line 33: BDAY \"April 12\" is not a date and was kept as text",
+          "line 34: X-ORV-EVENT \"Party;x;y\" cannot be read and was kept as text",
+          "line 35: \"this line is not a property\" is not a vCard property and was ignored",
+          "line 43: the card is empty and was skipped", "line 46: the card has no END:VCARD and was skipped",
+          "line 55: the card has no END:VCARD and was skipped"}},
+    };
+    return cases;
+}
+
+void PrintTo(const CorpusCase& c, std::ostream* os) { *os << c.file; }
+
+class Corpus : public testing::TestWithParam<CorpusCase> {};
+
+TEST_P(Corpus, GivesItsContactsAndWarnings) {
+    const CorpusCase& c = GetParam();
+    const ReadResult result = read(corpus_file(c.file));
+    EXPECT_EQ(warning_texts(result.warnings), c.warnings);
+    ASSERT_EQ(result.contacts.size(), c.contacts.size());
+    for (std::size_t i = 0; i < c.contacts.size(); ++i)
+        expect_contact(result.contacts[i], c.contacts[i], std::string(c.file) + " card " + std::to_string(i + 1));
+}
+
+TEST_P(Corpus, ComesBackUnchangedThroughBothVersions) {
+    const CorpusCase& c = GetParam();
+    const ContactBook book = book_of(read(corpus_file(c.file)).contacts);
+    for (const VcardVersion version : {VcardVersion::v4_0, VcardVersion::v3_0}) {
+        SCOPED_TRACE(version == VcardVersion::v4_0 ? "4.0" : "3.0");
+        const RoundTrip trip = round_trip(book, version);
+        // Only a kept line that could not be read when the file was read
+        // is reported again.
+        for (const ReadWarning& warning : trip.warnings)
+            EXPECT_EQ(warning.problem, ReadProblem::unreadable_event) << warning.text();
+        EXPECT_TRUE(trip.read_back == book);
+        EXPECT_EQ(trip.second, trip.first);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Corpus, testing::ValuesIn(corpus()), [](const auto& each) {
+    std::string name = each.param.file;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+}  // namespace
+}  // namespace orv::test

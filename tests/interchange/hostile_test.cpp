@@ -1,0 +1,320 @@
+// Hostile vCard input: each case gives exactly the contacts and warnings the
+// reading rules give, with work linear in its size and memory a small
+// multiple of it (or constant, where the contacts are not kept). Work is
+// counted by the library itself (bytes examined, comparisons), so the bounds
+// do not depend on the machine's speed.
+
+#include <malloc.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "bench/gen/vcard_book.h"
+#include "interchange/vcard_reader.h"
+#include "interchange/vcard_writer.h"
+#include "serialization/work_count.h"
+
+// Live heap bytes, counted through the global allocation functions.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::size_t live_bytes = 0;
+std::size_t peak_bytes = 0;
+
+void* counted_allocation(std::size_t size) {
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr) return nullptr;
+    live_bytes += malloc_usable_size(p);
+    if (live_bytes > peak_bytes) peak_bytes = live_bytes;
+    return p;
+}
+
+void counted_release(void* p) {
+    if (p == nullptr) return;
+    live_bytes -= malloc_usable_size(p);
+    std::free(p);
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (void* p = counted_allocation(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted_allocation(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted_allocation(size); }
+void operator delete(void* p) noexcept { counted_release(p); }
+void operator delete[](void* p) noexcept { counted_release(p); }
+void operator delete(void* p, std::size_t) noexcept { counted_release(p); }
+void operator delete[](void* p, std::size_t) noexcept { counted_release(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { counted_release(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { counted_release(p); }
+
+namespace orv::test {
+using namespace orv::interchange;
+namespace {
+
+constexpr std::size_t MB = 1000 * 1000;
+// Work per input byte that a linear reader stays far below; a quadratic path
+// on any of these inputs exceeds it by orders of magnitude.
+constexpr double work_per_byte = 8.0;
+// Peak heap growth per input byte while the contacts are kept, plus a fixed
+// allowance; with the contacts handed on, the allowance alone. A card of a
+// million tiny lines costs per line the model's entry (two strings), the
+// line's parse record and a copy of the line: some 15 bytes per input byte
+// at worst. Anything quadratic is far beyond.
+constexpr double memory_per_byte = 24.0;
+constexpr std::size_t memory_allowance = 1 * MB;
+
+// What a reading gave: the contacts (kept when asked for), their count, the
+// warnings' texts up to a handful and their count.
+struct Outcome : IReadSink {
+    bool keep_contacts = true;
+    std::vector<Contact> contacts;
+    std::size_t contact_count = 0;
+    std::vector<std::string> first_warnings;
+    std::size_t warning_count = 0;
+    Contact first, last;  // of the contacts not kept
+
+    void contact(Contact&& c, std::size_t) override {
+        if (keep_contacts) {
+            contacts.push_back(std::move(c));
+        } else {
+            if (contact_count == 0)
+                first = std::move(c);
+            else
+                last = std::move(c);
+        }
+        ++contact_count;
+    }
+    void warning(ReadWarning&& w) override {
+        if (first_warnings.size() < 3) first_warnings.push_back(w.text());
+        ++warning_count;
+    }
+};
+
+struct Cost {
+    std::uint64_t work = 0;
+    std::size_t peak_growth = 0;
+};
+
+Cost read_counted(const Bytes& text, Outcome& outcome) {
+    ReadOptions options;
+    options.make_uid = [] { return Bytes("urn:uuid:x"); };
+    detail::work_units = 0;
+    const std::size_t base = live_bytes;
+    peak_bytes = live_bytes;
+    read_vcards(text, outcome, options);
+    return {detail::work_units, peak_bytes - base};
+}
+
+void expect_bounded(const Cost& cost, std::size_t input_size, bool contacts_kept) {
+    const double size = static_cast<double>(input_size);
+    testing::Test::RecordProperty("input_bytes", std::to_string(input_size));
+    testing::Test::RecordProperty("work_per_byte", std::to_string(static_cast<double>(cost.work) / size));
+    testing::Test::RecordProperty("peak_growth_bytes", std::to_string(cost.peak_growth));
+    EXPECT_LE(static_cast<double>(cost.work), work_per_byte * size) << "work units for " << input_size << " bytes";
+    const double memory = (contacts_kept ? memory_per_byte * size : 0) + static_cast<double>(memory_allowance);
+    EXPECT_LE(static_cast<double>(cost.peak_growth), memory) << "peak heap growth for " << input_size << " bytes";
+}
+
+Bytes repeated(std::string_view piece, std::size_t times) {
+    Bytes text;
+    text.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i) text.append(piece);
+    return text;
+}
+
+struct HostileCase {
+    const char* name;
+    bool keep_contacts;
+    std::function<Bytes()> build;
+    std::function<void(const Outcome&, const Bytes&)> check;
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+
+class Hostile : public testing::TestWithParam<HostileCase> {};
+
+TEST_P(Hostile, ExactOutcomeWithLinearWorkAndMemory) {
+    const HostileCase& c = GetParam();
+    const Bytes text = c.build();
+    Outcome outcome;
+    outcome.keep_contacts = c.keep_contacts;
+    const Cost cost = read_counted(text, outcome);
+    c.check(outcome, text);
+    expect_bounded(cost, text.size(), c.keep_contacts);
+}
+
+const std::size_t million = 1000 * 1000;
+
+// About 20 MB of generated cards, ten times over.
+const std::size_t book_contacts = 45000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, Hostile,
+    testing::Values(
+        HostileCase{"two_hundred_MB_of_cards_in_constant_memory", false,
+                    [] {
+                        const Bytes cards = write_vcards(bench::generate_vcard_book(book_contacts)).text;
+                        Bytes text;
+                        while (text.size() < 200 * MB) text += cards;
+                        return text;
+                    },
+                    [](const Outcome& o, const Bytes& text) {
+                        EXPECT_EQ(o.warning_count, 0u);
+                        const ContactBook book = bench::generate_vcard_book(book_contacts);
+                        const std::size_t copies = text.size() / write_vcards(book).text.size();
+                        EXPECT_EQ(o.contact_count, copies * book_contacts);
+                        EXPECT_TRUE(o.first == book.begin()->second);
+                        EXPECT_TRUE(o.last == *book.find(book.largest_id()));
+                    }},
+        HostileCase{"one_line_of_50_MB", true,
+                    [] { return "BEGIN:VCARD\r\nNOTE:" + Bytes(50 * MB, 'n') + "\r\nEND:VCARD\r\n"; },
+                    [](const Outcome& o, const Bytes&) {
+                        EXPECT_EQ(o.warning_count, 0u);
+                        ASSERT_EQ(o.contacts.size(), 1u);
+                        EXPECT_EQ(o.contacts[0].m_note.size(), 50 * MB);
+                    }},
+        HostileCase{"one_line_of_50_MB_outside_any_card", true, [] { return Bytes(50 * MB, 'x'); },
+                    [](const Outcome& o, const Bytes&) {
+                        EXPECT_EQ(o.first_warnings,
+                                  std::vector<std::string>{"line 1: text outside a card was ignored"});
+                        EXPECT_EQ(o.contact_count, 0u);
+                    }},
+        HostileCase{
+            "a_million_folded_continuation_lines", true,
+            [] { return "BEGIN:VCARD\r\nNOTE:start" + repeated("\r\n folded piece", million) + "\r\nEND:VCARD\r\n"; },
+            [](const Outcome& o, const Bytes&) {
+                EXPECT_EQ(o.warning_count, 0u);
+                ASSERT_EQ(o.contacts.size(), 1u);
+                EXPECT_EQ(o.contacts[0].m_note.size(), 5 + 12 * million);
+            }},
+        HostileCase{"a_million_folded_lines_in_the_parameters", true,
+                    [] { return "BEGIN:VCARD\r\nTEL" + repeated("\r\n ;TYPE=x", million) + ":1\r\nEND:VCARD\r\n"; },
+                    [](const Outcome& o, const Bytes&) {
+                        ASSERT_EQ(o.contacts.size(), 1u);
+                        EXPECT_EQ(o.contacts[0].m_phones.at(0).m_kind, "x");
+                    }},
+        HostileCase{
+            "quoted_printable_that_never_ends", true,
+            [] { return "BEGIN:VCARD\r\nNOTE;ENCODING=QUOTED-PRINTABLE:" + repeated("=41=42=\r\n", 5 * million); },
+            [](const Outcome& o, const Bytes&) {
+                EXPECT_EQ(o.first_warnings,
+                          std::vector<std::string>{"line 1: the card has no END:VCARD and was skipped"});
+                EXPECT_EQ(o.warning_count, 1u);
+                EXPECT_EQ(o.contact_count, 0u);
+            }},
+        HostileCase{"quoted_printable_of_40_MB_closed_by_end", true,
+                    [] {
+                        return "BEGIN:VCARD\r\nNOTE;ENCODING=QUOTED-PRINTABLE:" + repeated("=41=42=\r\n", 5 * million) +
+                               "END:VCARD\r\n";
+                    },
+                    [](const Outcome& o, const Bytes&) {
+                        EXPECT_EQ(o.warning_count, 0u);
+                        ASSERT_EQ(o.contacts.size(), 1u);
+                        EXPECT_EQ(o.contacts[0].m_note, repeated("AB", 5 * million));
+                    }},
+        HostileCase{"fifty_MB_of_binary_junk", true,
+                    [] {
+                        Bytes text(50 * MB, '\0');
+                        std::uint64_t state = 12345;
+                        for (char& c : text) {
+                            state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+                            c = static_cast<char>(state >> 56);
+                        }
+                        return text;
+                    },
+                    [](const Outcome& o, const Bytes&) {
+                        EXPECT_EQ(o.first_warnings,
+                                  std::vector<std::string>{"line 1: text outside a card was ignored"});
+                        EXPECT_EQ(o.warning_count, 1u);
+                        EXPECT_EQ(o.contact_count, 0u);
+                    }},
+        HostileCase{"begin_nested_a_million_deep", true,
+                    [] { return repeated("BEGIN:VCARD\r\n", million) + repeated("END:VCARD\r\n", million); },
+                    [](const Outcome& o, const Bytes&) {
+                        EXPECT_EQ(o.first_warnings,
+                                  (std::vector<std::string>{"line 1: the card is empty and was skipped",
+                                                            "line 1000002: text outside a card was ignored"}));
+                        EXPECT_EQ(o.warning_count, 2u);
+                        EXPECT_EQ(o.contact_count, 0u);
+                    }},
+        HostileCase{"begin_nested_a_million_deep_with_a_property_each", false,
+                    [] { return repeated("BEGIN:VCARD\r\nFN:A B\r\n", million) + repeated("END:VCARD\r\n", million); },
+                    [](const Outcome& o, const Bytes&) {
+                        EXPECT_EQ(o.first_warnings[0], "line 1: the card has no END:VCARD and was skipped");
+                        EXPECT_EQ(o.first_warnings[1], "line 3: the card has no END:VCARD and was skipped");
+                        EXPECT_EQ(o.warning_count, million);  // million - 1 cards not closed, one stretch outside
+                        EXPECT_EQ(o.contact_count, 1u);
+                        EXPECT_EQ(o.first.m_first, "A");
+                    }},
+        HostileCase{
+            "a_million_phones_in_one_card", true,
+            [] { return "BEGIN:VCARD\r\n" + repeated("TEL;TYPE=cell:+1 555 0100\r\n", million) + "END:VCARD\r\n"; },
+            [](const Outcome& o, const Bytes&) {
+                ASSERT_EQ(o.contacts.size(), 1u);
+                EXPECT_EQ(o.contacts[0].m_phones.size(), million);
+            }},
+        HostileCase{"a_million_labelled_phones", true,
+                    [] {
+                        Bytes text = "BEGIN:VCARD\r\n";
+                        for (std::size_t i = 0; i < million; ++i) {
+                            const std::string group = "item" + std::to_string(million - i);
+                            text += group + ".TEL:1\r\n" + group + ".X-ABLabel:Boat\r\n";
+                        }
+                        return text + "END:VCARD\r\n";
+                    },
+                    [](const Outcome& o, const Bytes&) {
+                        ASSERT_EQ(o.contacts.size(), 1u);
+                        ASSERT_EQ(o.contacts[0].m_phones.size(), million);
+                        EXPECT_EQ(o.contacts[0].m_phones.back().m_kind, "Boat");
+                        EXPECT_TRUE(o.contacts[0].m_kept.empty());
+                    }},
+        HostileCase{"a_million_distinct_types_on_one_phone", true,
+                    [] {
+                        Bytes text = "BEGIN:VCARD\r\nTEL";
+                        for (std::size_t i = 0; i < million; ++i) text += ";TYPE=t" + std::to_string(i);
+                        return text + ":1\r\nEND:VCARD\r\n";
+                    },
+                    [](const Outcome& o, const Bytes&) {
+                        ASSERT_EQ(o.contacts.size(), 1u);
+                        EXPECT_EQ(o.contacts[0].m_phones.at(0).m_kind.substr(0, 9), "t0,t1,t2,");
+                    }}),
+    [](const testing::TestParamInfo<HostileCase>& each) { return std::string(each.param.name); });
+
+// The collecting reader makes room for the cards it finds: a million BEGIN
+// lines must not make it reserve a million contacts.
+TEST(HostileCollect, BeginLinesDoNotReserveAContactEach) {
+    const Bytes text = repeated("BEGIN:VCARD\r\n", million) + repeated("END:VCARD\r\n", million);
+    detail::work_units = 0;
+    const std::size_t base = live_bytes;
+    peak_bytes = live_bytes;
+    const ReadResult result = read_vcards(text);
+    EXPECT_TRUE(result.contacts.empty());
+    EXPECT_EQ(result.warnings.size(), 2u);
+    EXPECT_LE(static_cast<double>(peak_bytes - base), 4.0 * static_cast<double>(text.size()));
+    EXPECT_LE(static_cast<double>(detail::work_units), work_per_byte * static_cast<double>(text.size()));
+}
+
+// Writing back what such input gives is linear as well: a contact with a
+// million labelled phones and as many kept grouped lines.
+TEST(HostileWrite, ManyLabelsBesideManyKeptGroups) {
+    Contact contact;
+    for (std::size_t i = 0; i < 200000; ++i) {
+        contact.m_phones.push_back({"Boat", "1"});
+        contact.m_kept.push_back("item" + std::to_string(2 * i + 1) + ".X-ABRELATEDNAMES:x");
+    }
+    detail::work_units = 0;
+    const WrittenText written = write_vcard(contact, 1);
+    EXPECT_NE(written.text.find("\r\nitem400000.TEL:1\r\n"), Bytes::npos);
+    EXPECT_LE(static_cast<double>(detail::work_units), work_per_byte * static_cast<double>(written.text.size()));
+}
+
+}  // namespace
+}  // namespace orv::test
