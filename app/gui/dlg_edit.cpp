@@ -128,8 +128,12 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     m_editNote->setTabChangesFocus(true);
     for (QAbstractItemView* list :
          {static_cast<QAbstractItemView*>(m_tableEmails), static_cast<QAbstractItemView*>(m_tablePhones),
-          static_cast<QAbstractItemView*>(m_listAddresses)})
+          static_cast<QAbstractItemView*>(m_listAddresses)}) {
+        // Lists ask for far more room than a few rows need; the dialog
+        // must fit on a small screen.
         list->setMinimumHeight(DialogUnits(0, 40).height());
+        list->setMaximumHeight(DialogUnits(0, 48).height());
+    }
     // The buttons beside a list must not become the default on Enter.
     for (QPushButton* button : {m_btnAddEmail, m_btnRemoveEmail, m_btnAddPhone, m_btnRemovePhone, m_btnAddAddress,
                                 m_btnChangeAddress, m_btnRemoveAddress})
@@ -186,6 +190,7 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     fields->addWidget(note);
     fields->addWidget(m_editNote);
     m_editNote->setMinimumHeight(DialogUnits(0, 36).height());
+    m_editNote->setMaximumHeight(DialogUnits(0, 48).height());
     LayOutBesideButtons(fields);
     SetTemplateSize(320, 280);
 }

@@ -356,6 +356,21 @@ private slots:
         QCOMPARE(focused, dlg.m_editFirst);
     }
 
+    // With its lists and the note the editor still fits a 1366 x 768 laptop
+    // screen (less a panel); the lists' own size hints would make it taller.
+    void editFitsASmallScreen() {
+        CQtPrompts user;
+        CDlgEdit dlg(QStringLiteral("Add a new contact"));
+        QSize shown;
+        QTimer::singleShot(0, &dlg, [&] {
+            shown = dlg.size();
+            dlg.reject();
+        });
+        QCOMPARE(dlg.DoModal(user), IDCANCEL);
+        QVERIFY2(shown.height() <= 700 && shown.width() <= 1000,
+                 qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+    }
+
     // Everything a contact holds goes through the editor; what the user
     // left alone keeps its bytes, what was typed is UTF-8.
     void editWholeContact() {
