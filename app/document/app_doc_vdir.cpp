@@ -52,6 +52,7 @@ bool CAppDoc::SaveVdir(const QString& path) {
     }
     if (written) m_vdir = std::move(written);
     m_disk = FileIdentity();
+    m_undoStack.setClean();
     SetModifiedFlag(false);
     if (!notes.isEmpty()) ShowMessage(notes);
     return true;

@@ -100,7 +100,8 @@ private slots:
         QVERIFY(program.doc()->IsVdir());
         QCOMPARE(program.doc()->GetPathName(), folder);
         QCOMPARE(Rows(program.tree()), QStringList({"0|Contact|.Ann Lee|ann@example.org|", "0|Contact|.Bob Ray||"}));
-        QCOMPARE(program.frame()->windowTitle(), QStringLiteral("family - orv_gui"));
+        QCOMPARE(program.frame()->windowTitle(), QStringLiteral("family[*] - orv_gui"));
+        QVERIFY(!program.frame()->isWindowModified());
         QVERIFY(hooks.messages.isEmpty());
         QCOMPARE(program.app->GetDocManager().GetRecentFileList().GetFiles().value(0), folder);
 

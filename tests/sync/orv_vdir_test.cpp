@@ -9,11 +9,9 @@
 #include <QFile>
 #include <QMap>
 
-#include "app/document/app_doc.h"
-#include "model/address.h"
-#include "model/contact.h"
-#include "model/events.h"
-#include "model/registrations.h"
+#include <functional>
+#include <string>
+
 #include "tests/sync/sync_harness.h"
 #include "tests/sync/vcard_peek.h"
 
@@ -21,45 +19,55 @@ namespace orv::test {
 
 namespace {
 
-DateTime At(int year, int month, int day, int hour, int minute) {
-    DateTime date;
-    date.set_date_time(year, month, day, hour, minute, 0);
-    return date;
-}
+using OrvRun = std::function<ProcessResult(const QStringList&)>;
 
-template <class Kind>
-void AddEvent(Contact& contact, DateTime date, const Bytes& details) {
-    auto event = std::make_unique<Kind>();
-    event->set(date, details);
-    contact.m_events.push_back(std::move(event));
-}
-
-// A book with what people keep about people: names, e-mail addresses,
-// phones, addresses, notes, birthdays (with and without a year), meetings
-// and gigs, written through the document as the desktop program saves it.
-bool WriteRichBook(const QString& file, QString& error) {
-    register_model_classes();
-    CAppDoc doc([&error](const QString& text) { error += text; });
-    Contact& ann = doc.m_contacts[1];
-    ann.m_first = "Ann";
-    ann.m_last = "Lee";
-    ann.m_email = "ann@example.org";
-    ann.m_email_kind = "home";
-    ann.m_emails.push_back({"work", "a.lee@work.example"});
-    ann.m_phones.push_back({"cell", "+44 7700 900123"});
-    ann.m_phones.push_back({"home", "01865 123456"});
-    ann.m_addresses.push_back({"12", "High Road", "Oxford", "", "OX1 2AB", "UK"});
-    ann.m_note = "Met at the conference;\nlikes jazz, and tea";
-    AddEvent<Birthday>(ann, At(1990, 4, 12, 0, 0), "");
-    AddEvent<Meeting>(ann, At(2024, 3, 5, 14, 15), "Budget review");
-    Contact& zoe = doc.m_contacts[2];
-    zoe.m_first = "Zo\xc3\xab";
-    zoe.m_last = "\xc3\x85ngstr\xc3\xb6m";
-    zoe.m_addresses.push_back({"Flat 3", "Mill Lane", "Cambridge", "Cambs", "CB2 1RT", "UK"});
-    AddEvent<Birthday>(zoe, At(1604, 2, 29, 0, 0), "");  // no year known
-    AddEvent<Gig>(zoe, At(2023, 11, 30, 20, 0), "Jazz at the Blue Note");
-    doc.SetModifiedFlag();
-    return doc.DoSave(file) && error.isEmpty();
+// What people keep about people, made with orv in `folder`: names, e-mail
+// addresses, phones, addresses, notes, birthdays (with and without a year),
+// meetings and gigs. False, with the failed command, when one fails.
+bool MakeContacts(const OrvRun& orv, const QString& folder, std::string& failed) {
+    const QList<QStringList> commands{
+        {"add-contact", folder, "Ann", "Lee", "ann@example.org"},
+        {"edit",
+         folder,
+         "1",
+         "--add-email",
+         "work:a.lee@work.example",
+         "--add-phone",
+         "cell:+44 7700 900123",
+         "--add-phone",
+         "home:01865 123456",
+         "--add-address",
+         "--number",
+         "12",
+         "--street",
+         "High Road",
+         "--town",
+         "Oxford",
+         "--code",
+         "OX1 2AB",
+         "--country",
+         "UK",
+         "--note",
+         "Met at the conference;\nlikes jazz, and tea"},
+        {"add-event", folder, "1", "Birthday", "1990-04-12", "0000", "00", ""},
+        {"add-event", folder, "1", "Meeting", "2024-03-05", "1415", "00", "Budget review"},
+        {"add-contact", folder, "Zo\u00eb", "\u00c5ngstr\u00f6m", ""},
+        {"edit", folder, "2", "--add-address", "--number", "Flat 3", "--street", "Mill Lane", "--town", "Cambridge",
+         "--state", "Cambs", "--code", "CB2 1RT"},
+        {"add-event", folder, "2", "Birthday", "1604-02-29", "0000", "00", ""},  // no year known
+        {"add-event", folder, "2", "Gig", "2023-11-30", "2000", "00", "Jazz at the Blue Note"},
+        {"add-contact", folder, "Bob", "O'Neil", "bob@example.org"},
+        {"add-event", folder, "3", "Birthday", "1985-07-01", "0830", "00", "Cake"},
+        {"add-event", folder, "3", "Gig", "2025-06-21", "2130", "00", "Summer festival"},
+    };
+    for (const QStringList& command : commands) {
+        const ProcessResult result = orv(command);
+        if (!result.Ok()) {
+            failed = result.Describe();
+            return false;
+        }
+    }
+    return true;
 }
 
 class OrvVdirTest : public testing::Test {
@@ -88,18 +96,11 @@ protected:
         const ProcessResult result = Orv(arguments);
         ASSERT_TRUE(result.Ok()) << result.Describe();
     }
-    // A deletion as the desktop program makes one (orv has no command for it
-    // yet): the book without that contact, saved.
-    void Delete(const QString& folder, UnsignedLong id) const {
-        CAppDoc doc;
-        ASSERT_TRUE(doc.DoOpen(folder));
-        ContactBook rest;
-        for (const auto& [key, contact] : doc.m_contacts)
-            if (key != id) rest[key].assign(contact);
-        ASSERT_EQ(rest.size() + 1, doc.m_contacts.size());
-        doc.m_contacts = std::move(rest);
-        doc.SetModifiedFlag();
-        ASSERT_TRUE(doc.DoSave(folder));
+    // Everything orv knows of a contact, as `orv edit FOLDER ID` prints it.
+    std::string Contact(const QString& folder, int id) const {
+        const ProcessResult shown = Orv({QStringLiteral("edit"), folder, QString::number(id)});
+        EXPECT_TRUE(shown.Ok()) << shown.Describe();
+        return shown.output.toStdString();
     }
 
     SyncHarness harness;
@@ -107,13 +108,8 @@ protected:
 
 TEST_F(OrvVdirTest, ContactsMadeWithOrvTravelFromAToBAndChangesComeBack) {
     const QString A = harness.VdirA(), B = harness.VdirB();
-    QString error;
-    const QString book = harness.Root() + QStringLiteral("/book.xml");
-    ASSERT_TRUE(WriteRichBook(book, error)) << error.toStdString();
-    Run({QStringLiteral("init-vdir"), A, book});
-    Run({"add-contact", A, "Bob", "O'Neil", "bob@example.org"});  // id 3
-    Run({"add-event", A, "3", "Birthday", "1985-07-01", "0000", "00", ""});
-    Run({"add-event", A, "3", "Gig", "2025-06-21", "2130", "00", "Summer festival"});
+    std::string failed;
+    ASSERT_TRUE(MakeContacts([this](const QStringList& arguments) { return Orv(arguments); }, A, failed)) << failed;
     const std::string shown = Show(A);
     ASSERT_EQ(QString::fromStdString(shown).count(QStringLiteral("Contact\t")), 3) << shown;
 
@@ -122,23 +118,25 @@ TEST_F(OrvVdirTest, ContactsMadeWithOrvTravelFromAToBAndChangesComeBack) {
     EXPECT_EQ(Show(B), shown);
     // Only the cards travelled: vdirsyncer passes the index by.
     EXPECT_EQ(PeekCards(B).size(), 3);
-    EXPECT_FALSE(QFile::exists(B + QStringLiteral("/.orv-ids.vcf")));
-    // The cards keep what orv wrote that the rows do not show.
-    CAppDoc inA, inB;
-    ASSERT_TRUE(inA.DoOpen(A));
-    ASSERT_TRUE(inB.DoOpen(B));
-    EXPECT_EQ(inB.m_contacts, inA.m_contacts);
+    // Every field came, under the same ids.
+    for (int id = 1; id <= 3; ++id) EXPECT_EQ(Contact(B, id), Contact(A, id)) << id;
 
-    // In B: a change, a new contact and a deletion; then B to the server, the server to A.
-    Run({"add-event", B, "1", "Meeting", "2025-02-03", "1000", "30", "Planning"});
+    // In B: changes, a deletion of a contact and of an event, a new
+    // contact; then B to the server, the server to A.
+    Run({"edit", B, "1", "--last", "Lee-Smith", "--add-phone", "work:+44 20 7946 0000", "--note", "Moved to London"});
+    Run({"delete", B, "2"});
+    Run({"delete", B, "3", "--event", "1"});
     Run({"add-contact", B, "Cy", "Dee", "cy@example.org"});
-    Delete(B, 2);
     const std::string changed = Show(B);
     ASSERT_NE(changed, shown);
     Sync(B);
     Sync(A);
     EXPECT_EQ(Show(A), changed);
     EXPECT_EQ(Show(A).find("Zo\xc3\xab"), std::string::npos);
+    for (int id : {1, 3, 4}) EXPECT_EQ(Contact(A, id), Contact(B, id)) << id;
+    EXPECT_NE(Contact(A, 1).find("Lee-Smith"), std::string::npos);
+    EXPECT_NE(Contact(A, 1).find("+44 20 7946 0000"), std::string::npos);
+    EXPECT_FALSE(Orv({"edit", A, "2"}).Ok());  // deleted
 }
 
 // The pairs are set to "a wins": the server's version wins, so of two
@@ -152,19 +150,18 @@ TEST_F(OrvVdirTest, AContactChangedOnBothSidesEndsAsTheConflictRuleSaysAndNothin
     Sync(B);
     ASSERT_EQ(Show(B), Show(A));
 
-    Run({"add-event", A, "1", "Meeting", "2025-03-01", "0900", "00", "from A"});
-    Run({"add-event", B, "1", "Meeting", "2025-03-01", "0900", "00", "from B"});
-    Run({"add-event", B, "2", "Gig", "2025-04-01", "2000", "00", "only in B"});
+    Run({"edit", A, "1", "--note", "from A"});
+    Run({"edit", B, "1", "--note", "from B"});
+    Run({"edit", B, "2", "--add-phone", "cell:only in B"});
     Run({"add-contact", A, "Max", "Only-A", ""});
     Sync(A);
     Sync(B);
     Sync(A);
-    const std::string endA = Show(A);
-    EXPECT_EQ(Show(B), endA);
-    EXPECT_NE(endA.find("from A"), std::string::npos) << endA;
-    EXPECT_EQ(endA.find("from B"), std::string::npos) << endA;
-    EXPECT_NE(endA.find("only in B"), std::string::npos) << endA;
-    EXPECT_NE(endA.find("Max.Only-A"), std::string::npos) << endA;
+    EXPECT_EQ(Show(B), Show(A));
+    for (int id = 1; id <= 3; ++id) EXPECT_EQ(Contact(B, id), Contact(A, id)) << id;
+    EXPECT_NE(Contact(A, 1).find("note\tfrom A\n"), std::string::npos) << Contact(A, 1);
+    EXPECT_NE(Contact(A, 2).find("only in B"), std::string::npos) << Contact(A, 2);
+    EXPECT_NE(Show(A).find("Max.Only-A"), std::string::npos) << Show(A);
 }
 
 class KhardWithOrvTest : public testing::Test {
@@ -205,23 +202,24 @@ TEST_F(KhardWithOrvTest, OrvOpensWhatKhardWritesAndKhardListsWhatOrvWrites) {
     EXPECT_TRUE(shown.output.contains(QStringLiteral("\tBirthday\t")) && shown.output.contains(QStringLiteral("1980")))
         << shown.Describe();
 
-    // orv's cards beside khard's: a book written into the folder, and a change to khard's card.
-    QString error;
-    const QString book = dir.path() + QStringLiteral("/book.xml");
-    ASSERT_TRUE(WriteRichBook(book, error)) << error.toStdString();
+    // orv's cards beside khard's: contacts made with orv in another folder
+    // and copied over, one added here, and a change to khard's card.
+    std::string failed;
+    const QString rich = dir.path() + QStringLiteral("/rich");
+    ASSERT_TRUE(QDir().mkpath(rich));
+    ASSERT_TRUE(MakeContacts([this](const QStringList& arguments) { return Orv(arguments); }, rich, failed)) << failed;
     const ProcessResult added = Orv({"add-contact", Vdir(), "Otto", "Orv", "otto@example.org"});
     ASSERT_TRUE(added.Ok()) << added.Describe();
     const ProcessResult event = Orv({"add-event", Vdir(), "1", "Meeting", "2025-05-05", "1000", "00", "Lunch"});
     ASSERT_TRUE(event.Ok()) << event.Describe();
-    ProcessResult exported = Orv({QStringLiteral("init-vdir"), dir.path() + QStringLiteral("/rich"), book});
-    ASSERT_TRUE(exported.Ok()) << exported.Describe();
-    for (const QString& name : QDir(dir.path() + QStringLiteral("/rich")).entryList({QStringLiteral("*.vcf")}))
-        ASSERT_TRUE(QFile::copy(dir.path() + QStringLiteral("/rich/") + name, Vdir() + u'/' + name));
+    for (const QString& name : QDir(rich).entryList({QStringLiteral("*.vcf")}))
+        ASSERT_TRUE(QFile::copy(rich + u'/' + name, Vdir() + u'/' + name));
 
     QMap<QString, QString> listed;
+    QString error;
     ASSERT_TRUE(khard.List(listed, error)) << error.toStdString();
     EXPECT_EQ(listed, NamesByUid(Vdir()));
-    EXPECT_EQ(listed.size(), 4);
+    EXPECT_EQ(listed.size(), 5);
     EXPECT_TRUE(listed.values().contains(QStringLiteral("Klara Hardt")));
     EXPECT_TRUE(listed.values().contains(QStringLiteral("Otto Orv")));
     EXPECT_TRUE(listed.values().contains(QStringLiteral("Zo\u00eb \u00c5ngstr\u00f6m")));
