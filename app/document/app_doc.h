@@ -104,8 +104,9 @@ public:
     bool IsVdir() const { return m_vdir != nullptr; }
     // Reads again the files of the open vdir book that others changed (a
     // sync, for one), keeping the contacts of the files that are as they
-    // were, and rebuilds the views. `changed` receives the ids of contacts
-    // that are new, changed or gone. For a book without unsaved changes.
+    // were, and tells the views which contacts came, changed or went. The
+    // undo stack is emptied, as by an open. `changed` receives the ids of
+    // those contacts. For a book without unsaved changes.
     bool ReloadVdir(std::vector<quint32>& changed);
 
     orv::ContactBook m_contacts;

@@ -2,6 +2,7 @@
 // reloading it through VdirBook with the document's lock, question and
 // messages.
 
+#include <set>
 #include <utility>
 
 #include "app/document/app_doc.h"
@@ -61,9 +62,28 @@ bool CAppDoc::SaveVdir(const QString& path) {
 bool CAppDoc::ReloadVdir(std::vector<quint32>& changed) {
     changed.clear();
     if (!m_vdir) return false;
+    std::set<quint32> before;
+    for (const auto& [id, contact] : m_contacts) before.insert(id);
     QString message;
     const bool reloaded = m_vdir->Reload(m_contacts, CurrentVdirAccess(), message, changed);
     if (!message.isEmpty()) ShowMessage(message);
-    if (reloaded) UpdateAllViews(nullptr, HINT_REBUILD);
-    return reloaded;
+    if (!reloaded) return false;
+    // The steps on the stack were made on the cards as they were.
+    m_undoStack.clear();
+    SetModifiedFlag(false);
+    // The views update the contacts that changed, keeping what they show of
+    // the others; past a few hundred, building anew is quicker.
+    if (changed.size() > 500) {
+        UpdateAllViews(nullptr, HINT_REBUILD);
+        return true;
+    }
+    for (const quint32 id : changed) {
+        if (m_contacts.find(id) == nullptr)
+            NotifyContactRemoved(id);
+        else if (before.count(id) != 0)
+            NotifyContactChanged(id);
+        else
+            NotifyContactAdded(id);
+    }
+    return true;
 }

@@ -426,6 +426,13 @@ TEST_F(VdirTest, CheckDiskAndReloadFollowOtherPrograms) {
     ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(file("ann.vcf")).constData(), nullptr, 0), 0);
     EXPECT_EQ(doc.CheckDisk(), DiskState::Unchanged);  // a touch is no change
 
+    // The views hear of each contact that came, changed or went.
+    std::vector<std::string> told;
+    QObject::connect(&doc, &CAppDoc::contactAdded, [&](quint32 id) { told.push_back("added " + std::to_string(id)); });
+    QObject::connect(&doc, &CAppDoc::contactChanged,
+                     [&](quint32 id) { told.push_back("changed " + std::to_string(id)); });
+    QObject::connect(&doc, &CAppDoc::contactRemoved,
+                     [&](quint32 id) { told.push_back("removed " + std::to_string(id)); });
     std::vector<quint32> changed;
     put("cy.vcf", card("cy-3", "Cy", "Dee"));
     EXPECT_EQ(doc.CheckDisk(), DiskState::Changed);
@@ -447,6 +454,7 @@ TEST_F(VdirTest, CheckDiskAndReloadFollowOtherPrograms) {
     EXPECT_EQ(changed, std::vector<quint32>{1});
     EXPECT_EQ(doc.m_contacts.size(), 2u);
     EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(told, (std::vector<std::string>{"added 3", "changed 2", "removed 1"}));
 
     ASSERT_TRUE(QDir(folder()).removeRecursively());
     EXPECT_EQ(doc.CheckDisk(), DiskState::Gone);
