@@ -8,11 +8,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <deque>
+#include <exception>
+#include <functional>
 #include <limits>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "app/document/book_lock.h"
@@ -343,6 +348,99 @@ struct VdirBook::Kept {
     orv::UnsignedLong id = 0;
 };
 
+namespace {
+
+// What one card file holds.
+struct FileRead {
+    bool as_it_was = false;  // the cards a reload holds for it stand (`identity`: of a touched file)
+    FileIdentity identity;
+    std::vector<VdirBook::Kept> cards;
+    std::vector<orv::UnsignedLong> hints;  // beside `cards`
+    QString problem;                       // why it cannot be read
+};
+
+// Reads and takes apart one card file. `known`: what the file was when its
+// cards were read last, for a reload that keeps them when it is as it was.
+FileRead read_card_file(int folder, const QByteArray& folder_bytes, const QByteArray& name, const FileIdentity* known) {
+    FileRead file;
+    struct stat info {};
+    if (known != nullptr && fstatat(folder, name.constData(), &info, 0) == 0 && same_status(*known, info)) {
+        file.as_it_was = true;
+        return file;
+    }
+    orv::Bytes bytes;
+    if (!read_at(folder, name, bytes, info, file.problem)) return file;
+    const FileIdentity identity = IdentityOf(folder_bytes + '/' + name, info, bytes);
+    // A new time alone (a touch) is no change either.
+    if (known != nullptr && identity.size == known->size && identity.hash == known->hash) {
+        file.as_it_was = true;
+        file.identity = identity;
+        return file;
+    }
+    // A card without UID is named after its file, so that it keeps its id.
+    int made = 0;
+    orv::interchange::ReadOptions options;
+    options.make_uid = [&name, &made] {
+        return "urn:uuid:" +
+               orv::interchange::name_based_uuid("vdir card " + std::to_string(made++) + " of " + name.toStdString());
+    };
+    orv::interchange::ReadResult read = orv::interchange::read_vcards(bytes, options);
+    for (const orv::interchange::ReadWarning& warning : read.warnings)
+        if (warning.problem == orv::interchange::ReadProblem::card_not_closed) {
+            // Written back, the file would lose the card that was cut off.
+            file.problem = MessageText(warning.text());
+            return file;
+        }
+    if (read.contacts.empty()) {
+        file.problem = QStringLiteral("there is no vCard in it");
+        return file;
+    }
+    const VcardVersion version = version_of(bytes);
+    const bool shared = read.contacts.size() > 1;
+    int position = 0;
+    for (orv::Contact& contact : read.contacts) {
+        VdirBook::Kept kept;
+        file.hints.push_back(take_hint(contact));
+        kept.card.uid = contact.m_uid;
+        kept.card.file = name;
+        kept.card.identity = identity;
+        kept.card.version = version;
+        kept.card.shared = shared;
+        kept.card.position = position++;
+        kept.card.hash = ContentHash(orv::interchange::write_vcard(contact, 0, version).text);
+        kept.contact = std::move(contact);
+        file.cards.push_back(std::move(kept));
+    }
+    return file;
+}
+
+// work(0) ... work(count - 1) on several processors when there is enough to
+// do; what one of them throws is thrown here once all have stopped.
+void in_parallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+    constexpr std::size_t chunk = 64;
+    const unsigned threads = count < 8 * chunk ? 1 : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::atomic<std::size_t> next{0};
+    std::exception_ptr failure;
+    std::mutex failure_lock;
+    const auto worker = [&] {
+        try {
+            for (std::size_t from; (from = next.fetch_add(chunk)) < count;)
+                for (std::size_t i = from; i < std::min(count, from + chunk); ++i) work(i);
+        } catch (...) {
+            const std::lock_guard<std::mutex> guard(failure_lock);
+            if (!failure) failure = std::current_exception();
+            next = count;  // the others stop too
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    for (std::thread& thread : pool) thread.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace
+
 QByteArray VdirBook::IndexFile(const QByteArray& folder) { return folder + '/' + index_name(); }
 
 bool VdirBook::Open(const QString& folder, orv::ContactBook& book, const VdirAccess& access, QString& message) {
@@ -396,79 +494,42 @@ bool VdirBook::Read(const QString& folder, orv::ContactBook& book, const VdirAcc
     QStringList problems;
     std::set<QByteArray> unreadable;
     std::set<std::pair<orv::Bytes, std::size_t>> single_cards;  // (UID, hash) of one-card files
-    for (const QByteArray& name : card_files(folder_fd.get())) {
-        if (reuse != nullptr) {
-            const auto old = reuse->find(name);
-            struct stat info {};
-            orv::Bytes bytes;
-            QString reason;
-            bool as_it_was = old != reuse->end() && !old->second.empty() &&
-                             fstatat(folder_fd.get(), name.constData(), &info, 0) == 0 &&
-                             same_status(old->second.front().card.identity, info);
-            // A new time alone (a touch) is no change either.
-            if (!as_it_was && old != reuse->end() && !old->second.empty() &&
-                read_at(folder_fd.get(), name, bytes, info, reason) &&
-                ContentHash(bytes) == old->second.front().card.identity.hash) {
-                as_it_was = true;
-                for (Kept& kept : old->second) kept.card.identity = IdentityOf(folder_bytes + '/' + name, info, bytes);
-            }
-            if (as_it_was) {
-                for (Kept& kept : old->second) {
-                    if (!kept.card.shared) single_cards.insert({kept.contact.m_uid, kept.card.hash});
-                    cards.push_back(std::move(kept));
-                    hints.push_back(0);
-                    reused.push_back(true);
-                }
-                reuse->erase(old);
-                continue;
-            }
+    const std::vector<QByteArray> names = card_files(folder_fd.get());
+    // The cards a reload may keep: those of files that are as they were.
+    std::vector<const FileIdentity*> known(names.size(), nullptr);
+    if (reuse != nullptr)
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const auto old = reuse->find(names[i]);
+            if (old != reuse->end() && !old->second.empty()) known[i] = &old->second.front().card.identity;
         }
-        orv::Bytes bytes;
-        struct stat info {};
-        QString reason;
-        if (!read_at(folder_fd.get(), name, bytes, info, reason)) {
+    std::vector<FileRead> read(names.size());
+    in_parallel(names.size(),
+                [&](std::size_t i) { read[i] = read_card_file(folder_fd.get(), folder_bytes, names[i], known[i]); });
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QByteArray& name = names[i];
+        FileRead& file = read[i];
+        if (file.as_it_was) {
+            std::vector<Kept>& old = reuse->at(name);
+            for (Kept& kept : old) {
+                if (file.identity.known) kept.card.identity = file.identity;  // touched only
+                if (!kept.card.shared) single_cards.insert({kept.contact.m_uid, kept.card.hash});
+                cards.push_back(std::move(kept));
+                hints.push_back(0);
+                reused.push_back(true);
+            }
+            reuse->erase(name);
+            continue;
+        }
+        if (!file.problem.isEmpty()) {
             problems << QStringLiteral("Cannot read %1: %2. The file is left as it is.")
-                            .arg(DisplayPath(path_in(folder_bytes, name)), reason);
+                            .arg(DisplayPath(path_in(folder_bytes, name)), file.problem);
             unreadable.insert(name);
             continue;
         }
-        // A card without UID is named after its file, so that it keeps its id.
-        int made = 0;
-        orv::interchange::ReadOptions options;
-        options.make_uid = [&name, &made] {
-            return "urn:uuid:" + orv::interchange::name_based_uuid("vdir card " + std::to_string(made++) + " of " +
-                                                                   name.toStdString());
-        };
-        orv::interchange::ReadResult read = orv::interchange::read_vcards(bytes, options);
-        for (const orv::interchange::ReadWarning& warning : read.warnings)
-            if (warning.problem == orv::interchange::ReadProblem::card_not_closed) {
-                // Written back, the file would lose the card that was cut off.
-                reason = MessageText(warning.text());
-                break;
-            }
-        if (reason.isEmpty() && read.contacts.empty()) reason = QStringLiteral("there is no vCard in it");
-        if (!reason.isEmpty()) {
-            problems << QStringLiteral("Cannot read %1: %2. The file is left as it is.")
-                            .arg(DisplayPath(path_in(folder_bytes, name)), reason);
-            unreadable.insert(name);
-            continue;
-        }
-        const FileIdentity identity = IdentityOf(folder_bytes + '/' + name, info, bytes);
-        const VcardVersion version = version_of(bytes);
-        const bool shared = read.contacts.size() > 1;
-        int position = 0;
-        for (orv::Contact& contact : read.contacts) {
-            Kept kept;
-            hints.push_back(take_hint(contact));
-            kept.card.file = name;
-            kept.card.identity = identity;
-            kept.card.version = version;
-            kept.card.shared = shared;
-            kept.card.position = position++;
-            kept.card.hash = ContentHash(orv::interchange::write_vcard(contact, 0, version).text);
-            kept.contact = std::move(contact);
-            if (!shared) single_cards.insert({kept.contact.m_uid, kept.card.hash});
-            cards.push_back(std::move(kept));
+        for (std::size_t c = 0; c < file.cards.size(); ++c) {
+            if (!file.cards[c].card.shared) single_cards.insert({file.cards[c].contact.m_uid, file.cards[c].card.hash});
+            cards.push_back(std::move(file.cards[c]));
+            hints.push_back(file.hints[c]);
             reused.push_back(false);
         }
     }
@@ -582,14 +643,17 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
 
     // What the folder holds: the cards read here, or, for another folder,
     // its cards matched to the contacts by UID.
-    std::map<orv::UnsignedLong, VdirCard> cards;
+    // The records of the folder read here are brought up to date in place,
+    // card by card as they are written, so that a save that fails half way
+    // leaves them as the folder is; another folder's only when all is done.
+    std::map<orv::UnsignedLong, VdirCard> other_cards;
+    std::set<orv::Bytes> other_uids;
+    std::set<QByteArray> other_unreadable;
+    std::map<orv::UnsignedLong, VdirCard>& cards = own ? m_cards : other_cards;
+    const std::set<orv::Bytes>& read_uids = own ? m_readUids : other_uids;
+    const std::set<QByteArray>& unreadable = own ? m_unreadable : other_unreadable;
     std::vector<VdirCard> orphans;  // cards of contacts not in the book
-    std::set<orv::Bytes> read_uids;
-    std::set<QByteArray> unreadable;
     if (own) {
-        cards = m_cards;
-        read_uids = m_readUids;
-        unreadable = m_unreadable;
         for (const auto& [id, card] : m_cards)
             if (book.find(id) == nullptr) orphans.push_back(card);
     } else {
@@ -610,8 +674,8 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
         }
         for (const auto& [uid, rest] : by_uid)
             for (const orv::UnsignedLong id : rest) orphans.push_back(scan.m_cards.at(id));
-        read_uids = scan.m_readUids;
-        unreadable = scan.m_unreadable;
+        other_uids = std::move(scan.m_readUids);
+        other_unreadable = std::move(scan.m_unreadable);
     }
 
     // The plan: which files to write, which to remove, and which must still
@@ -626,16 +690,43 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
     };
     std::vector<Planned> writes;
     std::map<QByteArray, FileIdentity> as_read;
+    // The index changes only when contacts come or go or a UID changes.
+    bool ids_changed = !orphans.empty();
     std::map<QByteArray, std::vector<std::pair<int, std::size_t>>> shared;  // file: (position, write)
     QStringList warnings;
+    // Our export of every contact, made beside each other on several
+    // processors; only the texts of the cards that changed are kept.
+    struct Exported {
+        const orv::Contact* contact = nullptr;
+        orv::UnsignedLong id = 0;
+        const VdirCard* card = nullptr;
+        orv::interchange::WrittenText written;
+        std::size_t hash = 0;
+    };
+    std::vector<Exported> exported;
+    exported.reserve(book.size());
     for (const auto& [id, contact] : book) {
         const auto card = cards.find(id);
+        exported.push_back({&contact, id, card == cards.end() ? nullptr : &card->second, {}, 0});
+    }
+    in_parallel(exported.size(), [&](std::size_t i) {
+        Exported& one = exported[i];
+        one.written = orv::interchange::write_vcard(*one.contact, one.id,
+                                                    one.card != nullptr ? one.card->version : VcardVersion::v4_0);
+        one.hash = ContentHash(one.written.text);
+        if (one.card != nullptr && !one.card->shared && one.card->hash == one.hash) one.written.text.clear();
+    });
+    for (Exported& one : exported) {
+        const orv::UnsignedLong id = one.id;
+        const orv::Contact& contact = *one.contact;
+        const auto card = cards.find(id);
+        if (card == cards.end() || card->second.uid != contact.m_uid) ids_changed = true;
         Planned planned;
         planned.id = id;
         planned.version = card != cards.end() ? card->second.version : VcardVersion::v4_0;
-        orv::interchange::WrittenText written = orv::interchange::write_vcard(contact, id, planned.version);
+        orv::interchange::WrittenText& written = one.written;
         for (const orv::interchange::WriteWarning& warning : written.warnings) warnings << MessageText(warning.text);
-        planned.hash = ContentHash(written.text);
+        planned.hash = one.hash;
         if (card != cards.end() && !card->second.shared && card->second.hash == planned.hash) continue;
         planned.text = std::move(written.text);
         if (card == cards.end()) {
@@ -733,7 +824,6 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
     std::stable_sort(writes.begin(), writes.end(),
                      [](const Planned& a, const Planned& b) { return a.fresh && !b.fresh; });
 
-    std::map<orv::UnsignedLong, VdirCard> next = cards;
     std::vector<BatchWriter::Item> items;
     items.reserve(writes.size());
     for (Planned& planned : writes) items.push_back({&planned.name, planned.fresh, planned.text, {}});
@@ -743,7 +833,8 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
         items,
         [&](BatchWriter::Item& item) {
             const Planned& planned = writes[done++];
-            VdirCard& card = next[planned.id];
+            VdirCard& card = cards[planned.id];
+            card.uid = book.find(planned.id)->m_uid;
             card.file = *item.name;
             card.identity = item.written;
             card.hash = planned.hash;
@@ -752,47 +843,42 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
             card.position = 0;
         },
         message);
-    const auto keep_progress = [&] {
-        // What was written stays written; the next save goes on from there.
-        if (own) m_cards = std::move(next);
-    };
-    if (!written) {
-        keep_progress();
-        return false;
-    }
+    // What was written stays written; the next save goes on from there.
+    if (!written) return false;
     for (const QByteArray& file : removals) {
         if (unlinkat(folder_fd.get(), file.constData(), 0) != 0 && errno != ENOENT) {
             message = cannot_save(folder, QStringLiteral("%1 cannot be removed: %2")
                                               .arg(DisplayPath(path_in(folder_bytes, file)), qt_error_string(errno)));
-            keep_progress();
             return false;
         }
     }
-    for (auto it = next.begin(); it != next.end();)
-        it = book.find(it->first) == nullptr ? next.erase(it) : std::next(it);
+    for (auto it = cards.begin(); it != cards.end();)
+        it = book.find(it->first) == nullptr ? cards.erase(it) : std::next(it);
     SyncFolder(folder_bytes);
 
-    // The ids, recorded once the cards are in place.
-    std::string index_text;
-    QString index_problem;
-    VdirIds ids = read_index(folder_fd.get(), index_text, index_problem);
-    std::vector<VdirIds::Card> contacts;
-    std::set<orv::Bytes> uids;
-    for (const auto& [id, contact] : book) {
-        contacts.push_back({id, contact.m_uid, next[id].file.toStdString()});
-        uids.insert(contact.m_uid);
-    }
-    ids.Update(contacts, read_uids);
-    const std::string text = ids.Text();
-    if (text != index_text && !write_index(folder_bytes, folder, text, message)) {
-        keep_progress();
-        return false;
+    // The ids, recorded once the cards are in place (and for another
+    // folder always: its index may give other ids).
+    if (ids_changed || !own) {
+        std::string index_text;
+        QString index_problem;
+        VdirIds ids = read_index(folder_fd.get(), index_text, index_problem);
+        std::vector<VdirIds::Card> contacts;
+        std::set<orv::Bytes> uids;
+        for (const auto& [id, contact] : book) {
+            contacts.push_back({id, contact.m_uid, cards[id].file.toStdString()});
+            uids.insert(contact.m_uid);
+        }
+        ids.Update(contacts, read_uids);
+        const std::string text = ids.Text();
+        if (text != index_text && !write_index(folder_bytes, folder, text, message)) return false;
+        m_readUids = std::move(uids);
     }
 
+    if (!own) {
+        m_cards = std::move(other_cards);
+        m_unreadable = std::move(other_unreadable);
+    }
     m_folder = absolute;
-    m_cards = std::move(next);
-    m_unreadable = std::move(unreadable);
-    m_readUids = std::move(uids);
     if (!warnings.isEmpty())
         notes =
             (notes.isEmpty() ? QString() : notes + QLatin1Char('\n')) +

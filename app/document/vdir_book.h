@@ -35,6 +35,7 @@ class BookLock;
 // How one contact stands in the folder: where it was read from or last
 // written to, and what our export of it was then.
 struct VdirCard {
+    orv::Bytes uid;         // the contact's UID then
     QByteArray file;        // the file's name inside the folder
     FileIdentity identity;  // of that file, when read or written here
     std::size_t hash = 0;   // ContentHash of our export of the contact then
@@ -93,9 +94,10 @@ public:
     const QString& Folder() const { return m_folder; }
     const std::map<orv::UnsignedLong, VdirCard>& Cards() const { return m_cards; }
 
-private:
-    struct Kept;  // a contact with its card, carried over by Reload
+    // A contact with its card: what a file gives, and what a reload keeps.
+    struct Kept;
 
+private:
     // Open's work. With `recordIds` new ids are written to the index; the
     // cards in `reuse` stand for their files while those are unchanged, and
     // `same` receives the ids of those that kept their ids.

@@ -101,19 +101,20 @@ std::vector<orv::UnsignedLong> VdirIds::Assign(const std::vector<orv::Bytes>& ui
                                                const std::vector<orv::UnsignedLong>& hints) {
     m_gaveNew = false;
     std::vector<orv::UnsignedLong> ids(uids.size(), 0);
-    std::set<orv::UnsignedLong> taken;
-    std::set<std::size_t> used;  // entries
+    std::unordered_set<orv::UnsignedLong> taken;
+    taken.reserve(uids.size());
+    std::vector<bool> used(m_entries.size(), false);
     // The entry of the card's own file, then the UID's entries in order.
     for (const bool by_file : {true, false}) {
         for (std::size_t i = 0; i < uids.size(); ++i) {
             const auto found = m_byUid.find(uids[i]);
             if (ids[i] != 0 || found == m_byUid.end()) continue;
             for (const std::size_t entry : found->second) {
-                if (used.count(entry) != 0) continue;
+                if (used[entry]) continue;
                 if (by_file &&
                     (m_entries[entry].file.empty() || i >= files.size() || m_entries[entry].file != files[i]))
                     continue;
-                used.insert(entry);
+                used[entry] = true;
                 ids[i] = m_entries[entry].id;
                 taken.insert(ids[i]);
                 break;
@@ -144,7 +145,8 @@ std::vector<orv::UnsignedLong> VdirIds::Assign(const std::vector<orv::Bytes>& ui
 void VdirIds::Update(const std::vector<Card>& contacts, const std::set<orv::Bytes>& read) {
     std::vector<Entry> entries;
     entries.reserve(contacts.size());
-    std::set<orv::UnsignedLong> ids;
+    std::unordered_set<orv::UnsignedLong> ids;
+    ids.reserve(contacts.size() + m_entries.size());
     for (const Card& contact : contacts) {
         entries.push_back(contact);
         ids.insert(contact.id);
@@ -153,7 +155,8 @@ void VdirIds::Update(const std::vector<Card>& contacts, const std::set<orv::Byte
         if (read.count(entry.uid) == 0 && ids.insert(entry.id).second) entries.push_back(entry);
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
     // The file tells apart only the cards of one UID.
-    std::map<orv::Bytes, int> cards;
+    std::unordered_map<orv::Bytes, int> cards;
+    cards.reserve(entries.size());
     for (const Entry& entry : entries) ++cards[entry.uid];
     for (Entry& entry : entries)
         if (cards[entry.uid] == 1) entry.file.clear();
@@ -185,6 +188,8 @@ void VdirIds::Add(Entry entry) {
 void VdirIds::Index() {
     m_byUid.clear();
     m_ids.clear();
+    m_byUid.reserve(m_entries.size());
+    m_ids.reserve(m_entries.size());
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         m_byUid[m_entries[i].uid].push_back(i);
         m_ids.insert(m_entries[i].id);

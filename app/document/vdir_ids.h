@@ -19,10 +19,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -68,8 +69,8 @@ private:
     void Index();
 
     std::vector<Entry> m_entries;
-    std::map<orv::Bytes, std::vector<std::size_t>> m_byUid;  // entry numbers in file order
-    std::set<orv::UnsignedLong> m_ids;
+    std::unordered_map<orv::Bytes, std::vector<std::size_t>> m_byUid;  // entry numbers in file order
+    std::unordered_set<orv::UnsignedLong> m_ids;
     orv::UnsignedLong m_next = 1;
     bool m_gaveNew = false;
 };
