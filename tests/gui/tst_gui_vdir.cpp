@@ -114,6 +114,47 @@ private slots:
         QCOMPARE(Rows(started.tree()).size(), 2);
     }
 
+    // As for a book file: Save asks before it overwrites a card another
+    // program changed, and a change made elsewhere is offered for reload
+    // while the window is active.
+    void changesMadeElsewhereAreAskedAbout() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("family"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(WriteCard(folder, QStringLiteral("ann-1"), QStringLiteral("Ann Lee")));
+        QVERIFY(WriteCard(folder, QStringLiteral("bob-2"), QStringLiteral("Bob Ray")));
+        Hooks hooks;
+        Program program(hooks, {folder});
+        QVERIFY(program.started);
+        QVERIFY(program.active);
+        program.doc()->m_contacts[1].m_note = "written here";
+        program.doc()->SetModifiedFlag();
+        QVERIFY(WriteCard(folder, QStringLiteral("ann-1"), QStringLiteral("Ann Other")));
+        const QByteArray theirs = ReadFile(folder + QStringLiteral("/ann-1.vcf"));
+
+        hooks.answers.push_back(Answer::Cancel);
+        hooks.answers.push_back(Answer::No);  // no reload either
+        program.Command(ID_FILE_SAVE);
+        QCOMPARE(hooks.questions.value(0), QStringLiteral("ann-1.vcf was changed by another program. Overwrite it?"));
+        QCOMPARE(ReadFile(folder + QStringLiteral("/ann-1.vcf")), theirs);
+        QVERIFY(program.doc()->IsModified());
+        QTRY_COMPARE(hooks.questions.size(), 2);
+        hooks.questions.clear();
+        hooks.answers.push_back(Answer::Overwrite);
+        program.Command(ID_FILE_SAVE);
+        QCOMPARE(hooks.questions,
+                 QStringList{QStringLiteral("ann-1.vcf was changed by another program. Overwrite it?")});
+        QVERIFY(ReadFile(folder + QStringLiteral("/ann-1.vcf")).contains("NOTE:written here"));
+        QVERIFY(!program.doc()->IsModified());
+
+        // A card another program adds: the folder is watched.
+        hooks.questions.clear();
+        hooks.answers.push_back(Answer::Yes);
+        QVERIFY(WriteCard(folder, QStringLiteral("cy-3"), QStringLiteral("Cy Dee")));
+        QTRY_COMPARE(hooks.questions, QStringList{QStringLiteral("family was changed by another program. Reload it?")});
+        QTRY_COMPARE(Rows(program.tree()).size(), 3);
+    }
+
     void synchroniseIsOfferedForAVdirThatAPairNames() {
         SyncHarness harness;
         QString error;
