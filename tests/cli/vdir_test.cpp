@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -172,11 +173,29 @@ std::map<QString, std::string> card_texts(const QString& folder) {
     return texts;
 }
 
+// Whether a save is writing into the folder: a temporary file is there.
+bool writing(const QString& folder) {
+    DIR* listing = opendir(QFile::encodeName(folder).constData());
+    if (listing == nullptr) return false;
+    bool found = false;
+    while (const dirent* entry = readdir(listing))
+        if (std::strstr(entry->d_name, ".orv-save-") != nullptr) found = true;
+    closedir(listing);
+    return found;
+}
+
 TEST_F(VdirTest, KilledSavesOfTenThousandCardsLeaveEachCardWholeAndTheNextSaveCompletes) {
     QTemporaryDir fast(fast_folder(dir.path()) + QStringLiteral("/orv-vdir-XXXXXX"));
     ASSERT_TRUE(fast.isValid());
     const QString work = fast.path();
+    // 10,000 cards; 2,500 in the sanitizer build, whose unoptimised orv takes
+    // over a second a round to read the book and the folder before it writes
+    // (each card is replaced on its own, so the kills fall in proportion).
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int contacts = 2500;
+#else
     constexpr int contacts = 10000;
+#endif
     // Two versions of one book: the same UIDs, every card different.
     for (const char* version : {"old", "new"}) {
         const QString source = work + '/' + version + "-cards";
@@ -192,23 +211,38 @@ TEST_F(VdirTest, KilledSavesOfTenThousandCardsLeaveEachCardWholeAndTheNextSaveCo
     }
     const QString vdir = work + "/book";
     ASSERT_EQ(orv({"export", "--vdir", work + "/expected-new", work + "/new.xml"}).exit, 0);
-    QElapsedTimer timer;
-    timer.start();
     ASSERT_EQ(orv({"export", "--vdir", vdir, work + "/old.xml"}).exit, 0);
-    const qint64 save_ms = std::max<qint64>(timer.elapsed(), 20);
     const std::map<QString, std::string> versions[2] = {card_texts(vdir), card_texts(work + "/expected-new")};
     ASSERT_EQ(versions[0].size(), std::size_t(contacts));
     ASSERT_EQ(versions[1].size(), std::size_t(contacts));
+
+    // A save into the folder, up to the moment it begins to write (its first
+    // temporary file; before that it reads the book and the folder, which
+    // takes most of its time in the sanitizer build). False when it ended first.
+    const auto start_save = [&](QProcess& process, const char* book) {
+        prepare(process, dir.path(), Call());
+        process.start(QStringLiteral(ORV_BINARY), {"export", "--vdir", vdir, work + book});
+        EXPECT_TRUE(process.waitForStarted());
+        while (!process.waitForFinished(1))
+            if (writing(vdir)) return true;
+        return false;
+    };
+    // How long the writing takes, all 10,000 cards changing.
+    QProcess calibration;
+    ASSERT_TRUE(start_save(calibration, "/new.xml"));
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(calibration.waitForFinished(60000));
+    ASSERT_EQ(calibration.exitCode(), 0);
+    const qint64 write_ms = std::max<qint64>(timer.elapsed(), 20);
 
     int killed = 0, mixed = 0;
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         QProcess process;
-        prepare(process, dir.path(), Call());
-        process.start(QStringLiteral(ORV_BINARY),
-                      {"export", "--vdir", vdir, work + (round % 2 ? "/old.xml" : "/new.xml")});
-        ASSERT_TRUE(process.waitForStarted());
-        QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(save_ms + save_ms / 4)));
+        // At a random moment of the writing.
+        if (start_save(process, round % 2 ? "/new.xml" : "/old.xml"))
+            QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(write_ms + write_ms / 4)));
         if (process.state() == QProcess::Running) {
             kill(static_cast<pid_t>(process.processId()), SIGKILL);
             ++killed;
