@@ -233,6 +233,7 @@ private:
     std::ptrdiff_t find_label(std::string_view group) const;
     void read_date_event(std::size_t index, const char* class_name, Contact& contact);
     void read_orv_event(std::size_t index, Contact& contact);
+    std::unique_ptr<Event> read_escaped_orv_event(std::size_t index);
     Bytes kept_form(std::size_t index);
 
     std::string_view parameter_value(const Parameter& parameter, std::size_t i) const {
@@ -462,6 +463,8 @@ void Reader::read_orv_event(std::size_t index, Contact& contact) {
         Bytes parts[4];
         for (std::size_t c = 0; c < 4; ++c) decode_text(components_[c], encodings_[index], parts[c]);
         event = make_orv_event(parts[0], parts[1], parts[2], parts[3]);
+    } else if (components_.size() == 1 && parsed.content.value.find("\\;") != std::string_view::npos) {
+        event = read_escaped_orv_event(index);
     }
     if (event == nullptr) {
         warn(parsed.line, ReadProblem::unreadable_event, quote_for_message(parsed.content.value));
@@ -469,6 +472,38 @@ void Reader::read_orv_event(std::size_t index, Contact& contact) {
     }
     contact.m_events.push_back(std::move(event));
     consumed_[index] = true;
+}
+
+// Servers that keep a property they do not know as text (Radicale, through
+// vobject) store "Gig\;Party\;20231231T234500\;front row": every separator
+// escaped. Decoded, the value is class;kind;moment;details again, only with
+// the semicolons of the kind and the details no longer told apart from the
+// separators: the moment, the first part after the class that is one, tells
+// where the kind ends and the details begin.
+std::unique_ptr<Event> Reader::read_escaped_orv_event(std::size_t index) {
+    Bytes value;
+    decode_text(parsed_[index].content.value, encodings_[index], value);
+    std::vector<std::string_view> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t semicolon = value.find(';', from);
+        parts.push_back(std::string_view(value).substr(from, semicolon - from));
+        if (semicolon == Bytes::npos) break;
+        from = semicolon + 1;
+    }
+    const auto joined = [&](std::size_t first, std::size_t end) {
+        Bytes text;
+        for (std::size_t i = first; i < end; ++i) text.append(i > first ? ";" : "").append(parts[i]);
+        return text;
+    };
+    for (std::size_t moment = 2; moment + 1 < parts.size(); ++moment) {
+        const std::string_view text = parts[moment];
+        const bool looks_like_one = text.empty() || (text.size() == 15 && text[8] == 'T' &&
+                                                     is_digits(text.substr(0, 8)) && is_digits(text.substr(9)));
+        if (!looks_like_one) continue;
+        if (auto event = make_orv_event(parts[0], joined(1, moment), text, joined(moment + 1, parts.size())))
+            return event;
+    }
+    return nullptr;
 }
 
 Bytes Reader::kept_form(std::size_t index) {

@@ -6,11 +6,13 @@
 # quiet machine, since every figure is wall-clock time.
 #
 # Then vCard import and export and iCalendar export of 10,000 and 100,000
-# cards beside python3-vobject (about a minute).
+# cards beside python3-vobject (about a minute), and a book kept as a vdir
+# folder of 10,000 and 100,000 cards: open, and save after one change (the
+# first run writes the folders, about a minute with a flush per card).
 #
 # Usage: scripts/bench.sh [--sizes 1000,10000,100000] [--repetitions 5]
 #                         [--only TEXT] [--no-hostile] [--hostile-only] [--limit SECONDS]
-#                         [--no-vcard] [--vcard-only]
+#                         [--no-vcard] [--vcard-only] [--no-vdir] [--vdir-only]
 #        scripts/bench.sh --gui [--sizes 10000,100000] [--repetitions 5]
 #   --gui: the desktop program instead, started from the outside under Xvfb
 #          and measured inside (scripts/bench_gui.sh).
@@ -29,17 +31,21 @@ if [ "${1:-}" = --find ]; then
 fi
 xml=1
 vcard=1
+vdir=1
 args=()
 for arg in "$@"; do
   case "$arg" in
     --no-vcard) vcard=0 ;;
-    --vcard-only) xml=0 ;;
+    --vcard-only) xml=0 vdir=0 ;;
+    --no-vdir) vdir=0 ;;
+    --vdir-only) xml=0 vcard=0 ;;
     *) args+=("$arg") ;;
   esac
 done
 scripts/deps.sh build bench
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_BENCH=ON -DORV_BUILD_TESTS=OFF
-cmake --build build/bench -j "$(nproc)" --target orv_bench orv_vcard_bench
+cmake --build build/bench -j "$(nproc)" --target orv_bench orv_vcard_bench orv_vdir_bench
 echo "load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors" >&2
 if [ "$xml" -eq 1 ]; then build/bench/bench/orv_bench --data build/bench/data "${args[@]}"; fi
 if [ "$vcard" -eq 1 ]; then build/bench/bench/orv_vcard_bench --data build/bench/data; fi
+if [ "$vdir" -eq 1 ]; then build/bench/bench/orv_vdir_bench --data build/bench/data; fi

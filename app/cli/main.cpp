@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/cli/vdir_commands.h"
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
 #include "app/document/contact_search.h"
@@ -84,6 +85,17 @@ constexpr std::string_view usage_text =
     "      numbers them), and save FILE.\n"
     "  resave IN OUT\n"
     "      Open IN and save it as OUT, as File > Save As does.\n"
+    "  init-vdir DIR BOOK\n"
+    "      Write BOOK as a vdir in the folder DIR (made when missing, and holding no\n"
+    "      .vcf file yet): one vCard file per contact, named after its UID, and the\n"
+    "      index .orv-ids that keeps the contacts' ids.\n"
+    "  export --vdir DIR BOOK\n"
+    "      Make the folder DIR hold exactly the contacts of BOOK: its cards are\n"
+    "      matched to the contacts by UID, and only the cards that differ are\n"
+    "      written; the cards of contacts not in BOOK are removed.\n"
+    "  sync BOOK_DIR\n"
+    "      Run vdirsyncer sync for the pair of your vdirsyncer configuration that\n"
+    "      names the folder BOOK_DIR; print vdirsyncer's progress, then what changed.\n"
     "  --help\n"
     "      Print this help.\n"
     "\n"
@@ -93,6 +105,14 @@ constexpr std::string_view usage_text =
     "nothing and fails. A save replaces the file in one step and keeps its owner,\n"
     "group and mode. A text longer than the file can hold is refused with a message\n"
     "naming the field and its limit.\n"
+    "\n"
+    "A book may also be a folder of vCard files, a vdir as vdirsyncer and khard keep\n"
+    "them: each *.vcf file in it is one contact, other files are passed by, and a\n"
+    "file that cannot be read is named and left as it is. A save writes only the\n"
+    "cards that changed, each in one step; a card that another program changed\n"
+    "since it was read is not overwritten: the command fails and names the file.\n"
+    "The ids are kept in DIR/.orv-ids, the lock is DIR/.orv-ids.lock. resave into\n"
+    "an existing folder writes the book there as export --vdir does.\n"
     "\n"
     "Results go to standard output, messages to standard error. Exit status: 0 on\n"
     "success, 1 when a file cannot be opened or saved, an edit fails (the message\n"
@@ -556,10 +576,18 @@ struct Command {
 };
 
 constexpr Command commands[] = {
-    {"check", 1, 0, check},         {"show", 1, 0, show},
-    {"find", 2, 0, find},           {"add-contact", 4, 0, add_contact},
-    {"add-event", 7, 0, add_event}, {"edit", 2, SIZE_MAX, edit},
-    {"delete", 2, 4, delete_item},  {"resave", 2, 0, resave},
+    {"check", 1, 0, check},
+    {"show", 1, 0, show},
+    {"find", 2, 0, find},
+    {"add-contact", 4, 0, add_contact},
+    {"add-event", 7, 0, add_event},
+    {"edit", 2, SIZE_MAX, edit},
+    {"delete", 2, 4, delete_item},
+    {"resave", 2, 0, resave},
+    // Books kept as vdir folders (vdir_commands.h).
+    {"init-vdir", 2, 0, InitVdir},
+    {"export", 3, 0, ExportVdir},
+    {"sync", 1, 0, SyncVdir},
 };
 
 int run(const std::vector<std::string>& args) {

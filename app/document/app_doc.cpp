@@ -1,5 +1,7 @@
 #include "app/document/app_doc.h"
 
+#include <unistd.h>
+
 #include <new>
 #include <utility>
 
@@ -8,6 +10,7 @@
 #include "app/document/file_read.h"
 #include "app/document/file_save.h"
 #include "app/document/message_box.h"
+#include "app/document/vdir_book.h"
 #include "model/book_file.h"
 #include "model/registrations.h"
 #include "serialization/error.h"
@@ -54,6 +57,8 @@ bool CAppDoc::OnOpenDocument(const QString& path) {
     ClearStatus();
     m_disk = FileIdentity();
     try {
+        if (KindOfFile(path) == FileKind::Folder) return OpenVdir(path);
+        m_vdir.reset();
         orv::Bytes bytes;
         FileIdentity identity;
         if (!ReadWholeFile(path, bytes, &identity)) {
@@ -74,11 +79,13 @@ bool CAppDoc::OnOpenDocument(const QString& path) {
 
 bool CAppDoc::OnSaveDocument(const QString& path) {
     try {
+        if (SavesAsVdir(path)) return SaveVdir(path);
         // The whole text exists before the file is touched, so a failure
         // while it is made leaves the file as it was.
         orv::StringOutput output;
         orv::save_book(m_contacts, output);
         if (!SaveText(path, output.view())) return false;
+        m_vdir.reset();
         m_undoStack.setClean();
         SetModifiedFlag(false);
         return true;
@@ -158,7 +165,14 @@ bool CAppDoc::LockForChange(const QString& path) {
     SaveTarget target;
     QString message;
     auto lock = std::make_unique<BookLock>();
-    if (!FindSaveTarget(path, target, message) || !lock->Acquire(path, target.file, m_lockWait, message)) {
+    // A vdir book's lock goes beside its index, inside the folder.
+    const bool folder = KindOfFile(path) == FileKind::Folder;
+    if (folder && access(FollowSymlinks(path).constData(), W_OK | X_OK) != 0) {
+        ShowMessage(FolderNotWritableMessage(path, FollowSymlinks(path)));
+        return false;
+    }
+    const QString file = folder ? PathFromBytes(VdirBook::IndexFile(FollowSymlinks(path))) : path;
+    if (!FindSaveTarget(file, target, message) || !lock->Acquire(path, target.file, m_lockWait, message)) {
         ShowMessage(message);
         return false;
     }
@@ -170,6 +184,7 @@ void CAppDoc::ReleaseLock() { m_lock.reset(); }
 
 DiskState CAppDoc::CheckDisk() {
     if (GetPathName().isEmpty()) return DiskState::Unchanged;
+    if (m_vdir) return m_vdir->CheckDisk();
     return CompareWithDisk(GetPathName(), m_disk);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "app/document/document.h"
 #include "app/document/file_identity.h"
@@ -16,6 +17,8 @@
 #include "serialization/types.h"
 
 class BookLock;
+class VdirBook;
+struct VdirAccess;
 
 class CAppDoc : public CDocument {
     Q_OBJECT
@@ -94,6 +97,18 @@ public:
     using OverwriteQuestion = std::function<bool(const QString& path)>;
     void SetOverwriteQuestion(OverwriteQuestion question) { m_overwriteQuestion = std::move(question); }
 
+    // --- A book kept as a folder of vCards (vdir_book.h) -----------------
+    // Open takes a folder as a vdir book, and a save into a folder writes
+    // the book as one: into the folder it was read from only what changed.
+
+    bool IsVdir() const { return m_vdir != nullptr; }
+    // Reads again the files of the open vdir book that others changed (a
+    // sync, for one), keeping the contacts of the files that are as they
+    // were, and tells the views which contacts came, changed or went. The
+    // undo stack is emptied, as by an open. `changed` receives the ids of
+    // those contacts. For a book without unsaved changes.
+    bool ReloadVdir(std::vector<quint32>& changed);
+
     orv::ContactBook m_contacts;
 
 signals:
@@ -117,10 +132,18 @@ private:
 
     void ClearStatus();
 
+    bool OpenVdir(const QString& path);
+    // Whether a save at `path` writes a vdir: the open vdir book's own
+    // folder, or any existing folder.
+    bool SavesAsVdir(const QString& path) const;
+    bool SaveVdir(const QString& path);
+    VdirAccess CurrentVdirAccess();
+
     QString m_status;
     QUndoStack m_undoStack;
     FileIdentity m_disk;               // of the file last opened or saved
     std::unique_ptr<BookLock> m_lock;  // taken by LockForChange
     int m_lockWait = 5000;
     OverwriteQuestion m_overwriteQuestion;
+    std::unique_ptr<VdirBook> m_vdir;  // while the book is a folder
 };

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "app/document/file_path.h"
 
@@ -45,6 +47,13 @@ void remove_leftovers(const SaveTarget& target) {
     closedir(folder);
 }
 
+bool is_suffix(std::string_view text) {
+    if (text.size() != suffix_length) return false;
+    for (const char c : text)
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
 QByteArray random_suffix() {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QByteArray suffix(suffix_length, 'x');
@@ -75,15 +84,6 @@ bool take_over_attributes(int fd, const SaveTarget& target) {
     const struct stat& old = target.info;
     if (fchown(fd, old.st_uid, old.st_gid) != 0) (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);
     return fchmod(fd, old.st_mode & 07777) == 0;
-}
-
-void sync_folder(const QByteArray& folder) {
-    const int fd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    // The new name is in place; a file system that cannot sync folders does
-    // not make the save a failure.
-    (void)fsync(fd);
-    close(fd);
 }
 
 }  // namespace
@@ -136,36 +136,97 @@ bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message) {
 bool ReplaceFile(const QString& path, const SaveTarget& target, std::string_view text, FileIdentity& written,
                  QString& message) {
     remove_leftovers(target);
-    const QByteArray prefix = target.folder + '/' + temporary_prefix(target.name);
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = prefix + random_suffix();
-        // A new book gets 0666 less the umask; an old one's mode follows.
-        fd = open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, target.exists ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST && errno != EINTR) break;
+    TemporaryFile file;
+    bool exists = false;
+    if (!WriteTemporary(path, target, text, file, message) || !FinishTemporary(file, message) ||
+        !CommitTemporary(file, true, exists, message))
+        return false;
+    SyncFolder(target.folder);
+    written = IdentityOf(target.file, file.info, text);
+    return true;
+}
+
+void RemoveLeftoversIn(const QByteArray& folder, const std::function<bool(std::string_view name)>& ours) {
+    DIR* listing = opendir(folder.constData());
+    if (listing == nullptr) return;
+    static constexpr std::string_view marker = ".orv-save-";
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() < 1 + marker.size() + suffix_length || name.front() != '.') continue;
+        const std::string_view tail = name.substr(name.size() - suffix_length - marker.size());
+        if (tail.substr(0, marker.size()) == marker && is_suffix(tail.substr(marker.size())) &&
+            ours(name.substr(1, name.size() - 1 - tail.size())))
+            unlinkat(dirfd(listing), entry->d_name, 0);
     }
-    if (fd < 0) {
+    closedir(listing);
+}
+
+bool WriteTemporary(const QString& path, const SaveTarget& target, std::string_view text, TemporaryFile& file,
+                    QString& message) {
+    file = TemporaryFile();
+    file.path = path;
+    file.target = target;
+    const QByteArray prefix = target.folder + '/' + temporary_prefix(target.name);
+    for (int attempt = 0; file.fd < 0 && attempt < 100; ++attempt) {
+        file.name = prefix + random_suffix();
+        // A new book gets 0666 less the umask; an old one's mode follows.
+        file.fd = open(file.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, target.exists ? 0600 : 0666);
+        if (file.fd < 0 && errno != EEXIST && errno != EINTR) break;
+    }
+    if (file.fd < 0) {
         message = errno == EACCES || errno == EPERM ? FolderNotWritableMessage(path, target.folder)
                                                     : cannot_save(path, errno);
         return false;
     }
-    const auto fail = [&](int code) {
-        message = cannot_save(path, code);
-        if (fd >= 0) close(fd);
-        unlink(temporary.constData());
+    if (take_over_attributes(file.fd, target) && write_all(file.fd, text)) return true;
+    message = cannot_save(path, errno);
+    DiscardTemporary(file);
+    return false;
+}
+
+bool FinishTemporary(TemporaryFile& file, QString& message) {
+    if (fsync(file.fd) != 0 || fstat(file.fd, &file.info) != 0) {
+        message = cannot_save(file.path, errno);
+        DiscardTemporary(file);
         return false;
-    };
-    if (!take_over_attributes(fd, target)) return fail(errno);
-    if (!write_all(fd, text)) return fail(errno);
-    if (fsync(fd) != 0) return fail(errno);
-    struct stat info {};
-    if (fstat(fd, &info) != 0) return fail(errno);
-    const int closed = close(fd);
-    fd = -1;
-    if (closed != 0) return fail(errno);
-    if (rename(temporary.constData(), target.file.constData()) != 0) return fail(errno);
-    sync_folder(target.folder);
-    written = IdentityOf(target.file, info, text);
+    }
+    const int closed = close(file.fd);
+    file.fd = -1;
+    if (closed != 0) {
+        message = cannot_save(file.path, errno);
+        DiscardTemporary(file);
+        return false;
+    }
     return true;
+}
+
+bool CommitTemporary(TemporaryFile& file, bool replace, bool& exists, QString& message) {
+    exists = false;
+    const int renamed =
+        replace ? rename(file.name.constData(), file.target.file.constData())
+                : renameat2(AT_FDCWD, file.name.constData(), AT_FDCWD, file.target.file.constData(), RENAME_NOREPLACE);
+    if (renamed == 0) return true;
+    if (!replace && errno == EEXIST) {
+        exists = true;
+        return false;
+    }
+    message = cannot_save(file.path, errno);
+    DiscardTemporary(file);
+    return false;
+}
+
+void DiscardTemporary(TemporaryFile& file) {
+    if (file.fd >= 0) close(file.fd);
+    file.fd = -1;
+    if (!file.name.isEmpty()) unlink(file.name.constData());
+    file.name.clear();
+}
+
+void SyncFolder(const QByteArray& folder) {
+    const int fd = open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // The new name is in place; a file system that cannot sync folders does
+    // not make the save a failure.
+    (void)fsync(fd);
+    close(fd);
 }

@@ -16,6 +16,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <string_view>
 
 #include "app/document/file_identity.h"
@@ -42,3 +43,39 @@ bool ReplaceFile(const QString& path, const SaveTarget& target, std::string_view
 
 // "Cannot save <path>: the folder <folder> is not writable, ..."
 QString FolderNotWritableMessage(const QString& path, const QByteArray& folder);
+
+// --- The steps of ReplaceFile, for a save that writes many files ----------
+// A folder of many files (a vdir) is written file by file through the same
+// steps, so that a crash at any moment leaves each file complete, old or
+// new. Leftovers are removed once per folder, the temporary files of a batch
+// are flushed one after the other before they are renamed (one journal
+// commit covers many), and the folder is synchronised once at the end.
+
+// A temporary file being written beside its target.
+struct TemporaryFile {
+    QString path;  // the target's name, for messages
+    SaveTarget target;
+    QByteArray name;  // the temporary file
+    int fd = -1;
+    struct stat info {};  // once Finish has run
+};
+
+// Removes the temporary files (".NAME.orv-save-XXXXXX") that writers of this
+// program killed while saving left in the folder, for every NAME that
+// `ours` accepts. The caller holds the lock those files were written under.
+void RemoveLeftoversIn(const QByteArray& folder, const std::function<bool(std::string_view name)>& ours);
+
+// Creates the temporary file beside the target, gives it the old file's
+// owner, group and mode, and writes the text (not yet flushed).
+bool WriteTemporary(const QString& path, const SaveTarget& target, std::string_view text, TemporaryFile& file,
+                    QString& message);
+// Flushes the text to the disk and closes the temporary file.
+bool FinishTemporary(TemporaryFile& file, QString& message);
+// Renames the finished temporary file to its target. With `replace` false an
+// existing target is kept and the result is false with `exists` set (the
+// temporary file stays for another try or Discard).
+bool CommitTemporary(TemporaryFile& file, bool replace, bool& exists, QString& message);
+// Closes and removes a temporary file that will not be committed.
+void DiscardTemporary(TemporaryFile& file);
+// Flushes the folder's names (the renames) to the disk.
+void SyncFolder(const QByteArray& folder);

@@ -6,6 +6,7 @@
 #include "app/gui/file_watch.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/resource.h"
+#include "app/gui/vdir_commands.h"
 
 #include <QDir>
 #include <QPageSetupDialog>
@@ -54,6 +55,8 @@ void CApp::CreateFrame() {
     m_pDocManager->ConnectCommands(commands);
     commands.Connect(ID_APP_ABOUT, this, &CApp::OnAppAbout);
     commands.Connect(ID_FILE_PRINT_SETUP, this, &CApp::OnFilePrintSetup);
+    // Open Folder and Synchronise, for books kept as vdir folders.
+    (new CVdirCommands(*m_pDocManager, m_prompts, frame))->ConnectCommands(commands);
 
     m_pView->LoadSettings();
 

@@ -76,7 +76,9 @@ void CFileWatch::Rewatch() {
     const qsizetype slash = file.lastIndexOf('/');
     const QByteArray folder = slash <= 0 ? QByteArray("/") : file.left(slash);
     QString name;
-    if (KindOfFile(PathFromBytes(file)) == FileKind::Regular && QtSpells(file, name)) m_watcher.addPath(name);
+    // A folder is a vdir book: it sees its cards replaced, added and removed.
+    const FileKind kind = KindOfFile(PathFromBytes(file));
+    if ((kind == FileKind::Regular || kind == FileKind::Folder) && QtSpells(file, name)) m_watcher.addPath(name);
     // The folder sees the file replaced, removed and made again, also when
     // the file's own name cannot be watched.
     if (!QtSpells(folder, name)) {

@@ -60,7 +60,6 @@ struct FailedOpen {
 };
 
 TEST_F(AppDocTest, FailedOpenShowsTheReasonAndLeavesAnUntitledBookOfWhatWasRead) {
-    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     // A class name in Windows-1252 with terminal controls after it.
     orv::Bytes hostile = read_bytes(data_path("unknown_event.xml"));
     hostile.replace(hostile.find("\"Party\""), 7, "\"F\xeate\x1b]0;x\x07\"");
@@ -71,7 +70,6 @@ TEST_F(AppDocTest, FailedOpenShowsTheReasonAndLeavesAnUntitledBookOfWhatWasRead)
         {"empty.xml", "unexpected end of file looking for tag root", {}},
         {"wrong_root.xml", "unexpected end of file looking for tag root", {}},
         {"@missing.xml", "Cannot open @", {}},
-        {"@folder", "Cannot open @", {}},
         {"/proc/self/mem", "Cannot read @: Input/output error", {}},  // opens, then fails to read
         {"truncated.xml", "unexpected end of file looking for tag: string", {2}},
         {"unknown_event.xml", "Cannot find Party in root registry IEvent", {2}},

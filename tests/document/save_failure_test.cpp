@@ -80,10 +80,9 @@ TEST_F(SaveTest, FolderWithoutWritePermissionFailsTheSaveAndKeepsTheOldFile) {
 
 TEST_F(SaveTest, UnwritablePathsFailTheSaveAndKeepTheDocument) {
     write_bytes(path("plain.txt"), old_text);
-    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     ASSERT_TRUE(doc.DoOpen(data_path("book.xml")));
     doc.SetModifiedFlag();
-    for (const char* name : {"plain.txt/book.xml", "folder", "missing/book.xml"}) {
+    for (const char* name : {"plain.txt/book.xml", "missing/book.xml"}) {
         SCOPED_TRACE(name);
         messages.clear();
         const std::string report = save(path(name));

@@ -218,6 +218,19 @@ const std::vector<FormCase>& form_cases() {
              EXPECT_EQ(gig.m_details, "front row, left");
              EXPECT_EQ(date_of(c), (std::vector<int>{2023, 12, 31, 23, 45, 0}));
          }},
+        // As Radicale stores it: kept as text, every semicolon escaped.
+        {"orv_event_escaped_by_a_server",
+         card("X-ORV-EVENT:Gig\\;Party\\; at 8\\;20231231T234500\\;front row\\, left\\; row 2\n"
+              "X-ORV-EVENT:Meeting\\;Meeting\\;\\;"),
+         [](const Contact& c) {
+             ASSERT_EQ(c.m_events.size(), 2u);
+             const auto& gig = dynamic_cast<const Gig&>(*c.m_events[0]);
+             EXPECT_EQ(gig.m_event, "Party; at 8");
+             EXPECT_EQ(gig.m_details, "front row, left; row 2");
+             EXPECT_EQ(date_of(c), (std::vector<int>{2023, 12, 31, 23, 45, 0}));
+             EXPECT_FALSE(dynamic_cast<const Event&>(*c.m_events[1]).m_date.is_valid());
+             EXPECT_TRUE(c.m_kept.empty());
+         }},
         {"orv_event_with_an_invalid_date", card("X-ORV-EVENT:Meeting;Meeting;;"),
          [](const Contact& c) {
              ASSERT_EQ(c.m_events.size(), 1u);

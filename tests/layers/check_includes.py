@@ -53,7 +53,7 @@ RULES = {
     "tests/document": Rule(DOCUMENT + SUPPORT, (STD, QT, GTEST)),
     "tests/cli": Rule(SUPPORT, (STD, QT, GTEST)),
     "tests/controls": Rule(("controls",) + SUPPORT, (STD, QT)),
-    "tests/gui": Rule(DOCUMENT + ("controls", "app/gui", "bench/gen") + SUPPORT, (STD, QT, BENCHMARK)),
+    "tests/gui": Rule(DOCUMENT + ("controls", "app/gui", "bench/gen", "tests/sync") + SUPPORT, (STD, QT, BENCHMARK)),
     "tests/sync": Rule(DOCUMENT + SUPPORT, (STD, QT, GTEST)),
     "tests/support": Rule(("serialization",), (STD, QT, GTEST)),
     "fuzz": Rule(DOCUMENT + SUPPORT, (STD, QT)),

@@ -1,0 +1,115 @@
+#include "app/cli/vdir_commands.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string_view>
+
+#include "app/document/app_doc.h"
+#include "app/document/file_path.h"
+#include "app/document/vdir_sync.h"
+
+namespace {
+
+constexpr int exit_ok = 0;
+constexpr int exit_failed = 1;
+constexpr int exit_usage = 2;
+
+// Standard output is checked once at the end of every command (main.cpp).
+void write_out(const QByteArray& bytes) { std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout); }
+
+QString path_argument(const std::string& argument) { return PathFromBytes(QByteArray::fromStdString(argument)); }
+
+// How many *.vcf files the folder holds.
+int card_files(const QString& folder) {
+    DIR* listing = opendir(PathToBytes(folder).constData());
+    if (listing == nullptr) return 0;
+    int count = 0;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() > 4 && name.substr(name.size() - 4) == ".vcf") ++count;
+    }
+    closedir(listing);
+    return count;
+}
+
+// Writes the book at `book` into the folder `dir`, made when missing (and
+// taken away again when the command fails before anything is in it).
+int write_vdir(CAppDoc& doc, const std::string& dir, const std::string& book, bool only_new) {
+    const QString folder = path_argument(dir);
+    const QString source = path_argument(book);
+    bool made = false;
+    switch (KindOfFile(folder)) {
+        case FileKind::Folder: break;
+        case FileKind::Missing:
+            if (mkdir(PathToBytes(folder).constData(), 0777) != 0) {
+                doc.ShowMessage(
+                    QStringLiteral("Cannot make the folder %1: %2").arg(DisplayPath(folder), qt_error_string(errno)));
+                return exit_failed;
+            }
+            made = true;
+            break;
+        default:
+            doc.ShowMessage(QStringLiteral("Cannot write a vdir into %1: it is not a folder").arg(DisplayPath(folder)));
+            return exit_failed;
+    }
+    const auto failed = [&] {
+        doc.ReleaseLock();                                 // its file is in the folder
+        if (made) rmdir(PathToBytes(folder).constData());  // only when still empty
+        return exit_failed;
+    };
+    if (!doc.LockForChange(folder)) return failed();
+    if (only_new) {
+        if (const int cards = card_files(folder); cards > 0) {
+            doc.ShowMessage(QStringLiteral("%1 already holds contacts (%2 .vcf files). orv export --vdir %3 BOOK "
+                                           "writes a book over them.")
+                                .arg(DisplayPath(folder))
+                                .arg(cards)
+                                .arg(DisplayPath(folder)));
+            return failed();
+        }
+    }
+    if (!doc.DoOpen(source) || !doc.DoSave(folder)) return failed();
+    return exit_ok;
+}
+
+}  // namespace
+
+int InitVdir(CAppDoc& doc, const std::vector<std::string>& args) { return write_vdir(doc, args[0], args[1], true); }
+
+int ExportVdir(CAppDoc& doc, const std::vector<std::string>& args) {
+    if (args[0] != "--vdir") {
+        std::fputs("orv: export takes --vdir DIR BOOK\n\nRun orv --help for the commands and their arguments.\n",
+                   stderr);
+        return exit_usage;
+    }
+    return write_vdir(doc, args[1], args[2], false);
+}
+
+int SyncVdir(CAppDoc& doc, const std::vector<std::string>& args) {
+    const QString folder = path_argument(args[0]);
+    if (KindOfFile(folder) != FileKind::Folder) {
+        doc.ShowMessage(QStringLiteral("Cannot synchronise %1: it is not a folder. orv sync takes the folder of a "
+                                       "vdir book, one .vcf file per contact.")
+                            .arg(DisplayPath(folder)));
+        return exit_failed;
+    }
+    VdirSync sync;
+    QObject::connect(&sync, &VdirSync::progress, [](const QString& line) { write_out(line.toUtf8() + '\n'); });
+    const SyncResult result = sync.Run(folder);
+    if (!result.Ok()) {
+        doc.ShowMessage(result.message);
+        return exit_failed;
+    }
+    write_out(result.message.toUtf8() + '\n');
+    // Cards that arrived get their ids now, in the order they came.
+    if (result.received > 0 && !doc.DoOpen(folder)) return exit_failed;
+    return exit_ok;
+}

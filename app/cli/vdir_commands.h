@@ -1,0 +1,19 @@
+#pragma once
+// The commands of orv for books kept as vdir folders: writing a book as a
+// vdir, and synchronising a vdir with its CardDAV server through vdirsyncer.
+// Every other command takes a vdir folder wherever it takes a book, through
+// the document.
+
+#include <string>
+#include <vector>
+
+class CAppDoc;
+
+// init-vdir DIR BOOK: BOOK written as a new vdir in DIR, which is made when
+// missing and must not hold contacts yet.
+int InitVdir(CAppDoc& doc, const std::vector<std::string>& args);
+// export --vdir DIR BOOK: DIR made to hold exactly BOOK, its cards matched
+// to the contacts by UID, so that only what differs is written.
+int ExportVdir(CAppDoc& doc, const std::vector<std::string>& args);
+// sync BOOK_DIR: vdirsyncer's progress line by line, then what changed.
+int SyncVdir(CAppDoc& doc, const std::vector<std::string>& args);

@@ -1,0 +1,89 @@
+// The document's side of a book kept as a vdir folder: opening, saving and
+// reloading it through VdirBook with the document's lock, question and
+// messages.
+
+#include <set>
+#include <utility>
+
+#include "app/document/app_doc.h"
+#include "app/document/book_lock.h"
+#include "app/document/file_path.h"
+#include "app/document/vdir_book.h"
+
+VdirAccess CAppDoc::CurrentVdirAccess() {
+    VdirAccess access;
+    access.lock = m_lock.get();
+    access.lockWait = m_lockWait;
+    access.overwrite = m_overwriteQuestion;
+    return access;
+}
+
+bool CAppDoc::OpenVdir(const QString& path) {
+    auto vdir = std::make_unique<VdirBook>();
+    QString message;
+    const bool opened = vdir->Open(path, m_contacts, CurrentVdirAccess(), message);
+    // Files that cannot be read are named; the rest of the book opens.
+    if (!message.isEmpty()) ShowMessage(message);
+    if (!opened) {
+        m_vdir.reset();
+        return false;
+    }
+    m_vdir = std::move(vdir);
+    UpdateAllViews(nullptr, HINT_REBUILD);
+    return true;
+}
+
+bool CAppDoc::SavesAsVdir(const QString& path) const {
+    if (m_vdir && AbsolutePath(path) == GetPathName()) return true;
+    return KindOfFile(path) == FileKind::Folder;
+}
+
+bool CAppDoc::SaveVdir(const QString& path) {
+    std::unique_ptr<VdirBook> written;
+    VdirBook* vdir = m_vdir.get();
+    if (vdir == nullptr) {
+        written = std::make_unique<VdirBook>();
+        vdir = written.get();
+    }
+    QString message, notes;
+    if (!vdir->Save(path, m_contacts, CurrentVdirAccess(), message, notes)) {
+        // An empty message: the question cancelled the save.
+        if (!message.isEmpty()) ShowMessage(message);
+        return false;
+    }
+    if (written) m_vdir = std::move(written);
+    m_disk = FileIdentity();
+    m_undoStack.setClean();
+    SetModifiedFlag(false);
+    if (!notes.isEmpty()) ShowMessage(notes);
+    return true;
+}
+
+bool CAppDoc::ReloadVdir(std::vector<quint32>& changed) {
+    changed.clear();
+    if (!m_vdir) return false;
+    std::set<quint32> before;
+    for (const auto& [id, contact] : m_contacts) before.insert(id);
+    QString message;
+    const bool reloaded = m_vdir->Reload(m_contacts, CurrentVdirAccess(), message, changed);
+    if (!message.isEmpty()) ShowMessage(message);
+    if (!reloaded) return false;
+    // The steps on the stack were made on the cards as they were.
+    m_undoStack.clear();
+    SetModifiedFlag(false);
+    // The views update the contacts that changed, keeping what they show of
+    // the others; past a few hundred, building anew is quicker.
+    if (changed.size() > 500) {
+        UpdateAllViews(nullptr, HINT_REBUILD);
+        return true;
+    }
+    for (const quint32 id : changed) {
+        if (m_contacts.find(id) == nullptr)
+            NotifyContactRemoved(id);
+        else if (before.count(id) != 0)
+            NotifyContactChanged(id);
+        else
+            NotifyContactAdded(id);
+    }
+    return true;
+}

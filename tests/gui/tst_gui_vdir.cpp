@@ -1,0 +1,279 @@
+// Books kept as vdir folders in the desktop program: File > Open Folder...,
+// and File > Synchronise against a real Radicale through a real vdirsyncer,
+// which runs beside the window while a dialog shows its progress.
+
+#include "tests/gui/gui_test_support.h"
+
+#include "app/document/contact_edits.h"
+#include "app/gui/vdir_commands.h"
+#include "tests/sync/sync_harness.h"
+#include "tests/sync/vcard_peek.h"
+
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace orv::test {
+namespace {
+
+// This process's environment becomes the harness's (HOME, the XDG folders,
+// no proxy), so the program finds the harness's vdirsyncer configuration the
+// way it finds the user's.
+void UseEnvironment(const QProcessEnvironment& environment) {
+    for (const char* name :
+         {"VDIRSYNCER_CONFIG", "http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        qunsetenv(name);
+    for (const QString& name : environment.keys()) qputenv(name.toLocal8Bit(), environment.value(name).toLocal8Bit());
+}
+
+// A server that takes connections and never answers.
+class SilentServer {
+public:
+    bool Listen(quint16 port) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int yes = 1;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        return m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+               ::listen(m_fd, 16) == 0;
+    }
+    ~SilentServer() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+
+private:
+    int m_fd = -1;
+};
+
+QProgressDialog* ShownProgress(CMainFrame* frame) {
+    auto* dialog = frame->findChild<QProgressDialog*>(QStringLiteral("synchroniseProgress"));
+    return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
+}
+
+class TestGuiVdir : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempSettings> m_settings;
+    QProcessEnvironment m_original = QProcessEnvironment::systemEnvironment();
+
+    bool Enabled(const Program& program, int id) { return program.frame()->FindAction(id)->isEnabled(); }
+
+private slots:
+    void initTestCase() {
+        GUI_REQUIRE_FONT();
+        m_settings = std::make_unique<TempSettings>();
+    }
+    void cleanup() {
+        for (const QString& name : QProcessEnvironment::systemEnvironment().keys())
+            if (!m_original.contains(name)) qunsetenv(name.toLocal8Bit());
+        for (const QString& name : m_original.keys()) qputenv(name.toLocal8Bit(), m_original.value(name).toLocal8Bit());
+    }
+
+    void openFolderAsksForAFolderAndShowsItsCards() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("family"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(WriteCard(folder, QStringLiteral("ann-1"), QStringLiteral("Ann Lee"),
+                          QStringLiteral("EMAIL:ann@example.org")));
+        QVERIFY(WriteCard(folder, QStringLiteral("bob-2"), QStringLiteral("Bob Ray")));
+        Hooks hooks;
+        Program program(hooks);
+        QVERIFY(program.started);
+        QVERIFY(Enabled(program, ID_FILE_OPEN_FOLDER));
+
+        hooks.fileAnswers.push_back(folder);
+        program.Command(ID_FILE_OPEN_FOLDER);
+        QCOMPARE(hooks.fileRequests.size(), std::size_t(1));
+        QCOMPARE(hooks.fileRequests.front().fileMode, QFileDialog::Directory);
+        QVERIFY(hooks.fileRequests.front().open);
+        QVERIFY(program.doc()->IsVdir());
+        QCOMPARE(program.doc()->GetPathName(), folder);
+        QCOMPARE(Rows(program.tree()), QStringList({"0|Contact|.Ann Lee|ann@example.org|", "0|Contact|.Bob Ray||"}));
+        QCOMPARE(program.frame()->windowTitle(), QStringLiteral("family[*] - orv_gui"));
+        QVERIFY(!program.frame()->isWindowModified());
+        QVERIFY(hooks.messages.isEmpty());
+        QCOMPARE(program.app->GetDocManager().GetRecentFileList().GetFiles().value(0), folder);
+
+        // A cancelled dialog changes nothing; the command line takes a folder too.
+        program.Command(ID_FILE_OPEN_FOLDER);
+        QCOMPARE(program.doc()->GetPathName(), folder);
+        Program started(hooks, {folder});
+        QVERIFY(started.started);
+        QVERIFY(started.doc()->IsVdir());
+        QCOMPARE(Rows(started.tree()).size(), 2);
+    }
+
+    // As for a book file: Save asks before it overwrites a card another
+    // program changed, and a change made elsewhere is offered for reload
+    // while the window is active.
+    void changesMadeElsewhereAreAskedAbout() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("family"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(WriteCard(folder, QStringLiteral("ann-1"), QStringLiteral("Ann Lee")));
+        QVERIFY(WriteCard(folder, QStringLiteral("bob-2"), QStringLiteral("Bob Ray")));
+        Hooks hooks;
+        Program program(hooks, {folder});
+        QVERIFY(program.started);
+        QVERIFY(program.active);
+        program.doc()->m_contacts[1].m_note = "written here";
+        program.doc()->SetModifiedFlag();
+        QVERIFY(WriteCard(folder, QStringLiteral("ann-1"), QStringLiteral("Ann Other")));
+        const QByteArray theirs = ReadFile(folder + QStringLiteral("/ann-1.vcf"));
+
+        hooks.answers.push_back(Answer::Cancel);
+        hooks.answers.push_back(Answer::No);  // no reload either
+        program.Command(ID_FILE_SAVE);
+        QCOMPARE(hooks.questions.value(0), QStringLiteral("ann-1.vcf was changed by another program. Overwrite it?"));
+        QCOMPARE(ReadFile(folder + QStringLiteral("/ann-1.vcf")), theirs);
+        QVERIFY(program.doc()->IsModified());
+        QTRY_COMPARE(hooks.questions.size(), 2);
+        hooks.questions.clear();
+        hooks.answers.push_back(Answer::Overwrite);
+        program.Command(ID_FILE_SAVE);
+        QCOMPARE(hooks.questions,
+                 QStringList{QStringLiteral("ann-1.vcf was changed by another program. Overwrite it?")});
+        QVERIFY(ReadFile(folder + QStringLiteral("/ann-1.vcf")).contains("NOTE:written here"));
+        QVERIFY(!program.doc()->IsModified());
+
+        // A card another program adds: the folder is watched.
+        hooks.questions.clear();
+        hooks.answers.push_back(Answer::Yes);
+        QVERIFY(WriteCard(folder, QStringLiteral("cy-3"), QStringLiteral("Cy Dee")));
+        QTRY_COMPARE(hooks.questions, QStringList{QStringLiteral("family was changed by another program. Reload it?")});
+        QTRY_COMPARE(Rows(program.tree()).size(), 3);
+    }
+
+    void synchroniseIsOfferedForAVdirThatAPairNames() {
+        SyncHarness harness;
+        QString error;
+        SyncHarness::Options options;
+        options.discover = false;
+        QVERIFY2(harness.SetUp(options, error), qPrintable(error));
+        UseEnvironment(harness.Environment());
+        const QString book = harness.Root() + QStringLiteral("/book.xml");
+        QVERIFY(SaveBook(book, [](orv::ContactBook& contacts) { contacts[1] = orv::Contact("Ann", "Lee", ""); }));
+        const QString unpaired = harness.Root() + QStringLiteral("/other");
+        QVERIFY(QDir().mkpath(unpaired));
+
+        Hooks hooks;
+        Program program(hooks, {book});
+        QVERIFY(program.started);
+        QVERIFY(!Enabled(program, ID_FILE_SYNCHRONISE));  // not a vdir
+        QVERIFY(program.app->GetDocManager().OpenDocumentFile(harness.VdirA()));
+        QVERIFY(Enabled(program, ID_FILE_SYNCHRONISE));
+        QVERIFY(program.app->GetDocManager().OpenDocumentFile(unpaired));
+        QVERIFY(!Enabled(program, ID_FILE_SYNCHRONISE));  // no pair names it
+        // The configuration has gone when the user comes back: no more offered.
+        QVERIFY(program.app->GetDocManager().OpenDocumentFile(harness.VdirB()));
+        QVERIFY(Enabled(program, ID_FILE_SYNCHRONISE));
+        QVERIFY(QFile::remove(harness.ConfigFile()));
+        program.frame()->findChild<CVdirCommands*>()->UpdateSynchronise();
+        QVERIFY(!Enabled(program, ID_FILE_SYNCHRONISE));
+    }
+
+    void synchroniseRunsBesideTheWindowAndReloadsWhatChanged() {
+        SyncHarness harness;
+        QString error;
+        QVERIFY2(harness.SetUp(error), qPrintable(error));
+        UseEnvironment(harness.Environment());
+        QVERIFY(WriteCard(harness.VdirA(), QStringLiteral("ann-1"), QStringLiteral("Ann Lee")));
+        const ProcessResult up = harness.SyncA();
+        QVERIFY2(up.Ok(), up.Describe().c_str());
+
+        Hooks hooks;
+        Program program(hooks, {harness.VdirB()});
+        QVERIFY(program.started);
+        QVERIFY(Rows(program.tree()).isEmpty());
+        auto* commands = program.frame()->findChild<CVdirCommands*>();
+        QVERIFY(commands);
+        QSignalSpy done(commands, &CVdirCommands::synchronised);
+        // The window goes on: its event loop turns while vdirsyncer runs.
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(10);
+
+        program.Command(ID_FILE_SYNCHRONISE);
+        QVERIFY(commands->IsSynchronising());
+        QProgressDialog* progress = ShownProgress(program.frame());
+        QVERIFY(progress);
+        QVERIFY(progress->labelText().startsWith(QStringLiteral("Synchronising ") + harness.VdirB()));
+        QVERIFY(!Enabled(program, ID_FILE_SYNCHRONISE));  // one at a time
+        QVERIFY(done.wait(60000));
+        QVERIFY(ticks > 0);
+        QVERIFY(!ShownProgress(program.frame()));
+        QCOMPARE(hooks.messages,
+                 QStringList{
+                     QStringLiteral("Synchronised %1: 1 card(s) changed here, 0 on the server.").arg(harness.VdirB())});
+        QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|.Ann Lee||"});
+        QVERIFY(!program.doc()->IsModified());
+        QVERIFY(Enabled(program, ID_FILE_SYNCHRONISE));
+
+        // Unsaved changes: saved first, or nothing happens.
+        AddContact(*program.doc(), "Cy", "Dee", "cy@example.org");
+        hooks.answers.push_back(Answer::Cancel);
+        program.Command(ID_FILE_SYNCHRONISE);
+        QCOMPARE(hooks.questions, QStringList{QStringLiteral("Save the changes to B before synchronising?")});
+        QVERIFY(!commands->IsSynchronising());
+        QVERIFY(program.doc()->IsModified());
+        hooks.answers.push_back(Answer::Yes);
+        program.Command(ID_FILE_SYNCHRONISE);
+        QVERIFY(done.wait(60000));
+        QVERIFY(!program.doc()->IsModified());
+        QVERIFY2(hooks.messages.last().endsWith(QStringLiteral("0 card(s) changed here, 1 on the server.")),
+                 qPrintable(hooks.messages.last()));
+        const ProcessResult down = harness.SyncA();
+        QVERIFY2(down.Ok(), down.Describe().c_str());
+        QVERIFY(NamesByUid(harness.VdirA()).values().contains(QStringLiteral("Cy Dee")));
+    }
+
+    void cancelStopsASyncThatHangs() {
+        SyncHarness harness;
+        QString error;
+        QVERIFY2(harness.SetUp(error), qPrintable(error));
+        UseEnvironment(harness.Environment());
+        QVERIFY(WriteCard(harness.VdirA(), QStringLiteral("ann-1"), QStringLiteral("Ann Lee")));
+        harness.Server().Stop();
+        SilentServer silent;
+        QVERIFY(silent.Listen(harness.Server().Port()));
+
+        Hooks hooks;
+        Program program(hooks, {harness.VdirA()});
+        QVERIFY(program.started);
+        auto* commands = program.frame()->findChild<CVdirCommands*>();
+        QSignalSpy done(commands, &CVdirCommands::synchronised);
+        program.Command(ID_FILE_SYNCHRONISE);
+        QProgressDialog* progress = ShownProgress(program.frame());
+        QVERIFY(progress);
+        QTest::qWait(300);
+        QVERIFY(done.isEmpty());  // still waiting for the server
+        auto* stop = progress->findChild<QPushButton*>();
+        QVERIFY(stop);
+        QCOMPARE(stop->text(), QStringLiteral("Cancel"));
+        QTest::mouseClick(stop, Qt::LeftButton);
+        QVERIFY(done.wait(20000));
+        QCOMPARE(hooks.messages, QStringList{QStringLiteral("Synchronisation cancelled: vdirsyncer was stopped. What "
+                                                            "it had done stays; synchronise again to finish.")});
+        QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|.Ann Lee||"});
+        QVERIFY(!ShownProgress(program.frame()));
+        QVERIFY(Enabled(program, ID_FILE_SYNCHRONISE));
+    }
+};
+
+}  // namespace
+}  // namespace orv::test
+
+QTEST_MAIN(orv::test::TestGuiVdir)
+#include "tst_gui_vdir.moc"
