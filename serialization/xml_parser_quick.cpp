@@ -142,17 +142,21 @@ bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
         }
         if (equals == limit || *equals != '=' || equals[1] != '"') return leave_to_general_way();
         const char* const value = equals + 2;
-        const char* quote = detail::find_value_end(value, limit);
-        while (quote != limit && *quote != '"') {
+        // One place that looks for the value's end, so that its constants
+        // are set up once per value.
+        const char* quote = value;
+        for (;;) {
+            quote = detail::find_value_end(quote, limit);
+            if (quote == limit) return leave_to_general_way();
+            if (*quote == '"') break;
             if (*quote == '&')
                 ampersand = true;
             else if (*quote == '\n')
                 ++lines;
             else
                 return leave_to_general_way();  // a '<', or the tag's end, inside the value
-            quote = detail::find_value_end(quote + 1, limit);
+            ++quote;
         }
-        if (quote == limit) return leave_to_general_way();
         const std::string_view attribute_name(attribute, static_cast<std::size_t>(equals - attribute));
         const std::string_view attribute_value(value, static_cast<std::size_t>(quote - value));
         if (count < linear_attribute_limit) [[likely]] {
