@@ -7,9 +7,13 @@
 #include "app/gui/resource.h"
 #include "app/gui/wait_cursor.h"
 
+#include <QAction>
+#include <QUndoStack>
+
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -59,6 +63,27 @@ void CAppDocManager::ConnectCommands(const CCommands& commands) {
     commands.Connect(ID_FILE_OPEN, this, &CAppDocManager::OnFileOpen);
     commands.Connect(ID_FILE_SAVE, this, &CAppDocManager::DoFileSave);
     commands.Connect(ID_FILE_SAVE_AS, this, &CAppDocManager::DoSaveAs);
+
+    QUndoStack& stack = m_doc.GetUndoStack();
+    for (const auto& [id, undo] : {std::pair{ID_EDIT_UNDO, true}, std::pair{ID_EDIT_REDO, false}}) {
+        QAction* action = commands.Find(id);
+        if (!action) continue;
+        const QString plain = action->text();
+        const QString prompt = action->statusTip();
+        const auto follow = [action, plain, prompt, undo, &stack] {
+            const QString step = undo ? stack.undoText() : stack.redoText();
+            // A name may hold an ampersand, which a menu would take for a mnemonic.
+            QString escaped = step;
+            escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+            action->setText(step.isEmpty() ? plain : plain + QLatin1Char(' ') + escaped);
+            action->setStatusTip(step.isEmpty() ? prompt : prompt + QStringLiteral(": ") + step);
+            action->setEnabled(undo ? stack.canUndo() : stack.canRedo());
+        };
+        commands.Connect(id, this, [undo, &stack] { undo ? stack.undo() : stack.redo(); });
+        connect(&stack, &QUndoStack::indexChanged, action, follow);
+        connect(&stack, &QUndoStack::cleanChanged, action, follow);
+        follow();
+    }
 }
 
 bool CAppDocManager::OnFileNew() {

@@ -34,7 +34,9 @@ public:
     // Reads the recent files from the per-user settings.
     void LoadRecentFiles();
 
-    // Carries out New, Open, Save and Save As.
+    // Carries out New, Open, Save, Save As, Undo and Redo. Undo and Redo
+    // are enabled while the document's undo stack has a step for them, and
+    // say which ("&Undo Delete Ann Lee").
     void ConnectCommands(const CCommands& commands);
 
     // An empty book, once "Save changes?" allows it.

@@ -106,7 +106,7 @@ private slots:
         {
             Program program(hooks, {book});
             QVERIFY(program.started);
-            QCOMPARE(program.frame()->windowTitle(), QStringLiteral("caf\u00e9.xml - orv_gui"));
+            QCOMPARE(ShownTitle(program.frame()), QStringLiteral("caf\u00e9.xml - orv_gui"));
             QVERIFY(AddContact(*program.doc(), "Bob", "Ray", "") != 0);
             program.Command(ID_FILE_SAVE);
             QVERIFY(hooks.fileRequests.empty());  // saved where it is, not as Save As
