@@ -4,6 +4,7 @@
 // plain to see; every other item, and the last bytes of the input, are left
 // to the general way with the state as it was.
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -22,13 +23,12 @@ namespace {
 // past anything found stays inside the input.
 constexpr std::ptrdiff_t end_margin = 16;
 
-// The first eight bytes of `text` as one little-endian word (zeros after a
-// shorter text).
+// The first eight bytes of `text` as load_word would read them from memory
+// (zeros after a shorter text).
 constexpr std::uint64_t word_of(std::string_view text) {
-    std::uint64_t word = 0;
-    for (std::size_t i = 0; i < text.size() && i < 8; ++i)
-        word |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
-    return word;
+    std::array<char, 8> bytes{};
+    for (std::size_t i = 0; i < text.size() && i < bytes.size(); ++i) bytes[i] = text[i];
+    return std::bit_cast<std::uint64_t>(bytes);
 }
 
 std::uint64_t load_word(const char* p) {
@@ -43,16 +43,15 @@ std::uint64_t load_word(const char* p) {
 // comparisons of eight bytes instead of a scan for the name's end, and
 // gives what the scan would give. Reads at most 16 bytes from p.
 const char* known_attribute_end(const char* p) {
-    static_assert(std::endian::native == std::endian::little);
-    constexpr std::uint64_t seven = 0x00FFFFFFFFFFFFFFull;
+    constexpr std::uint64_t first_seven = word_of("\xFF\xFF\xFF\xFF\xFF\xFF\xFF");
     constexpr std::uint64_t name = word_of(" name=\""), value = word_of(" value=\""), length = word_of(" length="),
                             count = word_of(" count=\""), derived = word_of(" derived"), type = word_of("_type=\"");
     const std::uint64_t word = load_word(p);
-    if ((word & seven) == name) return p + 5;
+    if ((word & first_seven) == name) return p + 5;
     if (word == value) return p + 6;
     if (word == length && p[8] == '"') return p + 7;
     if (word == count) return p + 6;
-    if (word == derived && (load_word(p + 8) & seven) == type) return p + 13;
+    if (word == derived && (load_word(p + 8) & first_seven) == type) return p + 13;
     return nullptr;
 }
 
@@ -61,16 +60,16 @@ const char* known_attribute_end(const char* p) {
 // space: where the name ends, or null. Reads 16 bytes from p, which
 // take_common_item leaves.
 const char* known_element_end(const char* p) {
-    constexpr std::uint64_t seven = 0x00FFFFFFFFFFFFFFull, four = 0xFFFFFFFFull;
+    constexpr std::uint64_t first_seven = word_of("\xFF\xFF\xFF\xFF\xFF\xFF\xFF"), first_four = word_of("\xFF\xFF\xFF\xFF");
     constexpr std::uint64_t string = word_of("<string "), signed_int = word_of("<signed_"), int_end = word_of("int "),
                             class_start = word_of("<class "), vector = word_of("<vector "),
                             unsigned_long = word_of("<unsigne"), long_end = word_of("d_long ");
     const std::uint64_t word = load_word(p);
     if (word == string) return p + 7;
-    if (word == signed_int && (load_word(p + 8) & four) == int_end) return p + 11;
-    if ((word & seven) == class_start) return p + 6;
+    if (word == signed_int && (load_word(p + 8) & first_four) == int_end) return p + 11;
+    if ((word & first_seven) == class_start) return p + 6;
     if (word == vector) return p + 7;
-    if (word == unsigned_long && (load_word(p + 8) & seven) == long_end) return p + 14;
+    if (word == unsigned_long && (load_word(p + 8) & first_seven) == long_end) return p + 14;
     return nullptr;
 }
 
