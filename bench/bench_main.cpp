@@ -5,7 +5,6 @@
 // orv_bench [--sizes 1000,10000,100000] [--repetitions 5] [--data DIR]
 //           [--only TEXT] [--no-hostile] [--hostile-only] [--limit SECONDS]
 
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,7 +69,7 @@ struct Books {
     std::size_t contacts = 0;
     std::string orv, cereal, boost;  // paths
     std::size_t orv_bytes = 0, cereal_bytes = 0, boost_bytes = 0;
-    double book_resident = 0;    // bytes the loaded book occupies
+    double book_resident = 0;    // bytes the loaded book occupies (measure_book)
     std::uint64_t items = 0;     // items the parser delivers
     std::uint64_t elements = 0;  // start and empty-element tags
 };
@@ -173,25 +172,6 @@ Books make_books(const Options& options, std::size_t contacts) {
     books.cereal_bytes = file_size(books.cereal);
     books.boost_bytes = file_size(books.boost);
 
-    // The book's own size: resident growth of a load once the bytes are gone.
-    auto held = std::make_shared<ContactBook>();
-    const Operation book_size{"book in memory",
-                              [] {},
-                              [books, held] {
-                                  const std::size_t before = resident_bytes();
-                                  {
-                                      const std::string bytes = read_file(books.orv);
-                                      load_into(bytes, *held);
-                                  }
-                                  malloc_trim(0);
-                                  return static_cast<std::uint64_t>(resident_bytes() - before);
-                              },
-                              [held] { held->clear(); },
-                              0,
-                              1};
-    const Measurement m = measure(book_size, 1, 3600);
-    require(m, "measuring the book");
-    books.book_resident = static_cast<double>(m.result);
     return books;
 }
 
@@ -279,6 +259,27 @@ Operation operation(std::string name, std::function<void(Held&)> prepare, std::f
                      [held, clean] { clean(*held); }, expected};
 }
 
+// The timed load: the bytes read before, the book made anew.
+std::uint64_t load_held_bytes(Held& h) {
+    h.loaded = std::make_unique<ContactBook>();
+    load_into(h.bytes, *h.loaded);
+    return static_cast<std::uint64_t>(h.loaded->size());
+}
+
+// The book's own size: resident growth of a load over the bytes it reads,
+// once the allocator has handed back what it freed. The child prepares and
+// loads exactly as the timed load's children do, so that the book lies in
+// memory as it lies there.
+double measure_book(const Books& books) {
+    Operation op = operation(
+        "book in memory", [books](Held& h) { h.bytes = read_file(books.orv); }, load_held_bytes,
+        [](Held& h) { h.loaded.reset(); }, books.contacts);
+    op.runs = 1;
+    const Measurement m = measure(op, 1, 3600);
+    require(m, "measuring the book");
+    return m.settled_bytes - m.input_bytes;
+}
+
 std::uint64_t pull_every_item(std::string_view bytes) {
     XmlInput input(bytes);
     XmlParser parser;
@@ -359,12 +360,7 @@ std::vector<Row> book_rows(const Options& options, const Books& books) {
 
     // Loading.
     const int load = add(operation(
-                             "orv load: bytes → book (XmlReader)", keep_bytes,
-                             [](Held& h) {
-                                 h.loaded = std::make_unique<ContactBook>();
-                                 load_into(h.bytes, *h.loaded);
-                                 return static_cast<std::uint64_t>(h.loaded->size());
-                             },
+                             "orv load: bytes → book (XmlReader)", keep_bytes, load_held_bytes,
                              [](Held& h) { h.loaded.reset(); }, contacts),
                          orv_bytes, -1);
 #if defined(ORV_BENCH_DOCUMENT)
@@ -492,7 +488,8 @@ void judge(const std::vector<Row>& rows, const Books& books, Verdicts& verdicts)
         verdicts.add(rate >= 1000, "parser warm: " + fixed(rate, 0) + " MB/s (target 1000 MB/s)");
     }
     if (const Row* load = find_row(rows, "orv load")) {
-        const double bound = static_cast<double>(books.orv_bytes) + books.book_resident;
+        // The file as the child holds it (whole pages), as the peak counts it.
+        const double bound = load->m.input_bytes + books.book_resident;
         verdicts.add(load->m.peak_bytes <= bound, "load peak " + fixed(load->m.peak_bytes / MB, 1) +
                                                       " MB ≤ file + 1.0 × book = " + fixed(bound / MB, 1) + " MB");
     }
@@ -670,6 +667,7 @@ int run(int argc, char** argv) {
         for (const std::size_t contacts : options.sizes) {
             std::fprintf(stderr, "book of %zu contacts\n", contacts);
             made.push_back(make_books(options, contacts));
+            made.back().book_resident = measure_book(made.back());
             all.emplace_back(contacts, book_rows(options, made.back()));
         }
         std::vector<std::vector<Row>*> tables;

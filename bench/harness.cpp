@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,7 +41,7 @@ std::size_t status_kilobytes(const char* field) {
 
 struct ChildReport {
     int ok;
-    double first_seconds, warm_seconds, peak_bytes;
+    double first_seconds, warm_seconds, peak_bytes, input_bytes, settled_bytes;
     std::uint64_t result;
     char failure[200];
 };
@@ -55,17 +56,52 @@ double median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+// Maps every page of the program's files (its code, read-only data and
+// libraries) into this process. A fork child maps the code it runs only when
+// it first runs it, and those pages count as resident: without this an
+// operation's figure would hold whatever part of the program's code it
+// happened to run first, and two children measuring the same work would
+// disagree by the code each had run before it started.
+void map_program_files() {
+    std::FILE* maps = std::fopen("/proc/self/maps", "r");
+    if (maps == nullptr) return;
+    const long page = sysconf(_SC_PAGESIZE);
+    char line[4096];
+    while (std::fgets(line, sizeof line, maps) != nullptr) {
+        unsigned long begin = 0, end = 0;
+        char permissions[8] = {};
+        int path_at = 0;
+        if (std::sscanf(line, "%lx-%lx %7s %*s %*s %*s %n", &begin, &end, permissions, &path_at) < 3) continue;
+        if (permissions[0] != 'r' || line[path_at] != '/') continue;  // files only, not the heap or stack
+        auto* const first = reinterpret_cast<char*>(begin);
+        const std::size_t length = end - begin;
+#if defined(MADV_POPULATE_READ)
+        if (madvise(first, length, MADV_POPULATE_READ) == 0) continue;
+#endif
+        for (std::size_t at = 0; at < length; at += static_cast<std::size_t>(page))
+            static_cast<void>(*static_cast<volatile const char*>(first + at));
+    }
+    std::fclose(maps);
+}
+
 [[noreturn]] void run_child(const Operation& operation, int fd) {
     ChildReport report{};
     try {
+        map_program_files();
         const std::size_t baseline = resident_bytes();
         operation.prepare();
         malloc_trim(0);
+        report.input_bytes = static_cast<double>(resident_bytes()) - static_cast<double>(baseline);
         reset_peak_resident();
         auto start = std::chrono::steady_clock::now();
         report.result = operation.run();
         report.first_seconds = seconds_since(start);
         report.peak_bytes = static_cast<double>(peak_resident_bytes()) - static_cast<double>(baseline);
+        if (operation.runs == 1) {
+            // No warm run follows that a trimmed heap would slow down.
+            malloc_trim(0);
+            report.settled_bytes = static_cast<double>(resident_bytes()) - static_cast<double>(baseline);
+        }
         operation.clean();
         std::uint64_t again = report.result;
         report.warm_seconds = report.first_seconds;
@@ -156,6 +192,8 @@ void Series::run_once() {
     first_.push_back(report.first_seconds);
     warm_.push_back(report.warm_seconds);
     peak_.push_back(report.peak_bytes);
+    input_.push_back(report.input_bytes);
+    settled_.push_back(report.settled_bytes);
     result_ = report.result;
 }
 
@@ -167,6 +205,8 @@ Measurement Series::result() const {
     m.first_seconds = median(first_);
     m.warm_seconds = median(warm_);
     m.peak_bytes = median(peak_);
+    m.input_bytes = median(input_);
+    m.settled_bytes = median(settled_);
     m.result = result_;
     return m;
 }

@@ -4,7 +4,9 @@
 // memory, then at least three times more on memory the earlier runs freed
 // (more often for short operations), and reports the first time, the median
 // of the later ones as the warm time, and the peak memory of the first run.
-// Nothing one operation allocates can then hide in another's figure.
+// Nothing one operation allocates can then hide in another's figure. The
+// child maps all of the program's code before it measures anything, so that
+// memory figures hold what an operation allocates, not the code it runs.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +32,10 @@ struct Measurement {
     double warm_seconds = 0;
     double peak_bytes = 0;  // resident memory at the peak of the first run, inputs included
     std::uint64_t result = 0;
+    double input_bytes = 0;  // resident memory of the inputs alone, as prepared
+    // For an operation without warm runs: resident memory after the first
+    // run once the allocator has handed back what is free, inputs included.
+    double settled_bytes = 0;
 };
 
 // The repetitions of one operation, taken one child at a time, so that the
@@ -46,7 +52,7 @@ public:
 private:
     Operation operation_;
     int limit_seconds_;
-    std::vector<double> first_, warm_, peak_;
+    std::vector<double> first_, warm_, peak_, input_, settled_;
     std::uint64_t result_ = 0;
     std::string failure_;
 };

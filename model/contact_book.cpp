@@ -41,14 +41,18 @@ void serialize(IArchive& archive, ContactBook& book, std::string_view name) {
     archive.read_unsigned_int("map", "count", count);
     // The count is only a loop bound: nothing is reserved from it, so a
     // file that lies about it fails at the first missing entry.
+    ContactBook::Entries pending;  // the contact being read, in a node of its own until it is complete
     for (UnsignedLong i = 0; i < count; ++i) {
         UnsignedLong id = 0;
         serialize(archive, id, name);
-        Contact loaded;
-        serialize(archive, loaded, name);
-        // Moving gives what assign would, without copying every member and
-        // cloning every event once more.
-        book[id] = std::move(loaded);
+        serialize(archive, pending.try_emplace(id).first->second, name);
+        // Files list their ids in ascending order, so the end is the place
+        // to look first; the node moves into the book as it is.
+        auto node = pending.extract(pending.begin());
+        const auto entry = book.entries_.insert(book.entries_.end(), std::move(node));
+        // An id the book holds already leaves the node with us: the value
+        // read last is kept.
+        if (node) entry->second = std::move(node.mapped());
     }
 }
 

@@ -45,6 +45,8 @@ public:
     friend bool operator==(const ContactBook&, const ContactBook&) = default;
 
 private:
+    friend void serialize(IArchive& archive, ContactBook& book, std::string_view name);
+
     Entries entries_;
 };
 

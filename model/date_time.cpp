@@ -178,8 +178,8 @@ Bytes DateTime::format(std::string_view format) const {
 }
 
 void serialize(IArchive& archive, DateTime& value, std::string_view name) {
-    std::vector<SignedInt> parts;
     if (archive.is_storing()) {
+        std::vector<SignedInt> parts;
         if (value.is_valid()) {
             const DateTime::Parts p = value.parts();
             parts = {p.year, p.month, p.day, p.hour, p.minute, p.second};
@@ -189,15 +189,23 @@ void serialize(IArchive& archive, DateTime& value, std::string_view name) {
         serialize(archive, parts, name);
         return;
     }
-    // One allocation for the six values a stored date normally has.
-    parts.reserve(6);
-    serialize(archive, parts, name);
-    if (parts.size() < 6) {
+    // The archive sees what the vector adapter would ask for, but the six
+    // values a stored date normally has go straight into place: a vector
+    // cost an allocation for every event. Further values are read and dropped.
+    UnsignedInt count = 0;
+    archive.read_unsigned_int("vector", "count", count);
+    SignedInt stored[6] = {};
+    for (UnsignedInt i = 0; i < count; ++i) {
+        SignedInt part = 0;
+        serialize(archive, part, name);
+        if (i < 6) stored[i] = part;
+    }
+    if (count < 6) {
         // Too short to name a moment; the elements present are all read.
         value.set_date_time(-1, -1, -1, -1, -1, -1);
         return;
     }
-    value.set_date_time(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
+    value.set_date_time(stored[0], stored[1], stored[2], stored[3], stored[4], stored[5]);
 }
 
 }  // namespace orv

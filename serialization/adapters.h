@@ -101,9 +101,15 @@ void serialize(IArchive& archive, std::vector<T>& elements, std::string_view nam
         archive.read_unsigned_int("vector", "count", count);
         elements.reserve(archive.believable_count(count, sizeof(T)));
         for (UnsignedInt i = 0; i < count; ++i) {
-            T element{};
-            serialize(archive, element, name);
-            elements.push_back(std::move(element));
+            // Read in place, so that a large element is not moved once more;
+            // one that fails to load is taken out again.
+            T& element = elements.emplace_back();
+            try {
+                serialize(archive, element, name);
+            } catch (...) {
+                elements.pop_back();
+                throw;
+            }
         }
     }
 }

@@ -14,7 +14,8 @@ namespace orv {
 
 namespace {
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+// ' ' and the five control bytes from TAB to CR.
+bool is_space(char c) { return c == ' ' || static_cast<unsigned char>(c - '\t') < 5; }
 
 std::string_view skip_space(std::string_view text) {
     std::size_t i = 0;
@@ -130,13 +131,15 @@ void append_general6(Bytes& out, double value) {
 }
 
 std::int32_t int_from_text(std::string_view text) {
-    text = skip_space(text);
+    // Every number of a book goes through here: plain pointers, no views.
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end && is_space(*p)) ++p;
     bool negative = false;
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
     std::uint32_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
+    for (; p < end && static_cast<unsigned char>(*p - '0') < 10; ++p)
+        value = value * 10u + static_cast<std::uint32_t>(*p - '0');
     if (negative) value = 0u - value;
     return static_cast<std::int32_t>(value);
 }

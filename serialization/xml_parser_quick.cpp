@@ -4,8 +4,11 @@
 // plain to see; every other item, and the last bytes of the input, are left
 // to the general way with the state as it was.
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "serialization/byte_scan.h"
@@ -19,6 +22,56 @@ namespace {
 // Items this near the end go the general way, so that a look a few bytes
 // past anything found stays inside the input.
 constexpr std::ptrdiff_t end_margin = 16;
+
+// The first eight bytes of `text` as load_word would read them from memory
+// (zeros after a shorter text).
+constexpr std::uint64_t word_of(std::string_view text) {
+    std::array<char, 8> bytes{};
+    for (std::size_t i = 0; i < text.size() && i < bytes.size(); ++i) bytes[i] = text[i];
+    return std::bit_cast<std::uint64_t>(bytes);
+}
+
+std::uint64_t load_word(const char* p) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
+}
+
+// Where the attribute name after the space at p ends, for the names the
+// writer uses ("name", "value", "length", "count", "derived_type") when the
+// name is followed by '="'; null for any other bytes. Each is one or two
+// comparisons of eight bytes instead of a scan for the name's end, and
+// gives what the scan would give. Reads at most 16 bytes from p.
+const char* known_attribute_end(const char* p) {
+    constexpr std::uint64_t first_seven = word_of("\xFF\xFF\xFF\xFF\xFF\xFF\xFF");
+    constexpr std::uint64_t name = word_of(" name=\""), value = word_of(" value=\""), length = word_of(" length="),
+                            count = word_of(" count=\""), derived = word_of(" derived"), type = word_of("_type=\"");
+    const std::uint64_t word = load_word(p);
+    if ((word & first_seven) == name) return p + 5;
+    if (word == value) return p + 6;
+    if (word == length && p[8] == '"') return p + 7;
+    if (word == count) return p + 6;
+    if (word == derived && (load_word(p + 8) & first_seven) == type) return p + 13;
+    return nullptr;
+}
+
+// The same for the element names the writer uses ("string", "signed_int",
+// "class", "vector", "unsigned_long") after the '<' at p, followed by a
+// space: where the name ends, or null. Reads 16 bytes from p, which
+// take_common_item leaves.
+const char* known_element_end(const char* p) {
+    constexpr std::uint64_t first_seven = word_of("\xFF\xFF\xFF\xFF\xFF\xFF\xFF"), first_four = word_of("\xFF\xFF\xFF\xFF");
+    constexpr std::uint64_t string = word_of("<string "), signed_int = word_of("<signed_"), int_end = word_of("int "),
+                            class_start = word_of("<class "), vector = word_of("<vector "),
+                            unsigned_long = word_of("<unsigne"), long_end = word_of("d_long ");
+    const std::uint64_t word = load_word(p);
+    if (word == string) return p + 7;
+    if (word == signed_int && (load_word(p + 8) & first_four) == int_end) return p + 11;
+    if ((word & first_seven) == class_start) return p + 6;
+    if (word == vector) return p + 7;
+    if (word == unsigned_long && (load_word(p + 8) & first_seven) == long_end) return p + 14;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -89,8 +142,9 @@ bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
     const char* const start = input.cursor;
     // Whatever is found before this, the byte after it can be looked at.
     const char* const limit = input.end - end_margin / 2;
-    const char* p = detail::find_name_stop(start + 1, limit);
-    if (p == start + 1 || p == limit) return false;
+    const char* p = known_element_end(start);
+    if (p == nullptr) p = detail::find_name_stop(start + 1, limit);
+    if (p == start + 1 || p >= limit) return false;  // a scan stops at the limit
     const std::string_view name(start + 1, static_cast<std::size_t>(p - start - 1));
 
     // The attributes go to the spare slots, which become the parser's only
@@ -125,7 +179,10 @@ bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
         }
         if (*p != ' ') return leave_to_general_way();
         const char* const attribute = p + 1;
-        const char* const equals = detail::find_name_stop(attribute, limit);
+        // Far enough from the limit that a known name ends before it, as
+        // the scan's name would.
+        const char* equals = limit - p >= 16 ? known_attribute_end(p) : nullptr;
+        if (equals == nullptr) equals = detail::find_name_stop(attribute, limit);
         if (equals == attribute) {
             // One space before the end of the tag.
             p = attribute;
@@ -142,17 +199,21 @@ bool XmlParser::take_plain_tag(XmlInput& input, TokenKind& kind) {
         }
         if (equals == limit || *equals != '=' || equals[1] != '"') return leave_to_general_way();
         const char* const value = equals + 2;
-        const char* quote = detail::find_value_end(value, limit);
-        while (quote != limit && *quote != '"') {
+        // One place that looks for the value's end, so that its constants
+        // are set up once per value.
+        const char* quote = value;
+        for (;;) {
+            quote = detail::find_value_end(quote, limit);
+            if (quote == limit) return leave_to_general_way();
+            if (*quote == '"') break;
             if (*quote == '&')
                 ampersand = true;
             else if (*quote == '\n')
                 ++lines;
             else
                 return leave_to_general_way();  // a '<', or the tag's end, inside the value
-            quote = detail::find_value_end(quote + 1, limit);
+            ++quote;
         }
-        if (quote == limit) return leave_to_general_way();
         const std::string_view attribute_name(attribute, static_cast<std::size_t>(equals - attribute));
         const std::string_view attribute_value(value, static_cast<std::size_t>(quote - value));
         if (count < linear_attribute_limit) [[likely]] {

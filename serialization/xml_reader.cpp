@@ -80,10 +80,16 @@ bool XmlReader::holds_references(std::string_view value) const {
 TokenKind XmlReader::read_attribute(std::string_view tag, std::string_view attribute, Bytes& text) {
     TokenKind kind;
     const std::string_view value = next_value(tag, attribute, kind);
-    if (holds_references(value))
+    if (holds_references(value)) {
         decode_attribute_value(value, text);
-    else
-        text = Bytes(value);  // building anew is quicker than assign's general path
+    } else if (value.size() <= text.capacity()) {
+        // Into the room the text has (a short text's own): appending to an
+        // empty string is the shortest way there, as assign checks overlaps.
+        text.clear();
+        text.append(value.data(), value.size());
+    } else {
+        text = Bytes(value);  // built at its exact size, not grown by doubling
+    }
     return kind;
 }
 

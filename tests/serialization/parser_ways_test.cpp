@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/parser_trace.h"
 #include "tests/serialization/support.h"
+#include "tests/support/parser_trace.h"
 
 namespace orv::test {
 namespace {
@@ -99,10 +99,74 @@ const std::vector<std::string> pieces = {
     "<!-- c -->\n<a/>",
     "<!DOCTYPE a>\n<a/>",
     "<a><![CDATA[x]]></a>",
+    // The element and attribute names the quick way knows by their bytes,
+    // and their near misses.
+    "<signed_int name=\"V0\" value=\"1\"/>",
+    "<unsigned_long name=\"K0\" value=\"1\"/>",
+    "<vector name=\"m_events\" count=\"1\" >",
+    "<class derived_type=\"Gig\" name=\"V0\" ></class>",
+    "<string  name=\"x\"/>",
+    "<string\tname=\"x\"/>",
+    "<stringname=\"x\"/>",
+    "<strings name=\"x\"/>",
+    "<string>",
+    "<string/>",
+    "<signed_in value=\"1\"/>",
+    "<signed_intx value=\"1\"/>",
+    "<signed_int/>",
+    "<unsigned_lon value=\"1\"/>",
+    "<unsigned_long>",
+    "<classy name=\"x\"/>",
+    "<class\nname=\"x\"/>",
+    "<vectors count=\"1\"/>",
+    "<a name =\"x\"/>",
+    "<a name=\'x\'/>",
+    "<a names=\"x\"/>",
+    "<a nam=\"x\"/>",
+    "<a name=x/>",
+    "<a name=\"x\" name=\"y\"/>",
+    "<a value=\"1\" value=\"1\"/>",
+    "<a length=\"1\"/>",
+    "<a length=\'1\'/>",
+    "<a length=1/>",
+    "<a lengthy=\"1\"/>",
+    "<a count=\"1\" count=\"2\"/>",
+    "<a counts=\"1\"/>",
+    "<a derived_type=\"x\"/>",
+    "<a derived_typ=\"x\"/>",
+    "<a derived_types=\"x\"/>",
+    "<a derived_type=x/>",
+    "<a derived=\"x\"/>",
+    // Short enough that the known names reach the last bytes of the input.
+    "<a name=\"\"/>",
+    "<a value=\"\"/>",
+    "<a length=\"\"/>",
+    "<a count=\"\"/>",
+    "<a derived_type=\"\"/>",
+    "<string />",
+    "<signed_int />",
+    "<unsigned_long />",
+    "<class />",
+    "<vector />",
 };
 
 TEST(XmlParserWays, GiveTheSameOnEveryPiece) {
     for (const std::string& piece : pieces) expect_same_ways_anywhere(piece);
+}
+
+// The quick way reads a few bytes past where it looks; a tag of the writer's
+// at every distance from the end of the input, cut short there too.
+TEST(XmlParserWays, GiveTheSameAtEveryDistanceFromTheEnd) {
+    const std::string tags =
+        "<root>\n<class derived_type=\"Contact\" name=\"V0\" >\n<vector name=\"m_dates\" count=\"6\" >\n"
+        "<signed_int name=\"V0\" value=\"1989\"/>\n<unsigned_long name=\"K0\" value=\"1\"/>\n"
+        "<string name=\"m_first\" length=\"6\" value=\"Daniel\"/>\n";
+    for (std::size_t cut = 0; cut <= tags.size(); ++cut) {
+        for (std::size_t padding = 0; padding < 24; ++padding) {
+            expect_same_ways(tags.substr(0, cut) + std::string(padding, ' '));
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
 }
 
 // The writer's own text, values that need references included.
