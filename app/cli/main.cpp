@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QString>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -14,18 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/cli/cli_support.h"
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
 #include "app/document/file_path.h"
 #include "app/document/message_box.h"
 
-namespace {
+namespace orv::cli {
 
-constexpr int exit_ok = 0;
-constexpr int exit_failed = 1;
-constexpr int exit_usage = 2;
-
-constexpr std::string_view usage_text =
+const std::string_view usage_text =
     "Usage: orv COMMAND ARGUMENT...\n"
     "Works on an orv contact file (XML) exactly as the desktop program does.\n"
     "\n"
@@ -64,120 +60,11 @@ constexpr std::string_view usage_text =
     "is the one the program shows) or the output cannot be written, 2 for a wrong\n"
     "call.\n";
 
-// errno of the first write to standard output that failed, 0 while none has.
-int stdout_failure = 0;
+}  // namespace orv::cli
 
-void write_out(std::string_view bytes) {
-    errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() && stdout_failure == 0)
-        stdout_failure = errno != 0 ? errno : EIO;
-}
+namespace {
 
-void write_err(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stderr); }
-
-// Flushes the stream; 0 when everything written to it arrived, else the
-// reason (`earlier` when a write already failed).
-int flush_failure(std::FILE* stream, int earlier) {
-    errno = 0;
-    const bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
-    if (earlier != 0) return earlier;
-    return failed ? (errno != 0 ? errno : EIO) : 0;
-}
-
-std::string reason_text(int code) { return qt_error_string(code).toStdString(); }
-
-// After a change was saved: whether its result reached standard output. When
-// it did not, says that the change was saved all the same.
-bool result_written(const std::string& saved, const std::string& result) {
-    const int failure = flush_failure(stdout, stdout_failure);
-    if (failure == 0) return true;
-    stdout_failure = -1;  // reported here
-    write_err("orv: " + saved + ", but " + result + " cannot be written to standard output: " + reason_text(failure) +
-              "\n");
-    return false;
-}
-
-int usage_error(std::string_view reason) {
-    write_err("orv: ");
-    write_err(reason);
-    write_err("\n\n");
-    write_err(usage_text);
-    return exit_usage;
-}
-
-// The bytes of the argument name the file, whatever the locale (no UTF-8
-// decoding that would replace bytes).
-QString path_argument(const std::string& argument) { return PathFromBytes(QByteArray::fromStdString(argument)); }
-
-std::string display_path(const std::string& argument) {
-    return DisplayPath(path_argument(argument)).toUtf8().toStdString();
-}
-
-std::optional<quint32> parse_id(const std::string& text) {
-    if (text.empty() || text.size() > 10) return std::nullopt;
-    quint64 value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + static_cast<quint64>(c - '0');
-    }
-    if (value > 0xFFFFFFFFu) return std::nullopt;
-    return static_cast<quint32>(value);
-}
-
-// YYYY-MM-DD naming a real day: what a calendar can hand over.
-std::optional<QDate> parse_date(const std::string& text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    const auto number = [&](std::size_t from, std::size_t count) -> std::optional<int> {
-        int value = 0;
-        for (std::size_t i = from; i < from + count; ++i) {
-            if (text[i] < '0' || text[i] > '9') return std::nullopt;
-            value = value * 10 + (text[i] - '0');
-        }
-        return value;
-    };
-    const auto year = number(0, 4), month = number(5, 2), day = number(8, 2);
-    if (!year || !month || !day || !QDate::isValid(*year, *month, *day)) return std::nullopt;
-    return QDate(*year, *month, *day);
-}
-
-void append_hex(std::string& line, unsigned char byte) {
-    static const char digits[] = "0123456789abcdef";
-    line += "\\x";
-    line += digits[byte >> 4];
-    line += digits[byte & 0xF];
-}
-
-// Control characters never reach the terminal as they are: C0 and DEL, and
-// U+0080 to U+009F as UTF-8 stores them (C2 80 to C2 9F). Other bytes,
-// Windows-1252 text included, are written as stored.
-void append_escaped(std::string& line, std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        switch (c) {
-            case '\\': line += "\\\\"; break;
-            case '\t': line += "\\t"; break;
-            case '\r': line += "\\r"; break;
-            case '\n': line += "\\n"; break;
-            default:
-                if (c < 0x20 || c == 0x7F) {
-                    append_hex(line, c);
-                } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                           static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-                    append_hex(line, c);
-                    append_hex(line, static_cast<unsigned char>(text[++i]));
-                } else {
-                    line += static_cast<char>(c);
-                }
-        }
-    }
-}
-
-// An argument quoted in a usage error, escaped as show escapes texts.
-std::string quoted(const std::string& argument) {
-    std::string text = "'";
-    append_escaped(text, argument);
-    return text + "'";
-}
+using namespace orv::cli;
 
 std::string row_line(const ContactRow& row) {
     std::string line;
