@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/cli/cli_support.h"
+#include "app/cli/interchange_commands.h"
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
 #include "app/document/file_path.h"
@@ -46,6 +48,30 @@ const std::string_view usage_text =
     "      event was added.\n"
     "  resave IN OUT\n"
     "      Open IN and save it as OUT, as File > Save As does.\n"
+    "  import BOOK SOURCE...\n"
+    "      Add the contacts of vCard files (versions 2.1, 3.0 and 4.0) to BOOK, a\n"
+    "      contact file (started when it does not exist), and print how many were\n"
+    "      imported. A SOURCE is a .vcf file or a folder whose .vcf files are read.\n"
+    "      A card that cannot be read, has the UID of a contact in BOOK or a text too\n"
+    "      long for BOOK is left out with a warning naming its file and line. When a\n"
+    "      SOURCE cannot be read, BOOK is left as it was.\n"
+    "  export [--vcard-version 3.0|4.0] [--format vcf|ics] BOOK OUT\n"
+    "      Write every contact of BOOK to OUT as vCard 4.0 (or 3.0) when OUT ends in\n"
+    "      .vcf, or every event as iCalendar when it ends in .ics. OUT - writes to\n"
+    "      standard output, as vCard unless --format ics. OUT is replaced in one step.\n"
+    "  email [--parsable [--remove-first-line]] BOOK QUERY\n"
+    "      Print the e-mail addresses of the contacts whose first name, last name,\n"
+    "      \"first last\" or nickname holds QUERY, and any other address that holds\n"
+    "      it, case aside, as \"Name <address>\". With --parsable, as mail clients\n"
+    "      (mutt, neomutt, aerc) ask: a first line that says how many were found,\n"
+    "      then ADDRESS<TAB>NAME<TAB>KIND per address; --remove-first-line leaves\n"
+    "      out the first line. Exit status 1 when none is found. Only the contacts\n"
+    "      that can match are read, so the rest of BOOK is not checked.\n"
+    "  birthdays [--days N] [--today YYYY-MM-DD] BOOK\n"
+    "      Print the birthdays of the next N days (30 unless given), today\n"
+    "      included, in date order: DATE<TAB>NAME<TAB>AGE, the age left empty when\n"
+    "      the year of birth is not known. 29 February falls on 28 February in other\n"
+    "      years. --today counts from another day than today.\n"
     "  --help\n"
     "      Print this help.\n"
     "\n"
@@ -150,13 +176,21 @@ int resave(CAppDoc& doc, const std::vector<std::string>& args) {
 
 struct Command {
     std::string_view name;
-    std::size_t arguments;
+    std::size_t arguments;  // the fewest
+    std::size_t most;       // the most; 0: as many as `arguments`, SIZE_MAX: no limit
     int (*run)(CAppDoc&, const std::vector<std::string>&);
 };
 
 constexpr Command commands[] = {
-    {"check", 1, check},         {"show", 1, show},     {"add-contact", 4, add_contact},
-    {"add-event", 7, add_event}, {"resave", 2, resave},
+    {"check", 1, 0, check},
+    {"show", 1, 0, show},
+    {"add-contact", 4, 0, add_contact},
+    {"add-event", 7, 0, add_event},
+    {"resave", 2, 0, resave},
+    {"import", 2, SIZE_MAX, orv::cli::ImportCommand},
+    {"export", 2, SIZE_MAX, orv::cli::ExportCommand},
+    {"email", 2, SIZE_MAX, orv::cli::EmailCommand},
+    {"birthdays", 1, SIZE_MAX, orv::cli::BirthdaysCommand},
 };
 
 int run(const std::vector<std::string>& args) {
@@ -169,8 +203,10 @@ int run(const std::vector<std::string>& args) {
     for (const Command& command : commands) {
         if (args[0] != command.name) continue;
         const std::vector<std::string> rest(args.begin() + 1, args.end());
-        if (rest.size() != command.arguments)
-            return usage_error(std::string(command.name) + " takes " + std::to_string(command.arguments) +
+        const std::size_t most = command.most == 0 ? command.arguments : command.most;
+        if (rest.size() < command.arguments || rest.size() > most)
+            return usage_error(std::string(command.name) + " takes " + (most > command.arguments ? "at least " : "") +
+                               std::to_string(command.arguments) +
                                (command.arguments == 1 ? " argument" : " arguments") + ", not " +
                                std::to_string(rest.size()));
         CAppDoc doc;  // messages go to standard error
