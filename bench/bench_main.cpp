@@ -476,8 +476,8 @@ void judge(const std::vector<Row>& rows, const Books& books, Verdicts& verdicts)
     };
     check("cereal XML save", "orv save", 5, "save vs cereal");
     check("Boost XML save", "orv save", 5, "save vs Boost");
-    check("cereal XML load", "orv load", 4, "load vs cereal");
-    check("Boost XML load", "orv load", 6, "load vs Boost");
+    check("cereal XML load", "orv load", 5, "load vs cereal");
+    check("Boost XML load", "orv load", 7, "load vs Boost");
     check("pugixml load_buffer", "orv parser", 1, "parser vs pugixml load_buffer, warm");
     if (const Row* p = find_row(rows, "pugixml load_buffer")) {
         if (const Row* o = find_row(rows, "orv parser")) {
@@ -487,10 +487,14 @@ void judge(const std::vector<Row>& rows, const Books& books, Verdicts& verdicts)
     }
     check("libxml2", "orv parser", 5, "parser vs libxml2 reader");
     check("expat", "orv parser", 5, "parser vs expat");
+    if (const Row* parser = find_row(rows, "orv parser")) {
+        const double rate = parser->bytes / MB / parser->m.warm_seconds;
+        verdicts.add(rate >= 1000, "parser warm: " + fixed(rate, 0) + " MB/s (target 1000 MB/s)");
+    }
     if (const Row* load = find_row(rows, "orv load")) {
-        const double bound = static_cast<double>(books.orv_bytes) + 1.3 * books.book_resident;
+        const double bound = static_cast<double>(books.orv_bytes) + books.book_resident;
         verdicts.add(load->m.peak_bytes <= bound, "load peak " + fixed(load->m.peak_bytes / MB, 1) +
-                                                      " MB ≤ file + 1.3 × book = " + fixed(bound / MB, 1) + " MB");
+                                                      " MB ≤ file + 1.0 × book = " + fixed(bound / MB, 1) + " MB");
     }
     if (const Row* save = find_row(rows, "orv save")) {
         const double bound = static_cast<double>(books.orv_bytes) + books.book_resident + 8 * MB;

@@ -1,11 +1,14 @@
 #include "bench/harness.h"
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -67,11 +70,14 @@ double median(std::vector<double> values) {
         std::uint64_t again = report.result;
         report.warm_seconds = report.first_seconds;
         if (operation.runs > 1) {
-            // Short operations run again until a few tenths of a second have
-            // passed, so that one disturbance does not make their figure.
+            // At least three later runs, and short operations again until a
+            // few tenths of a second have passed, so that one disturbance does
+            // not make their figure. One later run alone measured mostly
+            // whether the allocator had handed the first run's memory back
+            // to the system (then the run faults it in again) or kept it.
             std::vector<double> warm;
             double spent = 0;
-            while (warm.empty() || (spent < 0.3 && warm.size() < 200)) {
+            while (warm.size() < 3 || (spent < 0.3 && warm.size() < 200)) {
                 start = std::chrono::steady_clock::now();
                 again = operation.run();
                 warm.push_back(seconds_since(start));
@@ -172,13 +178,25 @@ Measurement measure(const Operation& operation, int repetitions, int limit_secon
 }
 
 std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    const auto size = static_cast<std::size_t>(in.tellg());
-    std::string bytes(size, '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (static_cast<std::size_t>(in.gcount()) != size) throw std::runtime_error("short read of " + path);
+    // Plain system calls, as the document reads: an input's memory is then
+    // its bytes, with no stream buffers or locale tables beside them.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error("cannot open " + path);
+    struct stat status {};
+    if (fstat(fd, &status) != 0) {
+        close(fd);
+        throw std::runtime_error("cannot stat " + path);
+    }
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    close(fd);
+    if (got != bytes.size()) throw std::runtime_error("short read of " + path);
     return bytes;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // Measuring an operation in a process of its own: each repetition forks a
 // child that prepares its inputs, runs the operation once on freshly mapped
-// memory, then again on memory the first run freed (repeatedly for short
-// operations, taking the median), and reports the first time, the warm time
-// and the peak memory of the first run. Nothing one operation allocates can
-// then hide in another's figure.
+// memory, then at least three times more on memory the earlier runs freed
+// (more often for short operations), and reports the first time, the median
+// of the later ones as the warm time, and the peak memory of the first run.
+// Nothing one operation allocates can then hide in another's figure.
 
 #include <cstddef>
 #include <cstdint>

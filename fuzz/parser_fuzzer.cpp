@@ -1,6 +1,7 @@
 // The parser over arbitrary bytes: every item is consumed or rejected with
 // one of its messages, the cursor only moves forward and stays inside the
-// input, every call makes progress, and the state it reports is consistent.
+// input, every call makes progress, the state it reports is consistent, and
+// its quick ways report exactly what its general way reports.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "fuzz/fuzz_support.h"
 #include "serialization/error.h"
 #include "serialization/xml_parser.h"
+#include "tests/support/parser_trace.h"
 
 namespace {
 
@@ -79,5 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!orv::fuzz::known_load_message(message) && !cut_at_nul)
             orv::fuzz::fail("unknown message: " + std::string(message));
     }
+    if (orv::test::parser_trace(text, orv::XmlParser::Ways::quick_and_general) !=
+        orv::test::parser_trace(text, orv::XmlParser::Ways::general_only))
+        orv::fuzz::fail("the quick ways and the general way differ");
     return 0;
 }

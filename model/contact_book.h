@@ -25,6 +25,8 @@ public:
 
     // Inserts an empty contact under an absent id.
     Contact& operator[](UnsignedLong id) { return entries_[id]; }
+    // Removes the contact with that id; false when there is none.
+    bool erase(UnsignedLong id) { return entries_.erase(id) != 0; }
 
     // Id of the last entry; throws on an empty book.
     UnsignedLong largest_id() const;

@@ -11,10 +11,15 @@ void register_model_classes() {
     RegistrationList()
         .add(ClassRegistration<Contact, Contact>("Contact"))
         .add(ClassRegistration<Address, Address>("Address"))
-        .add(ClassRegistration<IEvent, Birthday>("Birthday"))
-        .add(ClassRegistration<IEvent, Meeting>("Meeting"))
-        .add(ClassRegistration<IEvent, Gig>("Gig"))
-        .add(ClassRegistration<IEvent, Anniversary>("Anniversary"));
+        .add(ClassRegistration<IEvent, Birthday>(birthday_name))
+        .add(ClassRegistration<IEvent, Meeting>(meeting_name))
+        .add(ClassRegistration<IEvent, Gig>(gig_name))
+        .add(ClassRegistration<IEvent, Anniversary>(anniversary_name));
+}
+
+const std::vector<std::string_view>& event_class_names() {
+    static const std::vector<std::string_view> names = {birthday_name, meeting_name, gig_name, anniversary_name};
+    return names;
 }
 
 }  // namespace orv

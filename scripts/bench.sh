@@ -14,11 +14,18 @@
 #        scripts/bench.sh --gui [--sizes 10000,100000] [--repetitions 5]
 #   --gui: the desktop program instead, started from the outside under Xvfb
 #          and measured inside (scripts/bench_gui.sh).
+#        scripts/bench.sh --find [--sizes 10000,100000] [--repetitions 5]
+#   --find: Find in the desktop program and orv find against their budgets
+#          (scripts/bench_find.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = --gui ]; then
   shift
   exec scripts/bench_gui.sh "$@"
+fi
+if [ "${1:-}" = --find ]; then
+  shift
+  exec scripts/bench_find.sh "$@"
 fi
 xml=1
 vcard=1

@@ -84,8 +84,10 @@ void serialize(IArchive& archive, std::unique_ptr<Root>& pointer, std::string_vi
     }
 }
 
-// Elements are read one by one and appended: the stored count is never
-// trusted for memory, and a failed load keeps the elements completed so far.
+// Elements are read one by one and appended, so a failed load keeps the
+// elements completed so far. Room is made for the stored count at once only
+// as far as the input left could hold that many elements; the rest grows as
+// they arrive.
 template <class T>
 void serialize(IArchive& archive, std::vector<T>& elements, std::string_view name) {
     if (archive.is_storing()) {
@@ -97,6 +99,7 @@ void serialize(IArchive& archive, std::vector<T>& elements, std::string_view nam
         elements.clear();
         UnsignedInt count = 0;
         archive.read_unsigned_int("vector", "count", count);
+        elements.reserve(archive.believable_count(count, sizeof(T)));
         for (UnsignedInt i = 0; i < count; ++i) {
             T element{};
             serialize(archive, element, name);

@@ -4,6 +4,7 @@
 // the structure and write operations, a loading archive the read operations;
 // everything it does not support does nothing.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -23,6 +24,13 @@ public:
     std::int32_t version() const { return version_; }
 
     virtual bool is_storing() const = 0;
+
+    // How many of `count` elements, each taking `element_size` bytes in
+    // memory, a load may make room for at once. A stored count can be any
+    // number, so a loading archive answers at most what the input it has left
+    // could hold, counting one byte of input per byte of memory; 0 when it
+    // cannot tell.
+    virtual std::size_t believable_count(UnsignedInt /*count*/, std::size_t /*element_size*/) const { return 0; }
 
     // Structure (storing only). The polymorphic flag is accepted and not acted on.
     virtual void begin_class(std::string_view /*class_name*/, std::string_view /*name*/, bool /*polymorphic*/) {}

@@ -36,6 +36,33 @@ inline const char* find_first_of(const char* p, const char* end, Bytes... bytes)
     return p;
 }
 
+// The first byte in [p, end) that ends or marks a double-quoted value in a
+// tag: " & < > or line feed; end when there is none.
+inline const char* find_value_end(const char* p, const char* end) {
+    const char* const from = p;
+#if defined(__SSE2__)
+    // '"' and '&' differ in one bit, as do '<' and '>': setting that bit
+    // finds both of a pair with one comparison.
+    const __m128i bit2 = _mm_set1_epi8(0x04), quote_or_amp = _mm_set1_epi8('&'), bit1 = _mm_set1_epi8(0x02),
+                  lt_or_gt = _mm_set1_epi8('>'), lf = _mm_set1_epi8('\n');
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(v, bit2), quote_or_amp),
+                                                      _mm_cmpeq_epi8(_mm_or_si128(v, bit1), lt_or_gt)),
+                                         _mm_cmpeq_epi8(v, lf));
+        if (const int mask = _mm_movemask_epi8(hit); mask != 0) {
+            p += __builtin_ctz(static_cast<unsigned>(mask));
+            count_work(static_cast<std::uint64_t>(p - from) + 1);
+            return p;
+        }
+        p += 16;
+    }
+#endif
+    while (p < end && *p != '"' && *p != '&' && *p != '<' && *p != '>' && *p != '\n') ++p;
+    count_work(static_cast<std::uint64_t>(p - from) + 1);
+    return p;
+}
+
 // The first byte in [p, end) equal to a, or end.
 inline const char* find_byte(const char* p, const char* end, char a) {
     const char* const from = p;
@@ -111,6 +138,70 @@ inline void copy_bytes(char* to, const char* from, std::size_t n) {
 }
 
 inline bool is_xml_white(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The first byte in [p, end) that is not XML white space, or end; the line
+// feeds passed over are added to `lines`.
+inline const char* skip_xml_white(const char* p, const char* end, std::uint32_t& lines) {
+    const char* const from = p;
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'),
+                  cr = _mm_set1_epi8('\r');
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i line_feeds = _mm_cmpeq_epi8(v, lf);
+        const __m128i white = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, space), _mm_cmpeq_epi8(v, tab)),
+                                           _mm_or_si128(line_feeds, _mm_cmpeq_epi8(v, cr)));
+        unsigned feeds = static_cast<unsigned>(_mm_movemask_epi8(line_feeds));
+        if (const unsigned other = ~static_cast<unsigned>(_mm_movemask_epi8(white)) & 0xffffu; other != 0) {
+            const int length = __builtin_ctz(other);
+            for (feeds &= (1u << length) - 1; feeds != 0; feeds &= feeds - 1) ++lines;
+            p += length;
+            count_work(static_cast<std::uint64_t>(p - from) + 1);
+            return p;
+        }
+        for (; feeds != 0; feeds &= feeds - 1) ++lines;
+        p += 16;
+    }
+#endif
+    for (; p < end && is_xml_white(*p); ++p)
+        if (*p == '\n') ++lines;
+    count_work(static_cast<std::uint64_t>(p - from) + 1);
+    return p;
+}
+
+// Whether c ends a name in a tag of the common shape: a byte up to 0x20, or
+// one of " & ' / < = >. (The bytes up to 0x3F are the bits of one word.)
+inline bool is_name_stop(char c) {
+    constexpr std::uint64_t stops = 0xFFFFFFFFull | 1ull << '"' | 1ull << '&' | 1ull << '\'' | 1ull << '/' |
+                                    1ull << '<' | 1ull << '=' | 1ull << '>' | 1ull << ' ';
+    const auto b = static_cast<unsigned char>(c);
+    return b < 64 && (stops >> b & 1) != 0;
+}
+
+// The first byte in [p, end) for which is_name_stop holds, or end.
+inline const char* find_name_stop(const char* p, const char* end) {
+    const char* const from = p;
+#if defined(__SSE2__)
+    // Candidates are the bytes up to '>' (0x3E); the digits among them are
+    // weeded out one by one.
+    const __m128i last = _mm_set1_epi8('>');
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, last), v);
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(low)); mask != 0; mask &= mask - 1) {
+            const char* const at = p + __builtin_ctz(mask);
+            if (is_name_stop(*at)) {
+                count_work(static_cast<std::uint64_t>(at - from) + 1);
+                return at;
+            }
+        }
+        p += 16;
+    }
+#endif
+    while (p < end && !is_name_stop(*p)) ++p;
+    count_work(static_cast<std::uint64_t>(p - from) + 1);
+    return p;
+}
 
 // The first byte in [p, end) that is XML white space or one of x, y, z, or end.
 inline const char* find_white_or(const char* p, const char* end, char x, char y, char z) {

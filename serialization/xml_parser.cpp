@@ -10,6 +10,7 @@
 
 #include "serialization/byte_scan.h"
 #include "serialization/error.h"
+#include "serialization/scan_counters.h"
 #include "serialization/work_count.h"
 
 namespace orv {
@@ -27,8 +28,6 @@ XmlInput::XmlInput(std::string_view bytes) {
 namespace {
 
 constexpr std::string_view none_text = "<none>";
-// Beyond this many attributes in one tag, duplicates are found by hashing.
-constexpr std::size_t linear_attribute_limit = 16;
 
 bool is_white(char c) { return detail::is_xml_white(c); }
 
@@ -96,16 +95,22 @@ TokenKind cut_off(XmlInput& input) {
 
 TokenKind XmlParser::reset(XmlInput& input) {
     open_tags_.clear();
+    odd_open_tags_ = 0;
     attribute_count_ = 0;
     element_name_ = {};
     token_ = {};
     root_seen_ = false;
     line_ = 1;
+    // A UTF-8 byte-order mark that some editors put first is never part of
+    // the text; anywhere else its bytes are character data like any other.
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (std::string_view(input.cursor, static_cast<std::size_t>(input.end - input.cursor)).starts_with(byte_order_mark))
+        input.cursor += byte_order_mark.size();
     skip_white_space(input);
     return input.cursor < input.end ? TokenKind::document_start : TokenKind::document_end;
 }
 
-void XmlParser::skip_white_space(XmlInput& input) {
+void XmlParser::skip_white_space_byte_by_byte(XmlInput& input) {
     const char* p = input.cursor;
     while (p < input.end && is_white(*p)) {
         if (*p == '\n') ++line_;
@@ -115,7 +120,7 @@ void XmlParser::skip_white_space(XmlInput& input) {
     input.cursor = p;
 }
 
-TokenKind XmlParser::parse_next(XmlInput& input) {
+TokenKind XmlParser::parse_item(XmlInput& input) {
     input_end_ = input.end;
     const TokenKind kind = scan_token(input);
     // The last item of the buffer is never delivered.
@@ -127,7 +132,7 @@ TokenKind XmlParser::parse_next(XmlInput& input) {
             attribute_count_ = 0;
             if (!parse_element()) throw_error("parse_element: ");
             root_seen_ = true;
-            if (kind == TokenKind::start_tag) open_tags_.push_back(element_name_);
+            if (kind == TokenKind::start_tag) push_open_tag(element_name_);
             break;
         case TokenKind::end_tag:
             parse_element_end();
@@ -135,7 +140,7 @@ TokenKind XmlParser::parse_next(XmlInput& input) {
             if (open_tags_.empty()) throw_error("unmatched tag - close with matched open");
             if (!detail::same_bytes(element_name_, open_tags_.back()))
                 throw_error("unmatched tag - close does not match previous open: " + Bytes(open_tags_.back()));
-            open_tags_.pop_back();
+            pop_open_tag();
             break;
         case TokenKind::processing_instruction: skip_white_space(input); break;
         case TokenKind::character_data:
@@ -302,12 +307,12 @@ TokenKind XmlParser::scan_bang(XmlInput& input, const char* start) {
             return TokenKind::lexical_error;
         }
         const char* const content = p;
-        int brackets = 0;
+        detail::BracketRun brackets;
         for (;;) {
             if (p == end) return cut_off(input);
             const char c = *p++;
-            if (c == '>' && brackets == 2) break;
-            brackets = c == ']' ? brackets + 1 : 0;
+            if (c == '>' && brackets.closes()) break;
+            brackets.next(c);
             if (c == '\n') ++line_;
         }
         detail::count_work(static_cast<std::uint64_t>(p - content));
@@ -348,13 +353,13 @@ TokenKind XmlParser::scan_bang(XmlInput& input, const char* start) {
     }
 
     // A declaration ends at the '>' that balances its '<'.
-    int depth = 1;
+    detail::DeclarationDepth depth;
     for (;;) {
         if (p == end) return cut_off(input);
         const char c = *p++;
         if (c == '<')
-            ++depth;
-        else if (c == '>' && --depth == 0)
+            depth.open();
+        else if (c == '>' && depth.close())
             break;
         else if (c == '\n')
             ++line_;
@@ -407,26 +412,37 @@ bool XmlParser::parse_element() {
 }
 
 inline void XmlParser::add_attribute(std::string_view name, std::string_view value) {
-    if (attribute_count_ >= linear_attribute_limit) {
-        add_many_attribute(name, value);
-        return;
-    }
-    for (std::size_t i = 0; i < attribute_count_; ++i)
-        if (detail::same_bytes(attributes_[i].first, name)) throw_error(Bytes(name) + " is already defined");
-    if (attribute_count_ == attributes_.size()) attributes_.resize(linear_attribute_limit);
-    attributes_[attribute_count_++] = Attribute(name, value);
+    if (!try_add_attribute(name, value)) throw_error(Bytes(name) + " is already defined");
 }
 
-void XmlParser::add_many_attribute(std::string_view name, std::string_view value) {
+bool XmlParser::try_add_many_attribute(std::string_view name, std::string_view value) {
     if (attribute_count_ == linear_attribute_limit) index_attributes(4 * linear_attribute_limit);
     // At most half full, so that probe runs stay short.
     else if (2 * (attribute_count_ + 1) > index_mask_ + 1)
         index_attributes(2 * (index_mask_ + 1));
     if (attribute_count_ == attributes_.size()) attributes_.resize(attributes_.size() * 2);
     attributes_[attribute_count_] = Attribute(name, value);
-    if (!index_attribute(static_cast<std::uint32_t>(attribute_count_)))
-        throw_error(Bytes(name) + " is already defined");
+    if (!index_attribute(static_cast<std::uint32_t>(attribute_count_))) return false;
     ++attribute_count_;
+    return true;
+}
+
+namespace {
+
+bool is_odd_tag_name(std::string_view name) {
+    return !name.empty() && (name.front() == '<' || name.find('&') != std::string_view::npos);
+}
+
+}  // namespace
+
+void XmlParser::push_open_tag(std::string_view name) {
+    if (is_odd_tag_name(name)) ++odd_open_tags_;
+    open_tags_.push_back(name);
+}
+
+void XmlParser::pop_open_tag() {
+    if (odd_open_tags_ != 0 && is_odd_tag_name(open_tags_.back())) --odd_open_tags_;
+    open_tags_.pop_back();
 }
 
 void XmlParser::index_attributes(std::size_t slot_count) {

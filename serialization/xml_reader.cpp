@@ -1,8 +1,10 @@
 #include "serialization/xml_reader.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 
 #include "serialization/byte_scan.h"
 #include "serialization/error.h"
@@ -44,9 +46,14 @@ XmlReader::XmlReader(XmlInput& input, std::string_view root_name, VersionChooser
     set_version(choose(parser_.find_attribute("version")));
 }
 
-TokenKind XmlReader::read_attribute(std::string_view tag, std::string_view attribute, Bytes& text) {
+std::size_t XmlReader::believable_count(UnsignedInt count, std::size_t element_size) const {
+    const auto left = static_cast<std::size_t>(input_.end - input_.cursor);
+    return std::min<std::size_t>(count, left / std::max<std::size_t>(element_size, 1));
+}
+
+std::string_view XmlReader::next_value(std::string_view tag, std::string_view attribute, TokenKind& kind) {
     // End tags, text, comments and the like between elements are passed over.
-    const TokenKind kind = parser_.next_element(input_);
+    kind = parser_.next_element(input_);
     if (kind == TokenKind::document_end) throw_error("unexpected end of file looking for tag: " + Bytes(tag));
     if (!detail::same_bytes(parser_.element_name(), tag)) {
         throw_error("tag check fails... wanted: " + Bytes(tag) + ": " + Bytes(attribute) +
@@ -56,15 +63,40 @@ TokenKind XmlReader::read_attribute(std::string_view tag, std::string_view attri
     if (value == nullptr)
         throw_error("Invalid value: Tag: " + Bytes(tag) + " Attribute: " + Bytes(attribute) + at_line(parser_.line()));
     detail::count_work(value->size());
+    return *value;
+}
+
+bool XmlReader::holds_references(std::string_view value) const {
     // Only a tag holding an '&' can carry one of our references.
-    if (parser_.tag_has_ampersand())
-        decode_attribute_value(*value, text);
+    if (!parser_.tag_has_ampersand()) return false;
+    // The writer stores the byte length of the unescaped value, so an
+    // escaped value is always longer than its length says. A value just as
+    // long as its length was stored byte for byte (as the earlier program
+    // stores every value), references and all.
+    const std::string_view* length = parser_.find_attribute("length");
+    return length == nullptr || static_cast<std::uint32_t>(int_from_text(*length)) != value.size();
+}
+
+TokenKind XmlReader::read_attribute(std::string_view tag, std::string_view attribute, Bytes& text) {
+    TokenKind kind;
+    const std::string_view value = next_value(tag, attribute, kind);
+    if (holds_references(value))
+        decode_attribute_value(value, text);
     else
-        text = Bytes(*value);  // building anew is quicker than assign's general path
+        text = Bytes(value);  // building anew is quicker than assign's general path
     return kind;
 }
 
-const Bytes& XmlReader::read_text(std::string_view tag, std::string_view attribute) {
+std::string_view XmlReader::read_text(std::string_view tag, std::string_view attribute) {
+    // A reader derived from this one may reshape texts in read_attribute;
+    // this one's own texts need no copy unless references are decoded.
+    if (typeid(*this) == typeid(XmlReader)) {
+        TokenKind kind;
+        const std::string_view value = next_value(tag, attribute, kind);
+        if (!holds_references(value)) return value;
+        decode_attribute_value(value, scratch_);
+        return scratch_;
+    }
     read_attribute(tag, attribute, scratch_);
     return scratch_;
 }

@@ -24,6 +24,7 @@ public:
     XmlReader(XmlInput& input, std::string_view root_name, VersionChooser choose);
 
     bool is_storing() const override { return false; }
+    std::size_t believable_count(UnsignedInt count, std::size_t element_size) const override;
 
     void read_guid(std::string_view tag, std::string_view attribute, Guid& value) override;
     void read_string(std::string_view tag, std::string_view attribute, Bytes& value) override;
@@ -42,7 +43,14 @@ public:
     virtual TokenKind read_attribute(std::string_view tag, std::string_view attribute, Bytes& text);
 
 private:
-    const Bytes& read_text(std::string_view tag, std::string_view attribute);
+    // Reads the next element, which must be called `tag`, and gives the
+    // stored text of its `attribute`, before any reference is decoded, and
+    // its kind.
+    std::string_view next_value(std::string_view tag, std::string_view attribute, TokenKind& kind);
+    // Whether the stored text carries references to decode.
+    bool holds_references(std::string_view value) const;
+    // The text a typed read converts: what read_attribute gives.
+    std::string_view read_text(std::string_view tag, std::string_view attribute);
 
     XmlInput& input_;
     XmlParser parser_;

@@ -6,20 +6,26 @@
 #include <QDate>
 #include <QString>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/cli/cli_support.h"
 #include "app/cli/interchange_commands.h"
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
+#include "app/document/contact_search.h"
 #include "app/document/file_path.h"
 #include "app/document/message_box.h"
+#include "app/document/text_codec.h"
+#include "serialization/text.h"
 
 namespace orv::cli {
 
@@ -37,15 +43,42 @@ const std::string_view usage_text =
     "      a backslash, TAB, CR or LF inside a text is written as \\\\, \\t, \\r, \\n,\n"
     "      any other control character as \\x and the hex digits of its bytes (ESC is\n"
     "      \\x1b), so that a file cannot drive the terminal.\n"
+    "  find FILE TEXT\n"
+    "      Print the rows of the contacts whose names, e-mail addresses, phone\n"
+    "      numbers, addresses, note or events' details contain TEXT, as show prints\n"
+    "      them, each contact row after its id and a TAB. Case does not count,\n"
+    "      accents do; an empty TEXT finds every contact. Exit status 1 when none\n"
+    "      matches.\n"
     "  add-contact FILE FIRST LAST EMAIL\n"
     "      Open FILE (or start a new book when FILE does not exist), add the contact\n"
     "      under the next id, save FILE and print the id.\n"
     "  add-event FILE ID TYPE YYYY-MM-DD HOUR MINUTE DETAILS\n"
     "      Add an event to the contact with that id, as the event editor does, save\n"
-    "      FILE and print the event's row. TYPE is Birthday, Meeting or Gig; HOUR is\n"
-    "      a text such as 0800 (its value divided by 100 is the hour, so 2400 gives\n"
-    "      an invalid date), MINUTE one such as 30. FILE is saved only when the\n"
-    "      event was added.\n"
+    "      FILE and print the event's row. TYPE is Birthday, Meeting, Gig or\n"
+    "      Anniversary; HOUR is a text such as 0800 (its value divided by 100 is the\n"
+    "      hour, so 2400 gives an invalid date), MINUTE one such as 30. FILE is saved\n"
+    "      only when the event was added.\n"
+    "  edit FILE ID [OPTION]...\n"
+    "      Change the contact with that id, save FILE and print the contact, one\n"
+    "      field a line: first, last, then numbered e-mail addresses and phones with\n"
+    "      their kinds, addresses, events, the note and the UID, escaped as show\n"
+    "      escapes texts. Without options it only prints. The options apply in the\n"
+    "      order given, and a number N counts as the contact stands at that point:\n"
+    "      --first TEXT, --last TEXT, --note TEXT   set the name or the note\n"
+    "      --email TEXT          set the first e-mail address\n"
+    "      --add-email KIND:ADDRESS, --add-phone KIND:NUMBER\n"
+    "                            add one; without a colon the kind is empty\n"
+    "      --remove-email N, --remove-phone N       remove one (e-mail 1 is the\n"
+    "                            first; the next one takes its place)\n"
+    "      --add-address         add an empty address; the address fields below\n"
+    "                            then change it\n"
+    "      --address N           the address fields below change address N\n"
+    "      --number TEXT, --street TEXT, --town TEXT, --state TEXT, --code TEXT,\n"
+    "      --country TEXT, --address-kind TEXT, --po-box TEXT\n"
+    "                            set that field of the address chosen before\n"
+    "  delete FILE ID [--address N | --event N]\n"
+    "      Delete the contact with that id, or only its address or event N (as edit\n"
+    "      numbers them), and save FILE.\n"
     "  resave IN OUT\n"
     "      Open IN and save it as OUT, as File > Save As does.\n"
     "  import BOOK SOURCE...\n"
@@ -79,12 +112,13 @@ const std::string_view usage_text =
     "change and write it, so that commands run at the same time change it one after\n"
     "the other; a command that cannot get the lock within a few seconds changes\n"
     "nothing and fails. A save replaces the file in one step and keeps its owner,\n"
-    "group and mode.\n"
+    "group and mode. A text longer than the file can hold is refused with a message\n"
+    "naming the field and its limit.\n"
     "\n"
     "Results go to standard output, messages to standard error. Exit status: 0 on\n"
     "success, 1 when a file cannot be opened or saved, an edit fails (the message\n"
-    "is the one the program shows) or the output cannot be written, 2 for a wrong\n"
-    "call.\n";
+    "is the one the program shows), find matches nothing or the output cannot be\n"
+    "written, 2 for a wrong call.\n";
 
 }  // namespace orv::cli
 
@@ -140,32 +174,284 @@ int add_event(CAppDoc& doc, const std::vector<std::string>& args) {
 
     const QString path = path_argument(args[0]);
     if (!doc.LockForChange(path) || !doc.DoOpen(path)) return exit_failed;
-    const orv::Contact* contact = doc.m_contacts.find(*id);
-    if (contact == nullptr) {
-        // The program adds nothing then; there is nothing to save.
-        doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(*id));
-        return exit_failed;
-    }
-    const std::size_t before = contact->m_events.size();
     EventInput input;
     input.type = args[2];
     input.year = date->year();
     input.month = date->month();
     input.day = date->day();
-    input.hour = args[4];
-    input.minute = args[5];
+    // The editor's old hour texts: "0800" is 8, "2400" 24.
+    input.hour = orv::int_from_text(args[4]) / 100;
+    input.minute = orv::int_from_text(args[5]);
     input.details = args[6];
-    if (!AddEventAndUpdate(doc, *id, input) || contact->m_events.size() == before) return exit_failed;
-    if (!doc.DoSave(path)) return exit_failed;
+    if (!AddEvent(doc, *id, input) || !doc.DoSave(path)) return exit_failed;
     doc.ReleaseLock();
 
     // The new event is the contact's last row.
-    std::string added;
-    for (const ContactRow& row : ContactRows(doc.m_contacts))
-        if (row.key == *id) added = row_line(row);
-    write_out(added);
+    std::vector<ContactRow> rows;
+    AppendContactRows(rows, *id, *doc.m_contacts.find(*id));
+    write_out(row_line(rows.back()));
     if (!result_written("the event was saved in " + display_path(args[0]), "its row")) return exit_failed;
     return exit_ok;
+}
+
+// --- edit ----------------------------------------------------------------
+
+// "KIND:TEXT"; without a colon the whole argument is the text.
+std::pair<std::string, std::string> kind_and_text(const std::string& argument) {
+    const std::size_t colon = argument.find(':');
+    if (colon == std::string::npos) return {std::string(), argument};
+    return {argument.substr(0, colon), argument.substr(colon + 1)};
+}
+
+// A number N of the options: 1 or more.
+std::optional<std::size_t> parse_position(const std::string& text) {
+    const std::optional<quint32> value = parse_id(text);
+    if (!value || *value == 0) return std::nullopt;
+    return static_cast<std::size_t>(*value);
+}
+
+// The contact as edit prints it.
+std::string contact_lines(quint32 id, const orv::Contact& contact) {
+    std::string text;
+    const auto line = [&text](const std::string& label, std::initializer_list<std::string_view> fields) {
+        text += label;
+        for (const std::string_view field : fields) {
+            text += '\t';
+            append_escaped(text, field);
+        }
+        text += '\n';
+    };
+    line("id", {std::to_string(id)});
+    line("first", {contact.m_first});
+    line("last", {contact.m_last});
+    std::size_t email = 0;
+    if (!contact.m_email.empty() || !contact.m_email_kind.empty())
+        line("email " + std::to_string(++email), {contact.m_email_kind, contact.m_email});
+    else if (!contact.m_emails.empty())
+        ++email;  // the further ones still count from 2
+    for (const orv::EmailAddress& further : contact.m_emails)
+        line("email " + std::to_string(++email), {further.m_kind, further.m_address});
+    for (std::size_t i = 0; i < contact.m_phones.size(); ++i)
+        line("phone " + std::to_string(i + 1), {contact.m_phones[i].m_kind, contact.m_phones[i].m_number});
+    for (std::size_t i = 0; i < contact.m_addresses.size(); ++i) {
+        const orv::Address& a = contact.m_addresses[i];
+        line("address " + std::to_string(i + 1),
+             {a.name_or_number, a.street, a.town, a.state, a.code, a.country, a.kind, a.po_box});
+    }
+    std::vector<orv::Bytes> texts;
+    for (std::size_t i = 0; i < contact.m_events.size(); ++i) {
+        texts.clear();
+        contact.m_events[i]->describe(texts);
+        texts.resize(3);
+        line("event " + std::to_string(i + 1), {texts[0], texts[1], texts[2]});
+    }
+    if (!contact.m_note.empty()) line("note", {contact.m_note});
+    if (!contact.m_uid.empty()) line("uid", {contact.m_uid});
+    return text;
+}
+
+// The contact while edit's options apply to it one by one.
+struct EditState {
+    quint32 id = 0;
+    orv::Contact contact;
+    std::size_t address = 0;  // chosen by --address or --add-address
+};
+
+// The message when an option names what the contact lacks.
+
+std::string lacks(const EditState& state, const char* what, std::size_t n) {
+    return "Contact " + std::to_string(state.id) + " has no " + what + " " + std::to_string(n);
+}
+
+// Removes e-mail address n; the further ones count from 2.
+std::string remove_email(EditState& state, std::size_t n) {
+    orv::Contact& c = state.contact;
+    const bool hasFirst = !c.m_email.empty() || !c.m_email_kind.empty();
+    if (n == 1 && hasFirst) {
+        if (c.m_emails.empty()) {
+            c.m_email.clear();
+            c.m_email_kind.clear();
+        } else {
+            c.m_email = std::move(c.m_emails.front().m_address);
+            c.m_email_kind = std::move(c.m_emails.front().m_kind);
+            c.m_emails.erase(c.m_emails.begin());
+        }
+        return {};
+    }
+    if (n < 2 || n - 2 >= c.m_emails.size()) return lacks(state, "e-mail address", n);
+    c.m_emails.erase(c.m_emails.begin() + static_cast<std::ptrdiff_t>(n - 2));
+    return {};
+}
+
+// The first address a contact gets is its m_email, the others further ones.
+void add_email(EditState& state, const std::string& argument) {
+    orv::Contact& c = state.contact;
+    auto [kind, address] = kind_and_text(argument);
+    if (c.m_email.empty() && c.m_email_kind.empty() && c.m_emails.empty()) {
+        c.m_email = std::move(address);
+        c.m_email_kind = std::move(kind);
+    } else {
+        c.m_emails.push_back({std::move(kind), std::move(address)});
+    }
+}
+
+int edit(CAppDoc& doc, const std::vector<std::string>& args) {
+    const std::optional<quint32> id = parse_id(args[1]);
+    if (!id) return usage_error("not a contact id: " + quoted(args[1]));
+
+    // Every option is read before the file is touched, so a wrong call changes nothing.
+    struct Option {
+        std::string name;
+        std::string value;
+    };
+    static const std::vector<std::string_view> with_text = {
+        "--first",  "--last", "--note",  "--email", "--add-email", "--add-phone",    "--number",
+        "--street", "--town", "--state", "--code",  "--country",   "--address-kind", "--po-box"};
+    static const std::vector<std::string_view> with_number = {"--remove-email", "--remove-phone", "--address"};
+    static const std::vector<std::string_view> address_fields = {"--number", "--street",  "--town",         "--state",
+                                                                 "--code",   "--country", "--address-kind", "--po-box"};
+    const auto is_one_of = [](const std::string& name, const std::vector<std::string_view>& names) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    std::vector<Option> options;
+    bool address_chosen = false;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (name == "--add-address") {
+            options.push_back({name, {}});
+            address_chosen = true;
+            continue;
+        }
+        const bool text = is_one_of(name, with_text);
+        if (!text && !is_one_of(name, with_number)) return usage_error("edit has no option " + quoted(name));
+        if (i + 1 == args.size()) return usage_error(name + " needs a value");
+        const std::string& value = args[++i];
+        if (!text && !parse_position(value)) return usage_error("not a number from 1 on: " + quoted(value));
+        if (name == "--address") address_chosen = true;
+        if (is_one_of(name, address_fields) && !address_chosen)
+            return usage_error(name + " needs --address N or --add-address before it");
+        options.push_back({name, value});
+    }
+
+    const QString path = path_argument(args[0]);
+    const bool changes = !options.empty();
+    if (changes ? !doc.LockForChange(path) || !doc.DoOpen(path) : !doc.DoOpen(path)) return exit_failed;
+    const orv::Contact* stored = doc.m_contacts.find(*id);
+    if (stored == nullptr) {
+        doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(*id));
+        return exit_failed;
+    }
+
+    EditState state;
+    state.id = *id;
+    state.contact = *stored;
+    orv::Contact& c = state.contact;
+    for (const Option& option : options) {
+        const std::string& name = option.name;
+        const std::string& value = option.value;
+        std::string problem;
+        if (name == "--first") {
+            c.m_first = value;
+        } else if (name == "--last") {
+            c.m_last = value;
+        } else if (name == "--note") {
+            c.m_note = value;
+        } else if (name == "--email") {
+            c.m_email = value;
+        } else if (name == "--add-email") {
+            add_email(state, value);
+        } else if (name == "--add-phone") {
+            auto [kind, number] = kind_and_text(value);
+            c.m_phones.push_back({std::move(kind), std::move(number)});
+        } else if (name == "--remove-email") {
+            problem = remove_email(state, *parse_position(value));
+        } else if (name == "--remove-phone") {
+            const std::size_t n = *parse_position(value);
+            if (n > c.m_phones.size())
+                problem = lacks(state, "phone", n);
+            else
+                c.m_phones.erase(c.m_phones.begin() + static_cast<std::ptrdiff_t>(n - 1));
+        } else if (name == "--add-address") {
+            c.m_addresses.emplace_back();
+            state.address = c.m_addresses.size() - 1;
+        } else if (name == "--address") {
+            const std::size_t n = *parse_position(value);
+            if (n > c.m_addresses.size())
+                problem = lacks(state, "address", n);
+            else
+                state.address = n - 1;
+        } else {
+            orv::Address& a = c.m_addresses[state.address];
+            orv::Bytes* field = name == "--number"         ? &a.name_or_number
+                                : name == "--street"       ? &a.street
+                                : name == "--town"         ? &a.town
+                                : name == "--state"        ? &a.state
+                                : name == "--code"         ? &a.code
+                                : name == "--country"      ? &a.country
+                                : name == "--address-kind" ? &a.kind
+                                                           : &a.po_box;
+            *field = value;
+        }
+        if (!problem.empty()) {
+            doc.ShowMessage(QString::fromStdString(problem));
+            return exit_failed;
+        }
+    }
+
+    if (changes) {
+        if (!EditContact(doc, *id, c) || !doc.DoSave(path)) return exit_failed;
+        doc.ReleaseLock();
+    }
+    write_out(contact_lines(*id, *doc.m_contacts.find(*id)));
+    if (changes && !result_written("the contact was saved in " + display_path(args[0]), "it")) return exit_failed;
+    return exit_ok;
+}
+
+// --- delete and find -----------------------------------------------------
+
+int delete_item(CAppDoc& doc, const std::vector<std::string>& args) {
+    const std::optional<quint32> id = parse_id(args[1]);
+    if (!id) return usage_error("not a contact id: " + quoted(args[1]));
+    std::optional<std::size_t> address, event;
+    if (args.size() == 4) {
+        const std::optional<std::size_t> n = parse_position(args[3]);
+        if (args[2] == "--address")
+            address = n;
+        else if (args[2] == "--event")
+            event = n;
+        else
+            return usage_error("delete has no option " + quoted(args[2]));
+        if (!n) return usage_error("not a number from 1 on: " + quoted(args[3]));
+    } else if (args.size() != 2) {
+        return usage_error("delete takes FILE ID and at most one of --address N and --event N");
+    }
+
+    const QString path = path_argument(args[0]);
+    if (!doc.LockForChange(path) || !doc.DoOpen(path)) return exit_failed;
+    const bool deleted = address ? DeleteAddress(doc, *id, *address - 1)
+                         : event ? DeleteEvent(doc, *id, *event - 1)
+                                 : DeleteContact(doc, *id);
+    if (!deleted || !doc.DoSave(path)) return exit_failed;
+    doc.ReleaseLock();
+    return exit_ok;
+}
+
+int find(CAppDoc& doc, const std::vector<std::string>& args) {
+    if (!doc.DoOpen(path_argument(args[0]))) return exit_failed;
+    const ContactFinder finder(BytesToDisplay(args[1]));
+    ContactSearchIndex index;
+    std::string text;
+    std::vector<ContactRow> rows;
+    for (const quint32 key : index.Find(finder, doc.m_contacts)) {
+        rows.clear();
+        AppendContactRows(rows, key, *doc.m_contacts.find(key));
+        for (const ContactRow& row : rows) {
+            if (row.kind == ContactRow::Contact) text += std::to_string(key) + '\t';
+            text += row_line(row);
+        }
+    }
+    write_out(text);
+    return text.empty() ? exit_failed : exit_ok;
 }
 
 int resave(CAppDoc& doc, const std::vector<std::string>& args) {
@@ -184,8 +470,11 @@ struct Command {
 constexpr Command commands[] = {
     {"check", 1, 0, check},
     {"show", 1, 0, show},
+    {"find", 2, 0, find},
     {"add-contact", 4, 0, add_contact},
     {"add-event", 7, 0, add_event},
+    {"edit", 2, SIZE_MAX, edit},
+    {"delete", 2, 4, delete_item},
     {"resave", 2, 0, resave},
     {"import", 2, SIZE_MAX, orv::cli::ImportCommand},
     {"export", 2, SIZE_MAX, orv::cli::ExportCommand},

@@ -29,6 +29,8 @@ void show_out_of_memory(const CDocument& doc, const QString& format, const QStri
 
 CAppDoc::CAppDoc(MessageSink sink, QObject* parent) : CDocument(std::move(sink), parent) {
     orv::register_model_classes();
+    // Undoing back to the state last saved makes the book unmodified again.
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { SetModifiedFlag(!clean); });
 }
 
 CAppDoc::~CAppDoc() {
@@ -38,14 +40,18 @@ CAppDoc::~CAppDoc() {
 
 bool CAppDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument()) return false;
+    m_undoStack.clear();
     m_contacts.clear();
+    ClearStatus();
     m_disk = FileIdentity();
     UpdateAllViews(nullptr, HINT_CLEAR);
     return true;
 }
 
 bool CAppDoc::OnOpenDocument(const QString& path) {
+    m_undoStack.clear();
     m_contacts.clear();
+    ClearStatus();
     m_disk = FileIdentity();
     try {
         orv::Bytes bytes;
@@ -73,6 +79,7 @@ bool CAppDoc::OnSaveDocument(const QString& path) {
         orv::StringOutput output;
         orv::save_book(m_contacts, output);
         if (!SaveText(path, output.view())) return false;
+        m_undoStack.setClean();
         SetModifiedFlag(false);
         return true;
     } catch (const std::bad_alloc&) {
@@ -85,6 +92,8 @@ bool CAppDoc::OnSaveDocument(const QString& path) {
 
 void CAppDoc::OnOpenFailed() {
     UpdateAllViews(nullptr, HINT_REBUILD);
+    // What was read is nowhere on disk: no undo makes it unmodified.
+    if (!m_contacts.empty()) m_undoStack.resetClean();
     SetModifiedFlag(!m_contacts.empty());
 }
 
@@ -93,6 +102,12 @@ void CAppDoc::SetStatus(const QString& text, qint32 value) {
     QString status = text + QStringLiteral(" [") + QString::number(value) + QLatin1Char(']');
     if (status == m_status) return;
     m_status = std::move(status);
+    emit statusChanged(m_status);
+}
+
+void CAppDoc::ClearStatus() {
+    if (m_status.isEmpty()) return;
+    m_status.clear();
     emit statusChanged(m_status);
 }
 

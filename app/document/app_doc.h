@@ -1,8 +1,10 @@
 #pragma once
-// The contact book's document: loads and saves the book as XML and tells its
-// views to rebuild or clear their tree.
+// The contact book's document: loads and saves the book as XML, keeps the
+// undo stack of the editing steps, and tells its views what changed: the
+// whole book through update hints, one contact through its signals.
 
 #include <QString>
+#include <QUndoStack>
 
 #include <functional>
 #include <memory>
@@ -27,22 +29,36 @@ public:
     explicit CAppDoc(MessageSink sink = {}, QObject* parent = nullptr);
     ~CAppDoc() override;
 
-    // Empties the book and sends HINT_CLEAR.
+    // Empties the book, the undo stack and the status text and sends
+    // HINT_CLEAR.
     bool OnNewDocument() override;
-    // Empties the book and loads the file; sends HINT_REBUILD on success.
-    // Every failure is shown with ShowMessage; the contacts read before
-    // it stay in the book.
+    // Empties the book, the undo stack and the status text and loads the
+    // file; sends HINT_REBUILD on success. Every failure is shown with
+    // ShowMessage; the contacts read before it stay in the book.
     bool OnOpenDocument(const QString& path) override;
     // Makes the whole text first, then, holding the book's lock, replaces
     // the file in one step (SaveText), so a failure never damages the old
-    // file. On success clears the modified flag; on failure shows the
-    // reason and keeps the flag.
+    // file. On success marks the undo stack clean, which clears the
+    // modified flag; on failure shows the reason and keeps the flag.
     bool OnSaveDocument(const QString& path) override;
 
     // The status text becomes "text [value]".
     void SetStatus(const QString& text, qint32 value);
-    // The text of the first status-bar pane; empty until the first SetStatus.
+    // The text of the first status-bar pane; empty until the first SetStatus
+    // after New or Open.
     const QString& OnUpdateStatus() const { return m_status; }
+
+    // --- Editing ---------------------------------------------------------
+
+    // Every change of the book goes through a command on this stack (see
+    // contact_edits.h); the modified flag follows its clean state.
+    QUndoStack& GetUndoStack() { return m_undoStack; }
+
+    // Called by the commands once the book has changed, so that the views
+    // update the rows of that contact only.
+    void NotifyContactAdded(quint32 key) { emit contactAdded(key); }
+    void NotifyContactChanged(quint32 key) { emit contactChanged(key); }
+    void NotifyContactRemoved(quint32 key) { emit contactRemoved(key); }
 
     // The whole file, bytes as stored (ReadWholeFile). False when it cannot
     // be opened. Throws orv::Error for a device, a file larger than
@@ -80,6 +96,14 @@ public:
 
     orv::ContactBook m_contacts;
 
+signals:
+    // One contact of m_contacts was added, changed or removed, after the
+    // fact. Replacing the whole book (New, Open) sends HINT_CLEAR or
+    // HINT_REBUILD instead.
+    void contactAdded(quint32 key);
+    void contactChanged(quint32 key);
+    void contactRemoved(quint32 key);
+
 protected:
     // Rebuilds the views from what was read and marks the document modified
     // when that is anything, so those contacts can be saved under a new name.
@@ -91,7 +115,10 @@ private:
     bool SaveText(const QString& path, std::string_view text);
     bool MayOverwrite(const QString& path, const QByteArray& file);
 
+    void ClearStatus();
+
     QString m_status;
+    QUndoStack m_undoStack;
     FileIdentity m_disk;               // of the file last opened or saved
     std::unique_ptr<BookLock> m_lock;  // taken by LockForChange
     int m_lockWait = 5000;

@@ -6,7 +6,11 @@
 #include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <string_view>
 
@@ -19,6 +23,20 @@ namespace {
 // A lock file without an owner is a writer's that was killed between making
 // the file and writing its pid into it; a live owner's lock is kept by flock.
 constexpr int ownerless_stale_ms = 3000;
+
+// QLockFile removes a stale lock under a second lock, "<lock>.rmlock". A
+// writer killed in that moment leaves it behind, and every later writer
+// would wait 30 s for it to age. It is abandoned when nobody holds it (its
+// owner keeps a flock on it) and it is older than a writer ever takes.
+void remove_abandoned_removal_lock(const QString& lock_path) {
+    const QByteArray name = QFile::encodeName(lock_path + QStringLiteral(".rmlock"));
+    const int fd = open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return;
+    struct stat info {};
+    const bool old = fstat(fd, &info) == 0 && std::time(nullptr) - info.st_mtime > ownerless_stale_ms / 1000;
+    if (old && flock(fd, LOCK_EX | LOCK_NB) == 0) unlink(name.constData());
+    close(fd);
+}
 
 // Whether a QString exists that Qt turns back into exactly these bytes.
 bool qt_can_spell(const QByteArray& bytes) { return QFile::encodeName(QFile::decodeName(bytes)) == bytes; }
@@ -71,6 +89,7 @@ bool BookLock::Acquire(const QString& path, const QByteArray& file, int wait_ms,
             Release();
             return false;
         }
+        remove_abandoned_removal_lock(m_lock->fileName());
         if (waited.elapsed() >= wait_ms) break;
         // Short naps, unevenly, so that many waiting writers do not keep meeting.
         usleep(static_cast<useconds_t>(5000 + QRandomGenerator::global()->bounded(20000)));

@@ -1,41 +1,165 @@
 #include "app/document/contact_edits.h"
 
-#include <memory>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "app/document/app_doc.h"
+#include "app/document/edit_commands.h"
+#include "app/document/message_text.h"
+#include "model/book_file.h"
 #include "model/date_time.h"
-#include "model/events.h"
+#include "model/field_limits.h"
+#include "model/uid.h"
 #include "serialization/registry.h"
-#include "serialization/text.h"
 
-quint32 AddContact(CAppDoc& doc, const orv::Bytes& first, const orv::Bytes& last, const orv::Bytes& email) {
-    quint32 key = 0;
-    try {
-        key = doc.m_contacts.next_id();
-        const orv::Contact contact(first, last, email);
-        doc.m_contacts[key].assign(contact);
-    } catch (...) {
-        doc.ShowCaughtException();
-        return 0;
+namespace {
+
+// A text from the book as an undo text shows it: one line, controls
+// escaped, at most `longest` characters.
+QString ShortText(std::string_view bytes) {
+    constexpr qsizetype longest = 40;
+    // More bytes than `longest` characters take, cut where a UTF-8 sequence starts.
+    constexpr std::size_t enough = 4 * longest + 4;
+    std::string_view head = bytes;
+    if (head.size() > enough) {
+        std::size_t cut = enough;
+        while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
+        head = bytes.substr(0, cut);
     }
-    doc.SetModifiedFlag();
-    doc.UpdateAllViews(nullptr, CAppDoc::HINT_REBUILD);
-    return key;
+    const QString text = MessageText(head).simplified();
+    if (text.size() <= longest && head.size() == bytes.size()) return text;
+    qsizetype cut = std::min(text.size(), longest);
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate()) --cut;
+    return text.left(cut) + QChar(0x2026);
 }
 
-bool AddEvent(CAppDoc& doc, quint32 key, const EventInput& input) {
+QString EventKind(const orv::IEvent& event) {
+    std::vector<orv::Bytes> texts;
+    event.describe(texts);
+    const QString kind = texts.empty() ? QString() : ShortText(texts[0]);
+    return kind.isEmpty() ? QStringLiteral("Event") : kind;
+}
+
+void Push(CAppDoc& doc, const QString& text, std::vector<ContactEdit> edits) {
+    auto command = std::make_unique<CContactsCommand>(doc, text, std::move(edits));
+    doc.GetUndoStack().push(command.get());  // carries out the step; throws before the stack owns it
+    command.release();
+}
+
+// Shows why the contact cannot be stored when one of its texts is longer
+// than the file can hold. A text that was too long already before the edit
+// (a file made by another program) is not the user's doing and stays.
+bool RefuseTooLong(CAppDoc& doc, const orv::Contact& contact, const orv::Contact* before = nullptr) {
+    const auto problem = orv::first_field_too_long(contact, orv::highest_layout);
+    if (!problem) return false;
+    if (before) {
+        const auto old = orv::first_field_too_long(*before, orv::highest_layout);
+        if (old && old->field == problem->field && old->position == problem->position &&
+            old->written == problem->written)
+            return false;
+    }
+    doc.ShowMessage(QString::fromStdString(orv::field_too_long_message(problem->field)));
+    return true;
+}
+
+const orv::Contact* FindOrSay(CAppDoc& doc, quint32 key) {
+    const orv::Contact* contact = doc.m_contacts.find(key);
+    if (!contact) doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(key));
+    return contact;
+}
+
+std::unique_ptr<orv::IEvent> MakeEvent(const EventInput& input) {
+    std::unique_ptr<orv::IEvent> event = orv::root_registry<orv::IEvent>().create(input.type);
+    orv::DateTime date;
+    date.set_date_time(input.year, input.month, input.day, input.hour, input.minute, 0);
+    event->set(date, input.details);
+    return event;
+}
+
+bool RefuseLongDetails(CAppDoc& doc, const EventInput& input) {
+    if (orv::check_field(orv::Field::event_details, input.details).fits) return false;
+    doc.ShowMessage(QString::fromStdString(orv::field_too_long_message(orv::Field::event_details)));
+    return true;
+}
+
+}  // namespace
+
+QString ContactName(quint32 key, const orv::Contact& contact) {
+    orv::Bytes name = contact.m_first;
+    if (!contact.m_first.empty() && !contact.m_last.empty()) name += ' ';
+    name += contact.m_last;
+    const QString shown = ShortText(name);
+    return shown.isEmpty() ? QStringLiteral("contact %1").arg(key) : shown;
+}
+
+quint32 AddContact(CAppDoc& doc, orv::Contact contact) {
     try {
-        orv::Contact* contact = doc.m_contacts.find(key);
-        if (contact == nullptr) return true;
-        std::unique_ptr<orv::IEvent> event = orv::root_registry<orv::IEvent>().create(input.type);
-        // "2400" gives hour 24, which leaves the date invalid.
-        const orv::SignedInt hour = orv::int_from_text(input.hour) / 100;
-        const orv::SignedInt minute = orv::int_from_text(input.minute);
-        orv::DateTime date;
-        date.set_date_time(input.year, input.month, input.day, hour, minute, 0);
-        event->set(date, input.details);
-        contact->m_events.push_back(std::move(event));
+        if (RefuseTooLong(doc, contact)) return 0;
+        const quint32 key = doc.m_contacts.next_id();
+        if (contact.m_uid.empty()) contact.m_uid = orv::make_uid();
+        std::vector<ContactEdit> edits(1);
+        edits[0].key = key;
+        edits[0].after = std::move(contact);
+        Push(doc, QStringLiteral("Add Contact"), std::move(edits));
+        return key;
+    } catch (...) {
+        doc.ShowCaughtException();
+    }
+    return 0;
+}
+
+quint32 AddContact(CAppDoc& doc, const orv::Bytes& first, const orv::Bytes& last, const orv::Bytes& email) {
+    return AddContact(doc, orv::Contact(first, last, email));
+}
+
+std::vector<quint32> AddContacts(CAppDoc& doc, std::vector<orv::Contact> contacts, const QString& text) {
+    try {
+        std::vector<ContactEdit> edits;
+        edits.reserve(contacts.size());
+        std::vector<quint32> keys;
+        keys.reserve(contacts.size());
+        quint32 key = 0;
+        for (std::size_t i = 0; i < contacts.size(); ++i) {
+            if (const auto problem = orv::first_field_too_long(contacts[i], orv::highest_layout)) {
+                doc.ShowMessage(QStringLiteral("Contact %1 (%2): %3")
+                                    .arg(i + 1)
+                                    .arg(ContactName(0, contacts[i]),
+                                         QString::fromStdString(orv::field_too_long_message(problem->field))));
+                return {};
+            }
+            // Consecutive ids after the largest; next_id refuses past the last one.
+            if (i == 0) {
+                key = doc.m_contacts.next_id();
+            } else {
+                if (key == std::numeric_limits<quint32>::max()) {
+                    doc.ShowMessage(QStringLiteral("No contact id is left"));
+                    return {};
+                }
+                ++key;
+            }
+            keys.push_back(key);
+            edits.push_back({key, std::nullopt, std::move(contacts[i])});
+        }
+        if (edits.empty()) return {};
+        Push(doc, text, std::move(edits));
+        return keys;
+    } catch (...) {
+        doc.ShowCaughtException();
+    }
+    return {};
+}
+
+bool EditContact(CAppDoc& doc, quint32 key, const orv::Contact& edited) {
+    try {
+        const orv::Contact* contact = FindOrSay(doc, key);
+        if (!contact) return false;
+        if (*contact == edited) return true;
+        if (RefuseTooLong(doc, edited, contact)) return false;
+        const QString text = QStringLiteral("Edit ") + ContactName(key, *contact);
+        Push(doc, text, {{key, *contact, edited}});
         return true;
     } catch (...) {
         doc.ShowCaughtException();
@@ -43,11 +167,95 @@ bool AddEvent(CAppDoc& doc, quint32 key, const EventInput& input) {
     return false;
 }
 
-bool AddEventAndUpdate(CAppDoc& doc, quint32 key, const EventInput& input) {
-    if (!AddEvent(doc, key, input)) return false;
-    doc.SetModifiedFlag();
-    doc.UpdateAllViews(nullptr, CAppDoc::HINT_REBUILD);
-    return true;
+bool DeleteContact(CAppDoc& doc, quint32 key) {
+    try {
+        const orv::Contact* contact = FindOrSay(doc, key);
+        if (!contact) return false;
+        const QString text = QStringLiteral("Delete ") + ContactName(key, *contact);
+        Push(doc, text, {{key, *contact, std::nullopt}});
+        return true;
+    } catch (...) {
+        doc.ShowCaughtException();
+    }
+    return false;
+}
+
+bool DeleteAddress(CAppDoc& doc, quint32 key, std::size_t index) {
+    try {
+        const orv::Contact* contact = FindOrSay(doc, key);
+        if (!contact) return false;
+        if (index >= contact->m_addresses.size()) {
+            doc.ShowMessage(QStringLiteral("Contact %1 has no address %2").arg(key).arg(index + 1));
+            return false;
+        }
+        orv::Contact after = *contact;
+        after.m_addresses.erase(after.m_addresses.begin() + static_cast<std::ptrdiff_t>(index));
+        Push(doc, QStringLiteral("Delete Address"), {{key, *contact, std::move(after)}});
+        return true;
+    } catch (...) {
+        doc.ShowCaughtException();
+    }
+    return false;
+}
+
+bool DeleteEvent(CAppDoc& doc, quint32 key, std::size_t index) {
+    try {
+        const orv::Contact* contact = FindOrSay(doc, key);
+        if (!contact) return false;
+        if (index >= contact->m_events.size()) {
+            doc.ShowMessage(QStringLiteral("Contact %1 has no event %2").arg(key).arg(index + 1));
+            return false;
+        }
+        const QString text = QStringLiteral("Delete ") + EventKind(*contact->m_events[index]);
+        orv::Contact after = *contact;
+        after.m_events.erase(after.m_events.begin() + static_cast<std::ptrdiff_t>(index));
+        Push(doc, text, {{key, *contact, std::move(after)}});
+        return true;
+    } catch (...) {
+        doc.ShowCaughtException();
+    }
+    return false;
+}
+
+bool AddEvent(CAppDoc& doc, quint32 key, const EventInput& input) {
+    try {
+        const orv::Contact* contact = FindOrSay(doc, key);
+        if (!contact) return false;
+        std::unique_ptr<orv::IEvent> event = MakeEvent(input);  // an unknown type throws the registry's message
+        if (RefuseLongDetails(doc, input)) return false;
+        orv::Contact after = *contact;
+        after.m_events.push_back(std::move(event));
+        Push(doc, QStringLiteral("Add Event"), {{key, *contact, std::move(after)}});
+        return true;
+    } catch (...) {
+        doc.ShowCaughtException();
+    }
+    return false;
+}
+
+bool EditEvent(CAppDoc& doc, quint32 key, std::size_t index, const EventInput& input) {
+    try {
+        const orv::Contact* contact = FindOrSay(doc, key);
+        if (!contact) return false;
+        if (index >= contact->m_events.size()) {
+            doc.ShowMessage(QStringLiteral("Contact %1 has no event %2").arg(key).arg(index + 1));
+            return false;
+        }
+        const orv::IEvent& old = *contact->m_events[index];
+        std::unique_ptr<orv::IEvent> event = MakeEvent(input);
+        if (RefuseLongDetails(doc, input)) return false;
+        const auto* oldEvent = dynamic_cast<const orv::Event*>(&old);
+        if (auto* edited = dynamic_cast<orv::Event*>(event.get()); edited && oldEvent && input.type == old.class_name())
+            edited->m_event = oldEvent->m_event;
+        if (*event == old) return true;
+        orv::Contact after = *contact;
+        after.m_events[index] = std::move(event);
+        Push(doc, QStringLiteral("Edit ") + EventKind(old), {{key, *contact, std::move(after)}});
+        return true;
+    } catch (...) {
+        doc.ShowCaughtException();
+    }
+    return false;
 }
 
 quint32 EventTargetKey(std::optional<quint32> caretData, std::optional<quint32> parentData) {
@@ -58,31 +266,50 @@ quint32 EventTargetKey(std::optional<quint32> caretData, std::optional<quint32> 
 
 namespace {
 
-ContactRow make_row(ContactRow::Kind kind, quint32 key, const std::vector<orv::Bytes>& texts) {
+ContactRow make_row(ContactRow::Kind kind, quint32 key, std::size_t index, const std::vector<orv::Bytes>& texts) {
     ContactRow row;
     row.kind = kind;
     row.key = key;
     row.itemData = kind == ContactRow::Contact ? key : 0;
+    row.index = index;
     for (std::size_t i = 0; i < texts.size() && i < row.columns.size(); ++i) row.columns[i] = texts[i];
     return row;
 }
 
 }  // namespace
 
+void AppendContactRows(std::vector<ContactRow>& rows, quint32 key, const orv::Contact& contact) {
+    std::vector<orv::Bytes> texts;
+    contact.describe(texts);
+    rows.push_back(make_row(ContactRow::Contact, key, 0, texts));
+    for (std::size_t i = 0; i < contact.m_addresses.size(); ++i) {
+        const orv::Address& address = contact.m_addresses[i];
+        rows.push_back(
+            make_row(ContactRow::Address, key, i, {"Address", address.name_or_number, address.street, address.town}));
+    }
+    for (std::size_t i = 0; i < contact.m_events.size(); ++i) {
+        texts.clear();
+        if (contact.m_events[i]->describe(texts) > 0) rows.push_back(make_row(ContactRow::Event, key, i, texts));
+    }
+}
+
 std::vector<ContactRow> ContactRows(const orv::ContactBook& book) {
     std::vector<ContactRow> rows;
-    std::vector<orv::Bytes> texts;
-    for (const auto& [key, contact] : book) {
-        texts.clear();
-        contact.describe(texts);
-        rows.push_back(make_row(ContactRow::Contact, key, texts));
-        for (const orv::Address& address : contact.m_addresses)
-            rows.push_back(
-                make_row(ContactRow::Address, key, {"Address", address.name_or_number, address.street, address.town}));
-        for (const auto& event : contact.m_events) {
-            texts.clear();
-            if (event->describe(texts) > 0) rows.push_back(make_row(ContactRow::Event, key, texts));
-        }
-    }
+    for (const auto& [key, contact] : book) AppendContactRows(rows, key, contact);
     return rows;
+}
+
+std::optional<ChildRow> ChildOfRow(const orv::Contact& contact, int child) {
+    if (child < 0) return std::nullopt;
+    auto row = static_cast<std::size_t>(child);
+    if (row < contact.m_addresses.size()) return ChildRow{ContactRow::Address, row};
+    row -= contact.m_addresses.size();
+    std::vector<orv::Bytes> texts;
+    for (std::size_t i = 0; i < contact.m_events.size(); ++i) {
+        texts.clear();
+        if (contact.m_events[i]->describe(texts) == 0) continue;  // shown by no row
+        if (row == 0) return ChildRow{ContactRow::Event, i};
+        --row;
+    }
+    return std::nullopt;
 }

@@ -1,23 +1,54 @@
 #pragma once
-// The editing steps of the contact view, written once for the GUI and the
-// command-line tool, and the rows the view shows.
+// The editing steps of the book, written once for the GUI and the
+// command-line tool, and the rows the view shows. Each step checks what it
+// is given, shows the reason when it refuses (and changes nothing then), and
+// otherwise pushes one undoable command (edit_commands.h) on the document's
+// undo stack, which changes the book, marks the document modified and tells
+// the views which contact changed.
 
+#include <QString>
 #include <QtGlobal>
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "model/contact_book.h"
+#include "model/events.h"
 #include "serialization/types.h"
 
 class CAppDoc;
 
+// How a contact is named in undo texts: "Ann Lee", or "contact 7" when it
+// has no name; a long name is cut short.
+QString ContactName(quint32 key, const orv::Contact& contact);
+
 // Stores a new contact under the next id (1 in an empty book, otherwise the
-// largest id plus 1), marks the document modified and sends HINT_REBUILD.
-// Returns the id, or 0 when no id is left (the reason has been shown).
+// largest id plus 1) with a new UID when it has none ("Add Contact").
+// Returns the id, or 0 when the contact is refused: no id is left, or a
+// text is longer than the file can hold.
+quint32 AddContact(CAppDoc& doc, orv::Contact contact);
 quint32 AddContact(CAppDoc& doc, const orv::Bytes& first, const orv::Bytes& last, const orv::Bytes& email);
+
+// Stores the contacts under consecutive new ids as one step with the given
+// undo text (an import); they keep their UIDs, and none is made. Returns
+// the ids, or none when any contact is refused.
+std::vector<quint32> AddContacts(CAppDoc& doc, std::vector<orv::Contact> contacts, const QString& text);
+
+// Replaces the contact with that id ("Edit Ann Lee"). An edit that changes
+// nothing is no step. False when there is no such contact or a text typed
+// into it is longer than the file can hold.
+bool EditContact(CAppDoc& doc, quint32 key, const orv::Contact& edited);
+
+// "Delete Ann Lee"; false when there is no such contact.
+bool DeleteContact(CAppDoc& doc, quint32 key);
+// Removes the contact's address or event at `index` (0 is the first):
+// "Delete Address", "Delete Birthday" (the event's kind text). False when
+// the contact or that address or event does not exist.
+bool DeleteAddress(CAppDoc& doc, quint32 key, std::size_t index);
+bool DeleteEvent(CAppDoc& doc, quint32 key, std::size_t index);
 
 // What the event editor hands over, as the user chose it.
 struct EventInput {
@@ -25,21 +56,19 @@ struct EventInput {
     int year = 0;     // the day chosen in the calendar
     int month = 0;
     int day = 0;
-    orv::Bytes hour;    // "0800": its integer value divided by 100
-    orv::Bytes minute;  // "30": its integer value
+    int hour = 0;  // 24 or more leaves the date invalid
+    int minute = 0;
     orv::Bytes details;
 };
 
-// Appends an event made from the input to the contact with that key.
-// Returns whether the document may have changed: true also when there is no
-// such contact (nothing is added then); false, with the reason shown, when
-// the type names no event class. Neither marks nor updates the document.
+// Appends an event made from the input to the contact ("Add Event"). False,
+// with the reason shown, when there is no such contact, the type names no
+// event class or the details are too long for the file.
 bool AddEvent(CAppDoc& doc, quint32 key, const EventInput& input);
-
-// The view's whole Add Event: AddEvent, and when it returns true the
-// document is marked modified and HINT_REBUILD is sent. Returns AddEvent's
-// result.
-bool AddEventAndUpdate(CAppDoc& doc, quint32 key, const EventInput& input);
+// Replaces the contact's event at `index` ("Edit Birthday"). An event that
+// keeps its class keeps its kind text too (a Meeting loaded as "Party"
+// stays "Party"); another type makes an event of that class.
+bool EditEvent(CAppDoc& doc, quint32 key, std::size_t index, const EventInput& input);
 
 // The contact an Add Event goes to, from the item data of the caret row and
 // of its parent: a contact row carries its key, address and event rows 0,
@@ -53,6 +82,7 @@ struct ContactRow {
     Kind kind = Contact;
     quint32 key = 0;                    // id of the contact the row belongs to
     quint32 itemData = 0;               // the tree item's data: key for contact rows, else 0
+    std::size_t index = 0;              // which address or event of the contact
     std::array<orv::Bytes, 4> columns;  // texts of columns 0 to 3
 };
 
@@ -60,3 +90,14 @@ struct ContactRow {
 // its row, then a row per address, then a row per event that describes
 // itself with at least one text.
 std::vector<ContactRow> ContactRows(const orv::ContactBook& book);
+// The rows of one contact, in that order, appended to `rows`.
+void AppendContactRows(std::vector<ContactRow>& rows, quint32 key, const orv::Contact& contact);
+
+// What the row at `child` (0 is the first) under a contact's row shows: an
+// address or an event, by its index in the contact. None when there is no
+// such row.
+struct ChildRow {
+    ContactRow::Kind kind = ContactRow::Address;
+    std::size_t index = 0;
+};
+std::optional<ChildRow> ChildOfRow(const orv::Contact& contact, int child);

@@ -6,11 +6,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <limits>
 #include <memory>
 #include <utility>
 
 #include "app/document/app_doc.h"
+#include "app/document/contact_edits.h"
 #include "app/document/file_path.h"
 #include "app/document/file_read.h"
 #include "app/document/message_box.h"
@@ -123,33 +123,11 @@ bool VcardFilesIn(const QString& folder, QStringList& files) {
 }
 
 std::vector<quint32> AddImportedContacts(CAppDoc& doc, std::vector<orv::Contact> contacts) {
-    std::vector<quint32> ids;
-    if (contacts.empty()) return ids;
-    const quint64 first = doc.m_contacts.empty() ? 1 : quint64{doc.m_contacts.largest_id()} + 1;
-    if (first + contacts.size() - 1 > std::numeric_limits<quint32>::max()) {
-        doc.ShowMessage(QStringLiteral("The book has no ids left for %1 more contacts").arg(contacts.size()));
-        return ids;
-    }
-    bool added = true;
-    try {
-        ids.reserve(contacts.size());
-        for (std::size_t i = 0; i < contacts.size(); ++i) {
-            const auto id = static_cast<quint32>(first + i);
-            doc.m_contacts[id] = std::move(contacts[i]);
-            ids.push_back(id);
-        }
-    } catch (...) {
-        // Out of memory half way: the contacts stored so far stay, as those
-        // of a failed open do, and the caller is told it failed.
-        doc.ShowCaughtException();
-        added = false;
-    }
-    if (!ids.empty()) {
-        doc.SetModifiedFlag();
-        doc.UpdateAllViews(nullptr, CAppDoc::HINT_REBUILD);
-    }
-    if (!added) ids.clear();
-    return ids;
+    const std::size_t count = contacts.size();
+    if (count == 0) return {};
+    const QString text =
+        count == 1 ? QStringLiteral("Import 1 Contact") : QStringLiteral("Import %1 Contacts").arg(count);
+    return AddContacts(doc, std::move(contacts), text);
 }
 
 QString ImportedText(std::size_t count) {

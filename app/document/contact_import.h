@@ -51,10 +51,8 @@ private:
 bool VcardFilesIn(const QString& folder, QStringList& files);
 
 // Stores the contacts under consecutive new ids (after the largest) as one
-// change: the document is marked modified and its views rebuilt. Returns
-// the ids; none, with the reason shown, when the ids would run out (then
-// nothing is added) or memory runs out on the way (then those stored so far
-// stay, as the contacts read before a failed open do).
+// step on the undo stack, "Import 3 Contacts" (AddContacts). Returns the
+// ids; none, with the reason shown, when they cannot all be stored.
 std::vector<quint32> AddImportedContacts(CAppDoc& doc, std::vector<orv::Contact> contacts);
 
 // "3 contacts imported", "1 contact imported".

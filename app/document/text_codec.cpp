@@ -80,3 +80,8 @@ QString BytesToDisplay(std::string_view bytes) {
 }
 
 orv::Bytes UserToBytes(const QString& text) { return text.toUtf8().toStdString(); }
+
+orv::Bytes EditedBytes(std::string_view stored, const QString& shown) {
+    if (BytesToDisplay(stored) == shown) return orv::Bytes(stored);
+    return UserToBytes(shown);
+}

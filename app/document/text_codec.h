@@ -16,5 +16,10 @@ QString BytesToDisplay(std::string_view bytes);
 // What the user typed, as the model stores it: UTF-8.
 orv::Bytes UserToBytes(const QString& text);
 
+// A text the user may have edited: the stored bytes as they were when it
+// still reads as they show (a Windows-1252 name is not rewritten as UTF-8
+// because another field changed), otherwise what was typed.
+orv::Bytes EditedBytes(std::string_view stored, const QString& shown);
+
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view bytes);

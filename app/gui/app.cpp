@@ -3,6 +3,7 @@
 #include "app/gui/about_dlg.h"
 #include "app/gui/app_view.h"
 #include "app/gui/doc_manager.h"
+#include "app/gui/file_watch.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/resource.h"
 
@@ -33,6 +34,7 @@ bool CApp::InitInstance(const QStringList& arguments) {
         m_pFrame.reset();
         return false;
     }
+    m_pFrame->LoadGeometry();
     m_pFrame->show();
     m_pFrame->activateWindow();
     return true;
@@ -53,11 +55,22 @@ void CApp::CreateFrame() {
     commands.Connect(ID_APP_ABOUT, this, &CApp::OnAppAbout);
     commands.Connect(ID_FILE_PRINT_SETUP, this, &CApp::OnFilePrintSetup);
 
+    m_pView->LoadSettings();
+
     frame->OnUpdateFrameTitle(doc.GetTitle());
+    frame->setWindowModified(doc.IsModified());
     frame->SetStatusText(doc.OnUpdateStatus());
     connect(&doc, &CDocument::titleChanged, frame, &CMainFrame::OnUpdateFrameTitle);
+    connect(&doc, &CDocument::modifiedChanged, frame, &QWidget::setWindowModified);
     connect(&doc, &CDocument::statusChanged, frame, &CMainFrame::SetStatusText);
-    frame->SetCloseQuery([this] { return m_pDocManager->SaveModified(); });
+    connect(m_pView, &CAppView::findStatusChanged, frame, &CMainFrame::SetIdleMessage);
+    frame->SetCloseQuery([this] {
+        if (!m_pDocManager->SaveModified()) return false;
+        // The window as the user left it comes back at the next start.
+        m_pFrame->SaveGeometry();
+        m_pView->SaveSettings();
+        return true;
+    });
 
     connect(m_pDocManager.get(), &CAppDocManager::recentFilesChanged, frame, [this] { UpdateRecentFileMenu(); });
     connect(frame, &CMainFrame::recentFileChosen, m_pDocManager.get(), &CAppDocManager::OpenRecentFile);
@@ -66,6 +79,13 @@ void CApp::CreateFrame() {
         frame->raise();
         frame->activateWindow();
     });
+
+    // Changes made to the file by other programs.
+    auto* watch = new CFileWatch(frame);
+    watch->Watch(doc.GetPathName());
+    for (auto signal : {&CDocument::pathChanged, &CDocument::fileOpened, &CDocument::fileSaved})
+        connect(&doc, signal, watch, &CFileWatch::Watch);
+    connect(watch, &CFileWatch::checkWanted, m_pDocManager.get(), &CAppDocManager::CheckDiskChanges);
 }
 
 void CApp::UpdateRecentFileMenu() {

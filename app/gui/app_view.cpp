@@ -1,10 +1,10 @@
 #include "app/gui/app_view.h"
 
 #include "app/document/app_doc.h"
-#include "app/document/contact_edits.h"
 #include "app/document/text_codec.h"
 #include "app/gui/app_printer.h"
 #include "app/gui/commands.h"
+#include "app/gui/dlg_address.h"
 #include "app/gui/dlg_edit.h"
 #include "app/gui/dlg_event.h"
 #include "app/gui/icons.h"
@@ -12,14 +12,24 @@
 #include "app/gui/user_prompts.h"
 #include "app/gui/wait_cursor.h"
 
+#include <QAction>
+#include <QCollator>
+#include <QContextMenuEvent>
 #include <QCursor>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QSettings>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -30,10 +40,58 @@ struct ColumnDef {
 };
 constexpr ColumnDef kColumns[] = {{"Contact", 200}, {"", 240}, {"", 160}, {"", 160}};
 
+// The orders a click on the Contact header steps through, from the book's
+// own (ids ascending).
+struct SortStep {
+    CAppView::SortKey key;
+    Qt::SortOrder order;
+};
+constexpr SortStep kSortSteps[] = {
+    {CAppView::SortKey::Id, Qt::AscendingOrder},         {CAppView::SortKey::LastName, Qt::AscendingOrder},
+    {CAppView::SortKey::LastName, Qt::DescendingOrder},  {CAppView::SortKey::FirstName, Qt::AscendingOrder},
+    {CAppView::SortKey::FirstName, Qt::DescendingOrder}, {CAppView::SortKey::Id, Qt::DescendingOrder},
+};
+
+const char* SortName(CAppView::SortKey key) {
+    switch (key) {
+        case CAppView::SortKey::LastName: return "last name";
+        case CAppView::SortKey::FirstName: return "first name";
+        case CAppView::SortKey::Id: break;
+    }
+    return "id";
+}
+
+// What the event editor hands over; details the user left alone keep their
+// stored bytes.
+EventInput EventFromDialog(const CDlgEvent& dlg, const orv::Bytes* storedDetails) {
+    EventInput input;
+    input.type = UserToBytes(dlg.m_strType);
+    input.year = dlg.m_dtDate.year();
+    input.month = dlg.m_dtDate.month();
+    input.day = dlg.m_dtDate.day();
+    // The hour shown is the hour: "08" is 8.
+    input.hour = dlg.m_strHour.toInt();
+    input.minute = dlg.m_strMinute.toInt();
+    input.details = storedDetails ? EditedBytes(*storedDetails, dlg.m_strDetails) : UserToBytes(dlg.m_strDetails);
+    return input;
+}
+
+QCollator& NameCollator() {
+    // Names sort as the user's language sorts them, ignoring case.
+    static QCollator collator = [] {
+        QCollator c;
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(true);
+        return c;
+    }();
+    return collator;
+}
+
 }  // namespace
 
 CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
-    : QWidget(parent), m_wndTree(nullptr, IDC_TREE_WND), m_prompts(prompts), m_printer(printer) {
+    : QWidget(parent), m_wndTree(nullptr, IDC_TREE_WND), m_prompts(prompts), m_printer(printer),
+      m_pFindBar(new QWidget(this)), m_pFindEdit(new QLineEdit(m_pFindBar)) {
     m_wndTree.Create(this, IDC_TREE_WND, QRect());
     m_ImageList = TreeImages();
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
@@ -43,10 +101,32 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
             m_wndTree.UpdateColumns();
     }
     setFocusProxy(&m_wndTree);
+    tree.installEventFilter(this);
+    m_wndTree.GetHeaderCtrl().setToolTip(
+        QStringLiteral("Click Contact to sort by last name, first name or id, up or down"));
+
+    // The filter field, shown by Find above the tree.
+    m_pFindBar->setObjectName(QStringLiteral("findBar"));
+    m_pFindEdit->setObjectName(QStringLiteral("findEdit"));
+    m_pFindEdit->setPlaceholderText(QStringLiteral("Names, e-mail, phones, addresses, notes, event details"));
+    m_pFindEdit->setClearButtonEnabled(true);
+    m_pFindEdit->installEventFilter(this);
+    auto* label = new QLabel(QStringLiteral("&Find:"), m_pFindBar);
+    label->setBuddy(m_pFindEdit);
+    auto* bar = new QHBoxLayout(m_pFindBar);
+    bar->setContentsMargins(4, 2, 4, 2);
+    bar->addWidget(label);
+    bar->addWidget(m_pFindEdit, 1);
+    m_pFindBar->hide();
+    connect(m_pFindEdit, &QLineEdit::textChanged, this, &CAppView::SetFindText);
 
     connect(&m_wndTree, &CColumnTreeWnd::selChanged, this, &CAppView::OnTreeSelChanged);
     connect(&m_wndTree, &CColumnTreeWnd::rClick, this, &CAppView::OnTreeRClick);
-    // Double-clicks and header clicks do nothing.
+    connect(&m_wndTree, &CColumnTreeWnd::headerItemClick, this, &CAppView::OnHeaderClick);
+    // A double-click on a row opens its editor, as Enter does.
+    connect(&m_wndTree, &CColumnTreeWnd::dblClk, this, [this] {
+        if (QAction* properties = m_pCommands ? m_pCommands->Find(ID_EDIT_PROPERTIES) : nullptr) properties->trigger();
+    });
 }
 
 CAppView::~CAppView() {
@@ -54,35 +134,132 @@ CAppView::~CAppView() {
 }
 
 void CAppView::SetDocument(CAppDoc* doc) {
-    if (m_pDocument) m_pDocument->RemoveView(this);
+    if (m_pDocument) {
+        m_pDocument->RemoveView(this);
+        disconnect(m_pDocument, nullptr, this, nullptr);
+    }
     m_pDocument = doc;
-    if (doc) doc->AddView(this);
+    if (!doc) return;
+    doc->AddView(this);
+    connect(doc, &CAppDoc::contactAdded, this, &CAppView::OnContactAdded);
+    connect(doc, &CAppDoc::contactChanged, this, &CAppView::OnContactChanged);
+    connect(doc, &CAppDoc::contactRemoved, this, &CAppView::OnContactRemoved);
 }
 
 void CAppView::ConnectCommands(const CCommands& commands) {
+    m_pCommands = &commands;
     commands.Connect(ID_ADD_CONTACT, this, &CAppView::AddContact);
     commands.Connect(ID_ADD_EVENT, this, &CAppView::OnAddEvent);
+    commands.Connect(ID_DELETE_ITEM, this, &CAppView::OnDelete);
+    commands.Connect(ID_EDIT_PROPERTIES, this, &CAppView::OnProperties);
+    commands.Connect(ID_EDIT_FIND, this, &CAppView::OnFind);
     commands.Connect(ID_FILE_PRINT, this, &CAppView::OnFilePrint);
     commands.Connect(ID_FILE_PRINT_PREVIEW, this, &CAppView::OnFilePrintPreview);
+    UpdateCommandStates();
+}
+
+void CAppView::LoadSettings() {
+    const QSettings settings(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"));
+    const QStringList widths = settings.value(QStringLiteral("View/ColumnWidths")).toStringList();
+    QHeaderView& header = m_wndTree.GetHeaderCtrl();
+    for (int i = 0; i < widths.size() && i < header.count(); ++i) {
+        bool number = false;
+        const int width = widths[i].toInt(&number);
+        if (number && width >= 0 && width <= 10000) header.resizeSection(i, width);
+    }
+    m_wndTree.UpdateColumns();
+
+    const QString key = settings.value(QStringLiteral("View/SortBy")).toString();
+    const bool down = settings.value(QStringLiteral("View/SortOrder")).toString() == QLatin1String("descending");
+    SortKey sort = SortKey::Id;
+    for (const SortKey each : {SortKey::LastName, SortKey::FirstName})
+        if (key == QLatin1String(SortName(each))) sort = each;
+    SetSort(sort, down ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+void CAppView::SaveSettings() const {
+    QSettings settings(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"));
+    QStringList widths;
+    for (const int width : m_wndTree.GetColumnWidths()) widths << QString::number(width);
+    settings.setValue(QStringLiteral("View/ColumnWidths"), widths);
+    settings.setValue(QStringLiteral("View/SortBy"), QString::fromLatin1(SortName(m_sortKey)));
+    settings.setValue(QStringLiteral("View/SortOrder"),
+                      m_sortOrder == Qt::DescendingOrder ? QStringLiteral("descending") : QStringLiteral("ascending"));
 }
 
 void CAppView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_wndTree.setGeometry(QRect(QPoint(0, 0), event->size()));
+    LayOut();
+}
+
+void CAppView::LayOut() {
+    // The tree covers the view, below the filter field while that shows.
+    const int bar = m_pFindBar->isVisible() ? m_pFindBar->sizeHint().height() : 0;
+    m_pFindBar->setGeometry(0, 0, width(), bar);
+    m_wndTree.setGeometry(0, bar, width(), std::max(0, height() - bar));
+}
+
+bool CAppView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && m_pFindBar->isVisible() &&
+            (watched == m_pFindEdit || watched == &m_wndTree.GetTreeCtrl())) {
+            CloseFind();
+            return true;
+        }
+        if (watched == m_pFindEdit &&
+            (key->key() == Qt::Key_Down || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            // On to the rows found.
+            CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+            if (!tree.currentItem() && tree.topLevelItemCount() > 0) tree.setCurrentItem(tree.topLevelItem(0));
+            tree.setFocus();
+            return true;
+        }
+    }
+    if (watched == &m_wndTree.GetTreeCtrl()) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && key->modifiers() == Qt::NoModifier && m_pCommands) {
+                if (QAction* properties = m_pCommands->Find(ID_EDIT_PROPERTIES)) properties->trigger();
+                return true;
+            }
+            if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+                OpenContextMenuAtCaret();
+                return true;
+            }
+        } else if (event->type() == QEvent::ContextMenu &&
+                   static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+            OpenContextMenuAtCaret();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CAppView::OnUpdate(CView*, int hint) {
-    if (hint == CAppDoc::HINT_REBUILD)
+    if (hint == CAppDoc::HINT_REBUILD) {
         Rebuild();
-    else if (hint == CAppDoc::HINT_CLEAR) {
-        m_wndTree.GetTreeCtrl().DeleteAllItems();
-        m_rows.SetBook(nullptr);
+    } else if (hint == CAppDoc::HINT_CLEAR) {
+        m_search.Clear();
+        m_sortNames.clear();
+        CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+        tree.DeleteAllItems();
+        // The empty book, so that contacts added to it show.
+        if (m_pDocument) {
+            m_rows.SetBook(&m_pDocument->m_contacts);
+            tree.setModel(&m_rows);
+        }
+        UpdateFindStatus();
+        UpdateCommandStates();
     }
 }
 
 void CAppView::Rebuild() {
     if (!m_pDocument) return;
     CWaitCursor wait;
+    m_search.Clear();
+    m_sortNames.clear();
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
     m_wndTree.setUpdatesEnabled(false);
     tree.DeleteAllItems();
@@ -91,13 +268,123 @@ void CAppView::Rebuild() {
     // arrive expanded.
     m_rows.SetBook(&m_pDocument->m_contacts);
     tree.setModel(&m_rows);
+    if (!m_findText.isEmpty()) Reshow();
 
     m_wndTree.setUpdatesEnabled(true);
     m_wndTree.repaint();
     m_wndTree.setFocus();
+    UpdateCommandStates();
+}
+
+void CAppView::Reshow() {
+    if (!m_pDocument) return;
+    CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+    std::optional<quint32> caret;
+    if (const CColumnTreeItem item = tree.currentItem(); item && tree.model() == &m_rows) {
+        const CColumnTreeItem top = item.parent() ? item.parent() : item;
+        caret = quint32(tree.GetItemData(top));
+    }
+    CContactTreeModel::Shown shown;
+    if (!m_findText.isEmpty()) {
+        shown = m_search.Find(ContactFinder(m_findText), m_pDocument->m_contacts);
+        m_found = *shown;
+    }
+    m_rows.SetOrderAndShown(CurrentOrder(), std::move(shown));
+    if (caret) SetCaret(*caret, -1);
+    UpdateFindStatus();
+    UpdateCommandStates();
+}
+
+CContactTreeModel::Order CAppView::CurrentOrder() {
+    if (m_sortKey == SortKey::Id && m_sortOrder == Qt::AscendingOrder) return {};
+    return [this](quint32 a, quint32 b) { return Before(a, b); };
+}
+
+void CAppView::OnContactAdded(quint32 key) {
+    m_search.Forget(key);
+    m_sortNames.erase(key);
+    m_rows.ContactAdded(key);
+    UpdateFindStatus();
+}
+
+void CAppView::OnContactChanged(quint32 key) {
+    m_search.Forget(key);
+    m_sortNames.erase(key);
+    m_rows.ContactChanged(key);
+    UpdateCommandStates();
+}
+
+void CAppView::OnContactRemoved(quint32 key) {
+    // The caret goes to the contact that takes the removed one's place.
+    CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+    const CColumnTreeItem caret = tree.currentItem();
+    const CColumnTreeItem top = caret && caret.parent() ? caret.parent() : caret;
+    const bool caretGoes = top && quint32(tree.GetItemData(top)) == key;
+    const int row = caretGoes ? tree.indexOfTopLevelItem(top) : -1;
+    m_search.Forget(key);
+    m_sortNames.erase(key);
+    if (const auto found = std::lower_bound(m_found.begin(), m_found.end(), key);
+        found != m_found.end() && *found == key)
+        m_found.erase(found);
+    m_rows.ContactRemoved(key);
+    if (caretGoes && tree.topLevelItemCount() > 0) {
+        const CColumnTreeItem next = tree.topLevelItem(std::min(row, tree.topLevelItemCount() - 1));
+        SetCaret(quint32(tree.GetItemData(next)), -1);
+    }
+    UpdateFindStatus();
+    UpdateCommandStates();
+}
+
+void CAppView::SetCaret(quint32 key, int child) {
+    CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+    const QModelIndex contact = m_rows.ContactIndex(key);
+    if (!contact.isValid() || tree.model() != &m_rows) return;
+    CColumnTreeItem row(contact);
+    if (child >= 0 && row.childCount() > 0) row = row.child(std::min(child, row.childCount() - 1));
+    tree.setCurrentItem(row);
+    tree.scrollTo(row.index());
+}
+
+std::optional<CAppView::Target> CAppView::CaretTarget() const {
+    if (!m_pDocument) return std::nullopt;
+    auto& tree = const_cast<CColumnTreeWnd&>(m_wndTree).GetTreeCtrl();
+    const CColumnTreeItem caret = tree.currentItem();
+    if (!caret) return std::nullopt;
+    const CColumnTreeItem top = caret.parent() ? caret.parent() : caret;
+    Target target;
+    target.key = quint32(tree.GetItemData(top));
+    const orv::Contact* contact = m_pDocument->m_contacts.find(target.key);
+    if (!contact) return std::nullopt;
+    if (!(caret == top)) {
+        target.child = ChildOfRow(*contact, top.indexOfChild(caret));
+        if (!target.child) return std::nullopt;
+    }
+    return target;
+}
+
+void CAppView::UpdateCommandStates() {
+    if (!m_pCommands) return;
+    // Commands on a row need one; before a row is chosen Add Event would
+    // have no contact to go to.
+    const bool row = CaretTarget().has_value();
+    for (int id : {ID_ADD_EVENT, ID_DELETE_ITEM, ID_EDIT_PROPERTIES})
+        if (QAction* action = m_pCommands->Find(id)) action->setEnabled(row);
+}
+
+void CAppView::UpdateFindStatus() {
+    if (m_findText.isEmpty() || !m_pDocument) {
+        emit findStatusChanged(QString());
+        return;
+    }
+    const auto total = qsizetype(m_pDocument->m_contacts.size());
+    emit findStatusChanged(QStringLiteral("%1 of %2 contacts %3")
+                               .arg(m_found.size())
+                               .arg(total)
+                               .arg(m_found.size() == 1 ? QStringLiteral("matches") : QStringLiteral("match")));
 }
 
 void CAppView::OnTreeSelChanged(int, const CColumnTreeItem& newItem, const CColumnTreeItem&) {
+    UpdateCommandStates();
     if (!newItem || !m_pDocument) return;
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
     m_pDocument->SetStatus(tree.GetItemText(newItem, 0).value_or(QString()), tree.GetCellValue(newItem, 0));
@@ -108,44 +395,194 @@ void CAppView::OnTreeRClick(int) {
     if (m_pContextMenu) m_pContextMenu->popup(QCursor::pos());
 }
 
+void CAppView::OpenContextMenuAtCaret() {
+    if (!m_pContextMenu) return;
+    CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+    QPoint at(0, 0);
+    if (const CColumnTreeItem caret = tree.currentItem()) {
+        tree.scrollTo(caret.index());
+        const QRect row = tree.GetLabelRect(caret);
+        at = QPoint(row.left(), row.bottom());
+    }
+    m_pContextMenu->popup(tree.viewport()->mapToGlobal(at));
+}
+
 QMenu* CAppView::GetContextMenu() const {
     return m_pContextMenu && m_pContextMenu->isVisible() ? m_pContextMenu : nullptr;
 }
 
+void CAppView::OnHeaderClick(int, const CColumnTreeWnd::HeaderHitTest& hit) {
+    if (!(hit.flags & CColumnTreeWnd::HitOnHeader) || hit.iItem != 0) return;
+    // The next order in the cycle.
+    std::size_t at = 0;
+    while (at < std::size(kSortSteps) && !(kSortSteps[at].key == m_sortKey && kSortSteps[at].order == m_sortOrder))
+        ++at;
+    const SortStep& next = kSortSteps[(at + 1) % std::size(kSortSteps)];
+    SetSort(next.key, next.order);
+    SaveSettings();
+}
+
+void CAppView::SetSort(SortKey key, Qt::SortOrder order) {
+    if (key == m_sortKey && order == m_sortOrder) {
+        ShowHeaderSort();
+        return;
+    }
+    CWaitCursor wait;
+    m_sortKey = key;
+    m_sortOrder = order;
+    m_sortNames.clear();
+    ShowHeaderSort();
+    if (m_wndTree.GetTreeCtrl().model() == &m_rows)
+        Reshow();
+    else
+        m_rows.SetOrderAndShown(CurrentOrder(), std::nullopt);  // for the book still to come
+}
+
+void CAppView::ShowHeaderSort() {
+    QHeaderView& header = m_wndTree.GetHeaderCtrl();
+    QAbstractItemModel* titles = header.model();
+    const bool own = m_sortKey == SortKey::Id && m_sortOrder == Qt::AscendingOrder;
+    QString title = QString::fromLatin1(kColumns[0].title);
+    if (m_sortKey != SortKey::Id) title += QStringLiteral(" by ") + QString::fromLatin1(SortName(m_sortKey));
+    if (titles) titles->setHeaderData(0, Qt::Horizontal, title);
+    // The book's own order, ids ascending, shows no arrow.
+    header.setSortIndicatorShown(!own);
+    header.setSortIndicator(own ? -1 : 0, m_sortOrder);
+}
+
+const CAppView::SortNames& CAppView::NamesOf(quint32 key) {
+    auto found = m_sortNames.find(key);
+    if (found != m_sortNames.end()) return found->second;
+    const orv::Contact* contact = m_pDocument ? m_pDocument->m_contacts.find(key) : nullptr;
+    const QCollator& collator = NameCollator();
+    // Folded first, so that case does not count even where the collator
+    // compares code points (the C locale).
+    const auto folded = [&collator](const orv::Bytes& name) {
+        return collator.sortKey(BytesToDisplay(name).toCaseFolded());
+    };
+    SortNames names{folded(contact ? contact->m_last : orv::Bytes()),
+                    folded(contact ? contact->m_first : orv::Bytes())};
+    return m_sortNames.emplace(key, std::move(names)).first->second;
+}
+
+bool CAppView::Before(quint32 a, quint32 b) {
+    if (m_sortOrder == Qt::DescendingOrder) std::swap(a, b);
+    if (m_sortKey == SortKey::Id) return a < b;
+    const SortNames& x = NamesOf(a);
+    const SortNames& y = NamesOf(b);
+    const bool last = m_sortKey == SortKey::LastName;
+    if (const int c = (last ? x.last : x.first).compare(last ? y.last : y.first)) return c < 0;
+    if (const int c = (last ? x.first : x.last).compare(last ? y.first : y.last)) return c < 0;
+    return a < b;
+}
+
+void CAppView::OnFind() {
+    // The search texts of every contact, made once before the first key.
+    if (m_pDocument && !m_search.IsBuilt()) {
+        CWaitCursor wait;
+        m_search.Build(m_pDocument->m_contacts);
+    }
+    if (!m_pFindBar->isVisible()) {
+        m_pFindBar->show();
+        LayOut();
+    }
+    m_pFindEdit->setFocus(Qt::ShortcutFocusReason);
+    m_pFindEdit->selectAll();
+}
+
+void CAppView::CloseFind() {
+    m_pFindEdit->clear();  // shows every contact again
+    m_pFindBar->hide();
+    LayOut();
+    m_wndTree.setFocus();
+}
+
+void CAppView::SetFindText(const QString& text) {
+    if (m_pFindEdit->text() != text) {
+        m_pFindEdit->setText(text);  // comes back here through textChanged
+        return;
+    }
+    if (text == m_findText) return;
+    m_findText = text;
+    Reshow();
+}
 bool CAppView::AddContact() {
     CDlgEdit dlg(QStringLiteral("Add a new contact"), window());
     if (dlg.DoModal(m_prompts) != IDOK || !m_pDocument) return false;
-    return ::AddContact(*m_pDocument, UserToBytes(dlg.m_strFirst), UserToBytes(dlg.m_strLast),
-                        UserToBytes(dlg.m_strEmail)) != 0;
+    const quint32 key = ::AddContact(*m_pDocument, dlg.GetContact(orv::Contact()));
+    if (key == 0) return false;
+    SetCaret(key, -1);
+    return true;
 }
 
 void CAppView::OnAddEvent() {
-    CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
-    const CColumnTreeItem caret = tree.currentItem();
-    std::optional<quint32> caretData;
-    std::optional<quint32> parentData;
-    if (caret) {
-        caretData = static_cast<quint32>(tree.GetItemData(caret));
-        if (caret.parent()) parentData = static_cast<quint32>(tree.GetItemData(caret.parent()));
-    }
-    if (AddEvent(EventTargetKey(caretData, parentData)) && m_pDocument) {
-        m_pDocument->SetModifiedFlag();
-        m_pDocument->UpdateAllViews(nullptr, CAppDoc::HINT_REBUILD);
+    const std::optional<Target> target = CaretTarget();
+    if (!target || !m_pDocument) return;
+    CDlgEvent dlg(window());
+    if (dlg.DoModal(m_prompts) != IDOK) return;
+    const EventInput input = EventFromDialog(dlg, nullptr);
+    if (::AddEvent(*m_pDocument, target->key, input)) {
+        const orv::Contact* contact = m_pDocument->m_contacts.find(target->key);
+        SetCaret(target->key, contact ? int(contact->m_addresses.size() + contact->m_events.size()) - 1 : -1);
     }
 }
 
-bool CAppView::AddEvent(quint32 key) {
+void CAppView::OnDelete() {
+    const std::optional<Target> target = CaretTarget();
+    if (!target || !m_pDocument) return;
+    if (!target->child)
+        DeleteContact(*m_pDocument, target->key);
+    else if (target->child->kind == ContactRow::Address)
+        DeleteAddress(*m_pDocument, target->key, target->child->index);
+    else
+        DeleteEvent(*m_pDocument, target->key, target->child->index);
+}
+
+void CAppView::OnProperties() {
+    const std::optional<Target> target = CaretTarget();
+    if (!target) return;
+    if (!target->child)
+        EditContactRow(target->key);
+    else if (target->child->kind == ContactRow::Address)
+        EditAddressRow(target->key, target->child->index);
+    else
+        EditEventRow(target->key, target->child->index);
+}
+
+void CAppView::EditContactRow(quint32 key) {
+    const orv::Contact* contact = m_pDocument->m_contacts.find(key);
+    if (!contact) return;
+    CDlgEdit dlg(QStringLiteral("Edit Contact"), window());
+    dlg.SetContact(*contact);
+    if (dlg.DoModal(m_prompts) != IDOK) return;
+    // Taken again: nothing keeps a pointer into the book across a dialog.
+    contact = m_pDocument->m_contacts.find(key);
+    if (contact) EditContact(*m_pDocument, key, dlg.GetContact(*contact));
+}
+
+void CAppView::EditAddressRow(quint32 key, std::size_t index) {
+    const orv::Contact* contact = m_pDocument->m_contacts.find(key);
+    if (!contact || index >= contact->m_addresses.size()) return;
+    CDlgAddress dlg(QStringLiteral("Change the address"), window());
+    dlg.m_address = contact->m_addresses[index];
+    if (dlg.DoModal(m_prompts) != IDOK) return;
+    contact = m_pDocument->m_contacts.find(key);
+    if (!contact || index >= contact->m_addresses.size()) return;
+    orv::Contact edited = *contact;
+    edited.m_addresses[index] = dlg.m_address;
+    EditContact(*m_pDocument, key, edited);
+}
+
+void CAppView::EditEventRow(quint32 key, std::size_t index) {
+    const orv::Contact* contact = m_pDocument->m_contacts.find(key);
+    if (!contact || index >= contact->m_events.size()) return;
+    const orv::IEvent& event = *contact->m_events[index];
+    const auto* known = dynamic_cast<const orv::Event*>(&event);
+    const orv::Bytes details = known ? known->m_details : orv::Bytes();
     CDlgEvent dlg(window());
-    if (dlg.DoModal(m_prompts) != IDOK || !m_pDocument) return false;
-    EventInput input;
-    input.type = UserToBytes(dlg.m_strType);
-    input.year = dlg.m_dtDate.year();
-    input.month = dlg.m_dtDate.month();
-    input.day = dlg.m_dtDate.day();
-    input.hour = UserToBytes(dlg.m_strHour);
-    input.minute = UserToBytes(dlg.m_strMinute);
-    input.details = UserToBytes(dlg.m_strDetails);
-    return ::AddEvent(*m_pDocument, key, input);
+    dlg.SetEvent(event);
+    if (dlg.DoModal(m_prompts) != IDOK) return;
+    EditEvent(*m_pDocument, key, index, EventFromDialog(dlg, known ? &details : nullptr));
 }
 
 PrintSheet CAppView::MakePrintSheet() const {

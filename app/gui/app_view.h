@@ -1,14 +1,25 @@
 #pragma once
 // The program's only view: the document's contacts as a tree with columns,
 // one root row per contact and under it a row per address and per event.
-// It rebuilds or clears the tree when the document asks, reports the caret
-// row to the document for the status bar, shows the context menu, and
-// carries out Add Contact, Add Event and printing.
+// It follows the document (the whole book through update hints, one contact
+// at a time through the document's signals, which change only that
+// contact's rows), reports the caret row to the document for the status
+// bar, shows the context menu, and carries out the commands on the caret
+// row: Add Contact, Add Event, Delete and Properties (also Enter and a
+// double-click), printing, Find (a filter field above the tree) and the
+// order of the contacts (a click on the Contact header).
 
+#include <QCollatorSortKey>
 #include <QIcon>
 #include <QList>
 #include <QWidget>
 
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "app/document/contact_edits.h"
+#include "app/document/contact_search.h"
 #include "app/document/document.h"
 #include "app/gui/contact_tree_model.h"
 #include "app/gui/row_printer.h"
@@ -18,6 +29,7 @@ class CAppDoc;
 class CAppPrinter;
 class CCommands;
 class IUserPrompts;
+class QLineEdit;
 class QMenu;
 class QPrinter;
 
@@ -25,40 +37,100 @@ class CAppView : public QWidget, public CView {
     Q_OBJECT
 
 public:
+    // The orders a click on the Contact header goes through, in that order.
+    enum class SortKey { Id, LastName, FirstName };
+
     // Dialogs go to `prompts`; every print goes to `printer`.
     CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent = nullptr);
     ~CAppView() override;
 
     // Shows this document from now on.
     void SetDocument(CAppDoc* doc);
-    // Carries out Add Contact, Add Event, Print and Print Preview.
+    // Carries out Add Contact, Add Event, Delete, Properties, Find, Print
+    // and Print Preview; those on a row are enabled while there is a caret
+    // row.
     void ConnectCommands(const CCommands& commands);
-    // The menu a right click opens.
+    // The menu a right click, the Menu key or Shift+F10 opens.
     void SetContextMenu(QMenu* menu) { m_pContextMenu = menu; }
     // The context menu while it is open, else null.
     QMenu* GetContextMenu() const;
 
     void OnUpdate(CView* sender, int hint) override;
 
+    // The column widths and the order from the per-user settings, and back.
+    void LoadSettings();
+    void SaveSettings() const;
+
+    // The order of the contacts; the Contact header shows it.
+    void SetSort(SortKey key, Qt::SortOrder order);
+    SortKey GetSortKey() const { return m_sortKey; }
+    Qt::SortOrder GetSortOrder() const { return m_sortOrder; }
+
+    // Shows only the contacts that contain the text (every contact for an
+    // empty one), as typing into the filter field does.
+    void SetFindText(const QString& text);
+    QLineEdit* GetFindEdit() const { return m_pFindEdit; }
+
     // The tree's rows; it outlives the tree that shows it.
     CContactTreeModel m_rows;
     CColumnTreeWnd m_wndTree;
     QList<QIcon> m_ImageList;
 
+signals:
+    // What the message pane says while nothing else is shown there: how
+    // many contacts match the filter, or nothing (the idle "Ready").
+    void findStatusChanged(const QString& text);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Enter on a row, the keys that open the context menu, and Escape in
+    // the filter field.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the caret row shows: a contact, or one of its addresses or
+    // events.
+    struct Target {
+        quint32 key = 0;
+        std::optional<ChildRow> child;  // none: the contact row
+    };
+    std::optional<Target> CaretTarget() const;
+
     void Rebuild();
+    void LayOut();
+    // The model shows the book again in the order and with the filter;
+    // the caret stays on its contact when that is still shown.
+    void Reshow();
+    // The order of the contacts as the model takes it; none for ids up.
+    CContactTreeModel::Order CurrentOrder();
+    // After one contact of the book was added, changed or removed.
+    void OnContactAdded(quint32 key);
+    void OnContactChanged(quint32 key);
+    void OnContactRemoved(quint32 key);
     void OnTreeSelChanged(int id, const CColumnTreeItem& newItem, const CColumnTreeItem& oldItem);
     void OnTreeRClick(int id);
+    void OnHeaderClick(int id, const CColumnTreeWnd::HeaderHitTest& hit);
+    // Opens the context menu at the caret row, for the keyboard.
+    void OpenContextMenuAtCaret();
+    void UpdateCommandStates();
+    void UpdateFindStatus();
+    void SetCaret(quint32 key, int child);
+    void ShowHeaderSort();
 
     // Runs the contact editor; true when a contact was added.
     bool AddContact();
-    // Runs the event editor for the caret row's contact, then marks the
-    // document modified and rebuilds when it may have changed.
+    // Runs the event editor for the caret row's contact.
     void OnAddEvent();
-    bool AddEvent(quint32 key);
+    void OnDelete();
+    // The editor of the caret row: the contact editor, the address dialog
+    // or the event editor.
+    void OnProperties();
+    void EditContactRow(quint32 key);
+    void EditAddressRow(quint32 key, std::size_t index);
+    void EditEventRow(quint32 key, std::size_t index);
+    // Shows the filter field and puts the focus in it.
+    void OnFind();
+    void CloseFind();
 
     void OnFilePrint();
     void OnFilePrintPreview();
@@ -68,8 +140,27 @@ private:
     // Draws the rows on the printer; returns the number of pages.
     int OnPrint(QPrinter& printer) const;
 
+    // The names a contact sorts by, as collation keys.
+    struct SortNames {
+        QCollatorSortKey last;
+        QCollatorSortKey first;
+    };
+    const SortNames& NamesOf(quint32 key);
+    bool Before(quint32 a, quint32 b);
+
     IUserPrompts& m_prompts;
     CAppPrinter& m_printer;
     CAppDoc* m_pDocument = nullptr;
+    const CCommands* m_pCommands = nullptr;
     QMenu* m_pContextMenu = nullptr;
+
+    QWidget* m_pFindBar;
+    QLineEdit* m_pFindEdit;
+    QString m_findText;
+    std::vector<quint32> m_found;  // the contacts that matched it, ascending
+    ContactSearchIndex m_search;
+
+    SortKey m_sortKey = SortKey::Id;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    std::unordered_map<quint32, SortNames> m_sortNames;
 };

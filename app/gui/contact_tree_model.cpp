@@ -60,19 +60,71 @@ CContactTreeModel::Entry CContactTreeModel::Measure(quint32 key, const orv::Cont
 void CContactTreeModel::SetBook(const orv::ContactBook* book) {
     beginResetModel();
     ForgetDescribedRow();
+    m_shown.reset();
     m_book = book;
-    m_rows.clear();
+    m_all.clear();
     if (book) {
-        m_rows.reserve(book->size());
-        for (const auto& [key, contact] : *book) m_rows.push_back(Measure(key, contact));
+        m_all.reserve(book->size());
+        for (const auto& [key, contact] : *book) m_all.push_back(Measure(key, contact));
     }
+    ChooseRows();
     endResetModel();
 }
 
+void CContactTreeModel::SetOrderAndShown(Order order, Shown shown) {
+    beginResetModel();
+    ForgetDescribedRow();
+    m_order = std::move(order);
+    m_shown = std::move(shown);
+    ChooseRows();
+    endResetModel();
+}
+
+void CContactTreeModel::ChooseRows() {
+    if (!m_shown) {
+        m_rows = m_all;
+    } else {
+        // Both ascend: one pass.
+        m_rows.clear();
+        m_rows.reserve(m_shown->size());
+        auto entry = m_all.begin();
+        for (const quint32 key : *m_shown) {
+            while (entry != m_all.end() && entry->key < key) ++entry;
+            if (entry != m_all.end() && entry->key == key) m_rows.push_back(*entry);
+        }
+    }
+    if (m_order)
+        std::stable_sort(m_rows.begin(), m_rows.end(),
+                         [this](const Entry& a, const Entry& b) { return m_order(a.key, b.key); });
+    IndexRows();
+}
+
+std::vector<CContactTreeModel::Entry>::iterator CContactTreeModel::InAll(quint32 key) {
+    return std::lower_bound(m_all.begin(), m_all.end(), key, [](const Entry& e, quint32 k) { return e.key < k; });
+}
+
+void CContactTreeModel::IndexRows() {
+    m_keyRows.resize(m_rows.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i) m_keyRows[i] = {m_rows[i].key, static_cast<int>(i)};
+    // In id order the rows are sorted by key already.
+    if (m_order) std::sort(m_keyRows.begin(), m_keyRows.end());
+}
+
+void CContactTreeModel::ShiftRows(int from, int by) {
+    for (auto& entry : m_keyRows)
+        if (entry.second >= from) entry.second += by;
+}
+
 int CContactTreeModel::RowOf(quint32 key) const {
-    const auto it =
-        std::lower_bound(m_rows.begin(), m_rows.end(), key, [](const Entry& e, quint32 k) { return e.key < k; });
-    return it != m_rows.end() && it->key == key ? static_cast<int>(it - m_rows.begin()) : -1;
+    const auto it = std::lower_bound(m_keyRows.begin(), m_keyRows.end(), key,
+                                     [](const std::pair<quint32, int>& e, quint32 k) { return e.first < k; });
+    return it != m_keyRows.end() && it->first == key ? it->second : -1;
+}
+
+int CContactTreeModel::RowFor(quint32 key) const {
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), key,
+                                     [this](const Entry& e, quint32 k) { return Before(e.key, k); });
+    return static_cast<int>(at - m_rows.begin());
 }
 
 const orv::Contact* CContactTreeModel::ContactOf(quint32 key) const { return m_book ? m_book->find(key) : nullptr; }
@@ -89,21 +141,31 @@ void CContactTreeModel::ContactAdded(quint32 key) {
     }
     const orv::Contact* contact = ContactOf(key);
     if (!contact) return;
-    const auto at =
-        std::lower_bound(m_rows.begin(), m_rows.end(), key, [](const Entry& e, quint32 k) { return e.key < k; });
-    const int row = static_cast<int>(at - m_rows.begin());
+    const Entry entry = Measure(key, *contact);
+    if (const auto all = InAll(key); all != m_all.end() && all->key == key)
+        *all = entry;
+    else
+        m_all.insert(all, entry);
+    const int row = RowFor(key);
     ForgetDescribedRow();
     beginInsertRows(QModelIndex(), row, row);
-    m_rows.insert(at, Measure(key, *contact));
+    m_rows.insert(m_rows.begin() + row, entry);
+    ShiftRows(row, 1);
+    const auto at = std::lower_bound(m_keyRows.begin(), m_keyRows.end(), std::pair<quint32, int>(key, -1));
+    m_keyRows.insert(at, {key, row});
     endInsertRows();
 }
 
 void CContactTreeModel::ContactRemoved(quint32 key) {
+    if (const auto all = InAll(key); all != m_all.end() && all->key == key) m_all.erase(all);
     const int row = RowOf(key);
     if (row < 0) return;
     ForgetDescribedRow();
     beginRemoveRows(QModelIndex(), row, row);
     m_rows.erase(m_rows.begin() + row);
+    const auto at = std::lower_bound(m_keyRows.begin(), m_keyRows.end(), std::pair<quint32, int>(key, -1));
+    m_keyRows.erase(at);
+    ShiftRows(row + 1, -1);
     endRemoveRows();
 }
 
@@ -121,7 +183,7 @@ void CContactTreeModel::Resize(const QModelIndex& parent, int from, int before, 
 }
 
 void CContactTreeModel::ContactChanged(quint32 key) {
-    const int row = RowOf(key);
+    int row = RowOf(key);
     const orv::Contact* contact = ContactOf(key);
     if (row < 0) {
         ContactAdded(key);
@@ -132,9 +194,11 @@ void CContactTreeModel::ContactChanged(quint32 key) {
         return;
     }
     ForgetDescribedRow();
+    MoveToItsPlace(row);
     // Addresses and events each grow or shrink at the end of their block;
     // rows before the end keep their place and only change their texts.
     const Entry now = Measure(key, *contact);
+    if (const auto all = InAll(key); all != m_all.end() && all->key == key) *all = now;
     const QModelIndex parent = createIndex(row, 0, quintptr(0));
     Entry& entry = m_rows[static_cast<std::size_t>(row)];
     Resize(parent, 0, entry.addresses, now.addresses, [&] { entry.addresses = now.addresses; });
@@ -142,6 +206,25 @@ void CContactTreeModel::ContactChanged(quint32 key) {
 
     emit dataChanged(parent, parent.siblingAtColumn(kColumns - 1));
     if (entry.children() > 0) emit dataChanged(index(0, 0, parent), index(entry.children() - 1, kColumns - 1, parent));
+}
+
+void CContactTreeModel::MoveToItsPlace(int& row) {
+    const quint32 key = m_rows[static_cast<std::size_t>(row)].key;
+    const bool early = row > 0 && Before(key, m_rows[static_cast<std::size_t>(row) - 1].key);
+    const bool late = row + 1 < ShownCount() && Before(m_rows[static_cast<std::size_t>(row) + 1].key, key);
+    if (!early && !late) return;
+    // Where it belongs among the others, counted without it.
+    const Entry entry = m_rows[static_cast<std::size_t>(row)];
+    m_rows.erase(m_rows.begin() + row);
+    const int to = RowFor(key);
+    m_rows.insert(m_rows.begin() + row, entry);
+    // Qt counts the destination before the move: one further down when moving down.
+    beginMoveRows(QModelIndex(), row, row, QModelIndex(), to > row ? to + 1 : to);
+    m_rows.erase(m_rows.begin() + row);
+    m_rows.insert(m_rows.begin() + to, entry);
+    IndexRows();
+    endMoveRows();
+    row = to;
 }
 
 QModelIndex CContactTreeModel::index(int row, int column, const QModelIndex& parent) const {

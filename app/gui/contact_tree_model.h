@@ -1,6 +1,7 @@
 #pragma once
 // The document's contact book as the rows of the column tree, made when the
-// tree asks for them: a row per contact in id order and under it a row per
+// tree asks for them: a row per contact (in id order, or in the order the
+// view sets, and only those its filter lets through) and under it a row per
 // postal address, then a row per event that describes itself with at least
 // one text. No text is kept beyond the row drawn last: each cell's text is
 // made from the book when it is shown, decoded for display from the book's
@@ -14,6 +15,9 @@
 
 #include <QAbstractItemModel>
 
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "controls/column_tree_roles.h"
@@ -38,10 +42,24 @@ public:
     void SetBook(const orv::ContactBook* book);
     const orv::ContactBook* GetBook() const { return m_book; }
 
+    // Whether contact `a` comes before contact `b`; null: ascending ids. It
+    // must be a strict weak order that changes only when a contact does.
+    using Order = std::function<bool(quint32 a, quint32 b)>;
+    // The ids of the contacts to show, ascending; none: every contact.
+    using Shown = std::optional<std::vector<quint32>>;
+    // Shows the book again in that order with only those contacts: a reset,
+    // as SetBook, which shows every contact in the order set last.
+    void SetOrderAndShown(Order order, Shown shown);
+    // Contacts shown: those asked for and those added or changed since.
+    int ShownCount() const { return static_cast<int>(m_rows.size()); }
+
     // One contact changed in the book: the model sends the fewest row
     // signals that bring it in line, so other rows keep their expansion
-    // and a caret stays on its row. A key the book does not hold counts as
-    // removed; one the model does not show yet counts as added.
+    // and a caret stays on its row; a contact whose place in the order
+    // changed moves there. A key the book does not hold counts as removed;
+    // one the model does not show yet counts as added. What was added or
+    // changed is shown whatever the filter says: it is what the user is
+    // working on.
     void ContactAdded(quint32 key);
     void ContactChanged(quint32 key);
     void ContactRemoved(quint32 key);
@@ -70,6 +88,21 @@ private:
     static Entry Measure(quint32 key, const orv::Contact& contact);
     // The row of contact `key`, or -1.
     int RowOf(quint32 key) const;
+    // Whether contact a comes before b in the order.
+    bool Before(quint32 a, quint32 b) const { return m_order ? m_order(a, b) : a < b; }
+    // The row a contact that is not shown would take.
+    int RowFor(quint32 key) const;
+    // The shown rows again, from m_all, m_order and m_shown.
+    void ChooseRows();
+    // Brings m_keyRows in line with m_rows.
+    void IndexRows();
+    // Where a contact is or would be in m_all.
+    std::vector<Entry>::iterator InAll(quint32 key);
+    // Rows from `from` on moved by `by` (a row was inserted or removed).
+    void ShiftRows(int from, int by);
+    // Moves the contact row where the order wants it after its contact
+    // changed; `row` follows it.
+    void MoveToItsPlace(int& row);
     const orv::Contact* ContactOf(quint32 key) const;
     // The texts of a contact row or event row, described once for all the
     // row's cells; null when the book no longer has them.
@@ -84,7 +117,12 @@ private:
     void Resize(const QModelIndex& parent, int from, int before, int after, Apply apply);
 
     const orv::ContactBook* m_book = nullptr;
-    std::vector<Entry> m_rows;  // ascending keys
+    std::vector<Entry> m_all;   // every contact of the book, ascending keys
+    std::vector<Entry> m_rows;  // in the order, the contacts shown
+    // (key, row in m_rows) by ascending key, to find a contact's row.
+    std::vector<std::pair<quint32, int>> m_keyRows;
+    Order m_order;
+    Shown m_shown;
     // The row described last: the tree asks for its cells one by one.
     struct Described {
         quintptr id = 0;

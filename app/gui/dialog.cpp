@@ -14,9 +14,23 @@ CDialog::CDialog(int nIDTemplate, QWidget* parent) : QDialog(parent), m_nIDTempl
 
 int CDialog::DoModal(IUserPrompts& prompts) {
     OnInitDialog();
-    if (prompts.RunModal(*this) != QDialog::Accepted) return IDCANCEL;
-    Store();
-    return IDOK;
+    m_pPrompts = &prompts;
+    int result = IDCANCEL;
+    // After a refused OK the user mends the field and tries again.
+    while (prompts.RunModal(*this) == QDialog::Accepted) {
+        if (Validate(prompts)) {
+            Store();
+            result = IDOK;
+            break;
+        }
+    }
+    m_pPrompts = nullptr;
+    return result;
+}
+
+void CDialog::accept() {
+    if (m_pPrompts && !Validate(*m_pPrompts)) return;
+    QDialog::accept();
 }
 
 void CDialog::OnInitDialog() {

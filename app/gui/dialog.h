@@ -19,7 +19,8 @@ class CDialog : public QDialog {
 public:
     // Puts the members into the controls, lets the user work the dialog
     // through `prompts`, and after OK takes the controls back into the
-    // members. Returns IDOK or IDCANCEL.
+    // members. An OK that Validate refuses leaves the dialog open. Returns
+    // IDOK or IDCANCEL.
     int DoModal(IUserPrompts& prompts);
 
     // The dialog template this dialog was made from.
@@ -34,6 +35,16 @@ protected:
     // Members into controls, and controls into members.
     virtual void Load() {}
     virtual void Store() {}
+    // Whether the controls hold what OK may take. When not, the reason has
+    // been shown through `prompts` and the focus is on the control to mend.
+    virtual bool Validate(IUserPrompts& prompts) {
+        (void)prompts;
+        return true;
+    }
+    // OK closes the dialog only once Validate agrees.
+    void accept() override;
+    // Where the dialog's own questions and dialogs go while DoModal runs.
+    IUserPrompts* Prompts() const { return m_pPrompts; }
     // Fixes the size, loads the controls and gives the focus to the first
     // control in the tab order.
     virtual void OnInitDialog();
@@ -55,6 +66,7 @@ protected:
 
 private:
     int m_nIDTemplate;
+    IUserPrompts* m_pPrompts = nullptr;  // while DoModal runs
     QSize m_templateSize;
     QWidget* m_pFirstTabStop = nullptr;
 };

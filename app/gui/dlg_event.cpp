@@ -1,11 +1,17 @@
 #include "app/gui/dlg_event.h"
 
+#include "app/document/text_codec.h"
+#include "app/gui/field_check.h"
 #include "app/gui/resource.h"
+#include "model/events.h"
+#include "model/registrations.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,10 +37,22 @@ void SelectByPrefix(QComboBox* combo, const QString& text) {
 
 QString SelectedText(const QComboBox* combo) { return combo->currentIndex() >= 0 ? combo->currentText() : QString(); }
 
+QString TwoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+// A value the list lacks (an edited event's minute, 08:37) joins it in order.
+void OfferValue(QComboBox* combo, const QString& text) {
+    if (text.isEmpty() || combo->findText(text) >= 0) return;
+    int at = 0;
+    while (at < combo->count() && combo->itemText(at) < text) ++at;
+    combo->insertItem(at, text);
+}
+
 }  // namespace
 
 CDlgEvent::CDlgEvent(QWidget* parent)
-    : CDialog(IDD_EVENT_EDITOR, parent), m_dtDate(orv::DateTime::now()), m_strHour(QStringLiteral("1200")),
+    : CDialog(IDD_EVENT_EDITOR, parent), m_dtDate(orv::DateTime::now()),
+      // The first event class registered.
+      m_strType(QString::fromLatin1(orv::event_class_names().front())), m_strHour(QStringLiteral("12")),
       m_strMinute(QStringLiteral("00")), m_calendar(new QCalendarWidget(this)), m_comboHour(new QComboBox(this)),
       m_comboMinute(new QComboBox(this)), m_comboType(new QComboBox(this)), m_editDetails(new QPlainTextEdit(this)) {
     setWindowTitle(QStringLiteral("Event Editor"));
@@ -42,17 +60,17 @@ CDlgEvent::CDlgEvent(QWidget* parent)
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // The days a DateTime can hold, so every selection gives a valid one.
     m_calendar->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    // Enter in the calendar chooses the day and OK; its day grid takes the keys.
+    for (QAbstractItemView* days : m_calendar->findChildren<QAbstractItemView*>()) days->installEventFilter(this);
     // Enter starts a new line; Tab moves on; long lines scroll sideways.
     m_editDetails->setTabChangesFocus(true);
     m_editDetails->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    for (const char* text :
-         {"0800", "0900", "1000", "1100", "1200", "1300", "1400", "1500", "1600", "1700", "1800", "1900",
-          "2000", "2100", "2200", "2300", "2400", "01",   "",     "0200", "0300", "0400", "0500"})
-        m_comboHour->addItem(QString::fromLatin1(text));
+    for (int hour = 0; hour < 24; ++hour) m_comboHour->addItem(TwoDigits(hour));
     for (const char* text : {"00", "15", "30", "45"}) m_comboMinute->addItem(QString::fromLatin1(text));
-    for (const char* text : {"None", "Birthday", "Meeting", "Party", "Pool", "Gig", "Address"})
-        AddSortedString(m_comboType, QString::fromLatin1(text));
+    // Only what an event can be made as.
+    for (const std::string_view name : orv::event_class_names())
+        AddSortedString(m_comboType, QString::fromLatin1(name.data(), qsizetype(name.size())));
     // Lists start without a selection; Load picks one.
     m_comboHour->setCurrentIndex(-1);
     m_comboMinute->setCurrentIndex(-1);
@@ -78,7 +96,21 @@ CDlgEvent::CDlgEvent(QWidget* parent)
     SetTemplateSize(216, 204);
 }
 
+void CDlgEvent::SetEvent(const orv::IEvent& event) {
+    m_strType = QString::fromLatin1(event.class_name());
+    if (const auto* known = dynamic_cast<const orv::Event*>(&event)) {
+        m_dtDate = known->m_date;
+        m_strDetails = BytesToDisplay(known->m_details);
+        if (known->m_date.is_valid()) {
+            m_strHour = TwoDigits(known->m_date.hour());
+            m_strMinute = TwoDigits(known->m_date.minute());
+        }
+    }
+    m_loadedDetails = m_strDetails;
+}
+
 void CDlgEvent::Load() {
+    OfferValue(m_comboMinute, m_strMinute);
     if (m_dtDate.is_valid()) {
         const QDate day(m_dtDate.year(), m_dtDate.month(), m_dtDate.day());
         m_calendar->setSelectedDate(day);
@@ -97,4 +129,21 @@ void CDlgEvent::Store() {
     m_strType = SelectedText(m_comboType);
     m_strHour = SelectedText(m_comboHour);
     m_strMinute = SelectedText(m_comboMinute);
+}
+
+bool CDlgEvent::Validate(IUserPrompts& prompts) {
+    // Details that came with the book are not the user's doing.
+    const QString details = m_editDetails->toPlainText();
+    return details == m_loadedDetails || TextFits(prompts, orv::Field::event_details, details, m_editDetails);
+}
+
+bool CDlgEvent::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            m_btnOk->click();
+            return true;
+        }
+    }
+    return CDialog::eventFilter(watched, event);
 }

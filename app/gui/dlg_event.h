@@ -1,6 +1,9 @@
 #pragma once
-// Asks for an event's day, hour, minute, type and details. Nothing is
-// checked here: the contact view makes the event from these texts.
+// Asks for an event's day, hour, minute, type and details, for a new event
+// or one being edited. The type list offers the registered event classes;
+// the hours are 00 to 23 and the hour shown is the hour stored. Only the
+// details' length is checked here: the contact view makes the event from
+// these texts.
 
 #include <QString>
 
@@ -11,11 +14,18 @@ class QCalendarWidget;
 class QComboBox;
 class QPlainTextEdit;
 
+namespace orv {
+class IEvent;
+}
+
 class CDlgEvent : public CDialog {
     Q_OBJECT
 
 public:
     explicit CDlgEvent(QWidget* parent = nullptr);
+
+    // Fills the members from an event that is being edited.
+    void SetEvent(const orv::IEvent& event);
 
     orv::DateTime m_dtDate;
     QString m_strDetails;
@@ -37,4 +47,11 @@ protected:
     // Out of the calendar: the selected day at 00:00:00. Out of a list: the
     // selected item's text, empty when none is selected.
     void Store() override;
+    // Details longer than the file can hold are refused.
+    bool Validate(IUserPrompts& prompts) override;
+    // Enter in the calendar presses OK.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString m_loadedDetails;  // as SetEvent found them
 };

@@ -1,14 +1,43 @@
 #include "app/gui/doc_manager.h"
 
+#include "app/document/file_path.h"
+#include "app/document/message_text.h"
 #include "app/gui/commands.h"
 #include "app/gui/file_paths.h"
 #include "app/gui/resource.h"
 #include "app/gui/wait_cursor.h"
 
-#include <QFileInfo>
+#include <QAction>
+#include <QUndoStack>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace {
+
+// A file Save cannot write that Save As should name anew: gone, or
+// read-only (as the old file dialog flow did). Anything else that keeps a
+// save from replacing the file (a hard link, a folder that is not
+// writable, a pipe) is for the save to say.
+bool NeedsNewName(const QString& path) {
+    if (path.isEmpty()) return true;
+    switch (KindOfFile(path)) {
+        case FileKind::Missing: return true;
+        case FileKind::Regular:
+            return access(FollowSymlinks(path).constData(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+        default: return false;
+    }
+}
+
+}  // namespace
 
 CAppDocManager::CAppDocManager(const QString& filter, IUserPrompts& prompts)
-    : m_strFilter(filter), m_prompts(prompts), m_doc([&prompts](const QString& text) { prompts.ShowMessage(text); }),
+    : m_strFilter(filter), m_prompts(prompts),
+      // The text stays whole for the log; the box shows a few hundred
+      // characters of a long token, which is all a reader needs.
+      m_doc([&prompts](const QString& text) { prompts.ShowMessage(ShortenForDisplay(text)); }),
       m_recentFiles(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"), QStringLiteral("Recent File List"),
                     QStringLiteral("File%1"), kMaxRecentFiles) {
     // The default extension: the second field of what comes before the
@@ -16,8 +45,12 @@ CAppDocManager::CAppDocManager(const QString& filter, IUserPrompts& prompts)
     const QStringList fields = filter.section(QLatin1Char(';'), 0, 0).split(QLatin1Char('|'));
     if (fields.size() >= 2) m_strDefExt = fields[1].mid(2);
 
+    m_doc.SetOverwriteQuestion([this](const QString& path) { return AskOverwrite(path); });
     connect(&m_doc, &CDocument::fileOpened, this, &CAppDocManager::AddToRecentFileList);
     connect(&m_doc, &CDocument::fileSaved, this, &CAppDocManager::AddToRecentFileList);
+    // A new version of the file, read or written here, has not been asked about.
+    for (auto signal : {&CDocument::fileOpened, &CDocument::fileSaved, &CDocument::pathChanged})
+        connect(&m_doc, signal, this, [this] { m_noticed.reset(); });
 }
 
 void CAppDocManager::LoadRecentFiles() {
@@ -30,15 +63,38 @@ void CAppDocManager::ConnectCommands(const CCommands& commands) {
     commands.Connect(ID_FILE_OPEN, this, &CAppDocManager::OnFileOpen);
     commands.Connect(ID_FILE_SAVE, this, &CAppDocManager::DoFileSave);
     commands.Connect(ID_FILE_SAVE_AS, this, &CAppDocManager::DoSaveAs);
+
+    QUndoStack& stack = m_doc.GetUndoStack();
+    for (const auto& [id, undo] : {std::pair{ID_EDIT_UNDO, true}, std::pair{ID_EDIT_REDO, false}}) {
+        QAction* action = commands.Find(id);
+        if (!action) continue;
+        const QString plain = action->text();
+        const QString prompt = action->statusTip();
+        const auto follow = [action, plain, prompt, undo, &stack] {
+            const QString step = undo ? stack.undoText() : stack.redoText();
+            // A name may hold an ampersand, which a menu would take for a mnemonic.
+            QString escaped = step;
+            escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+            action->setText(step.isEmpty() ? plain : plain + QLatin1Char(' ') + escaped);
+            action->setStatusTip(step.isEmpty() ? prompt : prompt + QStringLiteral(": ") + step);
+            action->setEnabled(undo ? stack.canUndo() : stack.canRedo());
+        };
+        commands.Connect(id, this, [undo, &stack] { undo ? stack.undo() : stack.redo(); });
+        connect(&stack, &QUndoStack::indexChanged, action, follow);
+        connect(&stack, &QUndoStack::cleanChanged, action, follow);
+        follow();
+    }
 }
 
 bool CAppDocManager::OnFileNew() {
+    const Busy busy(m_busy);
     if (!SaveModified()) return false;
     CWaitCursor wait;
     return m_doc.DoNew();
 }
 
 void CAppDocManager::OnFileOpen() {
+    const Busy busy(m_busy);
     QString path;
     if (DoPromptFileName(path, true)) OpenDocumentFile(path);
 }
@@ -46,8 +102,18 @@ void CAppDocManager::OnFileOpen() {
 CAppDoc* CAppDocManager::OpenDocumentFile(const QString& path) { return Open(path) == Opened::yes ? &m_doc : nullptr; }
 
 CAppDocManager::Opened CAppDocManager::Open(const QString& path) {
+    const Busy busy(m_busy);
     const QString full = CleanDocumentPath(path);
     if (full.isEmpty()) return OnFileNew() ? Opened::yes : Opened::cancelled;
+    if (KindOfFile(full) == FileKind::Pipe) {
+        // Its reader would wait for a writer, the window with it; and what
+        // a pipe carries can be read once, so it could be neither reloaded
+        // nor saved back.
+        m_doc.ShowMessage(QStringLiteral("Cannot open %1: it is a pipe, not a file. Save what it carries to a file "
+                                         "first (orv resave reads a pipe), then open that file.")
+                              .arg(DisplayPath(full)));
+        return Opened::failed;
+    }
     if (!m_doc.GetPathName().isEmpty() && SameFilePath(m_doc.GetPathName(), full)) {
         emit activated();
         return Opened::yes;
@@ -67,29 +133,71 @@ void CAppDocManager::OpenRecentFile(int index) {
 
 bool CAppDocManager::SaveModified() {
     if (!m_doc.IsModified()) return true;
+    const Busy busy(m_busy);
     switch (m_prompts.Ask(QStringLiteral("Save changes to %1?").arg(m_doc.GetTitle()),
                           {Answer::Yes, Answer::No, Answer::Cancel})) {
         case Answer::Yes: return DoFileSave();
         case Answer::No: return true;
-        case Answer::Cancel: break;
+        case Answer::Cancel:
+        case Answer::Overwrite: break;  // not offered
     }
     return false;
 }
 
 bool CAppDocManager::DoFileSave() {
+    const Busy busy(m_busy);
     const QString path = m_doc.GetPathName();
-    const QFileInfo info(path);
-    // A file that is gone or read-only gets a new name, as Save As.
-    if (path.isEmpty() || !info.exists() || !info.isWritable()) return DoSaveAs();
+    if (NeedsNewName(path)) return DoSaveAs();
     CWaitCursor wait;
     return m_doc.DoSave(path);
 }
 
 bool CAppDocManager::DoSaveAs() {
+    const Busy busy(m_busy);
     QString path;
     if (!DoPromptFileName(path, false)) return false;
     CWaitCursor wait;
     return m_doc.DoSave(path);
+}
+
+bool CAppDocManager::AskOverwrite(const QString& path) {
+    const QString name = DisplayPath(path.section(QLatin1Char('/'), -1));
+    // Cancel first, so that Enter keeps the other program's changes.
+    if (m_prompts.Ask(QStringLiteral("%1 was changed by another program. Overwrite it?").arg(name),
+                      {Answer::Cancel, Answer::Overwrite}) == Answer::Overwrite)
+        return true;
+    // The other way out: on return to the window the reload is offered
+    // again, even for a version of the file asked about before.
+    m_noticed.reset();
+    return false;
+}
+
+void CAppDocManager::CheckDiskChanges() {
+    if (m_busy > 0 || m_doc.GetPathName().isEmpty()) return;
+    const DiskState state = m_doc.CheckDisk();
+    if (state == DiskState::Unchanged) return;
+    const FileStamp stamp = StampOf(m_doc.GetPathName());
+    if (m_noticed == stamp) return;
+    m_noticed = stamp;
+    const Busy busy(m_busy);
+    const QString name = m_doc.GetTitle();
+    if (state == DiskState::Gone) {
+        m_doc.ShowMessage(QStringLiteral("%1 was deleted or renamed by another program. Save asks for a name to save "
+                                         "the book under.")
+                              .arg(name));
+        return;
+    }
+    const bool modified = m_doc.IsModified();
+    const Answer answer =
+        modified ? m_prompts.Ask(QStringLiteral("%1 was changed by another program. Reload it and lose the changes "
+                                                "made here?")
+                                     .arg(name),
+                                 {Answer::No, Answer::Yes})
+                 : m_prompts.Ask(QStringLiteral("%1 was changed by another program. Reload it?").arg(name),
+                                 {Answer::Yes, Answer::No});
+    if (answer != Answer::Yes) return;
+    CWaitCursor wait;
+    m_doc.DoReload();
 }
 
 QStringList CAppDocManager::QtFilters() const {

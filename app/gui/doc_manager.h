@@ -2,13 +2,18 @@
 // The document controller: the program's one document and what the File
 // menu does with it (New, Open, Save, Save As), the "Save changes?"
 // question before the book is replaced or the program ends, the XML file
-// dialogs, and the list of recently used files.
+// dialogs, the list of recently used files, and what the program does when
+// another program changed the file (the questions to reload and to
+// overwrite).
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "app/document/app_doc.h"
+#include "app/gui/file_watch.h"
 #include "app/gui/recent_files.h"
 #include "app/gui/user_prompts.h"
 
@@ -21,7 +26,7 @@ public:
     // `filter`: name|patterns| pairs ending in "||", patterns separated by
     // ";", as in "XML Files (*.xml)|*.xml;|All files (*.*)|*.*||".
     // `prompts` asks the questions and file names and shows the document's
-    // messages.
+    // messages, cut to what a window can show (ShortenForDisplay).
     CAppDocManager(const QString& filter, IUserPrompts& prompts);
 
     CAppDoc& GetDocument() { return m_doc; }
@@ -29,15 +34,18 @@ public:
     // Reads the recent files from the per-user settings.
     void LoadRecentFiles();
 
-    // Carries out New, Open, Save and Save As.
+    // Carries out New, Open, Save, Save As, Undo and Redo. Undo and Redo
+    // are enabled while the document's undo stack has a step for them, and
+    // say which ("&Undo Delete Ann Lee").
     void ConnectCommands(const CCommands& commands);
 
     // An empty book, once "Save changes?" allows it.
     bool OnFileNew();
     // A file from the command line, the Open dialog or the recent files. A
     // file that is open already is not read again; activated() asks for its
-    // window instead. Null when the user cancelled at "Save changes?" or the
-    // file could not be opened.
+    // window instead. A pipe is refused before anything else, since reading
+    // one would wait for its writer. Null when the user cancelled at "Save
+    // changes?" or the file could not be opened.
     CAppDoc* OpenDocumentFile(const QString& path);
     // Opens the recent file at `index` (0 is the newest); one that cannot
     // be opened leaves the list.
@@ -46,6 +54,16 @@ public:
     // Asks "Save changes to <title>?" when the document is modified. False
     // when the user cancels or the save fails.
     bool SaveModified();
+
+    // Compares the file with the document when the user comes back to the
+    // window or the file changed. A changed file: "Reload it?" without
+    // unsaved changes; with them "Reload it and lose the changes made
+    // here?", No being the default; nothing is reloaded without Yes. A file
+    // that is gone is reported. Each version of the file is asked about
+    // once, and again after Save was cancelled at "Overwrite it?" (the
+    // question Save asks before it overwrites such a file). Nothing happens
+    // while a File command runs.
+    void CheckDiskChanges();
 
     // The filter as Qt file dialog filters, one per name.
     QStringList QtFilters() const;
@@ -61,8 +79,8 @@ signals:
 private:
     static constexpr int kMaxRecentFiles = 9;
 
-    // Save: under the document's path, or as Save As when it has none or
-    // the file cannot be written.
+    // Save: under the document's path, or as Save As when it has none, the
+    // file is gone or it is read-only.
     bool DoFileSave();
     // Save As: asks for a name, then saves under it.
     bool DoSaveAs();
@@ -77,8 +95,27 @@ private:
     Opened Open(const QString& path);
     void AddToRecentFileList(const QString& path);
     void WriteRecentFiles();
+    // The document's question before a save replaces a file that another
+    // program changed: true overwrites.
+    bool AskOverwrite(const QString& path);
+
+    // Counts the File commands under way (one may run another, or ask);
+    // CheckDiskChanges waits until none is.
+    class Busy {
+    public:
+        explicit Busy(int& count) : m_count(++count) {}
+        ~Busy() { --m_count; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        int& m_count;
+    };
 
     IUserPrompts& m_prompts;
     CAppDoc m_doc;
     CRecentFileList m_recentFiles;
+    int m_busy = 0;
+    // The version of the file last asked or told about.
+    std::optional<FileStamp> m_noticed;
 };

@@ -6,13 +6,13 @@
 #include <QFile>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdio>
 
 #include "app/gui/app.h"
 #include "app/gui/icons.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/qt_prompts.h"
+#include "app/gui/startup.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void QuitAfterShow(CApp& app, const QElapsedTimer& sinceMain) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::signal(SIGXFSZ, SIG_IGN);  // past a file-size limit a save fails with EFBIG instead of killing the program
+    SetUpProcess();
     QElapsedTimer sinceMain;
     sinceMain.start();
     QApplication application(argc, argv);
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
 
     CQtPrompts prompts;
     CApp app(prompts);
-    if (!app.InitInstance(QApplication::arguments().mid(1))) return 1;
+    if (!app.InitInstance(FileArguments(argc, argv))) return 1;
     if (qEnvironmentVariableIsSet("ORV_GUI_QUIT_AFTER_SHOW")) QuitAfterShow(app, sinceMain);
     return QApplication::exec();
 }

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusTipEvent>
 
 #include <utility>
@@ -90,6 +91,13 @@ void CMainFrame::SetMessageText(const QString& text) {
     m_wndStatusBar.SetPaneText(m_wndStatusBar.CommandToIndex(ID_SEPARATOR), text);
 }
 
+void CMainFrame::SetIdleMessage(const QString& text) {
+    const QString idle = LoadString(AFX_IDS_IDLEMESSAGE);
+    const bool idleShown = GetMessageText() == (m_idleMessage.isEmpty() ? idle : m_idleMessage);
+    m_idleMessage = text;
+    if (idleShown) SetMessageText(text.isEmpty() ? idle : text);
+}
+
 QString CMainFrame::GetMessageText() const {
     return m_wndStatusBar.GetPaneText(m_wndStatusBar.CommandToIndex(ID_SEPARATOR));
 }
@@ -99,14 +107,31 @@ void CMainFrame::SetStatusText(const QString& text) {
 }
 
 void CMainFrame::OnUpdateFrameTitle(const QString& docTitle) {
-    setWindowTitle(docTitle + QStringLiteral(" - ") + LoadString(AFX_IDS_APP_TITLE));
+    // "[*]" shows an asterisk while the book is modified; one in the file
+    // name is doubled to be shown as it is.
+    QString name = docTitle;
+    name.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    setWindowTitle(name + QStringLiteral("[*] - ") + LoadString(AFX_IDS_APP_TITLE));
+}
+
+void CMainFrame::LoadGeometry() {
+    const QSettings settings(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"));
+    const QByteArray geometry = settings.value(QStringLiteral("Window/Geometry")).toByteArray();
+    if (!geometry.isEmpty()) restoreGeometry(geometry);
+}
+
+void CMainFrame::SaveGeometry() const {
+    QSettings settings(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"));
+    settings.setValue(QStringLiteral("Window/Geometry"), saveGeometry());
 }
 
 bool CMainFrame::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         // Prompts go to the message pane, not over the whole status bar.
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        SetMessageText(tip.isEmpty() ? LoadString(AFX_IDS_IDLEMESSAGE) : tip);
+        SetMessageText(!tip.isEmpty()             ? tip
+                       : !m_idleMessage.isEmpty() ? m_idleMessage
+                                                  : LoadString(AFX_IDS_IDLEMESSAGE));
         return true;
     }
     return QMainWindow::event(event);

@@ -43,11 +43,19 @@ public:
 
     // The message pane, and the document's status in the first pane.
     void SetMessageText(const QString& text);
+    // What the message pane shows while no prompt is shown there; empty:
+    // "Ready".
+    void SetIdleMessage(const QString& text);
     QString GetMessageText() const;
     void SetStatusText(const QString& text);
 
-    // "<document title> - orv_gui".
+    // "<document title> - orv_gui", with an asterisk after the document's
+    // title while it is modified (setWindowModified).
     void OnUpdateFrameTitle(const QString& docTitle);
+
+    // Size and place of the window from the per-user settings, and back.
+    void LoadGeometry();
+    void SaveGeometry() const;
 
     // Asked before the frame closes; false keeps it open.
     void SetCloseQuery(std::function<bool()> query) { m_closeQuery = std::move(query); }
@@ -70,4 +78,5 @@ private:
     QAction* m_pRecentFiles;  // the separator after the recent files
     std::vector<QAction*> m_recentFileItems;
     std::function<bool()> m_closeQuery;
+    QString m_idleMessage;
 };

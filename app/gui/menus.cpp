@@ -74,13 +74,17 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
     QMenu* edit = bar.addMenu(QStringLiteral("&Edit"));
     AddItems(edit, commands,
              {{ID_EDIT_UNDO},
+              {ID_EDIT_REDO},
               {ID_SEPARATOR},
               {ID_EDIT_CUT},
               {ID_EDIT_COPY},
               {ID_EDIT_PASTE},
               {ID_SEPARATOR},
               {ID_ADD_CONTACT},
-              {ID_DELETE_ITEM}});
+              {ID_DELETE_ITEM},
+              {ID_EDIT_PROPERTIES},
+              {ID_SEPARATOR},
+              {ID_EDIT_FIND}});
     QMenu* view = bar.addMenu(QStringLiteral("&View"));
     AddItems(view, commands, {{ID_VIEW_TOOLBAR}, {ID_VIEW_STATUS_BAR}, {ID_WINDOW_SPLIT}});
     QMenu* help = bar.addMenu(QStringLiteral("&Help"));
@@ -102,7 +106,9 @@ QMenu* BuildContextMenu(const CCommands& commands, QWidget* window) {
               {ID_SEPARATOR},
               {ID_ADD_CONTACT, "&Add Contact"},
               {ID_ADD_EVENT},
-              {ID_DELETE_ITEM}});
+              {ID_DELETE_ITEM},
+              {ID_SEPARATOR},
+              {ID_EDIT_PROPERTIES}});
     ShowPrompts(menu, window);
     return menu;
 }

@@ -1,11 +1,18 @@
 #include "app/gui/qt_prompts.h"
 
+#include "app/document/file_path.h"
+#include "app/document/message_text.h"
+#include "app/gui/file_paths.h"
 #include "app/gui/resource.h"
 #include "app/gui/strings.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -16,47 +23,97 @@ QWidget* Owner() {
     return QApplication::activeWindow();
 }
 
-QMessageBox::StandardButton ButtonOf(Answer answer) {
+QAbstractButton* AddButton(QMessageBox& box, Answer answer) {
     switch (answer) {
-        case Answer::Yes: return QMessageBox::Yes;
-        case Answer::No: return QMessageBox::No;
-        case Answer::Cancel: break;
+        case Answer::Yes: return box.addButton(QMessageBox::Yes);
+        case Answer::No: return box.addButton(QMessageBox::No);
+        case Answer::Cancel: return box.addButton(QMessageBox::Cancel);
+        case Answer::Overwrite: return box.addButton(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole);
     }
-    return QMessageBox::Cancel;
+    return nullptr;
 }
+
+// Qt's file dialog, which also accepts a file whose name is not UTF-8. Qt
+// shows such a name with U+FFFD and then finds no file of that name: Open
+// would say "File not found", and Save would make a second file under the
+// changed name. Such a choice is matched to the entry it stands for.
+class CFileDialog : public QFileDialog {
+public:
+    explicit CFileDialog(QWidget* parent) : QFileDialog(parent) {}
+
+    // The file chosen, by its true name.
+    QString Chosen() const { return m_real.isEmpty() ? selectedFiles().value(0) : m_real; }
+
+    void accept() override {
+        m_real.clear();
+        const QStringList files = selectedFiles();
+        if (files.size() != 1 || QFileInfo::exists(files[0])) return QFileDialog::accept();
+        QString real;
+        switch (FindShownPath(files[0], real)) {
+            case ShownPath::AsGiven: return QFileDialog::accept();
+            case ShownPath::Ambiguous:
+                QMessageBox::warning(this, windowTitle(),
+                                     QStringLiteral("Several files in this folder are shown as %1. Rename them so "
+                                                    "that their names differ, then choose again.")
+                                         .arg(QFileInfo(files[0]).fileName()));
+                return;
+            case ShownPath::Found: break;
+        }
+        const FileKind kind = KindOfFile(real);
+        if (kind == FileKind::Folder) return QFileDialog::accept();  // Qt cannot list it either
+        if (acceptMode() == AcceptSave && kind != FileKind::Missing && !testOption(DontConfirmOverwrite) &&
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                     .arg(DisplayPath(real.section(QLatin1Char('/'), -1))),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        m_real = real;
+        QDialog::accept();
+    }
+
+private:
+    QString m_real;
+};
+
+// Messages of the document come shortened already (ShortenForDisplay with
+// its defaults, which this leaves as they are); this keeps any other text,
+// such as that of an exception, from stalling the window.
+QString ForBox(const QString& text) { return ShortenForDisplay(text, 1000, 4000, 60); }
 
 }  // namespace
 
 void CQtPrompts::ShowMessage(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, LoadString(AFX_IDS_APP_TITLE), text, QMessageBox::Ok, Owner());
+    QMessageBox box(QMessageBox::Warning, LoadString(AFX_IDS_APP_TITLE), ForBox(text), QMessageBox::Ok, Owner());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 Answer CQtPrompts::Ask(const QString& text, const QList<Answer>& offered) {
-    QMessageBox box(QMessageBox::Question, LoadString(AFX_IDS_APP_TITLE), text, QMessageBox::NoButton, Owner());
+    QMessageBox box(QMessageBox::Question, LoadString(AFX_IDS_APP_TITLE), ForBox(text), QMessageBox::NoButton, Owner());
     box.setTextFormat(Qt::PlainText);
+    std::vector<std::pair<QAbstractButton*, Answer>> buttons;
     for (Answer answer : offered) {
-        QPushButton* button = box.addButton(ButtonOf(answer));
-        if (answer == offered.constFirst()) box.setDefaultButton(button);
+        QAbstractButton* button = AddButton(box, answer);
+        buttons.emplace_back(button, answer);
+        if (answer == offered.constFirst()) box.setDefaultButton(qobject_cast<QPushButton*>(button));
         if (answer == Answer::Cancel) box.setEscapeButton(button);
     }
     box.exec();
-    for (Answer answer : offered)
-        if (box.clickedButton() == box.button(ButtonOf(answer))) return answer;
+    for (const auto& [button, answer] : buttons)
+        if (box.clickedButton() == button) return answer;
     return Answer::Cancel;
 }
 
 std::optional<QString> CQtPrompts::AskFileName(const FileDialogRequest& request) {
-    QFileDialog dialog(Owner());
+    CFileDialog dialog(Owner());
     dialog.setAcceptMode(request.acceptMode);
     dialog.setFileMode(request.fileMode);
     dialog.setNameFilters(request.filters);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    if (dialog.exec() != QDialog::Accepted || dialog.Chosen().isEmpty()) return std::nullopt;
+    return dialog.Chosen();
 }
 
 int CQtPrompts::RunModal(QDialog& dialog) { return dialog.exec(); }

@@ -1,6 +1,9 @@
 #pragma once
 // The user prompts of the running program: Qt's message boxes and file
-// dialogs, modal over the window the user works in.
+// dialogs, modal over the window the user works in. A box shows at most a
+// thousand characters of any long token of its text (ShortenForDisplay),
+// so a huge name in a message cannot stall the window. A file dialog gives
+// back the true name of a file whose name is not UTF-8 (FindShownPath).
 
 #include "app/gui/user_prompts.h"
 

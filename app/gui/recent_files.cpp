@@ -1,9 +1,8 @@
 #include "app/gui/recent_files.h"
 
+#include "app/document/file_path.h"
 #include "app/gui/file_paths.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSettings>
 
 #include <utility>
@@ -18,7 +17,10 @@ void CRecentFileList::ReadList() {
     settings.beginGroup(m_strSectionName);
     m_files.clear();
     for (int i = 0; i < m_nSize; ++i) {
-        const QString path = settings.value(m_strEntryFormat.arg(i + 1)).toString();
+        const QVariant value = settings.value(m_strEntryFormat.arg(i + 1));
+        // Bytes; a text from before names were kept as bytes.
+        const QString path =
+            value.typeId() == QMetaType::QByteArray ? PathFromBytes(value.toByteArray()) : value.toString();
         if (!path.isEmpty()) m_files << path;
     }
 }
@@ -27,13 +29,13 @@ void CRecentFileList::WriteList() const {
     QSettings settings(m_strOrganization, m_strApplication);
     settings.remove(m_strSectionName);
     settings.beginGroup(m_strSectionName);
-    for (int i = 0; i < m_files.size(); ++i) settings.setValue(m_strEntryFormat.arg(i + 1), m_files[i]);
+    for (int i = 0; i < m_files.size(); ++i) settings.setValue(m_strEntryFormat.arg(i + 1), PathToBytes(m_files[i]));
     settings.endGroup();
     settings.sync();
 }
 
 void CRecentFileList::Add(const QString& path) {
-    const QString full = QFileInfo(path).absoluteFilePath();
+    const QString full = AbsolutePath(path);
     for (qsizetype i = m_files.size() - 1; i >= 0; --i)
         if (SameFilePath(m_files[i], full)) m_files.removeAt(i);
     m_files.prepend(full);
@@ -46,16 +48,17 @@ void CRecentFileList::Remove(int index) {
 
 QStringList CRecentFileList::DisplayNames(const QString& currentDir, int maxLength) const {
     QStringList names;
-    const QString here = QDir::cleanPath(currentDir);
+    const QString here = AbsolutePath(currentDir);
     for (const QString& path : m_files) {
-        const QFileInfo info(path);
-        if (QDir::cleanPath(info.absolutePath()) == here) {
-            names << info.fileName();
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        if (AbsolutePath(slash <= 0 ? QStringLiteral("/") : path.first(slash)) == here) {
+            names << DisplayPath(path.sliced(slash + 1));
             continue;
         }
         // Keep the first folder and as many of the last parts as fit.
         QStringList parts = path.split(QLatin1Char('/'));
-        QString shown = path;
+        for (QString& part : parts) part = DisplayPath(part);
+        QString shown = parts.join(QLatin1Char('/'));
         if (shown.size() > maxLength && parts.size() > 3) {
             const QString head = parts[0] + QLatin1Char('/') + parts[1];
             QStringList tail{parts.last()};

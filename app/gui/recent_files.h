@@ -1,6 +1,7 @@
 #pragma once
 // The most recently used files, newest first, kept in the per-user
-// settings.
+// settings. The settings hold each name's bytes (PathToBytes), so a name
+// that is not UTF-8 comes back as it was.
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,8 @@ public:
     const QStringList& GetFiles() const { return m_files; }
 
     // Names for the File menu: a file in `currentDir` by its name, others by
-    // their path shortened in the middle to about `maxLength` characters.
+    // their path shortened in the middle to about `maxLength` characters;
+    // each part as messages show it (DisplayPath).
     QStringList DisplayNames(const QString& currentDir, int maxLength = 30) const;
 
 private:

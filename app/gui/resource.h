@@ -8,6 +8,7 @@ constexpr int IDR_CONTEXT_MENU = 134;
 constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDD_EDITOR = 132;
 constexpr int IDD_EVENT_EDITOR = 135;
+constexpr int IDD_ADDRESS = 136;
 
 // Dialog results.
 constexpr int IDOK = 1;
@@ -17,6 +18,7 @@ constexpr int IDCANCEL = 2;
 constexpr int ID_ADD_CONTACT = 32771;
 constexpr int ID_DELETE_ITEM = 32772;
 constexpr int ID_ADD_EVENT = 32779;
+constexpr int ID_EDIT_PROPERTIES = 32780;
 
 // The framework's commands.
 constexpr int ID_FILE_NEW = 57600;
@@ -31,7 +33,9 @@ constexpr int ID_FILE_MRU_FILE16 = 57631;
 constexpr int ID_EDIT_COPY = 57634;
 constexpr int ID_EDIT_CUT = 57635;
 constexpr int ID_EDIT_PASTE = 57637;
+constexpr int ID_EDIT_FIND = 57636;
 constexpr int ID_EDIT_UNDO = 57643;
+constexpr int ID_EDIT_REDO = 57644;
 constexpr int ID_WINDOW_SPLIT = 57653;
 constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_APP_EXIT = 57665;

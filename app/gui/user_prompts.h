@@ -24,7 +24,7 @@ struct FileDialogRequest {
 };
 
 // The buttons a question can offer.
-enum class Answer { Yes, No, Cancel };
+enum class Answer { Yes, No, Cancel, Overwrite };
 
 class IUserPrompts {
 public:

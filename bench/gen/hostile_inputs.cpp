@@ -8,6 +8,8 @@
 #include "bench/gen/book_generator.h"
 #include "model/book_file.h"
 #include "serialization/output.h"
+#include "serialization/value_escape.h"
+#include "serialization/xml_writer.h"
 
 namespace orv::bench {
 
@@ -18,11 +20,14 @@ constexpr std::string_view root_start = "<root version=\"1\">\n";
 
 Bytes document_start() { return Bytes(declaration) + Bytes(root_start); }
 
-// One contact in the writer's own form, with id `id` and first name `first`.
+// One contact in the writer's own form, with id `id` and first name
+// `first` as it stands in the file; its length is that of the name it reads as.
 Bytes contact_lines(std::uint32_t id, std::string_view first) {
+    Bytes name;
+    decode_attribute_value(first, name);
     Bytes text = "\t<unsigned_long name=\"K0\" value=\"" + std::to_string(id) + "\"/>\n";
     text += "\t<class derived_type=\"Contact\" name=\"V0\" >\n";
-    text += "\t\t<string name=\"m_first\" length=\"" + std::to_string(first.size()) + "\" value=\"";
+    text += "\t\t<string name=\"m_first\" length=\"" + std::to_string(name.size()) + "\" value=\"";
     text += first;
     text += "\"/>\n\t\t<string name=\"m_last\" length=\"3\" value=\"Lee\"/>\n";
     text += "\t\t<vector name=\"m_addresses\" count=\"0\" >\n\t\t\t</vector>\n";

@@ -32,8 +32,9 @@ TEST_P(CliTest, HelpExplainsEverySubcommand) {
     const Result result = orv({"--help"});
     EXPECT_EQ(result.exit, 0);
     EXPECT_EQ(result.err, "");
-    for (const char* usage : {"check FILE", "show FILE", "add-contact FILE FIRST LAST EMAIL",
-                              "add-event FILE ID TYPE YYYY-MM-DD HOUR MINUTE DETAILS", "resave IN OUT", "--help"})
+    for (const char* usage : {"check FILE", "show FILE", "find FILE TEXT", "add-contact FILE FIRST LAST EMAIL",
+                              "add-event FILE ID TYPE YYYY-MM-DD HOUR MINUTE DETAILS", "edit FILE ID [OPTION]...",
+                              "delete FILE ID [--address N | --event N]", "resave IN OUT", "--help"})
         EXPECT_NE(result.out.find(usage), std::string::npos) << usage;
 }
 
@@ -115,15 +116,25 @@ TEST_P(CliTest, ShowPrintsTheRowsOfTheTree) {
     EXPECT_EQ(broken.err, "unexpected end of file looking for tag: string\n");
 }
 
-TEST_P(CliTest, AddContactStartsANewBookWithTheEmail) {
+// A contact the program makes gets a UID, which only layout 3 holds.
+TEST_P(CliTest, AddContactStartsANewBookWithTheEmailAndAUid) {
     Result result = orv({"add-contact", "new.xml", "Eve", "Stone", "eve@example.org"});
     EXPECT_EQ(result.exit, 0);
     EXPECT_EQ(result.out, "1\n");
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(read_bytes(path("new.xml")),
+    std::string text = read_bytes(path("new.xml"));
+    const std::string uid_start = "<string name=\"m_uid\" length=\"45\" value=\"urn:uuid:";
+    const std::size_t uid = text.find(uid_start);
+    ASSERT_NE(uid, std::string::npos) << text;
+    const std::string uuid = text.substr(uid + uid_start.size(), 36);
+    EXPECT_EQ(uuid.size(), 36u);
+    EXPECT_EQ(uuid.find_first_not_of("0123456789abcdef-"), std::string::npos) << uuid;
+    EXPECT_EQ(uuid[14], '4') << uuid;  // a random (version 4) UUID
+    text.replace(uid + uid_start.size(), 36, "UUID");
+    EXPECT_EQ(text,
               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
-              "<root version=\"2\">\n"
-              "<unsigned_long name=\"layout\" value=\"2\"/>\n"
+              "<root version=\"3\">\n"
+              "<unsigned_long name=\"layout\" value=\"3\"/>\n"
               "<map name=\"contacts\" count=\"1\" >\n"
               "\t<unsigned_long name=\"K0\" value=\"1\"/>\n"
               "\t<class derived_type=\"Contact\" name=\"V0\" >\n"
@@ -134,12 +145,27 @@ TEST_P(CliTest, AddContactStartsANewBookWithTheEmail) {
               "\t\t<vector name=\"m_events\" count=\"0\" >\n"
               "\t\t\t</vector>\n"
               "\t\t<string name=\"m_email\" length=\"15\" value=\"eve@example.org\"/>\n"
+              "\t\t<vector name=\"m_phones\" count=\"0\" >\n"
+              "\t\t\t</vector>\n"
+              "\t\t<vector name=\"m_emails\" count=\"0\" >\n"
+              "\t\t\t</vector>\n"
+              "\t\t<vector name=\"m_note\" count=\"0\" >\n"
+              "\t\t\t</vector>\n"
+              "\t\t<string name=\"m_uid\" length=\"45\" value=\"urn:uuid:UUID\"/>\n"
+              "\t\t<vector name=\"m_kept\" count=\"0\" >\n"
+              "\t\t\t</vector>\n"
+              "\t\t<string name=\"m_email_kind\" length=\"0\" value=\"\"/>\n"
               "\t\t</class>\n"
               "\t</map>\n"
               "</root>\n");
     result = orv({"add-contact", "new.xml", "", "", ""});
     EXPECT_EQ(result.out, "2\n");
     EXPECT_EQ(orv({"show", "new.xml"}).out, "Contact\tEve.Stone\teve@example.org\t\nContact\t.\t\t\n");
+    // Each contact has its own.
+    const std::string twice = read_bytes(path("new.xml"));
+    const std::size_t second = twice.find(uid_start, twice.find(uid_start) + 1);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_NE(twice.substr(second + uid_start.size(), 36), uuid);
 }
 
 TEST_P(CliTest, AddContactToABookTakesTheLargestIdPlusOne) {

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "tests/support/print_qt.h"
+
 namespace orv::test {
 
 struct Result {

@@ -253,6 +253,27 @@ TEST_F(AppDocTest, WindowsLineBreakInsideDetailsReadsBackAsStored) {
     EXPECT_EQ(meeting->m_details, "Budget\r\r\nreview");
 }
 
+TEST_F(AppDocTest, ByteOrderMarkAndValuesStoredByteForByteOpenAsStoredAndSurviveASave) {
+    // Some editors put a UTF-8 byte-order mark first; the Windows program
+    // stores values byte for byte, reference texts included.
+    orv::Bytes text = read_bytes(data_path("book.xml"));
+    const orv::Bytes from = "length=\"13\" value=\"Budget review\"";
+    ASSERT_NE(text.find(from), orv::Bytes::npos);
+    text.replace(text.find(from), from.size(), "length=\"19\" value=\"Budget &#38; review\"");
+    write_bytes(path("windows.xml"), "\xEF\xBB\xBF" + text);
+
+    ASSERT_TRUE(doc.DoOpen(path("windows.xml")));
+    EXPECT_TRUE(messages.empty());
+    const auto* meeting = dynamic_cast<const orv::Event*>(doc.m_contacts[5].m_events.at(0).get());
+    ASSERT_NE(meeting, nullptr);
+    EXPECT_EQ(meeting->m_details, "Budget &#38; review");
+
+    ASSERT_TRUE(doc.DoSave(path("saved.xml")));
+    CAppDoc reopened;
+    ASSERT_TRUE(reopened.DoOpen(path("saved.xml")));
+    EXPECT_EQ(reopened.m_contacts, doc.m_contacts);
+}
+
 TEST_F(AppDocTest, NewAfterOpenLeavesAnEmptyUntitledBookAndClearsTheTree) {
     ASSERT_TRUE(doc.DoOpen(data_path("book.xml")));
     doc.SetModifiedFlag();

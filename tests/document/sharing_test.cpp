@@ -100,6 +100,17 @@ TEST_F(SharingTest, LockOfAWriterThatDiedIsTakenOver) {
     EXPECT_TRUE(doc.DoSave(path("book.xml")));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(files(), QStringList{"book.xml"});
+
+    // A writer killed while Qt removed such a stale lock leaves the lock of
+    // that removal behind, without a pid; Qt alone would wait 30 s for it.
+    write_bytes(path("book.xml.lock"), "");
+    set_age(path("book.xml.lock"), 10);
+    write_bytes(path("book.xml.lock.rmlock"), "");
+    set_age(path("book.xml.lock.rmlock"), 10);
+    doc.SetModifiedFlag();
+    EXPECT_TRUE(doc.DoSave(path("book.xml")));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(files(), QStringList{"book.xml"});
 }
 
 TEST_F(SharingTest, LockForChangeKeepsOtherWritersOutUntilReleased) {

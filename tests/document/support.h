@@ -20,9 +20,11 @@
 
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
+#include "app/document/edit_commands.h"
 #include "model/contact_book.h"
 #include "model/events.h"
 #include "model/registrations.h"
+#include "tests/support/print_qt.h"
 
 namespace orv {
 // Failure output in words instead of object bytes.
@@ -121,7 +123,13 @@ protected:
     DocumentTest() : doc(capture()) {
         orv::register_model_classes();  // sample_book() clones events before any document exists
         doc.AddView(&view);
+        // What the document tells its views about single contacts: "added 3".
+        QObject::connect(&doc, &CAppDoc::contactAdded, [this](quint32 key) { notice("added", key); });
+        QObject::connect(&doc, &CAppDoc::contactChanged, [this](quint32 key) { notice("changed", key); });
+        QObject::connect(&doc, &CAppDoc::contactRemoved, [this](quint32 key) { notice("removed", key); });
     }
+
+    void notice(const char* what, quint32 key) { notices.push_back(what + (" " + std::to_string(key))); }
 
     // Collects what a document shows in `messages`.
     MessageSink capture() {
@@ -133,6 +141,7 @@ protected:
 
     QTemporaryDir dir;
     std::vector<std::string> messages;
+    std::vector<std::string> notices;
     CAppDoc doc;
     RecordingView view;
 };

@@ -8,6 +8,8 @@
 // - one edit's view update: a contact changed, added or removed in the book,
 //   the view told of that contact alone, then a synchronous repaint; beside
 //   it the full rebuild that an edit cost before;
+// - find: each key typed into the filter field, from the key press to the
+//   narrowed tree drawn;
 // - paging through the whole tree (PageDown, then a synchronous repaint, per
 //   frame) and collapsing and expanding all contacts;
 // - for the smaller books: Save, print preview and printing to a PDF file.
@@ -16,10 +18,12 @@
 //
 //   cmake -S . -B build/bench-gui -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_BENCH=ON
 //   cmake --build build/bench-gui --target bench_gui
-//   build/bench-gui/tests/gui/bench_gui [--sizes 10000,100000] [--repetitions 3]
+//   build/bench-gui/tests/gui/bench_gui [--sizes 10000,100000] [--repetitions 3] [--find]
+//   (--find: open and Find only)
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -150,6 +154,41 @@ void MeasureEdits(Program& program) {
     Report("full rebuild and repaint (ms)", Ms(t));
 }
 
+// Find: Ctrl+F, then the text typed one key at a time, each key timed from
+// the key press to the narrowed tree drawn; Escape shows every contact again.
+void MeasureFind(Program& program) {
+    CAppView& view = *program.view();
+    CColumnTreeCtrl& tree = program.tree();
+    QElapsedTimer t;
+    t.start();
+    program.Command(ID_EDIT_FIND);
+    Repaint(tree);
+    Report("find: open the field (ms)", Ms(t));
+    QLineEdit* field = view.GetFindEdit();
+    // Common to most contacts, then to fewer and fewer, then to none.
+    for (const char* text : {"bristol", "meadow lane", "zzz"}) {
+        std::vector<double> keys;
+        double first = 0;
+        for (const char* c = text; *c; ++c) {
+            t.start();
+            QTest::keyClick(field, *c);
+            Repaint(tree);
+            keys.push_back(Ms(t));
+            if (c == text) first = Ms(t);
+        }
+        const std::string what = std::string("find \"") + text + "\"";
+        Report((what + ": first key (ms)").c_str(), first);
+        Report((what + ": slowest key (ms)").c_str(), Percentile(keys, 1.0));
+        Report((what + ": contacts shown at the end").c_str(), tree.topLevelItemCount());
+        t.start();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        Repaint(tree);
+        Report((what + ": cleared, every contact shown (ms)").c_str(), Ms(t));
+    }
+    QTest::keyClick(field, Qt::Key_Escape);
+}
+
 void MeasureScrolling(Program& program) {
     CColumnTreeCtrl& tree = program.tree();
     tree.setFocus();
@@ -228,9 +267,9 @@ void MeasurePrinting(Program& program, Hooks& hooks, const QString& folder) {
     Report("print preview pages", pages);
 
     hooks.qtAnswers.push_back([&](QDialog& dialog) {
-        QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(folder + QStringLiteral("/printed.pdf"));
+        QPrinter* chosen = static_cast<QPrintDialog&>(dialog).printer();
+        chosen->setOutputFormat(QPrinter::PdfFormat);
+        chosen->setOutputFileName(folder + QStringLiteral("/printed.pdf"));
         return int(QDialog::Accepted);
     });
     t.start();
@@ -238,8 +277,9 @@ void MeasurePrinting(Program& program, Hooks& hooks, const QString& folder) {
     Report("print to PDF (ms)", Ms(t));
 }
 
-// One fresh process: open the book, then everything else on it.
-int Run(const QString& path, bool scrolling) {
+// One fresh process: open the book, then everything else on it (with
+// `findOnly`, Find alone).
+int Run(const QString& path, bool scrolling, bool findOnly) {
     TempSettings settings;
     Hooks hooks;
     Program program(hooks);
@@ -271,7 +311,12 @@ int Run(const QString& path, bool scrolling) {
         rows += 1 + program.tree().topLevelItem(i).childCount();
     Report("rows", rows);
 
+    if (findOnly) {
+        MeasureFind(program);
+        return 0;
+    }
     MeasureEdits(program);
+    MeasureFind(program);
     if (scrolling) MeasureScrolling(program);
     if (doc.m_contacts.size() <= std::size_t(kPrintUpTo)) MeasurePrinting(program, hooks, QFileInfo(path).path());
     return 0;
@@ -280,16 +325,24 @@ int Run(const QString& path, bool scrolling) {
 struct Options {
     std::vector<int> sizes{10000, 100000};
     int repetitions = 3;
+    bool findOnly = false;
 };
 
 Options ParseOptions(const QStringList& args) {
     Options options;
-    for (int i = 1; i + 1 < args.size(); i += 2) {
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--find")) {
+            options.findOnly = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) break;
         if (args[i] == QLatin1String("--sizes")) {
             options.sizes.clear();
             for (const QString& n : args[i + 1].split(QLatin1Char(','))) options.sizes.push_back(n.toInt());
+            ++i;
         } else if (args[i] == QLatin1String("--repetitions")) {
             options.repetitions = std::max(1, args[i + 1].toInt());
+            ++i;
         }
     }
     return options;
@@ -318,7 +371,10 @@ int Parent(const QStringList& args) {
         for (int r = 0; r < options.repetitions; ++r) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(args[0], {QStringLiteral("--run"), path, r == 0 ? QStringLiteral("scroll") : QString()});
+            const QString what = options.findOnly ? QStringLiteral("find")
+                                 : r == 0         ? QStringLiteral("scroll")
+                                                  : QString();
+            child.start(args[0], {QStringLiteral("--run"), path, what});
             if (!child.waitForFinished(-1) || child.exitCode() != 0) {
                 std::fprintf(stderr, "bench_gui: the run on %d contacts failed\n", contacts);
                 return 1;
@@ -347,6 +403,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("--run"))
-        return Run(args[2], args.size() >= 4 && args[3] == QLatin1String("scroll"));
-    return Parent(args);
+        return orv::test::Run(args[2], args.size() >= 4 && args[3] == QLatin1String("scroll"),
+                              args.size() >= 4 && args[3] == QLatin1String("find"));
+    return orv::test::Parent(args);
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <deque>
 #include <functional>
@@ -137,6 +138,12 @@ inline QString ShownText(const QAction* action, bool contextMenu = false) {
     if (showKey && !text.contains(QLatin1Char('\t')) && !action->shortcut().isEmpty())
         text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::NativeText);
     return text;
+}
+
+// The title the window system shows: the document's title, an asterisk
+// after it while the book is modified, " - orv_gui".
+inline QString ShownTitle(const QWidget* window) {
+    return window->windowHandle() ? window->windowHandle()->title() : QStringLiteral("<not shown>");
 }
 
 // Each row as "<depth>|col0|col1|col2|col3", in tree order.

@@ -62,7 +62,7 @@ private slots:
         QVERIFY(hooks.messages.isEmpty());
         QCOMPARE(program.doc()->GetPathName(), path);
         QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|Quote.Test||"});
-        QCOMPARE(program.frame()->windowTitle(), QStringLiteral("with space.xml - orv_gui"));
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("with space.xml - orv_gui"));
         QVERIFY(program.frame()->isVisible());
     }
 
@@ -318,7 +318,8 @@ private slots:
         program.Command(ID_FILE_OPEN);
         QCOMPARE(hooks.messages.size(), 1);
         QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|One.A||"});
-        QCOMPARE(program.frame()->windowTitle(), QStringLiteral("Untitled - orv_gui"));
+        // What was read is nowhere on disk: the book is modified.
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("Untitled* - orv_gui"));
         QCOMPARE(program.app->GetDocManager().GetRecentFileList().GetFiles(), QStringList{good});
     }
 };

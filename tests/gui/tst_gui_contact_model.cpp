@@ -276,6 +276,78 @@ private slots:
             QApplication::processEvents();
         }
     }
+
+    // In an order and with a choice of contacts of the view's, the rows
+    // follow them; a contact added or changed shows whether chosen or not,
+    // and one whose place in the order changed moves there with its caret
+    // and expansion.
+    void orderedAndFilteredRows() {
+        orv::ContactBook book;
+        Fill(book);
+        CContactTreeModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        // By first name, descending; only the contacts with an e-mail address.
+        const auto order = [&book](quint32 a, quint32 b) { return book[b].m_first < book[a].m_first; };
+        std::vector<quint32> withEmail;
+        for (const auto& [key, contact] : book)
+            if (!contact.m_email.empty()) withEmail.push_back(key);
+        model.SetBook(&book);
+        model.SetOrderAndShown(order, withEmail);
+        const auto keys = [&model] {
+            QList<quintptr> shown;
+            for (int r = 0; r < model.rowCount(); ++r)
+                shown << model.index(r, 0).data(ColumnTree::ItemDataRole).value<quintptr>();
+            return shown;
+        };
+        QCOMPARE(keys(), QList<quintptr>({10, 8, 6, 4, 2}));  // Eve, Dee, Cid, Bob, Ann
+        QCOMPARE(model.ShownCount(), 5);
+
+        CColumnTreeWnd wnd(nullptr, 100);
+        for (int i = 0; i < CContactTreeModel::kColumns; ++i) wnd.InsertColumn(i, QString(), 120);
+        wnd.UpdateColumns();
+        wnd.resize(600, 400);
+        wnd.show();
+        CColumnTreeCtrl& tree = wnd.GetTreeCtrl();
+        tree.setModel(&model);
+        tree.setExpanded(model.ContactIndex(4), false);
+        const CColumnTreeItem caret = CColumnTreeItem(model.ContactIndex(2)).child(1);
+        tree.setCurrentItem(caret);
+
+        book[16] = orv::Contact("Ida", "Ivy", "");  // no e-mail, yet it is what the user just added
+        model.ContactAdded(16);
+        QCOMPARE(keys(), QList<quintptr>({16, 10, 8, 6, 4, 2}));
+        book[2].m_first = "Zak";  // Ann moves to the top, her caret row with her
+        model.ContactChanged(2);
+        QCOMPARE(keys(), QList<quintptr>({2, 16, 10, 8, 6, 4}));
+        QCOMPARE(tree.currentItem(), caret);
+        QCOMPARE(caret.parent().row(), 0);
+        book[4].m_first = "Abe";  // Bob stays last, and collapsed
+        model.ContactChanged(4);
+        QCOMPARE(keys(), QList<quintptr>({2, 16, 10, 8, 6, 4}));
+        book[10].m_first = "Ace";  // Eve moves down past Bob's place
+        model.ContactChanged(10);
+        QCOMPARE(keys(), QList<quintptr>({2, 16, 8, 6, 10, 4}));
+        QVERIFY(!tree.isExpanded(model.ContactIndex(4)));
+        QVERIFY(tree.isExpanded(model.ContactIndex(10)));
+        book.erase(8);
+        model.ContactRemoved(8);
+        QCOMPARE(keys(), QList<quintptr>({2, 16, 6, 10, 4}));
+        QCOMPARE(ShownLines(tree), ExpectedShownLines(tree));
+        // Each contact's rows are those of the book.
+        const QStringList all = Expected(book);
+        for (const QString& line : Lines(model)) QVERIFY2(all.contains(line), qPrintable(line));
+
+        // Shown afresh, only those asked for show; the book again shows all.
+        model.SetOrderAndShown(order, withEmail);
+        QCOMPARE(keys(), QList<quintptr>({2, 6, 10, 4}));
+        model.SetOrderAndShown({}, std::nullopt);
+        QCOMPARE(Lines(model), Expected(book));
+        model.SetOrderAndShown(order, std::vector<quint32>{4, 6});
+        QCOMPARE(keys(), QList<quintptr>({6, 4}));
+        model.SetBook(&book);
+        QCOMPARE(model.ShownCount(), int(book.size()));
+        QCOMPARE(keys().constLast(), quintptr(4));  // still in the order: Abe last
+    }
 };
 
 }  // namespace

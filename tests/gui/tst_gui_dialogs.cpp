@@ -4,16 +4,23 @@
 #include "tests/gui/gui_test_support.h"
 
 #include "app/gui/about_dlg.h"
+#include "app/gui/dlg_address.h"
 #include "app/gui/dlg_edit.h"
 #include "app/gui/dlg_event.h"
+#include "model/events.h"
+#include "model/field_limits.h"
+#include "model/registrations.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace orv::test {
 namespace {
@@ -130,20 +137,22 @@ private slots:
         QCOMPARE(dlg.DoModal(hooks), IDCANCEL);
         QCOMPARE(caption, QStringLiteral("Event Editor"));
         QCOMPARE(day, QDate::currentDate());
-        QCOMPARE(hours, QStringList({"0800", "0900", "1000", "1100", "1200", "1300", "1400", "1500",
-                                     "1600", "1700", "1800", "1900", "2000", "2100", "2200", "2300",
-                                     "2400", "01",   "",     "0200", "0300", "0400", "0500"}));
+        // Every hour once, as it is stored.
+        QStringList everyHour;
+        for (int h = 0; h < 24; ++h) everyHour << QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0'));
+        QCOMPARE(hours, everyHour);
         QCOMPARE(minutes, QStringList({"00", "15", "30", "45"}));
-        QCOMPARE(types, QStringList({"Address", "Birthday", "Gig", "Meeting", "None", "Party", "Pool"}));
-        QCOMPARE(hour, QStringLiteral("1200"));
+        // Only the registered event classes, in alphabetical order.
+        QCOMPARE(types, QStringList({"Anniversary", "Birthday", "Gig", "Meeting"}));
+        QCOMPARE(hour, QStringLiteral("12"));
         QCOMPARE(minute, QStringLiteral("00"));
-        // The empty type text, looked up by prefix, finds the first item.
-        QCOMPARE(type, QStringLiteral("Address"));
+        // The first class registered.
+        QCOMPARE(type, QStringLiteral("Birthday"));
         QVERIFY(details.isEmpty());
         // Cancel leaves the members as they were made.
-        QCOMPARE(dlg.m_strHour, QStringLiteral("1200"));
+        QCOMPARE(dlg.m_strHour, QStringLiteral("12"));
         QCOMPARE(dlg.m_strMinute, QStringLiteral("00"));
-        QVERIFY(dlg.m_strType.isEmpty());
+        QCOMPARE(dlg.m_strType, QStringLiteral("Birthday"));
     }
 
     void eventExchangeOut_data() {
@@ -153,19 +162,16 @@ private slots:
         QTest::addColumn<QString>("hour");
         QTest::addColumn<QString>("minute");
         QTest::newRow("first items") << 0 << 0 << "Birthday"
-                                     << "0800"
+                                     << "00"
                                      << "00";
-        QTest::newRow("2400") << 16 << 3 << "Gig"
-                              << "2400"
-                              << "45";
-        QTest::newRow("18th is 01") << 17 << 2 << "Meeting"
-                                    << "01"
-                                    << "30";
-        QTest::newRow("19th is empty") << 18 << 1 << "Party"
-                                       << ""
-                                       << "15";
-        QTest::newRow("last") << 22 << 1 << "Pool"
-                              << "0500"
+        QTest::newRow("01 is 01") << 1 << 2 << "Meeting"
+                                  << "01"
+                                  << "30";
+        QTest::newRow("eight") << 8 << 3 << "Gig"
+                               << "08"
+                               << "45";
+        QTest::newRow("last") << 23 << 1 << "Anniversary"
+                              << "23"
                               << "15";
     }
 
@@ -211,9 +217,9 @@ private slots:
         QTest::newRow("prefix") << "mee"
                                 << "Meeting"
                                 << "Meeting";
-        QTest::newRow("P finds Party first") << "P"
-                                             << "Party"
-                                             << "Party";
+        QTest::newRow("A finds Anniversary") << "A"
+                                             << "Anniversary"
+                                             << "Anniversary";
         QTest::newRow("no match") << "Wedding"
                                   << ""
                                   << "";
@@ -271,6 +277,212 @@ private slots:
         QCOMPARE(dlg.DoModal(hooks), IDOK);
         QVERIFY(!acceptedByKey);
         QCOMPARE(dlg.m_strDetails, QStringLiteral("first\nsecond"));
+    }
+
+    // The mended event editor: Enter while the calendar has the focus
+    // presses OK, in the real modal loop.
+    void eventEnterInCalendarPressesOk() {
+        CQtPrompts user;
+        CDlgEvent dlg;
+        // The calendar's grid of days is what has the focus in it.
+        auto* days = dlg.m_calendar->findChild<QAbstractItemView*>();
+        QVERIFY(days);
+        QCOMPARE(dlg.m_calendar->focusProxy(), days);
+        QTimer::singleShot(0, &dlg, [&] {
+            dlg.m_calendar->setSelectedDate(QDate(2025, 3, 14));
+            QTest::keyClick(days, Qt::Key_Return);
+            // Had the key not closed the dialog, this would.
+            QTimer::singleShot(0, &dlg, [&] { dlg.reject(); });
+        });
+        QCOMPARE(dlg.DoModal(user), IDOK);
+        QCOMPARE(dlg.m_dtDate.day(), 14);
+    }
+
+    // Editing an event: the editor shows it, a minute off the list
+    // included, and a Meeting whose kind text is Party shows as Meeting.
+    void eventEditorShowsTheEvent() {
+        Hooks hooks;
+        orv::register_model_classes();
+        auto event = MakeEvent("Meeting", 2023, 11, 30, 8, 37, "bring\nslides");
+        dynamic_cast<orv::Meeting&>(*event).m_event = "Party";
+        CDlgEvent dlg;
+        dlg.SetEvent(*event);
+        QStringList shown;
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            shown << dlg.m_calendar->selectedDate().toString(Qt::ISODate) << dlg.m_comboHour->currentText()
+                  << dlg.m_comboMinute->currentText() << dlg.m_comboType->currentText()
+                  << dlg.m_editDetails->toPlainText();
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        QCOMPARE(shown, QStringList({"2023-11-30", "08", "37", "Meeting", "bring\nslides"}));
+        QCOMPARE(Items(dlg.m_comboMinute), QStringList({"00", "15", "30", "37", "45"}));
+        QCOMPARE(dlg.m_strMinute, QStringLiteral("37"));
+    }
+
+    // Details the file could not hold are refused at OK, with the limit
+    // named; the editor stays open until they fit.
+    void eventDetailsTooLongAreRefused() {
+        Hooks hooks;
+        CDlgEvent dlg;
+        const int limit = int(orv::field_limit(orv::Field::event_details));
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            dlg.m_editDetails->setPlainText(QString(limit + 1, QLatin1Char('x')));
+            return IDOK;
+        });
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            dlg.m_editDetails->setPlainText(QString(limit, QLatin1Char('x')));
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        QCOMPARE(hooks.messages,
+                 QStringList{QStringLiteral("The event details can hold at most %1 bytes (each \", < or > counts as 5)")
+                                 .arg(limit)});
+        QCOMPARE(hooks.dialogs.size(), 2);
+        QCOMPARE(dlg.m_strDetails.size(), limit);
+    }
+
+    // The contact editor opens with its first field focused, in the real
+    // modal loop.
+    void editFirstFieldHasTheFocus() {
+        CQtPrompts user;
+        CDlgEdit dlg(QStringLiteral("Add a new contact"));
+        QWidget* focused = nullptr;
+        QTimer::singleShot(0, &dlg, [&] {
+            focused = dlg.focusWidget();
+            dlg.reject();
+        });
+        QCOMPARE(dlg.DoModal(user), IDCANCEL);
+        QCOMPARE(focused, dlg.m_editFirst);
+    }
+
+    // Everything a contact holds goes through the editor; what the user
+    // left alone keeps its bytes, what was typed is UTF-8.
+    void editWholeContact() {
+        Hooks hooks;
+        orv::Contact stored("M\xfcller", "Lee", "ann@example.org");  // a Windows-1252 first name
+        stored.m_email_kind = "home";
+        stored.m_emails.push_back({"work", "ann@firm.example"});
+        stored.m_phones.push_back({"cell", "+44 7700 900123"});
+        stored.m_addresses.push_back({"12", "High Road", "Oxford", "", "OX1 2AB", "UK"});
+        stored.m_note = "line one\r\nline two";
+        stored.m_uid = "urn:uuid:kept";
+        CDlgEdit dlg(QStringLiteral("Edit Contact"));
+        dlg.SetContact(stored);
+        QStringList shown;
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            shown << dlg.m_editFirst->text() << dlg.m_comboEmailKind->currentText()
+                  << dlg.m_tableEmails->item(0, 1)->text() << dlg.m_tablePhones->item(0, 1)->text()
+                  << dlg.m_listAddresses->topLevelItem(0)->text(1);
+            dlg.m_editLast->setText(QStringLiteral("\u00c5berg"));
+            dlg.m_btnAddPhone->click();
+            dlg.m_tablePhones->item(1, 0)->setText(QStringLiteral("work"));
+            dlg.m_tablePhones->item(1, 1)->setText(QStringLiteral("555 0100"));
+            dlg.m_tableEmails->setCurrentCell(0, 0);
+            dlg.m_btnRemoveEmail->click();
+            dlg.m_listAddresses->setCurrentItem(dlg.m_listAddresses->topLevelItem(0));
+            dlg.m_btnChangeAddress->click();  // the address dialog, answered next
+            dlg.m_btnAddAddress->click();     // and another one
+            return IDOK;
+        });
+        hooks.modalAnswers.push_back([](CDialog& d) {
+            auto& address = dynamic_cast<CDlgAddress&>(d);
+            address.m_edits[2]->setText(QStringLiteral("Leeds"));
+            return IDOK;
+        });
+        hooks.modalAnswers.push_back([](CDialog& d) {
+            auto& address = dynamic_cast<CDlgAddress&>(d);
+            address.m_edits[1]->setText(QStringLiteral("Elm Row"));
+            address.m_edits[7]->setText(QStringLiteral("PO 7"));
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        QCOMPARE(hooks.dialogs, QList<int>({IDD_EDITOR, IDD_ADDRESS, IDD_ADDRESS}));
+        QCOMPARE(shown, QStringList({QStringLiteral("M\u00fcller"), "home", "ann@firm.example", "+44 7700 900123",
+                                     "High Road"}));
+
+        orv::Contact expected = stored;
+        expected.m_last =
+            "\xc3\x85"
+            "berg";
+        expected.m_emails.clear();
+        expected.m_phones.push_back({"work", "555 0100"});
+        expected.m_addresses[0].town = "Leeds";
+        expected.m_addresses.push_back({"", "Elm Row", "", "", "", ""});
+        expected.m_addresses.back().po_box = "PO 7";
+        const orv::Contact edited = dlg.GetContact(stored);
+        QCOMPARE(edited.m_first, stored.m_first);  // not rewritten as UTF-8
+        QCOMPARE(edited.m_note, stored.m_note);    // the editor's line breaks do not count as a change
+        QVERIFY(edited == expected);
+    }
+
+    // A text too long for the file is refused at OK, naming the field and
+    // its limit; the editor stays open with the field focused.
+    void editTooLongTextIsRefused_data() {
+        QTest::addColumn<int>("field");  // 0 first name, 1 phone number
+        QTest::addColumn<QString>("message");
+        QTest::newRow("first name") << 0
+                                    << QStringLiteral(
+                                           "The first name can hold at most 16144 bytes (each \", < or > counts as 5)");
+        QTest::newRow("phone number") << 1
+                                      << QStringLiteral(
+                                             "The phone number can hold at most 16143 bytes (each \", < or > counts "
+                                             "as 5)");
+    }
+
+    void editTooLongTextIsRefused() {
+        QFETCH(int, field);
+        QFETCH(QString, message);
+        Hooks hooks;
+        CDlgEdit dlg(QStringLiteral("Add a new contact"));
+        const QString tooLong(16200, QLatin1Char('<'));
+        bool focusedOnIt = false;
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            if (field == 0) {
+                dlg.m_editFirst->setText(tooLong);
+            } else {
+                dlg.m_btnAddPhone->click();
+                dlg.m_tablePhones->item(0, 1)->setText(tooLong);
+            }
+            return IDOK;
+        });
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            focusedOnIt =
+                dlg.focusWidget() == (field == 0 ? static_cast<QWidget*>(dlg.m_editFirst) : dlg.m_tablePhones);
+            return IDCANCEL;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDCANCEL);
+        QCOMPARE(hooks.messages, QStringList{message});
+        QVERIFY(focusedOnIt);
+    }
+
+    void addressDialogKeepsBytesAndRefusesTooLong() {
+        Hooks hooks;
+        CDlgAddress dlg(QStringLiteral("Change the address"));
+        dlg.m_address = {"1",
+                         "Stra\xdf"
+                         "e",
+                         "Leith",
+                         "",
+                         "",
+                         ""};  // Windows-1252
+        QString street;
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            street = dlg.m_edits[1]->text();
+            dlg.m_edits[2]->setText(QString(16200, QLatin1Char('x')));
+            return IDOK;
+        });
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            dlg.m_edits[2]->setText(QStringLiteral("T\u00e4l"));
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        QCOMPARE(street, QStringLiteral("Stra\u00dfe"));
+        QCOMPARE(hooks.messages,
+                 QStringList{QStringLiteral("The town can hold at most 16147 bytes (each \", < or > counts as 5)")});
+        QCOMPARE(dlg.m_address.street, orv::Bytes("Stra\xdf"
+                                                  "e"));
+        QCOMPARE(dlg.m_address.town, orv::Bytes("T\xc3\xa4l"));
     }
 
     void aboutBox() {

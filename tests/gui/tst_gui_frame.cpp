@@ -49,8 +49,9 @@ private slots:
                               "57604 Save &As...", "-", "57607 &Print...\tCtrl+P", "57609 Print Pre&view",
                               "57606 P&rint Setup...", "-", "57616 Recent File", "-", "57665 E&xit"}));
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(1)),
-                 QStringList({"57643 &Undo\tCtrl+Z", "-", "57635 Cu&t\tCtrl+X", "57634 &Copy\tCtrl+C",
-                              "57637 &Paste\tCtrl+V", "-", "32771 &Add", "32772 Delete\tDel"}));
+                 QStringList({"57643 &Undo\tCtrl+Z", "57644 &Redo\tCtrl+Y", "-", "57635 Cu&t\tCtrl+X",
+                              "57634 &Copy\tCtrl+C", "57637 &Paste\tCtrl+V", "-", "32771 &Add", "32772 Delete\tDel",
+                              "32780 P&roperties...\tAlt+Return", "-", "57636 &Find...\tCtrl+F"}));
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(2)),
                  QStringList({"59392 &Toolbar", "59393 &Status Bar", "57653 S&plit"}));
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(3)), QStringList({"57664 &About orv_gui..."}));
@@ -61,12 +62,14 @@ private slots:
     void menuItemStates_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<bool>("enabled");
-        for (int id : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_DELETE_ITEM, ID_WINDOW_SPLIT,
-                       ID_FILE_MRU_FILE1})
+        // Undo and Redo with nothing to undo or redo, Delete, Properties and
+        // Add Event without a row.
+        for (int id : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_DELETE_ITEM,
+                       ID_EDIT_PROPERTIES, ID_ADD_EVENT, ID_WINDOW_SPLIT, ID_FILE_MRU_FILE1})
             QTest::newRow(qPrintable(QStringLiteral("%1 off").arg(id))) << id << false;
-        for (int id :
-             {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
-              ID_FILE_PRINT_SETUP, ID_APP_EXIT, ID_ADD_CONTACT, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_APP_ABOUT})
+        for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
+                       ID_FILE_PRINT_SETUP, ID_APP_EXIT, ID_ADD_CONTACT, ID_EDIT_FIND, ID_VIEW_TOOLBAR,
+                       ID_VIEW_STATUS_BAR, ID_APP_ABOUT})
             QTest::newRow(qPrintable(QStringLiteral("%1 on").arg(id))) << id << true;
     }
 
@@ -112,6 +115,10 @@ private slots:
         QTest::newRow("save") << ID_FILE_SAVE << QStringList{"Ctrl+S"};
         QTest::newRow("print") << ID_FILE_PRINT << QStringList{"Ctrl+P"};
         QTest::newRow("undo") << ID_EDIT_UNDO << QStringList{"Ctrl+Z", "Alt+Backspace"};
+        QTest::newRow("redo") << ID_EDIT_REDO << QStringList{"Ctrl+Y", "Ctrl+Shift+Z"};
+        QTest::newRow("delete") << ID_DELETE_ITEM << QStringList{"Del"};
+        QTest::newRow("properties") << ID_EDIT_PROPERTIES << QStringList{"Alt+Return"};
+        QTest::newRow("find") << ID_EDIT_FIND << QStringList{"Ctrl+F"};
         QTest::newRow("cut") << ID_EDIT_CUT << QStringList{"Ctrl+X", "Shift+Del"};
         QTest::newRow("copy") << ID_EDIT_COPY << QStringList{"Ctrl+C", "Ctrl+Ins"};
         QTest::newRow("paste") << ID_EDIT_PASTE << QStringList{"Ctrl+V", "Shift+Ins"};
@@ -129,7 +136,6 @@ private slots:
         QStringList actual;
         for (const QKeySequence& key : accel->shortcuts()) actual << key.toString(QKeySequence::PortableText);
         QCOMPARE(actual, keys);
-        QVERIFY(program.frame()->FindAction(ID_DELETE_ITEM)->shortcuts().isEmpty());
     }
 
     // Keys reach their command: Ctrl+S on an untitled book asks for a name,

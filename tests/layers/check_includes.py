@@ -55,8 +55,8 @@ RULES = {
     "tests/controls": Rule(("controls",) + SUPPORT, (STD, QT)),
     "tests/gui": Rule(DOCUMENT + ("controls", "app/gui", "bench/gen") + SUPPORT, (STD, QT, BENCHMARK)),
     "tests/sync": Rule(DOCUMENT + SUPPORT, (STD, QT, GTEST)),
-    "tests/support": Rule((), (STD, GTEST)),
-    "fuzz": Rule(DOCUMENT, (STD, QT)),
+    "tests/support": Rule(("serialization",), (STD, QT, GTEST)),
+    "fuzz": Rule(DOCUMENT + SUPPORT, (STD, QT)),
     "bench": Rule(DOCUMENT, (ANY,)),
 }
 

@@ -236,6 +236,12 @@ TEST_F(ContactBookTest, LookupSubscriptAndNextId) {
     EXPECT_EQ(book.largest_id(), 4294967295u);
     EXPECT_THROW(book.next_id(), Error);
 
+    EXPECT_TRUE(book.erase(4294967295u));
+    EXPECT_FALSE(book.erase(4294967295u));
+    EXPECT_FALSE(book.erase(2));
+    EXPECT_EQ(book.size(), 2u);
+    EXPECT_EQ(book.next_id(), 4u);
+
     book.clear();
     EXPECT_TRUE(book.empty());
     EXPECT_EQ(book.next_id(), 1u);

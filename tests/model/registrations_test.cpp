@@ -26,8 +26,9 @@ TEST(RegistrationsTest, RepeatedRegistrationLeavesOneCreatorPerName) {
 
     EXPECT_EQ(root_registry<IEvent>().family_name(), "IEvent");
     EXPECT_EQ(root_registry<IEvent>().size(), 4u);
-    for (const char* name : {"Birthday", "Meeting", "Gig", "Anniversary"})
-        EXPECT_STREQ(root_registry<IEvent>().create(name)->class_name(), name);
+    EXPECT_EQ(event_class_names(), (std::vector<std::string_view>{"Birthday", "Meeting", "Gig", "Anniversary"}));
+    for (const std::string_view name : event_class_names())
+        EXPECT_EQ(root_registry<IEvent>().create(name)->class_name(), name);
 }
 
 }  // namespace

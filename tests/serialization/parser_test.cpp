@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "serialization/error.h"
+#include "serialization/scan_counters.h"
 #include "serialization/xml_parser.h"
 #include "tests/serialization/support.h"
 #include "tests/support/print_fields.h"
@@ -108,7 +109,17 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"cdata opener broken", "<r><![CDATX[x]]></r>\n", lexical + "1: "},
         ErrorCase{"cdata before root", "<![CDATA[x]]>\n<r/>\n", "found CDATA data outside the root element "},
         ErrorCase{"cdata after root closed", "<r></r><![CDATA[x]]>\n", "found CDATA data outside the root element "},
-        ErrorCase{"line counted inside a tag", "<r\n a=\"\n\"><b <\n", lexical + "3: <b <"}),
+        ErrorCase{"line counted inside a tag", "<r\n a=\"\n\"><b <\n", lexical + "3: <b <"},
+        // A byte-order mark counts only as the document's first bytes.
+        ErrorCase{"byte-order mark after white space", " \xEF\xBB\xBF<a/>\n",
+                  "found non whitespace chars data outside the root element \xEF\xBB\xBF"},
+        ErrorCase{"second byte-order mark", "\xEF\xBB\xBF\xEF\xBB\xBF<a/>\n",
+                  "found non whitespace chars data outside the root element \xEF\xBB\xBF"},
+        ErrorCase{"byte-order mark after the declaration", "<?xml version=\"1.0\"?>\n\xEF\xBB\xBF<a/>\n",
+                  "found non whitespace chars data outside the root element \xEF\xBB\xBF"},
+        ErrorCase{"half a byte-order mark", "\xEF\xBB<a/>\n",
+                  "found non whitespace chars data outside the root element \xEF\xBB"},
+        ErrorCase{"line numbers after a byte-order mark", "\xEF\xBB\xBF<?xml?>\n<a <\n", lexical + "2: <a <"}),
     test::case_name<ErrorCase>);
 
 struct KindsCase {
@@ -134,6 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         KindsCase{"empty input", "", {}}, KindsCase{"white space only", " \r\n\t", {}},
         KindsCase{"white space before root", " \r\n\t<a/>\n", {K::empty_tag}},
+        KindsCase{"byte-order mark first",
+                  "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<a/>\n",
+                  {K::processing_instruction, K::empty_tag}},
+        KindsCase{"byte-order mark, then white space", "\xEF\xBB\xBF \r\n<a/>\n", {K::empty_tag}},
+        KindsCase{"byte-order mark alone", "\xEF\xBB\xBF", {}},
         KindsCase{"decoded space before root", "&amp;<a/>\n", {K::character_data, K::empty_tag}},
         KindsCase{"reference swallows the rest", "&copy<a/>\n", {}},
         KindsCase{"closing tag at the very end is never delivered", "<r></r>", {K::start_tag}},
@@ -165,6 +181,15 @@ TEST(XmlParser, EmptyInputEndsAtOnce) {
     EXPECT_EQ(parser.reset(input), TokenKind::document_end);
     EXPECT_EQ(parser.parse_next(input), TokenKind::document_end);
     EXPECT_EQ(parser.parse_next(input), TokenKind::document_end);
+}
+
+TEST(XmlParser, ByteOrderMarkAloneIsAnEmptyDocument) {
+    for (const std::string_view text : {"\xEF\xBB\xBF", "\xEF\xBB\xBF \n\t"}) {
+        XmlInput input(text);
+        XmlParser parser;
+        EXPECT_EQ(parser.reset(input), TokenKind::document_end);
+        EXPECT_EQ(input.cursor, input.end);
+    }
 }
 
 TEST(XmlParser, EmptyElementTagAndItsAttributes) {
@@ -239,11 +264,6 @@ TEST(XmlParser, LineNumbersWithLfAndCrLf) {
     EXPECT_EQ(parse_all(in_reference).error, lexical + "3: <x <");
 }
 
-}  // namespace
-}  // namespace orv::test
-
-namespace orv::test {
-namespace {
 
 // Names and values longer than one 16-byte block, with control bytes that
 // are not white space inside them.
@@ -260,6 +280,39 @@ TEST(XmlParser, LongNamesAndControlBytes) {
     EXPECT_EQ(parser.attribute(name), value);
     EXPECT_EQ(parser.attribute(name + "2"), "x");
     EXPECT_EQ(parser.line(), 3u);
+}
+
+
+// The counters run as long as an item does: a declaration of 2^31 '<' or a
+// CDATA section of 2^32 + 2 ']' needs more bytes than a test should make,
+// so the counters are checked at those lengths directly.
+TEST(ScanCounters, DeclarationDepthPassesTwoToTheThirtyOne) {
+    detail::DeclarationDepth depth(2147483647);
+    depth.open();
+    EXPECT_EQ(depth.depth(), 2147483648u);
+    EXPECT_FALSE(depth.close());
+    detail::DeclarationDepth own;
+    EXPECT_TRUE(own.close());
+}
+
+TEST(ScanCounters, OnlyARunOfExactlyTwoBracketsCloses) {
+    detail::BracketRun run;
+    EXPECT_FALSE(run.closes());
+    run.next(']');
+    EXPECT_FALSE(run.closes());
+    run.next(']');
+    EXPECT_TRUE(run.closes());
+    run.next(']');
+    EXPECT_FALSE(run.closes());
+    // However long the run grows, it never comes back to two.
+    for (int i = 0; i < 10000000; ++i) {
+        run.next(']');
+        ASSERT_FALSE(run.closes()) << i;
+    }
+    run.next('x');
+    run.next(']');
+    run.next(']');
+    EXPECT_TRUE(run.closes());
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ TEST(XmlReaderRoot, SkipsWhatComesBeforeAndIgnoresTheVersionAttribute) {
     EXPECT_EQ(read_one_string("<root/>\n<string value=\"Ann\"/>\n"), "Ann");
 }
 
+TEST(XmlReaderRoot, AByteOrderMarkBeforeTheDeclarationIsPassedOver) {
+    EXPECT_EQ(read_one_string("\xEF\xBB\xBF" + document_with("<string value=\"Ann\"/>\n")), "Ann");
+    EXPECT_EQ(error_of([] { read_one_string("\n\xEF\xBB\xBF" + document_with("<string value=\"Ann\"/>\n")); }),
+              "found non whitespace chars data outside the root element \xEF\xBB\xBF");
+}
+
 TEST(XmlReader, MemberNamesAndLengthAreNotConsulted) {
     EXPECT_EQ(read_one_string(document_with("<string name=\"zzz\" length=\"99\" value=\"Ann\"/>\n")), "Ann");
     EXPECT_EQ(read_one_string(document_with("<string name=\"m_first\" value=\"\"/>\n")), "");
@@ -204,6 +210,65 @@ TEST(XmlReader, StringValuesRoundTripByteForByte) {
 TEST(XmlReader, RawValuesWithoutOurReferencesReadUnchanged) {
     EXPECT_EQ(read_one_string(document_with("<string value=\"Tom &amp; Jerry's &#39; &#3\"/>\n")),
               "Tom &amp; Jerry's &#39; &#3");
+}
+
+// The writer stores the length of the unescaped value, so a value whose text
+// is as long as its length was stored byte for byte and keeps its reference
+// texts; any other length, or none, means the references are ours.
+struct LengthCase {
+    const char* what;
+    std::string element;
+    std::string value;
+};
+
+class XmlReaderLengths : public testing::TestWithParam<LengthCase> {};
+
+TEST_P(XmlReaderLengths, DecideWhetherReferencesAreDecoded) {
+    EXPECT_EQ(read_one_string(document_with(GetParam().element + "\n")), GetParam().value) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, XmlReaderLengths,
+    testing::Values(
+        LengthCase{"stored byte for byte", "<string name=\"m_first\" length=\"5\" value=\"&#38;\"/>", "&#38;"},
+        LengthCase{"all four stored byte for byte", "<string length=\"20\" value=\"&#34;&#38;&#60;&#62;\"/>",
+                   "&#34;&#38;&#60;&#62;"},
+        LengthCase{"escaped by the writer", "<string name=\"m_first\" length=\"1\" value=\"&#38;\"/>", "&"},
+        LengthCase{"all four escaped", "<string length=\"4\" value=\"&#34;&#38;&#60;&#62;\"/>", "\"&<>"},
+        LengthCase{"a literal reference escaped", "<string length=\"5\" value=\"&#38;#38;\"/>", "&#38;"},
+        LengthCase{"a length that fits neither", "<string length=\"99\" value=\"a &#60; b\"/>", "a < b"},
+        LengthCase{"no length", "<string value=\"&#62;\"/>", ">"},
+        LengthCase{"a length that is no number", "<string length=\"five\" value=\"&#62;\"/>", ">"},
+        LengthCase{"a length with white space before it", "<string length=\" 5\" value=\"&#62;\"/>", "&#62;"},
+        LengthCase{"the length after the value", "<string value=\"&#62;\" length=\"5\"/>", "&#62;"}),
+    test::case_name<LengthCase>);
+
+// A value the earlier program stored byte for byte reads back as stored,
+// is written escaped, and reads back the same again.
+TEST(XmlReader, ReferenceTextsStoredByteForByteSurviveALoadAndASave) {
+    const std::string earlier = document_with("<string name=\"m_first\" length=\"17\" value=\"Tom &#38; Jerry's\"/>\n");
+    const std::string once = read_one_string(earlier);
+    ASSERT_EQ(once, "Tom &#38; Jerry's");
+    const std::string saved = test::write_document([&](XmlWriter& w) { w.write_string("m_first", once); });
+    EXPECT_NE(saved.find("length=\"17\" value=\"Tom &#38;#38; Jerry's\""), std::string::npos) << saved;
+    EXPECT_EQ(read_one_string(saved), once);
+}
+
+// A stored count makes room in memory only as far as the input left could
+// hold: one byte of input per byte of memory.
+TEST(XmlReader, BelievableCountIsBoundedByTheInputLeft) {
+    const std::string text = document_with("<vector count=\"4294967295\" >\n<signed_int value=\"1\"/>\n</vector>\n");
+    XmlInput input(text);
+    XmlReader reader(input, "root", 1);
+    UnsignedInt count = 0;
+    reader.read_unsigned_int("vector", "count", count);
+    const auto left = static_cast<std::size_t>(input.end - input.cursor);
+    EXPECT_EQ(reader.believable_count(count, 1), left);
+    EXPECT_EQ(reader.believable_count(count, 8), left / 8);
+    EXPECT_EQ(reader.believable_count(3, 8), 3u);
+    EXPECT_EQ(reader.believable_count(3, left), 1u);
+    EXPECT_EQ(reader.believable_count(3, left + 1), 0u);
+    EXPECT_EQ(reader.believable_count(3, 0), 3u);
 }
 
 TEST(XmlReader, StructureAndStoreOperationsConsumeNothing) {

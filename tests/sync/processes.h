@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "tests/support/print_qt.h"
+
 namespace orv::test {
 
 struct ProcessResult {

@@ -1,0 +1,13 @@
+#include "app/gui/field_check.h"
+
+#include "app/document/text_codec.h"
+#include "app/gui/user_prompts.h"
+
+#include <QWidget>
+
+bool TextFits(IUserPrompts& prompts, orv::Field field, const QString& text, QWidget* control) {
+    if (orv::check_field(field, UserToBytes(text)).fits) return true;
+    prompts.ShowMessage(QString::fromStdString(orv::field_too_long_message(field)));
+    if (control) control->setFocus(Qt::OtherFocusReason);
+    return false;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Texts typed into a dialog that the file could not hold are refused where
+// they are typed, before any command runs.
+
+#include <QString>
+
+#include "model/field_limits.h"
+
+class IUserPrompts;
+class QWidget;
+
+// True when the text fits in the field. Otherwise shows the message naming
+// the field and its limit, puts the focus on `control` and returns false.
+bool TextFits(IUserPrompts& prompts, orv::Field field, const QString& text, QWidget* control);

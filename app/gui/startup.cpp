@@ -1,0 +1,13 @@
+#include "app/gui/startup.h"
+
+#include "app/document/file_path.h"
+
+#include <csignal>
+
+void SetUpProcess() { std::signal(SIGXFSZ, SIG_IGN); }
+
+QStringList FileArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << PathFromBytes(argv[i]);
+    return arguments;
+}

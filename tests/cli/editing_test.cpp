@@ -1,0 +1,267 @@
+// orv edit, delete and find run as a user runs them, under the C locale and
+// a German one: what they print and save, and every message and status of
+// their refusals.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+#include "tests/cli/support.h"
+
+namespace orv::test {
+namespace {
+
+class CliEditingTest : public testing::TestWithParam<const char*>, public Folder {
+protected:
+    Result orv(const QStringList& arguments) {
+        Call call;
+        call.arguments = arguments;
+        call.locale = GetParam();
+        return run_orv(dir.path(), call);
+    }
+};
+
+// Ann (id 2) as edit prints her in tests/data/book.xml.
+const char* const ann_lines =
+    "id\t2\n"
+    "first\tAnn\n"
+    "last\tLee\n"
+    "address 1\t12\tHigh Road\tOxford\t\tOX1 2AB\tUK\t\t\n"
+    "address 2\tFlat 3\tMill Lane\tCambridge\tCambs\tCB2 1RT\tUK\t\t\n"
+    "event 1\tBirthday\t08:30 Thursday, April 12, 1990\tCake & candles\n";
+
+TEST_P(CliEditingTest, EditWithoutOptionsPrintsTheContactAndChangesNothing) {
+    const QString book = copy_of("book.xml");
+    const Result result = orv({"edit", book, "2"});
+    EXPECT_EQ(result.exit, 0);
+    EXPECT_EQ(result.out, ann_lines);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(read_bytes(book), read_bytes(data_path("book.xml")));
+    EXPECT_EQ(names(), QStringList{"book.xml"});  // not even a lock was taken
+}
+
+TEST_P(CliEditingTest, EditAppliesItsOptionsInOrderAndSaves) {
+    const QString book = copy_of("book.xml");
+    Result result = orv({"edit",
+                         book,
+                         "2",
+                         "--first",
+                         "Anne",
+                         "--last",
+                         "Lee-Smith",
+                         "--email",
+                         "ann@example.org",
+                         "--add-email",
+                         "work:ann@firm.example",
+                         "--add-email",
+                         "old@example.net",
+                         "--remove-email",
+                         "1",
+                         "--add-phone",
+                         "cell:+44 7700 900123",
+                         "--add-phone",
+                         "555 0100",
+                         "--remove-phone",
+                         "1",
+                         "--add-address",
+                         "--number",
+                         "4",
+                         "--street",
+                         "Elm Row",
+                         "--town",
+                         "Leith",
+                         "--address",
+                         "1",
+                         "--state",
+                         "Oxon",
+                         "--address-kind",
+                         "home",
+                         "--po-box",
+                         "PO 7",
+                         "--note",
+                         "met at the\nconference\tin June"});
+    EXPECT_EQ(result.exit, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const std::string edited =
+        "id\t2\n"
+        "first\tAnne\n"
+        "last\tLee-Smith\n"
+        "email 1\twork\tann@firm.example\n"  // the first went, the next took its place
+        "email 2\t\told@example.net\n"
+        "phone 1\t\t555 0100\n"
+        "address 1\t12\tHigh Road\tOxford\tOxon\tOX1 2AB\tUK\thome\tPO 7\n"
+        "address 2\tFlat 3\tMill Lane\tCambridge\tCambs\tCB2 1RT\tUK\t\t\n"
+        "address 3\t4\tElm Row\tLeith\t\t\t\t\t\n"
+        "event 1\tBirthday\t08:30 Thursday, April 12, 1990\tCake & candles\n"
+        "note\tmet at the\\nconference\\tin June\n";
+    EXPECT_EQ(result.out, edited);
+    EXPECT_EQ(orv({"edit", book, "2"}).out, edited);
+    EXPECT_NE(read_bytes(book).find("<root version=\"3\">"), std::string::npos);
+    const std::string rows = orv({"show", book}).out;
+    EXPECT_EQ(rows.substr(0, rows.find("Contact\tBob")),
+              "Contact\tAnne.Lee-Smith\tann@firm.example\t\n"
+              "\tAddress\t12\tHigh Road\tOxford\n"
+              "\tAddress\tFlat 3\tMill Lane\tCambridge\n"
+              "\tAddress\t4\tElm Row\tLeith\n"
+              "\tBirthday\t08:30 Thursday, April 12, 1990\tCake & candles\t\n");
+    EXPECT_EQ(names(), QStringList{"book.xml"});
+}
+
+// A book with nothing new in it stays layout 1, byte for byte.
+TEST_P(CliEditingTest, EditsThatAddNothingNewKeepALayoutOneBookAsItWas) {
+    const QString book = copy_of("book.xml");
+    const std::string original = read_bytes(book);
+    EXPECT_EQ(orv({"edit", book, "5", "--first", "Bob"}).exit, 0);
+    EXPECT_EQ(read_bytes(book), original);
+    EXPECT_EQ(orv({"edit", book, "5", "--first", "Robert", "--address", "1", "--town", "Paris"}).exit, 0);
+    EXPECT_NE(read_bytes(book), original);
+    EXPECT_EQ(orv({"edit", book, "5", "--first", "Bob", "--address", "1", "--town", "Lyon"}).exit, 0);
+    EXPECT_EQ(read_bytes(book), original);
+}
+
+TEST_P(CliEditingTest, EditRefusalsChangeNothing) {
+    const QString book = copy_of("book.xml");
+    const std::string original = read_bytes(book);
+    const QString tooLong(16145, QLatin1Char('x'));
+    struct Case {
+        QStringList call;  // after "edit FILE"
+        int exit;
+        std::string err;  // the whole message, or the usage error's first line
+    };
+    const Case cases[] = {
+        {{"x"}, 2, "orv: not a contact id: 'x'"},
+        {{"2", "--middle", "Q"}, 2, "orv: edit has no option '--middle'"},
+        {{"2", "--first"}, 2, "orv: --first needs a value"},
+        {{"2", "--remove-phone", "0"}, 2, "orv: not a number from 1 on: '0'"},
+        {{"2", "--address", "one"}, 2, "orv: not a number from 1 on: 'one'"},
+        {{"2", "--street", "Elm Row"}, 2, "orv: --street needs --address N or --add-address before it"},
+        {{"3", "--first", "Cy"}, 1, "No contact has the id 3\n"},
+        {{"3"}, 1, "No contact has the id 3\n"},
+        {{"2", "--remove-phone", "1"}, 1, "Contact 2 has no phone 1\n"},
+        {{"2", "--remove-email", "1"}, 1, "Contact 2 has no e-mail address 1\n"},
+        {{"2", "--add-email", "a@b", "--remove-email", "2"}, 1, "Contact 2 has no e-mail address 2\n"},
+        {{"2", "--address", "3", "--town", "Leeds"}, 1, "Contact 2 has no address 3\n"},
+        {{"2", "--first", tooLong}, 1, "The first name can hold at most 16144 bytes (each \", < or > counts as 5)\n"},
+        {{"2", "--add-address", "--street", tooLong + tooLong},
+         1,
+         "The street can hold at most 16145 bytes (each \", < or > counts as 5)\n"},
+        {{"2", "--add-phone", "cell:" + tooLong},
+         1,
+         "The phone number can hold at most 16143 bytes (each \", < or > counts as 5)\n"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.call.join(' ').left(60).toStdString());
+        const Result result = orv(QStringList{"edit", book} + test.call);
+        EXPECT_EQ(result.exit, test.exit);
+        EXPECT_EQ(result.out, "");
+        if (test.exit == 2) {
+            EXPECT_EQ(result.err.substr(0, result.err.find('\n')), test.err);
+            EXPECT_NE(result.err.find("Usage: orv"), std::string::npos);
+        } else {
+            EXPECT_EQ(result.err, test.err);
+        }
+        EXPECT_EQ(read_bytes(book), original);
+    }
+    EXPECT_EQ(names(), QStringList{"book.xml"});
+}
+
+TEST_P(CliEditingTest, DeleteRemovesAContactAnAddressOrAnEvent) {
+    const QString book = copy_of("book.xml");
+    const std::string rows = book_rows;
+    Result result = orv({"delete", book, "2", "--address", "1"});
+    EXPECT_EQ(result.exit, 0);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+    result = orv({"delete", book, "5", "--event", "1"});
+    EXPECT_EQ(result.exit, 0);
+    EXPECT_EQ(orv({"show", book}).out,
+              "Contact\tAnn.Lee\t\t\n"
+              "\tAddress\tFlat 3\tMill Lane\tCambridge\n"
+              "\tBirthday\t08:30 Thursday, April 12, 1990\tCake & candles\t\n"
+              "Contact\tBob.O'Neil\t\t\n"
+              "\tAddress\t7\tRue Verte\tLyon\n"
+              "\tGig\t20:00 Thursday, November 30, 2023\tJazz at the Blue Note\t\n");
+    result = orv({"delete", book, "2"});
+    EXPECT_EQ(result.exit, 0);
+    EXPECT_EQ(orv({"check", book}).out, "1\n");
+    // Nothing new came in: still the Windows program's layout.
+    EXPECT_NE(read_bytes(book).find("<root version=\"1\">"), std::string::npos);
+
+    const std::string before = read_bytes(book);
+    struct Case {
+        QStringList call;  // after "delete FILE"
+        int exit;
+        std::string err;
+    };
+    const Case refused[] = {
+        {{"2"}, 1, "No contact has the id 2\n"},
+        {{"5", "--address", "2"}, 1, "Contact 5 has no address 2\n"},
+        {{"5", "--event", "2"}, 1, "Contact 5 has no event 2\n"},
+        {{"x"}, 2, "orv: not a contact id: 'x'"},
+        {{"5", "--phone", "1"}, 2, "orv: delete has no option '--phone'"},
+        {{"5", "--event", "0"}, 2, "orv: not a number from 1 on: '0'"},
+        {{"5", "--event"}, 2, "orv: delete takes FILE ID and at most one of --address N and --event N"},
+        {{"5", "--event", "1", "--address"}, 2, "orv: delete takes at least 2 arguments, not 5"},
+    };
+    for (const Case& test : refused) {
+        SCOPED_TRACE(test.call.join(' ').toStdString());
+        result = orv(QStringList{"delete", book} + test.call);
+        EXPECT_EQ(result.exit, test.exit);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(test.exit == 2 ? result.err.substr(0, result.err.find('\n')) : result.err, test.err);
+        EXPECT_EQ(read_bytes(book), before);
+    }
+}
+
+TEST_P(CliEditingTest, FindPrintsTheMatchingContactsWithTheirIds) {
+    const QString book = copy_of("book.xml");
+    ASSERT_EQ(orv({"edit", book, "5", "--add-phone", "cell:+33 4 78 00 00 00", "--note", "Caf\u00e9 owner"}).exit, 0);
+    const std::string ann =
+        "2\tContact\tAnn.Lee\t\t\n"
+        "\tAddress\t12\tHigh Road\tOxford\n"
+        "\tAddress\tFlat 3\tMill Lane\tCambridge\n"
+        "\tBirthday\t08:30 Thursday, April 12, 1990\tCake & candles\t\n";
+    const std::string bob =
+        "5\tContact\tBob.O'Neil\t\t\n"
+        "\tAddress\t7\tRue Verte\tLyon\n"
+        "\tMeeting\t14:15 Tuesday, March 05, 2024\tBudget review\t\n"
+        "\tGig\t20:00 Thursday, November 30, 2023\tJazz at the Blue Note\t\n";
+    struct Case {
+        QString text;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"ann lee", ann}, {"O'NEIL", bob},  {"cambridge", ann},     {"jazz", bob},
+        {"3347800", bob}, {"e", ann + bob}, {QString(), ann + bob}, {QStringLiteral("CAF\u00c9"), bob},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text.toStdString());
+        const Result result = orv({"find", book, test.text});
+        EXPECT_EQ(result.exit, 0);
+        EXPECT_EQ(result.out, test.out);
+        EXPECT_EQ(result.err, "");
+    }
+    for (const QString& text : {QStringLiteral("cafe"), QStringLiteral("nobody")}) {
+        const Result none = orv({"find", book, text});
+        EXPECT_EQ(none.exit, 1);
+        EXPECT_EQ(none.out, "");
+        EXPECT_EQ(none.err, "");
+    }
+    const Result broken = orv({"find", data_path("truncated.xml"), "a"});
+    EXPECT_EQ(broken.exit, 1);
+    EXPECT_EQ(broken.err, "unexpected end of file looking for tag: string\n");
+    const Result wrong = orv({"find", book});
+    EXPECT_EQ(wrong.exit, 2);
+    EXPECT_EQ(wrong.err.substr(0, wrong.err.find('\n')), "orv: find takes 2 arguments, not 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CliEditingTest, testing::Values("C.UTF-8", "de_DE.UTF-8"),
+                         [](const testing::TestParamInfo<const char*>& param_info) {
+                             return std::string(param_info.param[0] == 'C' ? "C" : "German");
+                         });
+
+}  // namespace
+}  // namespace orv::test
