@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/cli/terminal_text.h"
+
 namespace orv::cli {
 
 constexpr int exit_ok = 0;
@@ -51,15 +53,5 @@ std::optional<quint32> parse_id(const std::string& text);
 
 // YYYY-MM-DD naming a real day: what a calendar can hand over.
 std::optional<QDate> parse_date(const std::string& text);
-
-// Control characters never reach the terminal as they are: a backslash,
-// TAB, CR and LF become \\, \t, \r, \n, other C0 characters and DEL \x and
-// their hex digits, and U+0080 to U+009F as UTF-8 stores them (C2 80 to
-// C2 9F) \xc2\x80 and so on. Other bytes, Windows-1252 text included, are
-// written as stored.
-void append_escaped(std::string& line, std::string_view text);
-
-// An argument quoted in a usage error, escaped as show escapes texts.
-std::string quoted(const std::string& argument);
 
 }  // namespace orv::cli

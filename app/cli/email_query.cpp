@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "app/cli/book_text_scan.h"
-#include "app/document/text_codec.h"
+#include "app/cli/shown_text.h"
+#include "app/cli/terminal_text.h"
 #include "interchange/content_line.h"
 #include "interchange/kind.h"
 #include "model/book_file.h"
@@ -14,9 +15,7 @@ namespace orv::cli {
 
 namespace {
 
-QString Folded(std::string_view bytes) { return BytesToDisplay(bytes).toCaseFolded(); }
-
-std::string Utf8(std::string_view bytes) { return BytesToDisplay(bytes).toUtf8().toStdString(); }
+bool Holds(const std::u32string& text, const std::u32string& part) { return text.find(part) != std::u32string::npos; }
 
 bool IEquals(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -50,16 +49,15 @@ std::vector<std::string> Nicknames(std::string_view value) {
 
 }  // namespace
 
-EmailQuery::EmailQuery(std::string_view query) : m_folded(Folded(query)) {
+EmailQuery::EmailQuery(std::string_view query) : m_folded(FoldedText(query)) {
     std::string run;
     const auto end_run = [&] {
         if (run.size() > m_needle.size()) m_needle = run;
         run.clear();
     };
-    for (const QChar ch : std::as_const(m_folded)) {
-        const char16_t u = ch.unicode();
-        if (u > 0x20 && u < 0x7F && std::strchr("\"&<>,;\\ks", static_cast<char>(u)) == nullptr)
-            run += static_cast<char>(u);
+    for (const char32_t c : m_folded) {
+        if (c > 0x20 && c < 0x7F && std::strchr("\"&<>,;\\ks", static_cast<char>(c)) == nullptr)
+            run += static_cast<char>(c);
         else
             end_run();
     }
@@ -68,10 +66,10 @@ EmailQuery::EmailQuery(std::string_view query) : m_folded(Folded(query)) {
 }
 
 void EmailQuery::Match(const Contact& contact, std::vector<EmailMatch>& out) const {
-    const auto holds = [this](std::string_view bytes) { return Folded(bytes).contains(m_folded); };
+    const auto holds = [this](std::string_view bytes) { return Holds(FoldedText(bytes), m_folded); };
     bool named = holds(contact.m_first) || holds(contact.m_last);
     if (!named && !contact.m_first.empty() && !contact.m_last.empty())
-        named = (Folded(contact.m_first) + QLatin1Char(' ') + Folded(contact.m_last)).contains(m_folded);
+        named = Holds(FoldedText(contact.m_first) + U' ' + FoldedText(contact.m_last), m_folded);
     for (std::size_t i = 0; !named && i < contact.m_kept.size(); ++i) {
         interchange::ContentLine line;
         interchange::ParameterStore store;
@@ -83,7 +81,7 @@ void EmailQuery::Match(const Contact& contact, std::vector<EmailMatch>& out) con
     const auto add = [&](const Bytes& address, const Bytes& kind) {
         if (address.empty() || !(named || holds(address))) return;
         if (name.empty()) name = DisplayName(contact);
-        out.push_back({Utf8(address), name, Utf8(interchange::kind_caption(kind))});
+        out.push_back({ShownUtf8(address), name, ShownUtf8(interchange::kind_caption(kind))});
     };
     add(contact.m_email, contact.m_email_kind);
     for (const EmailAddress& further : contact.m_emails) add(further.m_address, further.m_kind);
@@ -96,10 +94,63 @@ std::vector<EmailMatch> FindAddresses(const ContactBook& book, const EmailQuery&
 }
 
 std::string DisplayName(const Contact& contact) {
-    QString name = BytesToDisplay(contact.m_first);
-    if (!contact.m_first.empty() && !contact.m_last.empty()) name += QLatin1Char(' ');
-    name += BytesToDisplay(contact.m_last);
-    return name.toUtf8().toStdString();
+    std::string name = ShownUtf8(contact.m_first);
+    if (!contact.m_first.empty() && !contact.m_last.empty()) name += ' ';
+    return name + ShownUtf8(contact.m_last);
+}
+
+std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std::string& wrong) {
+    EmailCall call;
+    std::vector<std::string> rest;
+    bool options = true;
+    for (const std::string& arg : args) {
+        if (options && arg == "--") {
+            options = false;
+        } else if (options && arg == "--parsable") {
+            call.parsable = true;
+        } else if (options && arg == "--remove-first-line") {
+            call.first_line = false;
+        } else if (options && arg.size() > 2 && arg[0] == '-' && arg[1] == '-') {
+            wrong = "email has no option " + quoted(arg);
+            return std::nullopt;
+        } else {
+            rest.push_back(arg);
+        }
+    }
+    if (rest.size() != 2) {
+        wrong = "email takes BOOK and QUERY, not " + std::to_string(rest.size()) +
+                (rest.size() == 1 ? " argument" : " arguments");
+        return std::nullopt;
+    }
+    if (!call.first_line && !call.parsable) {
+        wrong = "--remove-first-line goes with --parsable";
+        return std::nullopt;
+    }
+    call.book = rest[0];
+    call.query = rest[1];
+    return call;
+}
+
+std::string EmailAnswer(const std::vector<EmailMatch>& matches, bool parsable, bool first_line) {
+    std::string text;
+    if (parsable && first_line) {
+        text = matches.empty()       ? "No address found\n"
+               : matches.size() == 1 ? "1 address found\n"
+                                     : std::to_string(matches.size()) + " addresses found\n";
+    }
+    for (const EmailMatch& match : matches) {
+        if (parsable) {
+            append_escaped(text, match.address);
+            text += '\t';
+            append_escaped(text, match.name);
+            text += '\t';
+            append_escaped(text, match.kind);
+        } else {
+            append_escaped(text, match.name.empty() ? match.address : match.name + " <" + match.address + ">");
+        }
+        text += '\n';
+    }
+    return text;
 }
 
 std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuery& query) {

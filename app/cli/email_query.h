@@ -2,9 +2,10 @@
 // `orv email`: the addresses a mail client asks for. A query finds a contact
 // when a part of its first name, last name, "first last" or one of its
 // nicknames (the kept NICKNAME lines) holds the query, case aside (Unicode
-// case folding); then every address of the contact is an answer. Otherwise
-// each address that holds the query is one. Texts are read as the program
-// shows them (UTF-8, else Windows-1252).
+// case folding, as Qt does it); then every address of the contact is an
+// answer. Otherwise each address that holds the query is one. Texts are read
+// as the program shows them (UTF-8, else Windows-1252). Nothing here needs
+// Qt, so that the quick `orv` runs it without loading Qt (quick_main.cpp).
 //
 // A mail client asks at every completion, so a query on a book file written
 // by this program reads only the contacts that can match: one pass over the
@@ -17,8 +18,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QString>
 
 #include "model/contact.h"
 #include "model/contact_book.h"
@@ -53,7 +52,7 @@ public:
     const std::string& Needle() const { return m_needle; }
 
 private:
-    QString m_folded;
+    std::u32string m_folded;
     std::string m_needle;
 };
 
@@ -67,7 +66,26 @@ std::vector<EmailMatch> FindAddresses(const ContactBook& book, const EmailQuery&
 // reader throws for a candidate it cannot read.
 std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuery& query);
 
-// The display name: "first last", either one alone, or empty.
+// The display name in UTF-8: "first last", either one alone, or empty.
 std::string DisplayName(const Contact& contact);
+
+// A call of `orv email`: [--parsable [--remove-first-line]] BOOK QUERY,
+// options anywhere before "--".
+struct EmailCall {
+    bool parsable = false;
+    bool first_line = true;
+    std::string book;  // the argument's bytes
+    std::string query;
+};
+
+// The arguments after "email"; none, with what is wrong in `wrong`, for a
+// wrong call.
+std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std::string& wrong);
+
+// What `orv email` prints: with `parsable` a first line saying how many
+// were found (unless `first_line` is false), then ADDRESS<TAB>NAME<TAB>KIND
+// per answer; otherwise "Name <address>" per answer. Control characters are
+// escaped as orv show escapes them.
+std::string EmailAnswer(const std::vector<EmailMatch>& matches, bool parsable, bool first_line);
 
 }  // namespace orv::cli

@@ -118,31 +118,13 @@ int ExportCommand(CAppDoc& doc, const std::vector<std::string>& args) {
 }
 
 int EmailCommand(CAppDoc& doc, const std::vector<std::string>& args) {
-    bool parsable = false, first_line = true;
-    std::vector<std::string> rest;
-    bool options = true;
-    for (const std::string& arg : args) {
-        if (options && arg == "--")
-            options = false;
-        else if (options && arg == "--parsable")
-            parsable = true;
-        else if (options && arg == "--remove-first-line")
-            first_line = false;
-        else if (options && IsOption(arg))
-            return usage_error("email has no option " + quoted(arg));
-        else
-            rest.push_back(arg);
-    }
-    if (rest.size() != 2)
-        return usage_error("email takes BOOK and QUERY, not " + std::to_string(rest.size()) +
-                           (rest.size() == 1 ? " argument" : " arguments"));
-    if (!first_line && !parsable) return usage_error("--remove-first-line goes with --parsable");
-
-    const QString path = path_argument(rest[0]);
-    const EmailQuery query(rest[1]);
+    std::string wrong;
+    const std::optional<EmailCall> call = ReadEmailCall(args, wrong);
+    if (!call) return usage_error(wrong);
+    const EmailQuery query(call->query);
     std::optional<ContactBook> candidates;
     {
-        const MappedFile file(path);
+        const MappedFile file(call->book);
         if (file.Mapped()) {
             try {
                 candidates = ReadCandidates(file.View(), query);
@@ -151,30 +133,9 @@ int EmailCommand(CAppDoc& doc, const std::vector<std::string>& args) {
             }
         }
     }
-    if (!candidates && !doc.DoOpen(path)) return exit_failed;
+    if (!candidates && !doc.DoOpen(path_argument(call->book))) return exit_failed;
     const std::vector<EmailMatch> matches = FindAddresses(candidates ? *candidates : doc.m_contacts, query);
-
-    std::string text;
-    if (parsable && first_line) {
-        const std::string book = display_path(rest[0]);
-        text = matches.empty()       ? "No address found in " + book
-               : matches.size() == 1 ? "1 address found in " + book
-                                     : std::to_string(matches.size()) + " addresses found in " + book;
-        text += '\n';
-    }
-    for (const EmailMatch& match : matches) {
-        if (parsable) {
-            append_escaped(text, match.address);
-            text += '\t';
-            append_escaped(text, match.name);
-            text += '\t';
-            append_escaped(text, match.kind);
-        } else {
-            append_escaped(text, match.name.empty() ? match.address : match.name + " <" + match.address + ">");
-        }
-        text += '\n';
-    }
-    write_out(text);
+    write_out(EmailAnswer(matches, call->parsable, call->first_line));
     return matches.empty() ? exit_failed : exit_ok;
 }
 

@@ -5,8 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/document/file_path.h"
-
 namespace orv::cli {
 
 namespace {
@@ -20,13 +18,12 @@ void OnBusError(int) {
 
 }  // namespace
 
-MappedFile::MappedFile(const QString& path) {
-    const int fd = open(PathToBytes(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+MappedFile::MappedFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return;
     struct stat info {};
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        void* data =
-            mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        void* data = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
         if (data != MAP_FAILED) {
             m_data = static_cast<const char*>(data);
             m_size = static_cast<std::size_t>(info.st_size);

@@ -4,19 +4,18 @@
 // while it is mapped (this program's writers replace files instead), the
 // next read of the lost part ends the process with a message and status 1.
 
-#include <QString>
-
 #include <csignal>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace orv::cli {
 
 class MappedFile {
 public:
-    // Maps the file when it is a regular file that can be read; otherwise
-    // the view stays empty and Mapped() false.
-    explicit MappedFile(const QString& path);
+    // Maps the file named by those bytes when it is a regular file that
+    // can be read; otherwise the view stays empty and Mapped() false.
+    explicit MappedFile(const std::string& path);
     ~MappedFile();
     MappedFile(const MappedFile&) = delete;
     MappedFile& operator=(const MappedFile&) = delete;
