@@ -67,36 +67,46 @@ bool InSeveralPieces(std::string_view text) {
     return !count || *count > 1 || !TakePrefix(text, "\" >\n");
 }
 
-// Whether a needle found at `at` in the physical line can be a value the
-// query reads. Only lines laid out exactly as the writer writes them are
-// judged; any other line counts.
-bool CanBeData(std::string_view line, std::size_t at, std::size_t length) {
+// What a physical line can hold of the values a query reads. Only lines
+// laid out exactly as the writer writes them are judged; any other line (a
+// value's second line, say) counts whole.
+struct LineJudgement {
+    enum What { counts, never, value } what = counts;
+    std::size_t value_begin = 0, value_end = 0;  // of `value`, offsets in the line
+};
+
+LineJudgement JudgeLine(std::string_view line) {
+    LineJudgement judgement;
     std::size_t tabs = 0;
     while (tabs < line.size() && line[tabs] == '\t') ++tabs;
-    if (tabs == 0) return true;  // a value's second line, say
+    if (tabs == 0) return judgement;
     std::string_view rest = line.substr(tabs);
-    at -= tabs;
     if (std::string_view parse = rest; TakePrefix(parse, "<string name=\"")) {
         const std::size_t name_end = parse.find('"');
-        if (name_end == std::string_view::npos) return true;
+        if (name_end == std::string_view::npos) return judgement;
         const std::string_view name = parse.substr(0, name_end);
         parse.remove_prefix(name_end);
-        if (!TakePrefix(parse, "\" length=\"") || !TakeNumber(parse) || !TakePrefix(parse, "\" value=\"")) return true;
-        const std::size_t value_begin = rest.size() - parse.size();
-        const std::size_t value_end = rest.find('"', value_begin);
-        if (value_end == std::string_view::npos || rest.substr(value_end) != "\"/>") return true;
-        if (at + length <= value_begin || at >= value_end) return false;  // in the markup
+        if (!TakePrefix(parse, "\" length=\"") || !TakeNumber(parse) || !TakePrefix(parse, "\" value=\""))
+            return judgement;
+        const std::size_t value_begin = line.size() - parse.size();
+        const std::size_t value_end = line.find('"', value_begin);
+        if (value_end == std::string_view::npos || line.substr(value_end) != "\"/>") return judgement;
         const bool piece =
             name.size() > 1 && name[0] == 'V' && name.find_first_not_of("0123456789", 1) == std::string_view::npos;
-        return piece || name == "m_first" || name == "m_last" || name == "m_email" || name == "m_address";
+        const bool read = piece || name == "m_first" || name == "m_last" || name == "m_email" || name == "m_address";
+        judgement.what = read ? LineJudgement::value : LineJudgement::never;
+        judgement.value_begin = value_begin;
+        judgement.value_end = value_end;
+        return judgement;
     }
     // A single tag other than a string holds names of members and classes,
     // and numbers.
     if (rest.size() < 2 || rest[0] != '<' || rest.back() != '>' || rest.find('<', 1) != std::string_view::npos)
-        return true;
+        return judgement;
     const std::size_t name_begin = rest[1] == '/' ? 2 : 1;
     const std::size_t name_end = rest.find_first_of(" />", name_begin);
-    return rest.substr(name_begin, name_end - name_begin) == "string";
+    if (rest.substr(name_begin, name_end - name_begin) != "string") judgement.what = LineJudgement::never;
+    return judgement;
 }
 
 constexpr std::string_view vector_start = "<vector name=\"V";  // its 'V' is byte 14
@@ -144,19 +154,24 @@ private:
     void Hit(std::size_t at) {
         if (at >= line_end_) {
             const void* before = memrchr(t_.data(), '\n', at);
-            const std::size_t begin = before == nullptr ? 0 : static_cast<const char*>(before) - t_.data() + 1;
+            line_begin_ = before == nullptr ? 0 : static_cast<const char*>(before) - t_.data() + 1;
             line_end_ = t_.find('\n', at);
             if (line_end_ == std::string_view::npos) line_end_ = t_.size();
-            line_counts_ = CanBeData(t_.substr(begin, line_end_ - begin), at - begin, needle_.size());
+            line_ = JudgeLine(t_.substr(line_begin_, line_end_ - line_begin_));
         }
-        if (line_counts_) result_.hits.push_back(at);
+        // The needle holds no quote, so it lies in a value or outside it.
+        const std::size_t in_line = at - line_begin_;
+        const bool counts = line_.what == LineJudgement::counts ||
+                            (line_.what == LineJudgement::value && in_line >= line_.value_begin &&
+                             in_line + needle_.size() <= line_.value_end);
+        if (counts) result_.hits.push_back(at);
     }
 
     std::string_view t_;
     std::string_view needle_;
     BookTextScan result_;
-    std::size_t line_end_ = 0;
-    bool line_counts_ = false;
+    std::size_t line_begin_ = 0, line_end_ = 0;  // of the line of the last hit
+    LineJudgement line_;
 };
 
 // The needle's first or last byte; for no needle one that the text of a
@@ -218,10 +233,11 @@ std::size_t ScanSse2(std::string_view t, std::size_t begin, std::size_t end, std
     const __m128i final = _mm_set1_epi8(static_cast<char>(NeedleEnd(needle, false) | 0x20));
     const __m128i x20 = _mm_set1_epi8(0x20);
     std::size_t i = begin;
-    const std::size_t stop = std::min(end, t.size() - std::min(t.size(), 16 + Reach(needle)));
-    while (i < stop) {
+    // Every block lies within the part, and every load within the text.
+    const std::size_t limit = std::min(end, t.size() - std::min(t.size(), Reach(needle)));
+    while (i + 16 <= limit) {
         Found found_blocks;
-        for (const std::size_t chunk_stop = std::min(stop, i + chunk); i < chunk_stop; i += 16) {
+        for (const std::size_t chunk_limit = std::min(limit, i + chunk); i + 16 <= chunk_limit; i += 16) {
             const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
             const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
             const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 2));
@@ -258,10 +274,11 @@ __attribute__((target("avx2"))) std::size_t ScanAvx2(std::string_view t, std::si
     const __m256i final = _mm256_set1_epi8(static_cast<char>(NeedleEnd(needle, false) | 0x20));
     const __m256i x20 = _mm256_set1_epi8(0x20);
     std::size_t i = begin;
-    const std::size_t stop = std::min(end, t.size() - std::min(t.size(), 32 + Reach(needle)));
-    while (i < stop) {
+    // Every block lies within the part, and every load within the text.
+    const std::size_t limit = std::min(end, t.size() - std::min(t.size(), Reach(needle)));
+    while (i + 32 <= limit) {
         Found found_blocks;
-        for (const std::size_t chunk_stop = std::min(stop, i + chunk); i < chunk_stop; i += 32) {
+        for (const std::size_t chunk_limit = std::min(limit, i + chunk); i + 32 <= chunk_limit; i += 32) {
             const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
             const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 1));
             const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 2));
