@@ -18,14 +18,16 @@
 #include "interchange/vcard_reader.h"
 #include "model/book_file.h"
 #include "model/field_limits.h"
+#include "model/uid.h"
 
 namespace {
 
 class Collector : public orv::interchange::IReadSink {
 public:
-    Collector(std::set<orv::Bytes>& uids, std::vector<orv::Contact>& contacts, QStringList& warnings,
-              const QString& shown)
-        : m_uids(uids), m_contacts(contacts), m_warnings(warnings), m_prefix(shown + QStringLiteral(": ")) {}
+    Collector(std::set<orv::Bytes>& uids, CardImport::TakenUid taken, std::vector<orv::Contact>& contacts,
+              QStringList& warnings, const QString& shown)
+        : m_uids(uids), m_taken(taken), m_contacts(contacts), m_warnings(warnings),
+          m_prefix(shown + QStringLiteral(": ")) {}
 
     void contact(orv::Contact&& contact, std::size_t line) override {
         if (const auto problem = orv::first_field_too_long(contact, orv::highest_layout)) {
@@ -36,8 +38,12 @@ public:
         }
         // Reading makes a UID for a card without one, so every contact has one.
         if (!m_uids.insert(contact.m_uid).second) {
-            warn(line, "the card has the UID of a contact already in the book and was skipped");
-            return;
+            if (m_taken == CardImport::TakenUid::Skip) {
+                warn(line, "the card has the UID of a contact already in the book and was skipped");
+                return;
+            }
+            do contact.m_uid = orv::make_uid();
+            while (!m_uids.insert(contact.m_uid).second);
         }
         m_contacts.push_back(std::move(contact));
     }
@@ -52,6 +58,7 @@ private:
     }
 
     std::set<orv::Bytes>& m_uids;
+    CardImport::TakenUid m_taken;
     std::vector<orv::Contact>& m_contacts;
     QStringList& m_warnings;
     QString m_prefix;
@@ -72,13 +79,13 @@ bool ReadBytesOf(const QString& path, const QString& shown, orv::Bytes& bytes, Q
 
 }  // namespace
 
-CardImport::CardImport(const orv::ContactBook& book) {
+CardImport::CardImport(const orv::ContactBook& book, TakenUid taken) : m_taken(taken) {
     for (const auto& [id, contact] : book)
         if (!contact.m_uid.empty()) m_uids.insert(contact.m_uid);
 }
 
 void CardImport::ReadBytes(std::string_view bytes, const QString& shown) {
-    Collector collector(m_uids, m_contacts, m_warnings, shown);
+    Collector collector(m_uids, m_taken, m_contacts, m_warnings, shown);
     orv::interchange::read_vcards(bytes, collector);
 }
 
@@ -122,11 +129,11 @@ bool VcardFilesIn(const QString& folder, QStringList& files) {
     return true;
 }
 
-std::vector<quint32> AddImportedContacts(CAppDoc& doc, std::vector<orv::Contact> contacts) {
+std::vector<quint32> AddImportedContacts(CAppDoc& doc, std::vector<orv::Contact> contacts, const QString& verb) {
     const std::size_t count = contacts.size();
     if (count == 0) return {};
     const QString text =
-        count == 1 ? QStringLiteral("Import 1 Contact") : QStringLiteral("Import %1 Contacts").arg(count);
+        count == 1 ? verb + QStringLiteral(" 1 Contact") : QStringLiteral("%1 %2 Contacts").arg(verb).arg(count);
     return AddContacts(doc, std::move(contacts), text);
 }
 

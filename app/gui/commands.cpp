@@ -12,6 +12,8 @@ const std::vector<CommandDef>& CommandTable() {
         {ID_FILE_OPEN, "&Open...", {Qt::CTRL | Qt::Key_O}, "Open an existing document", "Open", "file_open"},
         {ID_FILE_SAVE, "&Save", {Qt::CTRL | Qt::Key_S}, "Save the active document", "Save", "file_save"},
         {ID_FILE_SAVE_AS, "Save &As...", {}, "Save the active document with a new name", "Save As"},
+        {ID_FILE_IMPORT, "&Import...", {}, "Add the contacts of vCard files to the book", "Import"},
+        {ID_FILE_EXPORT, "Expor&t...", {}, "Save the contacts as vCards or their events as a calendar", "Export"},
         {ID_FILE_PRINT, "&Print...", {Qt::CTRL | Qt::Key_P}, "Print the active document", "Print", "file_print"},
         {ID_FILE_PRINT_PREVIEW, "Print Pre&view", {}, "Display full pages", "Print Preview"},
         {ID_FILE_PRINT_SETUP, "P&rint Setup...", {}, "Change the printer and printing options", "Print Setup"},

@@ -19,6 +19,8 @@ constexpr int ID_ADD_CONTACT = 32771;
 constexpr int ID_DELETE_ITEM = 32772;
 constexpr int ID_ADD_EVENT = 32779;
 constexpr int ID_EDIT_PROPERTIES = 32780;
+constexpr int ID_FILE_IMPORT = 32790;
+constexpr int ID_FILE_EXPORT = 32791;
 
 // The framework's commands.
 constexpr int ID_FILE_NEW = 57600;
