@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 
 #include <string>
@@ -197,11 +198,24 @@ TEST_P(InterchangeTest, ImportFailsWithoutTouchingTheBook) {
     EXPECT_EQ(names(), (QStringList{"broken.vcf", "people.xml", "three.vcf", "truncated.xml"}));
 }
 
+TEST_P(InterchangeTest, ImportWhenNoIdIsLeftAddsNothing) {
+    std::string text = read_bytes(three_people());
+    text.replace(text.find("name=\"K2\" value=\"3\""), 20, "name=\"K2\" value=\"4294967295\"");
+    write_bytes(path("full.xml"), text);
+    write_bytes(path("new.vcf"), "BEGIN:VCARD\nFN:New One\nEND:VCARD\n");
+    const Result result = orv({"import", "full.xml", "new.vcf"});
+    EXPECT_EQ(result.exit, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "No contact id is left\n");
+    EXPECT_EQ(read_bytes(path("full.xml")), text);
+}
+
 TEST_P(InterchangeTest, ImportOfAFileWhoseNameIsNoUtf8) {
     write_bytes(path("three.vcf"), three_cards);
     const Result result = script(
         "cp three.vcf \"$(printf 'caf\\351.vcf')\" && \"$ORV\" import book.xml \"$(printf 'caf\\351.vcf')\" && "
-        "\"$ORV\" import book.xml \"$(printf 'caf\\351.vcf')\"; status=$?; rm \"$(printf 'caf\\351.vcf')\"; exit $status");
+        "\"$ORV\" import book.xml \"$(printf 'caf\\351.vcf')\"; status=$?; rm \"$(printf 'caf\\351.vcf')\"; exit "
+        "$status");
     EXPECT_EQ(result.exit, 0);
     EXPECT_EQ(result.out, "3 contacts imported\n0 contacts imported\n");
     EXPECT_EQ(result.err,
@@ -300,6 +314,36 @@ TEST_P(InterchangeTest, ExportSaysWhatItLeftOutAndRefusesWrongCalls) {
     const Result missing = orv({"export", "missing.xml", "out.vcf"});
     EXPECT_EQ(missing.exit, 1);
     EXPECT_EQ(missing.err, "Cannot open missing.xml\n");
+    const Result nowhere = orv({"export", book, "no/such/folder/out.vcf"});
+    EXPECT_EQ(nowhere.exit, 1);
+    EXPECT_EQ(nowhere.err.rfind("Cannot save no/such/folder/out.vcf", 0), 0u) << nowhere.err;
+}
+
+// orv answers email queries itself and runs the full tool for the rest;
+// without it that is all it can say.
+TEST_P(InterchangeTest, WithoutTheFullToolOnlyEmailIsAnswered) {
+    const QString book = three_people();
+    QDir(dir.path()).mkpath("alone");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORV_BINARY), path("alone/orv")));
+    ASSERT_TRUE(QFile::setPermissions(path("alone/orv"), QFile::ReadOwner | QFile::ExeOwner));
+    Call call;
+    call.locale = GetParam();
+    call.arguments = {"email", "--parsable", book, "bob"};
+    QProcess process;
+    prepare(process, dir.path(), call);
+    process.start(path("alone/orv"), call.arguments);
+    const Result email = finish(process, call.arguments);
+    EXPECT_EQ(email.exit, 0);
+    EXPECT_EQ(email.out, "1 address found\nbob@work.example\tBob O'Neil\twork\n");
+    call.arguments = {"check", book};
+    QProcess other;
+    prepare(other, dir.path(), call);
+    other.start(path("alone/orv"), call.arguments);
+    const Result check = finish(other, call.arguments);
+    EXPECT_EQ(check.exit, 1);
+    EXPECT_EQ(check.out, "");
+    EXPECT_EQ(check.err, "orv: cannot run " + path("alone").toStdString() +
+                             "/../libexec/orv/orv-tool: No such file or directory\n");
 }
 
 TEST_P(InterchangeTest, EmailAnswersAsMailClientsAsk) {
