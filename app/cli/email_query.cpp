@@ -17,6 +17,20 @@ namespace {
 
 bool Holds(const std::u32string& text, const std::u32string& part) { return text.find(part) != std::u32string::npos; }
 
+// Whether the bytes hold the term, its letters in either case (0x20 set
+// maps 'A' to 'a' and nothing else onto a lower-case letter).
+bool HoldsTerm(std::string_view text, std::string_view term) {
+    const auto fold = [](char t) { return static_cast<char>(t >= 'a' && t <= 'z' ? 0x20 : 0); };
+    const char first = term[0], first_fold = fold(first);
+    for (std::size_t i = 0; i + term.size() <= text.size(); ++i) {
+        if (static_cast<char>(text[i] | first_fold) != first) continue;
+        std::size_t k = 1;
+        while (k < term.size() && static_cast<char>(text[i + k] | fold(term[k])) == term[k]) ++k;
+        if (k == term.size()) return true;
+    }
+    return false;
+}
+
 bool IEquals(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return (x >= 'a' && x <= 'z' ? x - 32 : x) == (y >= 'a' && y <= 'z' ? y - 32 : y);
@@ -50,18 +64,28 @@ std::vector<std::string> Nicknames(std::string_view value) {
 }  // namespace
 
 EmailQuery::EmailQuery(std::string_view query) : m_folded(FoldedText(query)) {
-    std::string run;
+    std::string run, term;
     const auto end_run = [&] {
         if (run.size() > m_needle.size()) m_needle = run;
         run.clear();
     };
+    const auto end_term = [&] {
+        if (term.size() >= 3) m_terms.push_back(term);
+        term.clear();
+    };
     for (const char32_t c : m_folded) {
-        if (c > 0x20 && c < 0x7F && std::strchr("\"&<>,;\\ks", static_cast<char>(c)) == nullptr)
+        const bool plain = c > 0x20 && c < 0x7F && std::strchr("\"&<>,;\\", static_cast<char>(c)) == nullptr;
+        if (plain && c != 'k' && c != 's')
             run += static_cast<char>(c);
         else
             end_run();
+        if (plain)
+            term += static_cast<char>(c);
+        else
+            end_term();
     }
     end_run();
+    end_term();
     if (m_needle.size() < 2) m_needle.clear();
 }
 
@@ -186,17 +210,30 @@ std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuer
         const auto k = static_cast<std::size_t>(after - lines.begin()) - 1;
         return k < 2 * count ? static_cast<std::ptrdiff_t>(k / 2) : -1;
     };
-    std::vector<bool> candidate(count, false);
-    // A needle cut in two by the pieces of a kept text is not found whole.
-    for (const std::size_t at : scan.several_pieces)
-        if (const std::ptrdiff_t j = contact_of(at); j >= 0) candidate[static_cast<std::size_t>(j)] = true;
-    for (const std::size_t at : scan.hits)
-        if (const std::ptrdiff_t j = contact_of(at); j >= 0) candidate[static_cast<std::size_t>(j)] = true;
-
-    // The header with the candidates' count, their text, the end.
     const auto region = [&](std::size_t j) {
         return text.substr(lines[2 * j].at + 1, lines[2 * j + 2].at - lines[2 * j].at);
     };
+    std::vector<bool> candidate(count, false);
+    for (const std::size_t at : scan.hits)
+        if (const std::ptrdiff_t j = contact_of(at); j >= 0) candidate[static_cast<std::size_t>(j)] = true;
+    // A contact with the needle must hold the query's other terms too,
+    // unless it has a Kelvin sign or a long s, which fold to k and s.
+    for (std::size_t j = 0; j < count; ++j) {
+        if (!candidate[j]) continue;
+        const std::string_view part = region(j);
+        if (part.find("\xE2\x84\xAA") != std::string_view::npos || part.find("\xC5\xBF") != std::string_view::npos)
+            continue;
+        for (const std::string& term : query.Terms()) {
+            if (HoldsTerm(part, term)) continue;
+            candidate[j] = false;
+            break;
+        }
+    }
+    // A text cut in two by the pieces of a kept line is not found whole.
+    for (const std::size_t at : scan.several_pieces)
+        if (const std::ptrdiff_t j = contact_of(at); j >= 0) candidate[static_cast<std::size_t>(j)] = true;
+
+    // The header with the candidates' count, their text, the end.
     std::size_t size = layout->contacts_begin + 16 + book_footer.size();
     for (std::size_t j = 0; j < count; ++j)
         if (candidate[j]) size += region(j).size();

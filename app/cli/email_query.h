@@ -51,9 +51,15 @@ public:
     // the long s fold to. Empty when no run has two characters.
     const std::string& Needle() const { return m_needle; }
 
+    // Every run of three characters or more of the folded query without
+    // those characters (k and s allowed): a contact's text holds each of
+    // them, a k as k, K or the Kelvin sign, an s as s, S or the long s.
+    const std::vector<std::string>& Terms() const { return m_terms; }
+
 private:
     std::u32string m_folded;
     std::string m_needle;
+    std::vector<std::string> m_terms;
 };
 
 // Every answer of the book, contact by contact in id order.

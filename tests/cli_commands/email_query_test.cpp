@@ -207,9 +207,10 @@ TEST_F(EmailQueryTest, ReadingOnlyTheCandidatesAnswersWhatTheWholeBookAnswers) {
     const ContactBook whole = loaded(text);
 
     std::vector<std::string> queries = {
-        "gwendolyn", "GWENDOLYN", "ann lee",  "ann",  "&#34;",    "&amp;", "mith", "im", "smith",        "kim",
-        "m_first",   "v0",        "nickname", "é",    "\xE9",     "Š",     "š",    "x",  "\xE2\x84\xAA", "k",
-        "ſ",         "s",         "lee\\",    "lee,", "ann\nlee", "\t<",   "",     "@."};
+        "gwendolyn",    "GWENDOLYN", "ann lee",  "ann",      "&#34;",   "&amp;",   "mith",     "im",  "smith",
+        "kim",          "m_first",   "v0",       "nickname", "é",       "\xE9",    "Š",        "š",   "x",
+        "\xE2\x84\xAA", "k",         "ſ",        "s",        "lee\\",   "lee,",    "ann\nlee", "\t<", "",
+        "@.",           "lee ann",   "mith lee", "kim mith", "ann ann", "ann\"lee"};
     for (const auto& [id, contact] : book) queries.push_back(pieces.query_from(contact));
     std::size_t quick = 0;
     for (const std::string& q : queries) {
@@ -243,6 +244,20 @@ TEST_F(EmailQueryTest, ACommonQueryReadsOnlyTheContactsThatHoldIt) {
     std::vector<UnsignedLong> ids;
     for (const auto& [id, contact] : *candidates) ids.push_back(id);
     EXPECT_EQ(ids, (std::vector<UnsignedLong>{777, 1500, 1800}));
+
+    // Every term of the query must be there, a k also as the Kelvin sign.
+    book[100].m_first = "Zanzibar";
+    book[100].m_last = "Baker";
+    book[200].m_email =
+        "zanzibar.ba\xE2\x84\xAA"
+        "er@example.org";
+    const std::optional<ContactBook> both = ReadCandidates(saved(book), EmailQuery("zanzibar baker"));
+    ASSERT_TRUE(both.has_value());
+    ids.clear();
+    for (const auto& [id, contact] : *both) ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<UnsignedLong>{100, 200}));
+    EXPECT_EQ(lines_of(FindAddresses(*both, EmailQuery("zanzibar baker"))),
+              (std::vector<std::string>{"p100@example.org|Zanzibar Baker|"}));
 }
 
 TEST_F(EmailQueryTest, ABookLaidOutOtherwiseIsLeftToTheWholeRead) {
