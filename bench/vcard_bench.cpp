@@ -5,6 +5,7 @@
 // 100 MB/s each way.
 //
 // orv_vcard_bench [--data DIR] [--repetitions N] [--python PATH]
+// orv_vcard_bench --write-cards CONTACTS FILE     (the generated cards only)
 
 #include <cstdio>
 #include <cstdlib>
@@ -82,8 +83,14 @@ int run(int argc, char** argv) {
             options.repetitions = std::atoi(argv[++i]);
         } else if (i + 1 < argc && arg == "--python") {
             options.python = argv[++i];
+        } else if (i + 2 < argc && arg == "--write-cards") {
+            // Only the generated cards, for the benchmarks of the orv commands.
+            write_file(argv[i + 2], interchange::write_vcards(generate_vcard_book(std::stoul(argv[i + 1]))).text);
+            return 0;
         } else {
-            std::fprintf(stderr, "usage: orv_vcard_bench [--data DIR] [--repetitions N] [--python PATH]\n");
+            std::fprintf(stderr,
+                         "usage: orv_vcard_bench [--data DIR] [--repetitions N] [--python PATH]\n"
+                         "       orv_vcard_bench --write-cards CONTACTS FILE\n");
             return 2;
         }
     }

@@ -1,8 +1,11 @@
 #include "interchange/event_properties.h"
 
+#include <optional>
+
 #include "interchange/ascii.h"
 #include "interchange/dates.h"
 #include "interchange/kept_line.h"
+#include "interchange/parameter_value.h"
 
 namespace orv::interchange {
 
@@ -12,6 +15,44 @@ bool is_one_of(std::string_view name, std::initializer_list<std::string_view> na
     for (const std::string_view n : names)
         if (iequals(name, n)) return true;
     return false;
+}
+
+constexpr std::string_view time_parameter = "X-ORV-TIME";
+constexpr std::string_view kind_parameter = "X-ORV-KIND";
+constexpr std::string_view details_parameter = "X-ORV-DETAILS";
+
+struct TimeOfDay {
+    int hour = 0, minute = 0, second = 0;
+};
+
+// hhmm or hhmmss.
+std::optional<TimeOfDay> parse_time_of_day(std::string_view text) {
+    if ((text.size() != 4 && text.size() != 6) || !is_digits(text)) return std::nullopt;
+    const auto two = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+    TimeOfDay time{two(0), two(2), text.size() == 6 ? two(4) : 0};
+    if (time.hour > 23 || time.minute > 59 || time.second > 59) return std::nullopt;
+    return time;
+}
+
+// The decoded values of a parameter, joined by the commas that separated them.
+Bytes joined_values(const Parameter& parameter, const ParameterStore& store) {
+    Bytes text;
+    for (std::uint32_t v = 0; v < parameter.value_count; ++v) {
+        if (v > 0) text += ',';
+        append_parameter_decoded(store.values[parameter.first_value + v], text);
+    }
+    return text;
+}
+
+void append_parameter(std::string_view name, std::string_view value, Bytes& line) {
+    line += ';';
+    line.append(name);
+    line += '=';
+    // An empty value in quotes: some readers drop "NAME=" with nothing after it.
+    if (value.empty())
+        line += "\"\"";
+    else
+        append_parameter_encoded(value, line);
 }
 
 }  // namespace
@@ -27,6 +68,8 @@ DateReading read_date_property(const ContentLine& line, const ParameterStore& st
     if (trim_blanks(text).empty()) return reading;
     reading.outcome = DateOutcome::kept;
     std::string_view omitted_year;
+    std::optional<TimeOfDay> time;
+    bool has_details = false;
     for (std::uint32_t p = 0; p < line.parameter_count; ++p) {
         const Parameter& parameter = store.parameters[line.first_parameter + p];
         if (is_encoding_parameter(parameter, store)) continue;
@@ -36,6 +79,18 @@ DateReading read_date_property(const ContentLine& line, const ParameterStore& st
             if (!is_one_of(first, {"date", "date-time", "date-and-or-time"})) return reading;
         } else if (iequals(parameter.name, "X-APPLE-OMIT-YEAR")) {
             omitted_year = first;
+        } else if (iequals(parameter.name, time_parameter)) {
+            if (time || parameter.value_count != 1) return reading;
+            time = parse_time_of_day(first);
+            if (!time) return reading;
+        } else if (iequals(parameter.name, kind_parameter)) {
+            if (reading.has_kind) return reading;
+            reading.has_kind = true;
+            reading.kind = joined_values(parameter, store);
+        } else if (iequals(parameter.name, details_parameter)) {
+            if (has_details) return reading;
+            has_details = true;
+            reading.details = joined_values(parameter, store);
         } else {
             return reading;
         }
@@ -48,6 +103,11 @@ DateReading read_date_property(const ContentLine& line, const ParameterStore& st
                     (omitted_year[3] - '0') ==
                 adjusted.year)
             adjusted.year = no_year;
+        if (time) {
+            adjusted.hour = time->hour;
+            adjusted.minute = time->minute;
+            adjusted.second = time->second;
+        }
         reading.date = to_date_time(adjusted);
         if (reading.date.is_valid()) {
             reading.outcome = DateOutcome::date;
@@ -60,6 +120,19 @@ DateReading read_date_property(const ContentLine& line, const ParameterStore& st
     reading.outcome = text.find_first_not_of("0123456789-TZ+:.") == std::string_view::npos ? DateOutcome::kept_not_date
                                                                                            : DateOutcome::kept_as_text;
     return reading;
+}
+
+void append_date_event_parameters(const Event& event, std::string_view class_name, Bytes& line) {
+    const DateTime& date = event.m_date;
+    if (date.hour() != 0 || date.minute() != 0 || date.second() != 0) {
+        Bytes time;
+        append_padded(static_cast<unsigned>(date.hour()), 2, time);
+        append_padded(static_cast<unsigned>(date.minute()), 2, time);
+        if (date.second() != 0) append_padded(static_cast<unsigned>(date.second()), 2, time);
+        append_parameter(time_parameter, time, line);
+    }
+    if (event.m_event != class_name) append_parameter(kind_parameter, event.m_event, line);
+    if (!event.m_details.empty()) append_parameter(details_parameter, event.m_details, line);
 }
 
 std::unique_ptr<Event> make_event_of_class(std::string_view class_name) {

@@ -1,7 +1,10 @@
 #pragma once
 // The properties that carry events. BDAY and ANNIVERSARY (X-ANNIVERSARY in
-// 3.0, as Evolution and KAddressBook write it) hold a date; everything else
-// travels as the program's own
+// 3.0, as Evolution and KAddressBook write it) hold a date, the form every
+// program reads; what a date cannot say travels in parameters of our own:
+//   BDAY;X-ORV-TIME=0830;X-ORV-KIND=Party;X-ORV-DETAILS="Cake ^n candles":19900412
+// (the time of day as hhmm or hhmmss, a kind text that is not the class name,
+// the details; RFC 6868 escapes). Everything else travels as the program's own
 //   X-ORV-EVENT:class;kind;moment;details
 // with the moment as 19900412T083000, empty for an invalid date.
 
@@ -28,11 +31,20 @@ enum class DateOutcome {
 
 struct DateReading {
     DateOutcome outcome = DateOutcome::empty;
-    DateTime date;
+    DateTime date;          // with the time of X-ORV-TIME, else the value's own
+    bool has_kind = false;  // X-ORV-KIND was given: its text is the kind, else the class name
+    Bytes kind;
+    Bytes details;  // X-ORV-DETAILS
 };
 
-// `text` is the decoded value.
+// `text` is the decoded value. X-ORV-TIME that is no time of day, or a
+// parameter of ours given twice, makes the line one the model keeps.
 DateReading read_date_property(const ContentLine& line, const ParameterStore& store, std::string_view text);
+
+// The parameters that carry what the event's date does not say: its time
+// when that is not midnight, its kind text when that is not `class_name`,
+// its details when there are any. Appended as ";NAME=value" each.
+void append_date_event_parameters(const Event& event, std::string_view class_name, Bytes& line);
 
 // The event an X-ORV-EVENT names, from its four decoded components; null when
 // they do not make one.

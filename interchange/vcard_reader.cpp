@@ -434,7 +434,7 @@ void Reader::read_date_event(std::size_t index, const char* class_name, Contact&
     const ParsedLine& parsed = parsed_[index];
     Bytes text;
     decode_text(parsed.content.value, encodings_[index], text);
-    const DateReading reading = read_date_property(parsed.content, store_, text);
+    DateReading reading = read_date_property(parsed.content, store_, text);
     switch (reading.outcome) {
         case DateOutcome::empty: consumed_[index] = true; return;
         case DateOutcome::kept: return;
@@ -450,7 +450,8 @@ void Reader::read_date_event(std::size_t index, const char* class_name, Contact&
     }
     auto event = make_event_of_class(class_name);
     event->m_date = reading.date;
-    event->m_event = class_name;
+    event->m_event = reading.has_kind ? std::move(reading.kind) : Bytes(class_name);
+    event->m_details = std::move(reading.details);
     contact.m_events.push_back(std::move(event));
     consumed_[index] = true;
 }

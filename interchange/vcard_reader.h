@@ -13,7 +13,8 @@
 // name_or_number, then street, locality to town, region to state, postal
 // code to code, country); BDAY to a Birthday, ANNIVERSARY (X-ANNIVERSARY,
 // X-EVOLUTION-ANNIVERSARY) to an Anniversary, a date without year as year
-// 1604; X-ORV-EVENT to the event it names; the first NOTE without
+// 1604, with the time, kind and details of our X-ORV- parameters
+// (event_properties.h); X-ORV-EVENT to the event it names; the first NOTE without
 // parameters to m_note; the first UID to m_uid. What the kinds hold is in
 // kind.h. Everything else goes to m_kept, and so do FN and N when they say
 // more than the names.

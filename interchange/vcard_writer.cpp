@@ -65,13 +65,6 @@ bool all_clean(const Contact& c) {
     return true;
 }
 
-// An event that BDAY or ANNIVERSARY says completely: its own kind text, a
-// valid date at midnight and no details.
-bool is_plain_date(const Event& event, std::string_view class_name) {
-    return event.m_event == class_name && event.m_date.is_valid() && event.m_date.hour() == 0 &&
-           event.m_date.minute() == 0 && event.m_date.second() == 0 && event.m_details.empty();
-}
-
 enum class KeptRole {
     written,     // written at the end, as it stands
     plain_note,  // a NOTE without parameters: read back as the note if there is none
@@ -116,7 +109,7 @@ private:
     std::vector<KeptLine> sort_kept_lines(const Contact& contact, const KeptNames& names, UnsignedLong id);
     void write_typed(std::string_view name, std::string_view kind_text, bool add_preference);
     Bytes next_group(const Contact& contact);
-    void write_date(std::string_view name, const DateTime& date);
+    void write_date(std::string_view name, const Event& event);
 
     VcardVersion version_;
     WrittenText& result_;
@@ -291,9 +284,14 @@ void Writer::write_typed(std::string_view name, std::string_view kind_text, bool
     }
 }
 
-void Writer::write_date(std::string_view name, const DateTime& date) {
+// BDAY or ANNIVERSARY: the date in the form every reader knows, the rest of
+// the event in parameters of our own.
+void Writer::write_date(std::string_view name, const Event& event) {
+    const DateTime& date = event.m_date;
     line_.assign(name);
     const bool without_year = date.year() == no_year;
+    if (version_ == VcardVersion::v3_0 && without_year) line_ += ";X-APPLE-OMIT-YEAR=1604";
+    append_date_event_parameters(event, event.class_name(), line_);
     if (version_ == VcardVersion::v4_0) {
         line_ += ':';
         if (without_year) {
@@ -304,8 +302,8 @@ void Writer::write_date(std::string_view name, const DateTime& date) {
             append_basic_date(date, line_);
         }
     } else {
-        // Apple's way of saying "no year" in 3.0, which has no form for it.
-        if (without_year) line_ += ";X-APPLE-OMIT-YEAR=1604";
+        // X-APPLE-OMIT-YEAR above is Apple's way of saying "no year" in 3.0,
+        // which has no form for it.
         line_ += ':';
         append_extended_date(date, line_);
     }
@@ -392,13 +390,16 @@ void Writer::write(const Contact& original, UnsignedLong id) {
             continue;
         }
         const std::string_view class_name = event->class_name();
-        if (class_name == birthday_name && !birthday_written && is_plain_date(*event, birthday_name)) {
-            write_date("BDAY", event->m_date);
+        // The first birthday and anniversary with a date are what other
+        // programs show; a card has at most one of each.
+        const bool dated = event->m_date.is_valid();
+        if (class_name == birthday_name && !birthday_written && dated) {
+            write_date("BDAY", *event);
             birthday_written = true;
             continue;
         }
-        if (class_name == anniversary_name && !anniversary_written && is_plain_date(*event, anniversary_name)) {
-            write_date(version_ == VcardVersion::v4_0 ? "ANNIVERSARY" : "X-ANNIVERSARY", event->m_date);
+        if (class_name == anniversary_name && !anniversary_written && dated) {
+            write_date(version_ == VcardVersion::v4_0 ? "ANNIVERSARY" : "X-ANNIVERSARY", *event);
             anniversary_written = true;
             continue;
         }

@@ -28,7 +28,7 @@ echo "made $(basename "$deb") ($(stat -c %s "$deb") bytes)"
 
 # The files, and nothing else: no headers, no static libraries, no tests.
 metainfo=/usr/share/metainfo/com.velmoth.orv_gui.metainfo.xml
-expected=(/usr/bin/orv /usr/bin/orv_gui /usr/share/applications/orv_gui.desktop
+expected=(/usr/bin/orv /usr/libexec/orv/orv-tool /usr/bin/orv_gui /usr/share/applications/orv_gui.desktop
           /usr/share/man/man1/orv.1.gz "$metainfo")
 for size in 16 24 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/orv_gui.png")
@@ -38,7 +38,7 @@ printf '%s\n' "${expected[@]}" | sort >"$work/expected"
 while read -r file; do fail "the package lacks $file"; done < <(comm -13 "$work/files" "$work/expected")
 while read -r file; do fail "the package holds $file, which it should not"; done < <(comm -23 "$work/files" "$work/expected")
 dpkg-deb -c "$deb" | awk '$1 ~ /^-..x/ { print $6 }' | sed 's|^\./|/|' | sort >"$work/executables"
-for program in /usr/bin/orv /usr/bin/orv_gui; do
+for program in /usr/bin/orv /usr/libexec/orv/orv-tool /usr/bin/orv_gui; do
     grep -qx "$program" "$work/executables" || fail "$program is not executable in the package"
 done
 
@@ -54,9 +54,9 @@ done
 # and the tool runs.
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-for program in orv orv_gui; do
-    if ldd "$root/usr/bin/$program" | grep -q 'not found'; then
-        fail "$program lacks libraries: $(ldd "$root/usr/bin/$program" | grep 'not found' | tr -s ' \t' ' ')"
+for program in bin/orv libexec/orv/orv-tool bin/orv_gui; do
+    if ldd "$root/usr/$program" | grep -q 'not found'; then
+        fail "$program lacks libraries: $(ldd "$root/usr/$program" | grep 'not found' | tr -s ' \t' ' ')"
     fi
 done
 if help=$("$root/usr/bin/orv" --help 2>&1); then

@@ -19,6 +19,9 @@
 #        scripts/bench.sh --find [--sizes 10000,100000] [--repetitions 5]
 #   --find: Find in the desktop program and orv find against their budgets
 #          (scripts/bench_find.sh).
+#        scripts/bench.sh --interchange [--sizes 10000,100000] [--repetitions 10]
+#   --interchange: orv import and export, and orv email beside abook and khard
+#          (scripts/bench_interchange.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" = --gui ]; then
@@ -28,6 +31,10 @@ fi
 if [ "${1:-}" = --find ]; then
   shift
   exec scripts/bench_find.sh "$@"
+fi
+if [ "${1:-}" = --interchange ]; then
+  shift
+  exec scripts/bench_interchange.sh "$@"
 fi
 xml=1
 vcard=1

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/cli/cli_support.h"
+#include "app/cli/interchange_commands.h"
 #include "app/cli/vdir_commands.h"
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
@@ -27,13 +28,9 @@
 #include "app/document/text_codec.h"
 #include "serialization/text.h"
 
-namespace {
+namespace orv::cli {
 
-constexpr int exit_ok = 0;
-constexpr int exit_failed = 1;
-constexpr int exit_usage = 2;
-
-constexpr std::string_view usage_text =
+const std::string_view usage_text =
     "Usage: orv COMMAND ARGUMENT...\n"
     "Works on an orv contact file (XML) exactly as the desktop program does.\n"
     "\n"
@@ -85,11 +82,36 @@ constexpr std::string_view usage_text =
     "      numbers them), and save FILE.\n"
     "  resave IN OUT\n"
     "      Open IN and save it as OUT, as File > Save As does.\n"
+    "  import BOOK SOURCE...\n"
+    "      Add the contacts of vCard files (2.1, 3.0 or 4.0) to BOOK, a contact file\n"
+    "      that is started when it does not exist, and print how many were imported.\n"
+    "      A SOURCE is a .vcf file or a folder whose .vcf files are read. A card that\n"
+    "      cannot be read, one with the UID of a contact in BOOK and one with a text\n"
+    "      too long for BOOK are left out with a warning that names file and line.\n"
+    "      When a SOURCE cannot be read, nothing is imported.\n"
+    "  export [--vcard-version 3.0|4.0] [--format vcf|ics] BOOK OUT\n"
+    "      Write every contact of BOOK to OUT as vCard 4.0 (or 3.0) when OUT ends in\n"
+    "      .vcf, or every event as iCalendar when it ends in .ics; --format says it\n"
+    "      for any other name. OUT - is standard output, as vCard unless --format\n"
+    "      ics. A file is replaced in one step.\n"
+    "  email [--parsable [--remove-first-line]] BOOK QUERY\n"
+    "      Print the e-mail addresses of the contacts whose first name, last name,\n"
+    "      \"first last\" or nickname holds QUERY, and any other address that holds\n"
+    "      it, case aside, as \"Name <address>\". With --parsable as mail clients\n"
+    "      (mutt, neomutt, aerc) ask: a line that says how many were found, then\n"
+    "      ADDRESS<TAB>NAME<TAB>KIND per address; --remove-first-line leaves out the\n"
+    "      first line. Exit status 1 when none is found. Only the contacts that can\n"
+    "      match are read, so the rest of BOOK is not checked (check does that).\n"
+    "  birthdays [--days N] [--today YYYY-MM-DD] BOOK\n"
+    "      Print the birthdays of the next N days (30 unless given), today included,\n"
+    "      in date order: DATE<TAB>NAME<TAB>AGE, the age empty when the year of\n"
+    "      birth is not known. 29 February falls on 28 February in other years.\n"
+    "      --today counts from another day.\n"
     "  init-vdir DIR BOOK\n"
     "      Write BOOK as a vdir in the folder DIR (made when missing, and holding no\n"
     "      .vcf file yet): one vCard file per contact, named after its UID, and the\n"
     "      index .orv-ids that keeps the contacts' ids.\n"
-    "  export --vdir DIR BOOK\n"
+    "  export --vdir BOOK DIR\n"
     "      Make the folder DIR hold exactly the contacts of BOOK: its cards are\n"
     "      matched to the contacts by UID, and only the cards that differ are\n"
     "      written; the cards of contacts not in BOOK are removed.\n"
@@ -116,123 +138,14 @@ constexpr std::string_view usage_text =
     "\n"
     "Results go to standard output, messages to standard error. Exit status: 0 on\n"
     "success, 1 when a file cannot be opened or saved, an edit fails (the message\n"
-    "is the one the program shows), find matches nothing or the output cannot be\n"
-    "written, 2 for a wrong call.\n";
+    "is the one the program shows), find or email matches nothing, a SOURCE of\n"
+    "import cannot be read or the output cannot be written, 2 for a wrong call.\n";
 
-// errno of the first write to standard output that failed, 0 while none has.
-int stdout_failure = 0;
+}  // namespace orv::cli
 
-void write_out(std::string_view bytes) {
-    errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() && stdout_failure == 0)
-        stdout_failure = errno != 0 ? errno : EIO;
-}
+namespace {
 
-void write_err(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stderr); }
-
-// Flushes the stream; 0 when everything written to it arrived, else the
-// reason (`earlier` when a write already failed).
-int flush_failure(std::FILE* stream, int earlier) {
-    errno = 0;
-    const bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
-    if (earlier != 0) return earlier;
-    return failed ? (errno != 0 ? errno : EIO) : 0;
-}
-
-std::string reason_text(int code) { return qt_error_string(code).toStdString(); }
-
-// After a change was saved: whether its result reached standard output. When
-// it did not, says that the change was saved all the same.
-bool result_written(const std::string& saved, const std::string& result) {
-    const int failure = flush_failure(stdout, stdout_failure);
-    if (failure == 0) return true;
-    stdout_failure = -1;  // reported here
-    write_err("orv: " + saved + ", but " + result + " cannot be written to standard output: " + reason_text(failure) +
-              "\n");
-    return false;
-}
-
-int usage_error(std::string_view reason) {
-    write_err("orv: ");
-    write_err(reason);
-    write_err("\n\n");
-    write_err(usage_text);
-    return exit_usage;
-}
-
-// The bytes of the argument name the file, whatever the locale (no UTF-8
-// decoding that would replace bytes).
-QString path_argument(const std::string& argument) { return PathFromBytes(QByteArray::fromStdString(argument)); }
-
-std::string display_path(const std::string& argument) {
-    return DisplayPath(path_argument(argument)).toUtf8().toStdString();
-}
-
-std::optional<quint32> parse_id(const std::string& text) {
-    if (text.empty() || text.size() > 10) return std::nullopt;
-    quint64 value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + static_cast<quint64>(c - '0');
-    }
-    if (value > 0xFFFFFFFFu) return std::nullopt;
-    return static_cast<quint32>(value);
-}
-
-// YYYY-MM-DD naming a real day: what a calendar can hand over.
-std::optional<QDate> parse_date(const std::string& text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-    const auto number = [&](std::size_t from, std::size_t count) -> std::optional<int> {
-        int value = 0;
-        for (std::size_t i = from; i < from + count; ++i) {
-            if (text[i] < '0' || text[i] > '9') return std::nullopt;
-            value = value * 10 + (text[i] - '0');
-        }
-        return value;
-    };
-    const auto year = number(0, 4), month = number(5, 2), day = number(8, 2);
-    if (!year || !month || !day || !QDate::isValid(*year, *month, *day)) return std::nullopt;
-    return QDate(*year, *month, *day);
-}
-
-void append_hex(std::string& line, unsigned char byte) {
-    static const char digits[] = "0123456789abcdef";
-    line += "\\x";
-    line += digits[byte >> 4];
-    line += digits[byte & 0xF];
-}
-
-// Control characters never reach the terminal as they are: C0 and DEL, and
-// U+0080 to U+009F as UTF-8 stores them (C2 80 to C2 9F). Other bytes,
-// Windows-1252 text included, are written as stored.
-void append_escaped(std::string& line, std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        switch (c) {
-            case '\\': line += "\\\\"; break;
-            case '\t': line += "\\t"; break;
-            case '\r': line += "\\r"; break;
-            case '\n': line += "\\n"; break;
-            default:
-                if (c < 0x20 || c == 0x7F) {
-                    append_hex(line, c);
-                } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                           static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-                    append_hex(line, c);
-                    append_hex(line, static_cast<unsigned char>(text[++i]));
-                } else {
-                    line += static_cast<char>(c);
-                }
-        }
-    }
-}
-
-// An argument quoted in a usage error, escaped as show escapes texts.
-std::string quoted(const std::string& argument) {
-    std::string text = "'";
-    append_escaped(text, argument);
-    return text + "'";
-}
+using namespace orv::cli;
 
 std::string row_line(const ContactRow& row) {
     std::string line;
@@ -584,10 +497,13 @@ constexpr Command commands[] = {
     {"edit", 2, SIZE_MAX, edit},
     {"delete", 2, 4, delete_item},
     {"resave", 2, 0, resave},
-    // Books kept as vdir folders (vdir_commands.h).
-    {"init-vdir", 2, 0, InitVdir},
-    {"export", 3, 0, ExportVdir},
-    {"sync", 1, 0, SyncVdir},
+    {"import", 2, SIZE_MAX, orv::cli::ImportCommand},
+    {"export", 2, SIZE_MAX, orv::cli::ExportCommand},
+    {"email", 2, SIZE_MAX, orv::cli::EmailCommand},
+    {"birthdays", 1, SIZE_MAX, orv::cli::BirthdaysCommand},
+    // Books kept as vdir folders (vdir_commands.h); export --vdir is export's.
+    {"init-vdir", 2, 0, orv::cli::InitVdir},
+    {"sync", 1, 0, orv::cli::SyncVdir},
 };
 
 int run(const std::vector<std::string>& args) {

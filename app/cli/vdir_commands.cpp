@@ -12,20 +12,13 @@
 #include <cstdio>
 #include <string_view>
 
+#include "app/cli/cli_support.h"
 #include "app/document/app_doc.h"
 #include "app/document/file_path.h"
 #include "app/document/vdir_sync.h"
 
+namespace orv::cli {
 namespace {
-
-constexpr int exit_ok = 0;
-constexpr int exit_failed = 1;
-constexpr int exit_usage = 2;
-
-// Standard output is checked once at the end of every command (main.cpp).
-void write_out(const QByteArray& bytes) { std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout); }
-
-QString path_argument(const std::string& argument) { return PathFromBytes(QByteArray::fromStdString(argument)); }
 
 // How many *.vcf files the folder holds.
 int card_files(const QString& folder) {
@@ -68,7 +61,7 @@ int write_vdir(CAppDoc& doc, const std::string& dir, const std::string& book, bo
     if (!doc.LockForChange(folder)) return failed();
     if (only_new) {
         if (const int cards = card_files(folder); cards > 0) {
-            doc.ShowMessage(QStringLiteral("%1 already holds contacts (%2 .vcf files). orv export --vdir %3 BOOK "
+            doc.ShowMessage(QStringLiteral("%1 already holds contacts (%2 .vcf files). orv export --vdir BOOK %3 "
                                            "writes a book over them.")
                                 .arg(DisplayPath(folder))
                                 .arg(cards)
@@ -84,13 +77,8 @@ int write_vdir(CAppDoc& doc, const std::string& dir, const std::string& book, bo
 
 int InitVdir(CAppDoc& doc, const std::vector<std::string>& args) { return write_vdir(doc, args[0], args[1], true); }
 
-int ExportVdir(CAppDoc& doc, const std::vector<std::string>& args) {
-    if (args[0] != "--vdir") {
-        std::fputs("orv: export takes --vdir DIR BOOK\n\nRun orv --help for the commands and their arguments.\n",
-                   stderr);
-        return exit_usage;
-    }
-    return write_vdir(doc, args[1], args[2], false);
+int ExportVdir(CAppDoc& doc, const std::string& book, const std::string& dir) {
+    return write_vdir(doc, dir, book, false);
 }
 
 int SyncVdir(CAppDoc& doc, const std::vector<std::string>& args) {
@@ -102,14 +90,17 @@ int SyncVdir(CAppDoc& doc, const std::vector<std::string>& args) {
         return exit_failed;
     }
     VdirSync sync;
-    QObject::connect(&sync, &VdirSync::progress, [](const QString& line) { write_out(line.toUtf8() + '\n'); });
+    QObject::connect(&sync, &VdirSync::progress,
+                     [](const QString& line) { write_out((line + QLatin1Char('\n')).toStdString()); });
     const SyncResult result = sync.Run(folder);
     if (!result.Ok()) {
         doc.ShowMessage(result.message);
         return exit_failed;
     }
-    write_out(result.message.toUtf8() + '\n');
+    write_out((result.message + QLatin1Char('\n')).toStdString());
     // Cards that arrived get their ids now, in the order they came.
     if (result.received > 0 && !doc.DoOpen(folder)) return exit_failed;
     return exit_ok;
 }
+
+}  // namespace orv::cli

@@ -4,6 +4,7 @@
 #include "app/document/text_codec.h"
 #include "app/gui/app_printer.h"
 #include "app/gui/commands.h"
+#include "app/gui/contact_transfer.h"
 #include "app/gui/dlg_address.h"
 #include "app/gui/dlg_edit.h"
 #include "app/gui/dlg_event.h"
@@ -13,15 +14,20 @@
 #include "app/gui/wait_cursor.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCollator>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -127,6 +133,15 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     connect(&m_wndTree, &CColumnTreeWnd::dblClk, this, [this] {
         if (QAction* properties = m_pCommands ? m_pCommands->Find(ID_EDIT_PROPERTIES) : nullptr) properties->trigger();
     });
+
+    setAcceptDrops(true);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto follow = [this, clipboard] {
+        m_clipboardHasCards = !VcardBytesOf(clipboard->mimeData()).isEmpty();
+        UpdateCommandStates();
+    };
+    connect(clipboard, &QClipboard::dataChanged, this, follow);
+    follow();
 }
 
 CAppView::~CAppView() {
@@ -151,6 +166,9 @@ void CAppView::ConnectCommands(const CCommands& commands) {
     commands.Connect(ID_ADD_CONTACT, this, &CAppView::AddContact);
     commands.Connect(ID_ADD_EVENT, this, &CAppView::OnAddEvent);
     commands.Connect(ID_DELETE_ITEM, this, &CAppView::OnDelete);
+    commands.Connect(ID_EDIT_CUT, this, &CAppView::OnCut);
+    commands.Connect(ID_EDIT_COPY, this, &CAppView::OnCopy);
+    commands.Connect(ID_EDIT_PASTE, this, &CAppView::OnPaste);
     commands.Connect(ID_EDIT_PROPERTIES, this, &CAppView::OnProperties);
     commands.Connect(ID_EDIT_FIND, this, &CAppView::OnFind);
     commands.Connect(ID_FILE_PRINT, this, &CAppView::OnFilePrint);
@@ -366,9 +384,15 @@ void CAppView::UpdateCommandStates() {
     if (!m_pCommands) return;
     // Commands on a row need one; before a row is chosen Add Event would
     // have no contact to go to.
-    const bool row = CaretTarget().has_value();
+    const std::optional<Target> target = CaretTarget();
+    const bool row = target.has_value();
     for (int id : {ID_ADD_EVENT, ID_DELETE_ITEM, ID_EDIT_PROPERTIES})
         if (QAction* action = m_pCommands->Find(id)) action->setEnabled(row);
+    // A contact travels as its vCard; an address or an event alone is none.
+    const bool contact = row && !target->child;
+    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY})
+        if (QAction* action = m_pCommands->Find(id)) action->setEnabled(contact);
+    if (QAction* paste = m_pCommands->Find(ID_EDIT_PASTE)) paste->setEnabled(m_pDocument && m_clipboardHasCards);
 }
 
 void CAppView::UpdateFindStatus() {
@@ -536,6 +560,57 @@ void CAppView::OnDelete() {
         DeleteAddress(*m_pDocument, target->key, target->child->index);
     else
         DeleteEvent(*m_pDocument, target->key, target->child->index);
+}
+
+void CAppView::OnCopy() {
+    const std::optional<Target> target = CaretTarget();
+    if (!target || target->child) return;
+    if (const orv::Contact* contact = m_pDocument->m_contacts.find(target->key))
+        QGuiApplication::clipboard()->setMimeData(ContactMimeData(*contact, target->key));
+}
+
+void CAppView::OnCut() {
+    const std::optional<Target> target = CaretTarget();
+    if (!target || target->child) return;
+    OnCopy();
+    DeleteContact(*m_pDocument, target->key);
+}
+
+void CAppView::OnPaste() {
+    if (!m_pDocument) return;
+    const QByteArray cards = VcardBytesOf(QGuiApplication::clipboard()->mimeData());
+    if (!cards.isEmpty()) ShowAdded(ImportText(*m_pDocument, cards));
+}
+
+void CAppView::ShowAdded(const std::vector<quint32>& keys) {
+    if (keys.empty()) return;
+    // While a filter hides them, the caret stays where it is.
+    SetCaret(keys.front(), -1);
+}
+
+void CAppView::dragEnterEvent(QDragEnterEvent* event) {
+    if (m_pDocument && (!VcardFilesOf(event->mimeData()).isEmpty() || !VcardBytesOf(event->mimeData()).isEmpty()))
+        event->acceptProposedAction();
+}
+
+void CAppView::dragMoveEvent(QDragMoveEvent* event) {
+    if (m_pDocument && (!VcardFilesOf(event->mimeData()).isEmpty() || !VcardBytesOf(event->mimeData()).isEmpty()))
+        event->acceptProposedAction();
+}
+
+void CAppView::dropEvent(QDropEvent* event) {
+    if (!m_pDocument) return;
+    const QStringList files = VcardFilesOf(event->mimeData());
+    const QByteArray cards = files.isEmpty() ? VcardBytesOf(event->mimeData()) : QByteArray();
+    if (files.isEmpty() && cards.isEmpty()) return;
+    event->acceptProposedAction();
+    // The drag's source waits until the drop returns: the import runs after it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, files, cards] {
+            ShowAdded(files.isEmpty() ? ImportText(*m_pDocument, cards) : ImportFiles(*m_pDocument, files));
+        },
+        Qt::QueuedConnection);
 }
 
 void CAppView::OnProperties() {

@@ -6,8 +6,10 @@
 // contact's rows), reports the caret row to the document for the status
 // bar, shows the context menu, and carries out the commands on the caret
 // row: Add Contact, Add Event, Delete and Properties (also Enter and a
-// double-click), printing, Find (a filter field above the tree) and the
-// order of the contacts (a click on the Contact header).
+// double-click), Cut, Copy and Paste of a contact as its vCard, printing,
+// Find (a filter field above the tree) and the order of the contacts (a
+// click on the Contact header). vCard files and vCard text dropped on it are
+// imported.
 
 #include <QCollatorSortKey>
 #include <QIcon>
@@ -46,9 +48,10 @@ public:
 
     // Shows this document from now on.
     void SetDocument(CAppDoc* doc);
-    // Carries out Add Contact, Add Event, Delete, Properties, Find, Print
-    // and Print Preview; those on a row are enabled while there is a caret
-    // row.
+    // Carries out Add Contact, Add Event, Delete, Properties, Cut, Copy,
+    // Paste, Find, Print and Print Preview; those on a row are enabled while
+    // there is a caret row, Cut and Copy while it is a contact's, Paste while
+    // the clipboard holds vCard text.
     void ConnectCommands(const CCommands& commands);
     // The menu a right click, the Menu key or Shift+F10 opens.
     void SetContextMenu(QMenu* menu) { m_pContextMenu = menu; }
@@ -83,6 +86,10 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // vCard files (.vcf) and vCard text are taken; each drop is one import.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Enter on a row, the keys that open the context menu, and Escape in
     // the filter field.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -122,6 +129,13 @@ private:
     // Runs the event editor for the caret row's contact.
     void OnAddEvent();
     void OnDelete();
+    // The caret contact's vCard onto the clipboard; Cut then deletes it.
+    void OnCopy();
+    void OnCut();
+    // Imports the vCard text on the clipboard as one step.
+    void OnPaste();
+    // The caret on the first of contacts just added.
+    void ShowAdded(const std::vector<quint32>& keys);
     // The editor of the caret row: the contact editor, the address dialog
     // or the event editor.
     void OnProperties();
@@ -159,6 +173,8 @@ private:
     QString m_findText;
     std::vector<quint32> m_found;  // the contacts that matched it, ascending
     ContactSearchIndex m_search;
+
+    bool m_clipboardHasCards = false;  // Paste has something to take
 
     SortKey m_sortKey = SortKey::Id;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

@@ -22,6 +22,8 @@ const std::vector<CommandDef>& CommandTable() {
          {},
          "Bring the folder in step with its CardDAV server through vdirsyncer",
          "Synchronise"},
+        {ID_FILE_IMPORT, "&Import...", {}, "Add the contacts of vCard files to the book", "Import"},
+        {ID_FILE_EXPORT, "Expor&t...", {}, "Save the contacts as vCards or their events as a calendar", "Export"},
         {ID_FILE_PRINT, "&Print...", {Qt::CTRL | Qt::Key_P}, "Print the active document", "Print", "file_print"},
         {ID_FILE_PRINT_PREVIEW, "Print Pre&view", {}, "Display full pages", "Print Preview"},
         {ID_FILE_PRINT_SETUP, "P&rint Setup...", {}, "Change the printer and printing options", "Print Setup"},

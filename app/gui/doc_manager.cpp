@@ -3,6 +3,7 @@
 #include "app/document/file_path.h"
 #include "app/document/message_text.h"
 #include "app/gui/commands.h"
+#include "app/gui/contact_transfer.h"
 #include "app/gui/file_paths.h"
 #include "app/gui/resource.h"
 #include "app/gui/wait_cursor.h"
@@ -63,6 +64,8 @@ void CAppDocManager::ConnectCommands(const CCommands& commands) {
     commands.Connect(ID_FILE_OPEN, this, &CAppDocManager::OnFileOpen);
     commands.Connect(ID_FILE_SAVE, this, &CAppDocManager::DoFileSave);
     commands.Connect(ID_FILE_SAVE_AS, this, &CAppDocManager::DoSaveAs);
+    commands.Connect(ID_FILE_IMPORT, this, &CAppDocManager::OnFileImport);
+    commands.Connect(ID_FILE_EXPORT, this, &CAppDocManager::OnFileExport);
 
     QUndoStack& stack = m_doc.GetUndoStack();
     for (const auto& [id, undo] : {std::pair{ID_EDIT_UNDO, true}, std::pair{ID_EDIT_REDO, false}}) {
@@ -97,6 +100,35 @@ void CAppDocManager::OnFileOpen() {
     const Busy busy(m_busy);
     QString path;
     if (DoPromptFileName(path, true)) OpenDocumentFile(path);
+}
+
+void CAppDocManager::OnFileImport() {
+    const Busy busy(m_busy);
+    FileDialogRequest request;
+    request.filters = {QStringLiteral("vCard Files (*.vcf *.vcard)"), QStringLiteral("All files (*)")};
+    request.fileMode = QFileDialog::ExistingFiles;
+    if (const std::optional<FileChoice> choice = m_prompts.ChooseFiles(request)) ImportFiles(m_doc, choice->paths);
+}
+
+void CAppDocManager::OnFileExport() {
+    const Busy busy(m_busy);
+    FileDialogRequest request;
+    request.open = false;
+    request.filters = ExportFilters();
+    request.suffixFromFilter = true;
+    request.fileMode = QFileDialog::AnyFile;
+    request.acceptMode = QFileDialog::AcceptSave;
+    request.confirmOverwrite = true;
+    // The book's name with the vCard suffix, in the book's folder.
+    if (!m_doc.GetPathName().isEmpty()) {
+        QString name = m_doc.GetPathName();
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        if (dot > name.lastIndexOf(QLatin1Char('/'))) name.truncate(dot);
+        request.initialName = name + QStringLiteral(".vcf");
+    }
+    const std::optional<FileChoice> choice = m_prompts.ChooseFiles(request);
+    if (!choice || choice->paths.isEmpty()) return;
+    ExportToFile(m_doc, choice->paths.constFirst(), FormatOfFilter(choice->filter));
 }
 
 CAppDoc* CAppDocManager::OpenDocumentFile(const QString& path) { return Open(path) == Opened::yes ? &m_doc : nullptr; }

@@ -34,7 +34,10 @@ public:
     // Reads the recent files from the per-user settings.
     void LoadRecentFiles();
 
-    // Carries out New, Open, Save, Save As, Undo and Redo. Undo and Redo
+    // Carries out New, Open, Save, Save As, Import, Export, Undo and Redo.
+    // Import adds the cards of the vCard files chosen as one step; Export
+    // writes the book as the filter chosen says (vCard 4.0, 3.0 or the
+    // events as iCalendar). Undo and Redo
     // are enabled while the document's undo stack has a step for them, and
     // say which ("&Undo Delete Ann Lee").
     void ConnectCommands(const CCommands& commands);
@@ -86,6 +89,8 @@ private:
     bool DoSaveAs();
     // Asks for a file, then opens it as OpenDocumentFile does.
     void OnFileOpen();
+    void OnFileImport();
+    void OnFileExport();
     // What DoPromptFileName asks the file dialog for.
     FileDialogRequest MakeRequest(bool bOpenFileDialog) const;
     // Asks for a file name; false when the user cancelled.

@@ -65,6 +65,8 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
               {ID_FILE_SAVE},
               {ID_FILE_SAVE_AS},
               {ID_SEPARATOR},
+              {ID_FILE_IMPORT},
+              {ID_FILE_EXPORT},
               {ID_FILE_SYNCHRONISE},
               {ID_SEPARATOR},
               {ID_FILE_PRINT},

@@ -116,4 +116,37 @@ std::optional<QString> CQtPrompts::AskFileName(const FileDialogRequest& request)
     return dialog.Chosen();
 }
 
+std::optional<FileChoice> CQtPrompts::ChooseFiles(const FileDialogRequest& request) {
+    CFileDialog dialog(Owner());
+    dialog.setAcceptMode(request.acceptMode);
+    dialog.setFileMode(request.fileMode);
+    dialog.setNameFilters(request.filters);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
+    // "iCalendar (*.ics)" gives "ics".
+    const auto suffix_of = [](const QString& filter) {
+        const qsizetype star = filter.indexOf(QLatin1String("(*."));
+        return star < 0 ? QString()
+                        : filter.mid(star + 3).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0);
+    };
+    if (request.suffixFromFilter) {
+        dialog.setDefaultSuffix(suffix_of(request.filters.value(0)));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, suffix_of](const QString& filter) { dialog.setDefaultSuffix(suffix_of(filter)); });
+    } else {
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    }
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    FileChoice choice;
+    choice.filter = dialog.selectedNameFilter();
+    const QStringList files = dialog.selectedFiles();
+    // One file by its true name (Chosen), several as Qt lists them.
+    if (files.size() > 1)
+        choice.paths = files;
+    else if (!dialog.Chosen().isEmpty())
+        choice.paths = {dialog.Chosen()};
+    if (choice.paths.isEmpty()) return std::nullopt;
+    return choice;
+}
+
 int CQtPrompts::RunModal(QDialog& dialog) { return dialog.exec(); }

@@ -12,5 +12,8 @@ public:
     void ShowMessage(const QString& text) override;
     Answer Ask(const QString& text, const QList<Answer>& offered) override;
     std::optional<QString> AskFileName(const FileDialogRequest& request) override;
+    // Qt's dialog: several files with QFileDialog::ExistingFiles, and the
+    // filter selected.
+    std::optional<FileChoice> ChooseFiles(const FileDialogRequest& request) override;
     int RunModal(QDialog& dialog) override;
 };

@@ -21,6 +21,8 @@ constexpr int ID_ADD_EVENT = 32779;
 constexpr int ID_EDIT_PROPERTIES = 32780;
 constexpr int ID_FILE_OPEN_FOLDER = 32790;  // a vdir folder as the book
 constexpr int ID_FILE_SYNCHRONISE = 32791;  // the vdir with its CardDAV server
+constexpr int ID_FILE_IMPORT = 32792;
+constexpr int ID_FILE_EXPORT = 32793;
 
 // The framework's commands.
 constexpr int ID_FILE_NEW = 57600;

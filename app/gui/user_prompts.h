@@ -21,6 +21,16 @@ struct FileDialogRequest {
     QFileDialog::FileMode fileMode = QFileDialog::ExistingFile;
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
     bool confirmOverwrite = false;
+    // The suffix added to a typed name is the one of the filter selected
+    // ("*.ics" gives "ics"), instead of defaultSuffix.
+    bool suffixFromFilter = false;
+};
+
+// What a file dialog hands back beyond one name: every file chosen (with
+// QFileDialog::ExistingFiles) and the filter left selected.
+struct FileChoice {
+    QStringList paths;
+    QString filter;
 };
 
 // The buttons a question can offer.
@@ -37,6 +47,13 @@ public:
     virtual Answer Ask(const QString& text, const QList<Answer>& offered) = 0;
     // The path the user chose, or nothing when cancelled.
     virtual std::optional<QString> AskFileName(const FileDialogRequest& request) = 0;
+    // The files and the filter chosen, or nothing when cancelled. Unless a
+    // prompt does better: the one file of AskFileName with the first filter.
+    virtual std::optional<FileChoice> ChooseFiles(const FileDialogRequest& request) {
+        const std::optional<QString> path = AskFileName(request);
+        if (!path) return std::nullopt;
+        return FileChoice{{*path}, request.filters.value(0)};
+    }
     // Shows a dialog, the program's own or one of Qt's (printing, print
     // preview, page setup), until the user closes it; returns
     // QDialog::Accepted or QDialog::Rejected.

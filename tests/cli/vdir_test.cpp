@@ -64,7 +64,7 @@ TEST_F(VdirTest, ABookWrittenAsAVdirShowsTheSameRowsAndTakesEveryCommand) {
     // Out as an XML book, and back over the folder.
     ASSERT_EQ(orv({"resave", "book", "copy.xml"}).exit, 0);
     EXPECT_EQ(orv({"show", "copy.xml"}).out, rows);
-    result = orv({"export", "--vdir", "book", "book.xml"});
+    result = orv({"export", "--vdir", "book.xml", "book"});
     ASSERT_EQ(result.exit, 0) << result.err;
     EXPECT_EQ(orv({"show", "book"}).out, book_rows);
     EXPECT_EQ(cards("book").size(), 2);
@@ -83,10 +83,10 @@ TEST_F(VdirTest, WritingAVdirFailsWithItsReasonAndLeavesNothingBehind) {
     };
     const Case cases[] = {
         {{"init-vdir", "book", "book.xml"},
-         "book already holds contacts (2 .vcf files). orv export --vdir book BOOK writes a book over them.\n"},
+         "book already holds contacts (2 .vcf files). orv export --vdir BOOK book writes a book over them.\n"},
         {{"init-vdir", "missing/book", "book.xml"}, "Cannot make the folder missing/book: No such file or directory\n"},
         {{"init-vdir", "file", "book.xml"}, "Cannot write a vdir into file: it is not a folder\n"},
-        {{"export", "--vdir", "new", "missing.xml"}, "Cannot open missing.xml\n"},
+        {{"export", "--vdir", "missing.xml", "new"}, "Cannot open missing.xml\n"},
         {{"sync", "book.xml"},
          "Cannot synchronise book.xml: it is not a folder. orv sync takes the folder of a vdir book, one .vcf file "
          "per contact.\n"},
@@ -98,9 +98,9 @@ TEST_F(VdirTest, WritingAVdirFailsWithItsReasonAndLeavesNothingBehind) {
         EXPECT_EQ(result.err, test.message);
         EXPECT_EQ(result.out, "");
     }
-    const Result usage = orv({"export", "book.xml", "out", "x"});
+    const Result usage = orv({"export", "--vdir", "book.xml", "out", "x"});
     EXPECT_EQ(usage.exit, 2);
-    EXPECT_EQ(usage.err.rfind("orv: export takes --vdir DIR BOOK\n", 0), 0u) << usage.err;
+    EXPECT_EQ(usage.err.rfind("orv: export takes BOOK and OUT, not 3 names\n", 0), 0u) << usage.err;
     // The folder made for the failed export is gone again; the others stay as they were.
     EXPECT_EQ(names(), (QStringList{"book", "book.xml", "file"}));
     EXPECT_EQ(orv({"show", "book"}).out, book_rows);
@@ -210,8 +210,8 @@ TEST_F(VdirTest, KilledSavesOfTenThousandCardsLeaveEachCardWholeAndTheNextSaveCo
         ASSERT_EQ(orv({"resave", source, work + '/' + version + ".xml"}).exit, 0);
     }
     const QString vdir = work + "/book";
-    ASSERT_EQ(orv({"export", "--vdir", work + "/expected-new", work + "/new.xml"}).exit, 0);
-    ASSERT_EQ(orv({"export", "--vdir", vdir, work + "/old.xml"}).exit, 0);
+    ASSERT_EQ(orv({"export", "--vdir", work + "/new.xml", work + "/expected-new"}).exit, 0);
+    ASSERT_EQ(orv({"export", "--vdir", work + "/old.xml", vdir}).exit, 0);
     const std::map<QString, std::string> versions[2] = {card_texts(vdir), card_texts(work + "/expected-new")};
     ASSERT_EQ(versions[0].size(), std::size_t(contacts));
     ASSERT_EQ(versions[1].size(), std::size_t(contacts));
@@ -221,7 +221,7 @@ TEST_F(VdirTest, KilledSavesOfTenThousandCardsLeaveEachCardWholeAndTheNextSaveCo
     // takes most of its time in the sanitizer build). False when it ended first.
     const auto start_save = [&](QProcess& process, const char* book) {
         prepare(process, dir.path(), Call());
-        process.start(QStringLiteral(ORV_BINARY), {"export", "--vdir", vdir, work + book});
+        process.start(QStringLiteral(ORV_BINARY), {"export", "--vdir", work + book, vdir});
         EXPECT_TRUE(process.waitForStarted());
         while (!process.waitForFinished(1))
             if (writing(vdir)) return true;
@@ -270,7 +270,7 @@ TEST_F(VdirTest, KilledSavesOfTenThousandCardsLeaveEachCardWholeAndTheNextSaveCo
     EXPECT_GT(mixed, 0);  // some kills fell among the writes
 
     // The next save is not blocked by what the killed ones left, and completes the change.
-    const Result result = orv({"export", "--vdir", vdir, work + "/new.xml"});
+    const Result result = orv({"export", "--vdir", work + "/new.xml", vdir});
     EXPECT_EQ(result.exit, 0) << result.err;
     EXPECT_EQ(card_texts(vdir), versions[1]);
     QStringList left = QDir(vdir).entryList(QDir::Files | QDir::Hidden);

@@ -58,6 +58,17 @@ public:
         return chosen;
     }
 
+    // File > Import and Export: the files and filter of choices; none, or
+    // a choice without files, cancels.
+    std::optional<FileChoice> ChooseFiles(const FileDialogRequest& request) override {
+        fileRequests.push_back(request);
+        if (choices.empty()) return std::nullopt;
+        const FileChoice choice = choices.front();
+        choices.pop_front();
+        if (choice.paths.isEmpty()) return std::nullopt;
+        return choice;
+    }
+
     // The program's own dialogs get an answer from modalAnswers (IDOK or
     // IDCANCEL, after changing the controls as a user would), Qt's dialogs
     // one from qtAnswers (QDialog::Accepted or Rejected).
@@ -82,7 +93,8 @@ public:
     std::vector<FileDialogRequest> fileRequests;
     std::deque<QString> fileAnswers;  // a null string cancels
     bool realFileDialogs = false;     // show Qt's file dialog instead
-    QList<int> dialogs;               // template ids of CDialogs shown
+    std::deque<FileChoice> choices;
+    QList<int> dialogs;  // template ids of CDialogs shown
     std::deque<std::function<int(CDialog&)>> modalAnswers;
     QStringList qtDialogs;  // class names of Qt dialogs shown
     std::deque<std::function<int(QDialog&)>> qtAnswers;

@@ -411,10 +411,12 @@ private slots:
                                             : QStringLiteral("%1 %2 %3")
                                                   .arg(action->data().toInt())
                                                   .arg(ShownText(action, true), action->isEnabled() ? "on" : "off"));
-        QCOMPARE(items,
-                 QStringList({"57643 &Undo\tCtrl+Z off", "-", "57635 Cu&t\tCtrl+X off", "57634 &Copy\tCtrl+C off",
-                              "57637 &Paste\tCtrl+V off", "-", "32771 &Add Contact on", "32779 Add &Event on",
-                              "32772 Delete\tDel on", "-", "32780 P&roperties...\tAlt+Return on"}));
+        // Cut and Copy take a contact: the caret below the rows is one, the event row is not.
+        const QString copy = onRow ? QStringLiteral("off") : QStringLiteral("on");
+        QCOMPARE(items, QStringList({"57643 &Undo\tCtrl+Z off", "-", "57635 Cu&t\tCtrl+X " + copy,
+                                     "57634 &Copy\tCtrl+C " + copy, "57637 &Paste\tCtrl+V off", "-",
+                                     "32771 &Add Contact on", "32779 Add &Event on", "32772 Delete\tDel on", "-",
+                                     "32780 P&roperties...\tAlt+Return on"}));
         QCOMPARE(menu->parentWidget(), program.frame());
 
         // Its Add Event goes to the caret's contact.

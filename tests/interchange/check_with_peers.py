@@ -82,9 +82,9 @@ class Checker:
         seen_events = []
         for line in lines:
             if line.name == "BDAY" and not line.params.get("VALUE"):
-                seen_events.append({"property": "BDAY", "date": self.date(where, line)})
+                seen_events.append({"property": "BDAY", "date": self.date(where, line), **self.ours(line)})
             elif line.name in ("ANNIVERSARY", "X-ANNIVERSARY"):
-                seen_events.append({"property": "ANNIVERSARY", "date": self.date(where, line)})
+                seen_events.append({"property": "ANNIVERSARY", "date": self.date(where, line), **self.ours(line)})
             elif line.name == "X-ORV-EVENT":
                 seen_events.append({"property": "X-ORV-EVENT", "value": line.value})
         # vobject groups a card's lines by name: compare the events of each
@@ -100,6 +100,13 @@ class Checker:
                 present.remove((group.lower(), name))
             else:
                 self.problems.append(f"{where}: the kept property {group + '.' if group else ''}{name} is missing")
+
+    def ours(self, line):
+        """The time, kind and details our parameters give a dated event."""
+        def one(name):
+            values = line.params.get(name)
+            return decode_caret(",".join(values)) if values is not None else None
+        return {"time": one("X-ORV-TIME"), "kind": one("X-ORV-KIND"), "details": one("X-ORV-DETAILS")}
 
     def date(self, where, line):
         text = line.value

@@ -123,7 +123,23 @@ void kind_fields(Json& json, std::string_view kind_text) {
     json.close('}');
 }
 
-void date_fields(Json& json, const DateTime& date) {
+// A parameter text as an RFC 6868 reader gets it back: line breaks as LF.
+Bytes parameter_text(std::string_view text) {
+    Bytes out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The date of BDAY or ANNIVERSARY and what its parameters of ours say.
+void date_fields(Json& json, const Event& event) {
+    const DateTime& date = event.m_date;
     json.open('{');
     json.key("year");
     if (date.year() == 1604)
@@ -132,11 +148,27 @@ void date_fields(Json& json, const DateTime& date) {
         json.number(date.year());
     json.key("month").number(date.month()).key("day").number(date.day());
     json.close('}');
-}
-
-bool plain_date(const Event& event, std::string_view class_name) {
-    return event.m_event == class_name && event.m_date.is_valid() && event.m_date.hour() == 0 &&
-           event.m_date.minute() == 0 && event.m_date.second() == 0 && event.m_details.empty();
+    json.key("time");
+    if (date.hour() == 0 && date.minute() == 0 && date.second() == 0) {
+        json.null();
+    } else {
+        char time[16];
+        if (date.second() == 0)
+            std::snprintf(time, sizeof time, "%02d%02d", date.hour(), date.minute());
+        else
+            std::snprintf(time, sizeof time, "%02d%02d%02d", date.hour(), date.minute(), date.second());
+        json.value(time);
+    }
+    json.key("kind");
+    if (event.m_event == event.class_name())
+        json.null();
+    else
+        json.value(parameter_text(event.m_event));
+    json.key("details");
+    if (event.m_details.empty())
+        json.null();
+    else
+        json.value(parameter_text(event.m_details));
 }
 
 Bytes moment(const DateTime& date) {
@@ -188,15 +220,15 @@ void card_fields(Json& json, const Contact& original, UnsignedLong id) {
     for (const auto& e : c.m_events) {
         const auto& event = dynamic_cast<const Event&>(*e);
         const std::string_view class_name = event.class_name();
-        if (class_name == birthday_name && !birthday && plain_date(event, birthday_name)) {
+        if (class_name == birthday_name && !birthday && event.m_date.is_valid()) {
             birthday = true;
             json.open('{').key("property").value("BDAY").key("date");
-            date_fields(json, event.m_date);
+            date_fields(json, event);
             json.close('}');
-        } else if (class_name == anniversary_name && !anniversary && plain_date(event, anniversary_name)) {
+        } else if (class_name == anniversary_name && !anniversary && event.m_date.is_valid()) {
             anniversary = true;
             json.open('{').key("property").value("ANNIVERSARY").key("date");
-            date_fields(json, event.m_date);
+            date_fields(json, event);
             json.close('}');
         } else {
             json.open('{').key("property").value("X-ORV-EVENT");
@@ -314,6 +346,15 @@ ContactBook awkward_book() {
     b.m_last = "M\xFCller";
     Contact& c = book[3];  // no name
     c.m_email = "info@example.org";
+    // As the desktop program makes them: a time of day, details, a kind of its own.
+    Contact& d = book[4];
+    d.m_first = "Dee";
+    d.m_events.push_back(
+        event(std::make_unique<Birthday>(), 1990, 4, 12, 8, 30, "Birthday", "Cake \"^\" candles,\r\nat 5; or: 6"));
+    d.m_events.push_back(event(std::make_unique<Anniversary>(), 1604, 6, 1, 23, 59, "", "a\tb"));
+    Contact& e = book[5];
+    e.m_first = "Eve";
+    e.m_events.push_back(event(std::make_unique<Birthday>(), 2000, 2, 29, 0, 0, "Geburtstag", ""));
     return book;
 }
 

@@ -199,6 +199,31 @@ const std::vector<FormCase>& form_cases() {
              EXPECT_TRUE(c.m_events.empty());
              EXPECT_EQ(c.m_kept, std::vector<Bytes>{"BDAY;ALTID=1;CALSCALE=gregorian:19900412"});
          }},
+        {"bday_with_our_parameters",
+         card("BDAY;x-orv-time=0830;X-ORV-KIND=Party,late;X-ORV-DETAILS=\"Cake ^n ^'x^' ^^\":19900412"),
+         [](const Contact& c) {
+             ASSERT_NE(first_birthday(c), nullptr);
+             EXPECT_EQ(date_of(c), (std::vector<int>{1990, 4, 12, 8, 30, 0}));
+             EXPECT_EQ(first_birthday(c)->m_event, "Party,late");
+             EXPECT_EQ(first_birthday(c)->m_details, "Cake \n \"x\" ^");
+             EXPECT_TRUE(c.m_kept.empty());
+         }},
+        {"our_time_replaces_the_value_s_own_and_an_empty_kind_stays_empty",
+         card("ANNIVERSARY;X-ORV-TIME=235905;X-ORV-KIND=\"\":--0601T1000", "4.0"),
+         [](const Contact& c) {
+             ASSERT_EQ(c.m_events.size(), 1u);
+             EXPECT_EQ(date_of(c), (std::vector<int>{1604, 6, 1, 23, 59, 5}));
+             EXPECT_EQ(dynamic_cast<const Event&>(*c.m_events[0]).m_event, "");
+         }},
+        {"bday_whose_parameters_of_ours_cannot_be_read_is_kept",
+         card("BDAY;X-ORV-TIME=2400:19900412\nBDAY;X-ORV-TIME=830:19900412\n"
+              "BDAY;X-ORV-DETAILS=a;X-ORV-DETAILS=b:19900412\nBDAY;X-ORV-TIME=0800,0900:19900412"),
+         [](const Contact& c) {
+             EXPECT_TRUE(c.m_events.empty());
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"BDAY;X-ORV-TIME=2400:19900412", "BDAY;X-ORV-TIME=830:19900412",
+                                                     "BDAY;X-ORV-DETAILS=a;X-ORV-DETAILS=b:19900412",
+                                                     "BDAY;X-ORV-TIME=0800,0900:19900412"}));
+         }},
         {"two_birthdays", card("BDAY:19900412\nBDAY:19910101"),
          [](const Contact& c) {
              ASSERT_EQ(c.m_events.size(), 2u);

@@ -174,6 +174,28 @@ std::vector<AwkwardCase> awkward_cases() {
          "X-ORV-EVENT:Birthday;Birthday;19910506T070000;", "X-ORV-EVENT:Gig;Party;20231231T234500;",
          "ANNIVERSARY:--0601", "X-ORV-EVENT:Anniversary;Wedding;20010601T000000;10 years",
          "X-ORV-EVENT:Meeting;Meeting;;never"});
+    add("first_birthday_and_anniversary_say_time_kind_and_details_in_parameters",
+        [] {
+            // As the event editor makes them: always an hour.
+            Contact c = named_contact("A", "B");
+            c.m_events.push_back(make_event("Birthday", 1990, 4, 12, 8, 30, "Birthday", "Cake \"&\" candles\nat 5"));
+            c.m_events.push_back(make_event("Birthday", 1991, 5, 6, 7, 0, "Birthday", ""));
+            c.m_events.push_back(make_event("Anniversary", 1604, 6, 1, 23, 59, "", "a,b;c:d^e"));
+            return c;
+        }(),
+        {"BDAY;X-ORV-TIME=0830;X-ORV-DETAILS=\"Cake ^'&^' candles^nat 5\":19900412",
+         "X-ORV-EVENT:Birthday;Birthday;19910506T070000;",
+         "ANNIVERSARY;X-ORV-TIME=2359;X-ORV-KIND=\"\";X-ORV-DETAILS=\"a,b;c:d^^e\":--0601"});
+    add("a_birthday_with_seconds_and_a_kind_of_its_own",
+        [] {
+            Contact c = named_contact("A", "B");
+            c.m_events.push_back(make_event("Birthday", 2000, 2, 29, 0, 0, "Geburtstag", ""));
+            auto late = make_event("Anniversary", 2010, 7, 8, 12, 0, "Anniversary", "");
+            static_cast<Event&>(*late).m_date.set_date_time(2010, 7, 8, 12, 0, 5);
+            c.m_events.push_back(std::move(late));
+            return c;
+        }(),
+        {"BDAY;X-ORV-KIND=Geburtstag:20000229", "ANNIVERSARY;X-ORV-TIME=120005:20100708"});
     add("kept_lines_that_are_not_properties_are_left_out",
         [] {
             Contact c = named_contact("A", "B");
@@ -289,10 +311,12 @@ public:
     }
 
     Bytes kept() {
-        static const char* const lines[] = {
-            "X-A:b",  "item1.X-ABLabel:x", "ORG:A;B",     "FN:Someone", "N:B;A;;;",     "N:X;Y;;Dr.;", "BDAY:April 1",
-            "TEL:12", "X-ORV-EVENT:x",     "NOTE:second", "x",          "X-Q;A=\"b\":c"};
-        return below(3) == 0 ? "X-" + text() + ":" + text() : Bytes(lines[below(12)]);
+        static const char* const lines[] = {"X-A:b", "item1.X-ABLabel:x", "ORG:A;B", "FN:Someone", "N:B;A;;;",
+                                            "N:X;Y;;Dr.;", "BDAY:April 1", "TEL:12", "X-ORV-EVENT:x", "NOTE:second",
+                                            "x", "X-Q;A=\"b\":c",
+                                            // Dates with our parameters in forms that stay kept lines.
+                                            "BDAY;X-ORV-TIME=2460:19900101", "BDAY;X-ORV-KIND=a;X-ORV-KIND=b:19900101"};
+        return below(3) == 0 ? "X-" + text() + ":" + text() : Bytes(lines[below(sizeof lines / sizeof lines[0])]);
     }
 
     Contact contact() {

@@ -114,6 +114,40 @@ TEST(VcardWriter, DerivedUidIsStableAndNameBased) {
     EXPECT_EQ(contact_uid(with_uid, 3), "abc");
 }
 
+// What other programs show as the birthday is the first one with a date,
+// whatever its hour; the rest of it rides along in parameters.
+TEST(VcardWriter, FirstDatedBirthdayAndAnniversaryAreBdayAndAnniversaryInBothVersions) {
+    Contact c = named_contact("Ann", "Lee");
+    c.m_events.push_back(make_event("Birthday", 2009, 2, 29, 0, 0, "Birthday", "never"));  // invalid date
+    c.m_events.push_back(make_event("Birthday", 1604, 4, 12, 8, 30, "Birthday", "Cake, candles"));
+    c.m_events.push_back(make_event("Anniversary", 2001, 6, 1, 18, 0, "Wedding", ""));
+    c.m_events.push_back(make_event("Birthday", 1990, 1, 2, 0, 0, "Birthday", ""));
+    const auto events_of = [](Bytes text) {
+        for (std::size_t fold; (fold = text.find("\r\n ")) != Bytes::npos;) text.erase(fold, 3);
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find("\r\n", at);
+            const std::string line = text.substr(at, end - at);
+            if (line.find("BDAY") != std::string::npos || line.find("ANNIVERSARY") != std::string::npos ||
+                line.rfind("X-ORV-EVENT", 0) == 0)
+                lines.push_back(line);
+            at = end + 2;
+        }
+        return lines;
+    };
+    EXPECT_EQ(events_of(write_vcard(c, 1).text),
+              (std::vector<std::string>{"X-ORV-EVENT:Birthday;Birthday;;never",
+                                        "BDAY;X-ORV-TIME=0830;X-ORV-DETAILS=\"Cake, candles\":--0412",
+                                        "ANNIVERSARY;X-ORV-TIME=1800;X-ORV-KIND=Wedding:20010601",
+                                        "X-ORV-EVENT:Birthday;Birthday;19900102T000000;"}));
+    EXPECT_EQ(events_of(write_vcard(c, 1, VcardVersion::v3_0).text),
+              (std::vector<std::string>{
+                  "X-ORV-EVENT:Birthday;Birthday;;never",
+                  "BDAY;X-APPLE-OMIT-YEAR=1604;X-ORV-TIME=0830;X-ORV-DETAILS=\"Cake, candles\":1604-04-12",
+                  "X-ANNIVERSARY;X-ORV-TIME=1800;X-ORV-KIND=Wedding:2001-06-01",
+                  "X-ORV-EVENT:Birthday;Birthday;19900102T000000;"}));
+}
+
 TEST(VcardWriter, SelectionInTheOrderGivenAndMissingIdsReported) {
     ContactBook book;
     book[1] = named_contact("One", "A");

@@ -1,0 +1,79 @@
+#include "app/cli/cli_support.h"
+
+#include <QByteArray>
+
+#include <cerrno>
+
+#include "app/document/file_path.h"
+
+namespace orv::cli {
+
+int stdout_failure = 0;
+
+void write_out(std::string_view bytes) {
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() && stdout_failure == 0)
+        stdout_failure = errno != 0 ? errno : EIO;
+}
+
+void write_err(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stderr); }
+
+int flush_failure(std::FILE* stream, int earlier) {
+    errno = 0;
+    const bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
+    if (earlier != 0) return earlier;
+    return failed ? (errno != 0 ? errno : EIO) : 0;
+}
+
+std::string reason_text(int code) { return qt_error_string(code).toStdString(); }
+
+bool result_written(const std::string& saved, const std::string& result) {
+    const int failure = flush_failure(stdout, stdout_failure);
+    if (failure == 0) return true;
+    stdout_failure = -1;  // reported here
+    write_err("orv: " + saved + ", but " + result + " cannot be written to standard output: " + reason_text(failure) +
+              "\n");
+    return false;
+}
+
+int usage_error(std::string_view reason) {
+    write_err("orv: ");
+    write_err(reason);
+    write_err("\n\n");
+    write_err(usage_text);
+    return exit_usage;
+}
+
+QString path_argument(const std::string& argument) { return PathFromBytes(QByteArray::fromStdString(argument)); }
+
+std::string display_path(const std::string& argument) {
+    return DisplayPath(path_argument(argument)).toUtf8().toStdString();
+}
+
+std::optional<quint32> parse_id(const std::string& text) {
+    if (text.empty() || text.size() > 10) return std::nullopt;
+    quint64 value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<quint64>(c - '0');
+    }
+    if (value > 0xFFFFFFFFu) return std::nullopt;
+    return static_cast<quint32>(value);
+}
+
+std::optional<QDate> parse_date(const std::string& text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    const auto number = [&](std::size_t from, std::size_t count) -> std::optional<int> {
+        int value = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9') return std::nullopt;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    const auto year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    if (!year || !month || !day || !QDate::isValid(*year, *month, *day)) return std::nullopt;
+    return QDate(*year, *month, *day);
+}
+
+}  // namespace orv::cli

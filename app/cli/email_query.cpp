@@ -1,0 +1,253 @@
+#include "app/cli/email_query.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "app/cli/book_text_scan.h"
+#include "app/cli/shown_text.h"
+#include "app/cli/terminal_text.h"
+#include "interchange/content_line.h"
+#include "interchange/kind.h"
+#include "model/book_file.h"
+
+namespace orv::cli {
+
+namespace {
+
+bool Holds(const std::u32string& text, const std::u32string& part) { return text.find(part) != std::u32string::npos; }
+
+// Whether the bytes hold the term, its letters in either case (0x20 set
+// maps 'A' to 'a' and nothing else onto a lower-case letter).
+bool HoldsTerm(std::string_view text, std::string_view term) {
+    const auto fold = [](char t) { return static_cast<char>(t >= 'a' && t <= 'z' ? 0x20 : 0); };
+    const char first = term[0], first_fold = fold(first);
+    for (std::size_t i = 0; i + term.size() <= text.size(); ++i) {
+        if (static_cast<char>(text[i] | first_fold) != first) continue;
+        std::size_t k = 1;
+        while (k < term.size() && static_cast<char>(text[i + k] | fold(term[k])) == term[k]) ++k;
+        if (k == term.size()) return true;
+    }
+    return false;
+}
+
+bool IEquals(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return (x >= 'a' && x <= 'z' ? x - 32 : x) == (y >= 'a' && y <= 'z' ? y - 32 : y);
+           });
+}
+
+// The nicknames of a NICKNAME value: split at commas that are no escapes,
+// with \, \; \\ and \n undone. Nothing else changes, so that every piece of
+// a nickname without those characters stands in the file as it is.
+std::vector<std::string> Nicknames(std::string_view value) {
+    std::vector<std::string> names(1);
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == ',') {
+            names.emplace_back();
+        } else if (c == '\\' && i + 1 < value.size()) {
+            const char next = value[++i];
+            if (next == 'n' || next == 'N')
+                names.back() += '\n';
+            else if (next == ',' || next == ';' || next == '\\')
+                names.back() += next;
+            else
+                names.back().append({c, next});
+        } else {
+            names.back() += c;
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+EmailQuery::EmailQuery(std::string_view query) : m_folded(FoldedText(query)) {
+    std::string run, term;
+    const auto end_run = [&] {
+        if (run.size() > m_needle.size()) m_needle = run;
+        run.clear();
+    };
+    const auto end_term = [&] {
+        if (term.size() >= 3) m_terms.push_back(term);
+        term.clear();
+    };
+    for (const char32_t c : m_folded) {
+        const bool plain = c > 0x20 && c < 0x7F && std::strchr("\"&<>,;\\", static_cast<char>(c)) == nullptr;
+        if (plain && c != 'k' && c != 's')
+            run += static_cast<char>(c);
+        else
+            end_run();
+        if (plain)
+            term += static_cast<char>(c);
+        else
+            end_term();
+    }
+    end_run();
+    end_term();
+    if (m_needle.size() < 2) m_needle.clear();
+}
+
+void EmailQuery::Match(const Contact& contact, std::vector<EmailMatch>& out) const {
+    const auto holds = [this](std::string_view bytes) { return Holds(FoldedText(bytes), m_folded); };
+    bool named = holds(contact.m_first) || holds(contact.m_last);
+    if (!named && !contact.m_first.empty() && !contact.m_last.empty())
+        named = Holds(FoldedText(contact.m_first) + U' ' + FoldedText(contact.m_last), m_folded);
+    for (std::size_t i = 0; !named && i < contact.m_kept.size(); ++i) {
+        interchange::ContentLine line;
+        interchange::ParameterStore store;
+        if (!interchange::parse_content_line(contact.m_kept[i], line, store) || !IEquals(line.name, "NICKNAME"))
+            continue;
+        for (const std::string& nickname : Nicknames(line.value)) named = named || holds(nickname);
+    }
+    std::string name;
+    const auto add = [&](const Bytes& address, const Bytes& kind) {
+        if (address.empty() || !(named || holds(address))) return;
+        if (name.empty()) name = DisplayName(contact);
+        out.push_back({ShownUtf8(address), name, ShownUtf8(interchange::kind_caption(kind))});
+    };
+    add(contact.m_email, contact.m_email_kind);
+    for (const EmailAddress& further : contact.m_emails) add(further.m_address, further.m_kind);
+}
+
+std::vector<EmailMatch> FindAddresses(const ContactBook& book, const EmailQuery& query) {
+    std::vector<EmailMatch> matches;
+    for (const auto& [id, contact] : book) query.Match(contact, matches);
+    return matches;
+}
+
+std::string DisplayName(const Contact& contact) {
+    std::string name = ShownUtf8(contact.m_first);
+    if (!contact.m_first.empty() && !contact.m_last.empty()) name += ' ';
+    return name + ShownUtf8(contact.m_last);
+}
+
+std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std::string& wrong) {
+    EmailCall call;
+    std::vector<std::string> rest;
+    bool options = true;
+    for (const std::string& arg : args) {
+        if (options && arg == "--") {
+            options = false;
+        } else if (options && arg == "--parsable") {
+            call.parsable = true;
+        } else if (options && arg == "--remove-first-line") {
+            call.first_line = false;
+        } else if (options && arg.size() > 2 && arg[0] == '-' && arg[1] == '-') {
+            wrong = "email has no option " + quoted(arg);
+            return std::nullopt;
+        } else {
+            rest.push_back(arg);
+        }
+    }
+    if (rest.size() != 2) {
+        wrong = "email takes BOOK and QUERY, not " + std::to_string(rest.size()) +
+                (rest.size() == 1 ? " argument" : " arguments");
+        return std::nullopt;
+    }
+    if (!call.first_line && !call.parsable) {
+        wrong = "--remove-first-line goes with --parsable";
+        return std::nullopt;
+    }
+    call.book = rest[0];
+    call.query = rest[1];
+    return call;
+}
+
+std::string EmailAnswer(const std::vector<EmailMatch>& matches, bool parsable, bool first_line) {
+    std::string text;
+    if (parsable && first_line) {
+        text = matches.empty()       ? "No address found\n"
+               : matches.size() == 1 ? "1 address found\n"
+                                     : std::to_string(matches.size()) + " addresses found\n";
+    }
+    for (const EmailMatch& match : matches) {
+        if (parsable) {
+            append_escaped(text, match.address);
+            text += '\t';
+            append_escaped(text, match.name);
+            text += '\t';
+            append_escaped(text, match.kind);
+        } else {
+            append_escaped(text, match.name.empty() ? match.address : match.name + " <" + match.address + ">");
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuery& query) {
+    if (query.Needle().empty()) return std::nullopt;
+    const std::optional<BookLayout> layout = ReadBookLayout(file);
+    if (!layout) return std::nullopt;
+    const std::size_t base = layout->contacts_begin - 1;  // the line feed before the first contact
+    const std::string_view text = file.substr(base);
+    const BookTextScan scan = ScanBookText(text, query.Needle());
+    if (scan.foreign_markup) return std::nullopt;
+
+    // Each contact is its id's line and its class line, then the lines
+    // below them; the map's end closes the last. Ids ascend, as the writer
+    // writes them, so no contact replaces another.
+    const std::vector<TopLine>& lines = scan.lines;
+    const std::size_t count = lines.size() / 2;
+    if (lines.size() % 2 != 1 || count != layout->count || lines.back().kind != TopLine::map_end ||
+        lines.back().at + base + 1 != layout->contacts_end)
+        return std::nullopt;
+    for (std::size_t j = 0; j < count; ++j) {
+        const TopLine& key = lines[2 * j];
+        const TopLine& head = lines[2 * j + 1];
+        if (key.kind != TopLine::key || key.index != j || key.id > 0xFFFFFFFFu ||
+            (j > 0 && key.id <= lines[2 * j - 2].id) || head.kind != TopLine::contact || head.index != j)
+            return std::nullopt;
+    }
+
+    // The contact a position belongs to, or -1 outside every contact.
+    const auto contact_of = [&](std::size_t at) -> std::ptrdiff_t {
+        const auto after = std::upper_bound(lines.begin(), lines.end(), at,
+                                            [](std::size_t a, const TopLine& line) { return a < line.at; });
+        if (after == lines.begin()) return -1;
+        const auto k = static_cast<std::size_t>(after - lines.begin()) - 1;
+        return k < 2 * count ? static_cast<std::ptrdiff_t>(k / 2) : -1;
+    };
+    const auto region = [&](std::size_t j) {
+        return text.substr(lines[2 * j].at + 1, lines[2 * j + 2].at - lines[2 * j].at);
+    };
+    std::vector<bool> candidate(count, false);
+    for (const std::size_t at : scan.hits)
+        if (const std::ptrdiff_t j = contact_of(at); j >= 0) candidate[static_cast<std::size_t>(j)] = true;
+    // A contact with the needle must hold the query's other terms too,
+    // unless it has a Kelvin sign or a long s, which fold to k and s.
+    for (std::size_t j = 0; j < count; ++j) {
+        if (!candidate[j]) continue;
+        const std::string_view part = region(j);
+        if (part.find("\xE2\x84\xAA") != std::string_view::npos || part.find("\xC5\xBF") != std::string_view::npos)
+            continue;
+        for (const std::string& term : query.Terms()) {
+            if (HoldsTerm(part, term)) continue;
+            candidate[j] = false;
+            break;
+        }
+    }
+    // A text cut in two by the pieces of a kept line is not found whole.
+    for (const std::size_t at : scan.several_pieces)
+        if (const std::ptrdiff_t j = contact_of(at); j >= 0) candidate[static_cast<std::size_t>(j)] = true;
+
+    // The header with the candidates' count, their text, the end.
+    std::size_t size = layout->contacts_begin + 16 + book_footer.size();
+    for (std::size_t j = 0; j < count; ++j)
+        if (candidate[j]) size += region(j).size();
+    std::string part;
+    part.reserve(size);
+    part.append(file.substr(0, layout->count_begin));
+    part += std::to_string(std::count(candidate.begin(), candidate.end(), true));
+    part.append(file.substr(layout->count_end, layout->contacts_begin - layout->count_end));
+    for (std::size_t j = 0; j < count; ++j)
+        if (candidate[j]) part.append(region(j));
+    part += book_footer;
+    ContactBook book;
+    load_book(part, book);
+    return book;
+}
+
+}  // namespace orv::cli

@@ -1,0 +1,97 @@
+#pragma once
+// `orv email`: the addresses a mail client asks for. A query finds a contact
+// when a part of its first name, last name, "first last" or one of its
+// nicknames (the kept NICKNAME lines) holds the query, case aside (Unicode
+// case folding, as Qt does it); then every address of the contact is an
+// answer. Otherwise each address that holds the query is one. Texts are read
+// as the program shows them (UTF-8, else Windows-1252). Nothing here needs
+// Qt, so that the quick `orv` runs it without loading Qt (quick_main.cpp).
+//
+// A mail client asks at every completion, so a query on a book file written
+// by this program reads only the contacts that can match: one pass over the
+// bytes finds the contacts whose text holds a needle (a piece of the query
+// that every match must hold as it stands in the file), and only those are
+// read, by the book's own reader. What it answers is what reading the whole
+// book would answer. A file laid out in any other way is read whole.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/contact.h"
+#include "model/contact_book.h"
+
+namespace orv::cli {
+
+// One answer, in UTF-8: the address, the contact's name, the address's kind
+// as a person reads it ("home", "Football club").
+struct EmailMatch {
+    std::string address;
+    std::string name;
+    std::string kind;
+    friend bool operator==(const EmailMatch&, const EmailMatch&) = default;
+};
+
+class EmailQuery {
+public:
+    // The query as typed (bytes; UTF-8, else Windows-1252). An empty query
+    // finds every address.
+    explicit EmailQuery(std::string_view query);
+
+    // The answers of one contact, in its order: the first address, then the
+    // further ones.
+    void Match(const Contact& contact, std::vector<EmailMatch>& out) const;
+
+    // Lower-case ASCII that the file text of every contact found holds,
+    // letters in either case: the longest run of the folded query without
+    // characters the file or a vCard line may write otherwise (quotes, &, <,
+    // >, commas, semicolons, backslashes, white space, control characters,
+    // anything beyond ASCII) and without k and s, which the Kelvin sign and
+    // the long s fold to. Empty when no run has two characters.
+    const std::string& Needle() const { return m_needle; }
+
+    // Every run of three characters or more of the folded query without
+    // those characters (k and s allowed): a contact's text holds each of
+    // them, a k as k, K or the Kelvin sign, an s as s, S or the long s.
+    const std::vector<std::string>& Terms() const { return m_terms; }
+
+private:
+    std::u32string m_folded;
+    std::string m_needle;
+    std::vector<std::string> m_terms;
+};
+
+// Every answer of the book, contact by contact in id order.
+std::vector<EmailMatch> FindAddresses(const ContactBook& book, const EmailQuery& query);
+
+// The contacts of a book file that can be found by the query, read by the
+// book's own reader from a text made of their part of the file. None when
+// the file is not laid out exactly as this program writes books, or the
+// query has no needle: then the whole book has to be read. Throws what the
+// reader throws for a candidate it cannot read.
+std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuery& query);
+
+// The display name in UTF-8: "first last", either one alone, or empty.
+std::string DisplayName(const Contact& contact);
+
+// A call of `orv email`: [--parsable [--remove-first-line]] BOOK QUERY,
+// options anywhere before "--".
+struct EmailCall {
+    bool parsable = false;
+    bool first_line = true;
+    std::string book;  // the argument's bytes
+    std::string query;
+};
+
+// The arguments after "email"; none, with what is wrong in `wrong`, for a
+// wrong call.
+std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std::string& wrong);
+
+// What `orv email` prints: with `parsable` a first line saying how many
+// were found (unless `first_line` is false), then ADDRESS<TAB>NAME<TAB>KIND
+// per answer; otherwise "Name <address>" per answer. Control characters are
+// escaped as orv show escapes them.
+std::string EmailAnswer(const std::vector<EmailMatch>& matches, bool parsable, bool first_line);
+
+}  // namespace orv::cli

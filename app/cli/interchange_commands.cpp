@@ -1,0 +1,191 @@
+#include "app/cli/interchange_commands.h"
+
+#include <optional>
+#include <utility>
+
+#include "app/cli/birthdays.h"
+#include "app/cli/cli_support.h"
+#include "app/cli/email_query.h"
+#include "app/cli/mapped_file.h"
+#include "app/cli/vdir_commands.h"
+#include "app/document/app_doc.h"
+#include "app/document/contact_export.h"
+#include "app/document/contact_import.h"
+#include "app/document/file_path.h"
+
+namespace orv::cli {
+
+namespace {
+
+std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+// The value after an option, or none when it is the last argument.
+std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i) {
+    if (i + 1 == args.size()) return std::nullopt;
+    return args[++i];
+}
+
+// "--name": "-" is standard output, and a query may begin with one dash.
+bool IsOption(const std::string& arg) { return arg.size() > 2 && arg[0] == '-' && arg[1] == '-'; }
+
+bool EndsWith(const std::string& text, std::string_view suffix) {
+    if (text.size() < suffix.size()) return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        char c = text[text.size() - suffix.size() + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != suffix[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int ImportCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+    const QString path = path_argument(args[0]);
+    // Whether the book exists is only known once no other writer can make it.
+    if (!doc.LockForChange(path)) return exit_failed;
+    const bool created = KindOfFile(path) == FileKind::Missing;
+    if (created ? !doc.DoNew() : !doc.DoOpen(path)) return exit_failed;
+
+    CardImport import(doc.m_contacts);
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        QString message;
+        if (!import.ReadSource(path_argument(args[i]), QString::fromStdString(display_path(args[i])), message)) {
+            doc.ShowMessage(message);
+            return exit_failed;
+        }
+    }
+    for (const QString& warning : import.Warnings()) doc.ShowMessage(warning);
+    const std::size_t count = import.Contacts().size();
+    if (count > 0 && AddImportedContacts(doc, std::move(import.Contacts())).empty()) return exit_failed;
+    if ((count > 0 || created) && !doc.DoSave(path)) return exit_failed;
+    doc.ReleaseLock();
+
+    write_out(Utf8(ImportedText(count)) + "\n");
+    if (!result_written("the contacts were imported into " + display_path(args[0]), "their number")) return exit_failed;
+    return exit_ok;
+}
+
+int ExportCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+    std::optional<std::string> version, format;
+    bool vdir = false;
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--vdir") {
+            vdir = true;
+        } else if (arg == "--vcard-version" || arg == "--format") {
+            const std::optional<std::string> value = OptionValue(args, i);
+            if (!value) return usage_error(arg + " needs a value");
+            if (arg == "--vcard-version") {
+                if (*value != "3.0" && *value != "4.0")
+                    return usage_error("--vcard-version is 3.0 or 4.0, not " + quoted(*value));
+                version = *value;
+            } else {
+                if (*value != "vcf" && *value != "ics")
+                    return usage_error("--format is vcf or ics, not " + quoted(*value));
+                format = *value;
+            }
+        } else if (IsOption(arg)) {
+            return usage_error("export has no option " + quoted(arg));
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.size() != 2)
+        return usage_error("export takes BOOK and OUT, not " + std::to_string(files.size()) +
+                           (files.size() == 1 ? " name" : " names"));
+    if (vdir) {
+        if (version || format)
+            return usage_error("--vdir writes vCard 4.0 files; it takes no --vcard-version or --format");
+        return ExportVdir(doc, files[0], files[1]);
+    }
+    const std::string& out = files[1];
+    // The name says the format; --format says it for standard output or
+    // for any other name.
+    std::optional<std::string> named;
+    if (EndsWith(out, ".vcf")) named = "vcf";
+    if (EndsWith(out, ".ics")) named = "ics";
+    if (format && named && *format != *named)
+        return usage_error(quoted(out) + " is named ." + *named + ", but --format says " + *format);
+    if (!format) format = named ? *named : out == "-" ? std::optional<std::string>("vcf") : std::nullopt;
+    if (!format)
+        return usage_error("the format of " + quoted(out) + " is not known: name it .vcf or .ics, or give --format");
+    if (version && *format == "ics") return usage_error("--vcard-version is for vCards, not for iCalendar");
+
+    if (!doc.DoOpen(path_argument(files[0]))) return exit_failed;
+    const ExportFormat chosen = *format == "ics"                ? ExportFormat::ICalendar
+                                : version.value_or("") == "3.0" ? ExportFormat::Vcard3
+                                                                : ExportFormat::Vcard4;
+    const ExportText text = MakeExport(doc.m_contacts, chosen);
+    for (const QString& warning : text.warnings) doc.ShowMessage(warning);
+    if (out == "-") {
+        write_out(text.text);
+        return exit_ok;
+    }
+    return WriteExportFile(doc, path_argument(out), text.text) ? exit_ok : exit_failed;
+}
+
+int EmailCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+    std::string wrong;
+    const std::optional<EmailCall> call = ReadEmailCall(args, wrong);
+    if (!call) return usage_error(wrong);
+    const EmailQuery query(call->query);
+    std::optional<ContactBook> candidates;
+    {
+        const MappedFile file(call->book);
+        if (file.Mapped()) {
+            try {
+                candidates = ReadCandidates(file.View(), query);
+            } catch (...) {
+                candidates.reset();  // the whole book is read below, and its message shown
+            }
+        }
+    }
+    if (!candidates && !doc.DoOpen(path_argument(call->book))) return exit_failed;
+    const std::vector<EmailMatch> matches = FindAddresses(candidates ? *candidates : doc.m_contacts, query);
+    write_out(EmailAnswer(matches, call->parsable, call->first_line));
+    return matches.empty() ? exit_failed : exit_ok;
+}
+
+int BirthdaysCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+    quint32 days = 30;
+    QDate today = QDate::currentDate();
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--days" || arg == "--today") {
+            const std::optional<std::string> value = OptionValue(args, i);
+            if (!value) return usage_error(arg + " needs a value");
+            if (arg == "--days") {
+                const std::optional<quint32> number = parse_id(*value);
+                if (!number) return usage_error("--days takes a whole number of days, not " + quoted(*value));
+                days = *number;
+            } else {
+                const std::optional<QDate> date = parse_date(*value);
+                if (!date) return usage_error("not a day in the form YYYY-MM-DD: " + quoted(*value));
+                today = *date;
+            }
+        } else if (IsOption(arg)) {
+            return usage_error("birthdays has no option " + quoted(arg));
+        } else {
+            rest.push_back(arg);
+        }
+    }
+    if (rest.size() != 1) return usage_error("birthdays takes one BOOK, not " + std::to_string(rest.size()));
+
+    if (!doc.DoOpen(path_argument(rest[0]))) return exit_failed;
+    std::string text;
+    for (const ComingBirthday& birthday : ComingBirthdays(doc.m_contacts, today, days)) {
+        text += birthday.date.toString(Qt::ISODate).toStdString();
+        text += '\t';
+        append_escaped(text, birthday.name);
+        text += '\t';
+        if (birthday.age) text += std::to_string(*birthday.age);
+        text += '\n';
+    }
+    write_out(text);
+    return exit_ok;
+}
+
+}  // namespace orv::cli

@@ -1,0 +1,19 @@
+#pragma once
+// The commands that bring contacts in and take them out: import, export,
+// email (the query of mail clients) and birthdays. Each takes the arguments
+// after its name and returns the exit status; messages go through the
+// document's sink.
+
+#include <string>
+#include <vector>
+
+class CAppDoc;
+
+namespace orv::cli {
+
+int ImportCommand(CAppDoc& doc, const std::vector<std::string>& args);
+int ExportCommand(CAppDoc& doc, const std::vector<std::string>& args);
+int EmailCommand(CAppDoc& doc, const std::vector<std::string>& args);
+int BirthdaysCommand(CAppDoc& doc, const std::vector<std::string>& args);
+
+}  // namespace orv::cli

@@ -1,0 +1,44 @@
+#include "app/cli/terminal_text.h"
+
+namespace orv::cli {
+
+namespace {
+
+void append_hex(std::string& line, unsigned char byte) {
+    static const char digits[] = "0123456789abcdef";
+    line += "\\x";
+    line += digits[byte >> 4];
+    line += digits[byte & 0xF];
+}
+
+}  // namespace
+
+void append_escaped(std::string& line, std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        switch (c) {
+            case '\\': line += "\\\\"; break;
+            case '\t': line += "\\t"; break;
+            case '\r': line += "\\r"; break;
+            case '\n': line += "\\n"; break;
+            default:
+                if (c < 0x20 || c == 0x7F) {
+                    append_hex(line, c);
+                } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                           static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+                    append_hex(line, c);
+                    append_hex(line, static_cast<unsigned char>(text[++i]));
+                } else {
+                    line += static_cast<char>(c);
+                }
+        }
+    }
+}
+
+std::string quoted(const std::string& argument) {
+    std::string text = "'";
+    append_escaped(text, argument);
+    return text + "'";
+}
+
+}  // namespace orv::cli

@@ -1,0 +1,142 @@
+#include "app/document/contact_import.h"
+
+#include <QByteArray>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "app/document/app_doc.h"
+#include "app/document/contact_edits.h"
+#include "app/document/file_path.h"
+#include "app/document/file_read.h"
+#include "app/document/message_box.h"
+#include "app/document/message_text.h"
+#include "interchange/vcard_reader.h"
+#include "model/book_file.h"
+#include "model/field_limits.h"
+#include "model/uid.h"
+
+namespace {
+
+class Collector : public orv::interchange::IReadSink {
+public:
+    Collector(std::set<orv::Bytes>& uids, CardImport::TakenUid taken, std::vector<orv::Contact>& contacts,
+              QStringList& warnings, const QString& shown)
+        : m_uids(uids), m_taken(taken), m_contacts(contacts), m_warnings(warnings),
+          m_prefix(shown + QStringLiteral(": ")) {}
+
+    void contact(orv::Contact&& contact, std::size_t line) override {
+        if (const auto problem = orv::first_field_too_long(contact, orv::highest_layout)) {
+            warn(line, "the card was skipped: " + orv::field_description(problem->field, problem->position) +
+                           " takes " + std::to_string(problem->written) + " bytes, more than a book can hold (" +
+                           std::to_string(orv::field_limit(problem->field)) + ")");
+            return;
+        }
+        // Reading makes a UID for a card without one, so every contact has one.
+        if (!m_uids.insert(contact.m_uid).second) {
+            if (m_taken == CardImport::TakenUid::Skip) {
+                warn(line, "the card has the UID of a contact already in the book and was skipped");
+                return;
+            }
+            do contact.m_uid = orv::make_uid();
+            while (!m_uids.insert(contact.m_uid).second);
+        }
+        m_contacts.push_back(std::move(contact));
+    }
+
+    void warning(orv::interchange::ReadWarning&& warning) override {
+        m_warnings.push_back(m_prefix + MessageText(warning.text()));
+    }
+
+private:
+    void warn(std::size_t line, const orv::Bytes& text) {
+        m_warnings.push_back(m_prefix + MessageText("line " + std::to_string(line) + ": " + text));
+    }
+
+    std::set<orv::Bytes>& m_uids;
+    CardImport::TakenUid m_taken;
+    std::vector<orv::Contact>& m_contacts;
+    QStringList& m_warnings;
+    QString m_prefix;
+};
+
+bool HasVcardExtension(const QByteArray& name) { return name.size() > 4 && name.right(4).toLower() == ".vcf"; }
+
+// The file's bytes; false with the message when it cannot be read.
+bool ReadBytesOf(const QString& path, const QString& shown, orv::Bytes& bytes, QString& message) {
+    try {
+        if (ReadWholeFile(path, bytes)) return true;
+        message = QStringLiteral("Cannot open %1").arg(shown);
+    } catch (...) {
+        message = CaughtExceptionText();
+    }
+    return false;
+}
+
+}  // namespace
+
+CardImport::CardImport(const orv::ContactBook& book, TakenUid taken) : m_taken(taken) {
+    for (const auto& [id, contact] : book)
+        if (!contact.m_uid.empty()) m_uids.insert(contact.m_uid);
+}
+
+void CardImport::ReadBytes(std::string_view bytes, const QString& shown) {
+    Collector collector(m_uids, m_taken, m_contacts, m_warnings, shown);
+    orv::interchange::read_vcards(bytes, collector);
+}
+
+bool CardImport::ReadSource(const QString& path, const QString& shown, QString& message) {
+    orv::Bytes bytes;
+    if (KindOfFile(path) != FileKind::Folder) {
+        if (!ReadBytesOf(path, shown, bytes, message)) return false;
+        ReadBytes(bytes, shown);
+        return true;
+    }
+    QStringList files;
+    if (!VcardFilesIn(path, files)) {
+        message = QStringLiteral("Cannot open %1").arg(shown);
+        return false;
+    }
+    const QString folder = shown.endsWith(QLatin1Char('/')) ? shown : shown + QLatin1Char('/');
+    for (const QString& file : files) {
+        const QString fileShown = folder + DisplayPath(file.mid(file.lastIndexOf(QLatin1Char('/')) + 1));
+        if (!ReadBytesOf(file, fileShown, bytes, message)) return false;
+        ReadBytes(bytes, fileShown);
+    }
+    return true;
+}
+
+bool VcardFilesIn(const QString& folder, QStringList& files) {
+    QByteArray base = PathToBytes(folder);
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(base.constData()), closedir);
+    if (!dir) return false;
+    if (!base.endsWith('/')) base += '/';
+    std::vector<QByteArray> names;
+    while (const dirent* entry = readdir(dir.get())) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith('.') || !HasVcardExtension(name)) continue;
+        struct stat info {};
+        if (stat((base + name).constData(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    files.clear();
+    for (const QByteArray& name : names) files.push_back(PathFromBytes(base + name));
+    return true;
+}
+
+std::vector<quint32> AddImportedContacts(CAppDoc& doc, std::vector<orv::Contact> contacts, const QString& verb) {
+    const std::size_t count = contacts.size();
+    if (count == 0) return {};
+    const QString text =
+        count == 1 ? verb + QStringLiteral(" 1 Contact") : QStringLiteral("%1 %2 Contacts").arg(verb).arg(count);
+    return AddContacts(doc, std::move(contacts), text);
+}
+
+QString ImportedText(std::size_t count) {
+    return count == 1 ? QStringLiteral("1 contact imported") : QStringLiteral("%1 contacts imported").arg(count);
+}

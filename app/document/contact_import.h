@@ -1,0 +1,67 @@
+#pragma once
+// Bringing vCards into a book, for File > Import, dropped files, Paste and
+// `orv import`: the cards of every source are read first, and only when all
+// could be read are they added, as one change. A card the reader skips, one
+// with a text longer than the book can hold and (unless it is a paste) one
+// whose UID a contact of the book or an earlier card already has are left
+// out, each with a warning that names the source and the card's line.
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "model/contact.h"
+#include "model/contact_book.h"
+#include "serialization/types.h"
+
+class CAppDoc;
+
+class CardImport {
+public:
+    // What becomes of a card whose UID is taken: left out with a warning
+    // (an import, which must not double the book when it is run again), or
+    // given a new UID (a paste, which copies a contact).
+    enum class TakenUid { Skip, Renew };
+
+    // The UIDs of `book` count as taken.
+    explicit CardImport(const orv::ContactBook& book, TakenUid taken = TakenUid::Skip);
+
+    // Reads the cards in `bytes`; `shown` names their source in warnings
+    // ("cards.vcf", "the clipboard").
+    void ReadBytes(std::string_view bytes, const QString& shown);
+
+    // A .vcf file, or a folder whose .vcf files are read in the order of
+    // their names; `shown` is how messages name the path. False, with the
+    // reason in `message`, when it cannot be read; nothing of it is taken.
+    bool ReadSource(const QString& path, const QString& shown, QString& message);
+
+    std::vector<orv::Contact>& Contacts() { return m_contacts; }
+    // "cards.vcf: line 12: the card has no END:VCARD and was skipped", in
+    // the order met.
+    const QStringList& Warnings() const { return m_warnings; }
+
+private:
+    std::set<orv::Bytes> m_uids;
+    TakenUid m_taken;
+    std::vector<orv::Contact> m_contacts;
+    QStringList m_warnings;
+};
+
+// The .vcf files directly inside `folder` (any case of the extension, no
+// hidden ones), sorted by the bytes of their names. False when the folder
+// cannot be read.
+bool VcardFilesIn(const QString& folder, QStringList& files);
+
+// Stores the contacts under consecutive new ids (after the largest) as one
+// step on the undo stack, "Import 3 Contacts" (AddContacts) or with another
+// verb ("Paste 1 Contact"). Returns the ids; none, with the reason shown,
+// when they cannot all be stored.
+std::vector<quint32> AddImportedContacts(CAppDoc& doc, std::vector<orv::Contact> contacts,
+                                         const QString& verb = QStringLiteral("Import"));
+
+// "3 contacts imported", "1 contact imported".
+QString ImportedText(std::size_t count);

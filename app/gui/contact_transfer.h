@@ -1,0 +1,47 @@
+#pragma once
+// Contacts in and out of the desktop program: the vCard files of File >
+// Import and of a drop, the vCard text of Paste and of a drop, File >
+// Export, and the vCard that Copy puts on the clipboard. An import is one
+// step on the undo stack; what it left out, or what an export left out, is
+// said in one message.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <vector>
+
+#include "app/document/contact_export.h"
+#include "model/contact.h"
+
+class CAppDoc;
+class QMimeData;
+
+// Adds the cards of the files as one step ("Import 3 Contacts"). When a
+// file cannot be read nothing is added and the reason is shown. Returns the
+// ids added.
+std::vector<quint32> ImportFiles(CAppDoc& doc, const QStringList& paths);
+
+// The cards of a text, as one step ("Paste 2 Contacts"); a card whose UID
+// the book has already, a copy, gets a new one.
+std::vector<quint32> ImportText(CAppDoc& doc, const QByteArray& bytes);
+
+// The filters of File > Export, each standing for its format.
+QStringList ExportFilters();
+ExportFormat FormatOfFilter(const QString& filter);
+
+// Writes the whole book to `path` in the format; false, with the reason
+// shown, when it cannot be written.
+bool ExportToFile(CAppDoc& doc, const QString& path, ExportFormat format);
+
+// What Copy puts on the clipboard for a contact: its vCard 4.0 as
+// text/vcard and as plain text.
+QMimeData* ContactMimeData(const orv::Contact& contact, quint32 key);
+
+// vCard text in clipboard or drop data: text/vcard, text/x-vcard,
+// text/directory, or plain text that holds "BEGIN:VCARD". Empty when none.
+QByteArray VcardBytesOf(const QMimeData* data);
+
+// The local .vcf files among dropped URLs.
+QStringList VcardFilesOf(const QMimeData* data);

@@ -1,0 +1,261 @@
+// Contacts in and out of the desktop program: File > Import and Export
+// through the scripted file dialog, Cut, Copy and Paste of a contact as its
+// vCard, vCard files and text dropped on the window; each import one step
+// on the undo stack, its warnings in one message.
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+#include <QUrl>
+
+#include <memory>
+
+#include "interchange/vcard_writer.h"
+#include "tests/gui/gui_test_support.h"
+
+using namespace orv::test;
+
+namespace {
+
+const QByteArray kTwoCards =
+    "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:ann-1\r\nFN:Ann Lee\r\nN:Lee;Ann;;;\r\nEMAIL:ann@example.org\r\n"
+    "BDAY:19900412\r\nEND:VCARD\r\n"
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:bob-2\r\nFN:Bob Stone\r\nN:Stone;Bob;;;\r\nEND:VCARD\r\n";
+
+QStringList ContactRowsOf(CColumnTreeCtrl& tree) {
+    QStringList rows;
+    for (const QString& row : Rows(tree))
+        if (row.startsWith(QLatin1String("0|"))) rows << row;
+    return rows;
+}
+
+}  // namespace
+
+class TestGuiInterchange : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempSettings> m_settings;
+    QTemporaryDir m_dir;
+
+    QString File(const char* name, const QByteArray& bytes) {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        if (!WriteFile(path, bytes)) qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+private slots:
+    void initTestCase() {
+        GUI_REQUIRE_FONT();
+        m_settings = std::make_unique<TempSettings>();
+    }
+
+    void init() { QGuiApplication::clipboard()->clear(); }
+
+    void importIsOneStepThatUndoTakesBack() {
+        Hooks hooks;
+        Program program(hooks);
+        QVERIFY(program.started);
+        const QString first = File("two.vcf", kTwoCards);
+        const QString second = File("one.vcf", "BEGIN:VCARD\nFN:Cid Moss\nEND:VCARD\n");
+        hooks.choices.push_back(FileChoice{{first, second}, QStringLiteral("vCard Files (*.vcf *.vcard)")});
+        program.Command(ID_FILE_IMPORT);
+        QCOMPARE(hooks.fileRequests.size(), std::size_t{1});
+        QCOMPARE(hooks.fileRequests[0].fileMode, QFileDialog::ExistingFiles);
+        QCOMPARE(ContactRowsOf(program.tree()),
+                 QStringList({"0|Contact|Ann.Lee|ann@example.org|", "0|Contact|Bob.Stone||", "0|Contact|Cid.Moss||"}));
+        QVERIFY(hooks.messages.isEmpty());
+        QVERIFY(program.doc()->IsModified());
+        QAction* undo = program.frame()->FindAction(ID_EDIT_UNDO);
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Import 3 Contacts"));
+        undo->trigger();
+        QApplication::processEvents();
+        QVERIFY(ContactRowsOf(program.tree()).isEmpty());
+        QVERIFY(!program.doc()->IsModified());
+        program.Command(ID_EDIT_REDO);
+        QCOMPARE(ContactRowsOf(program.tree()).size(), 3);
+
+        // Cancelled: nothing happens.
+        program.Command(ID_FILE_IMPORT);
+        QCOMPARE(program.doc()->m_contacts.size(), std::size_t{3});
+    }
+
+    void importWarningsComeInOneShortenedMessage() {
+        Hooks hooks;
+        Program program(hooks);
+        QByteArray cards = kTwoCards;
+        for (int i = 0; i < 200; ++i) cards += "BEGIN:VCARD\nFN:Never Ended\n";
+        const QString path = File("many.vcf", cards);
+        hooks.choices.push_back(FileChoice{{path}, QString()});
+        program.Command(ID_FILE_IMPORT);
+        QCOMPARE(program.doc()->m_contacts.size(), std::size_t{2});
+        QCOMPARE(hooks.messages.size(), 1);
+        const QString message = hooks.messages[0];
+        QVERIFY2(
+            message.startsWith(QLatin1String("2 contacts imported, with 200 warnings:\nmany.vcf: line 15: the card "
+                                             "has no END:VCARD and was skipped\n")),
+            qPrintable(message.left(300)));
+        QVERIFY2(message.contains(QLatin1String("lines in all")), qPrintable(message.right(300)));
+        QVERIFY(message.count(QLatin1Char('\n')) <= 31);
+
+        // Known UIDs are left out the same way; nothing new, nothing changed.
+        hooks.messages.clear();
+        hooks.choices.push_back(FileChoice{{File("again.vcf", kTwoCards)}, QString()});
+        program.Command(ID_FILE_IMPORT);
+        QCOMPARE(hooks.messages,
+                 QStringList{"0 contacts imported, with 2 warnings:\n"
+                             "again.vcf: line 1: the card has the UID of a contact already in the book and was "
+                             "skipped\n"
+                             "again.vcf: line 9: the card has the UID of a contact already in the book and was "
+                             "skipped"});
+        QCOMPARE(program.frame()->FindAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Import 2 Contacts"));
+    }
+
+    void importOfAFileThatCannotBeReadAddsNothing() {
+        Hooks hooks;
+        Program program(hooks);
+        hooks.choices.push_back(FileChoice{{File("good.vcf", kTwoCards), m_dir.filePath("gone.vcf")}, QString()});
+        program.Command(ID_FILE_IMPORT);
+        QCOMPARE(hooks.messages, QStringList{"Cannot open gone.vcf"});
+        QVERIFY(program.doc()->m_contacts.empty());
+        QVERIFY(!program.doc()->IsModified());
+        QVERIFY(!program.doc()->GetUndoStack().canUndo());
+    }
+
+    void exportWritesWhatTheFilterSays_data() {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("vCard 4.0") << 0 << QStringLiteral("BEGIN:VCARD\r\nVERSION:4.0\r\n");
+        QTest::newRow("vCard 3.0") << 1 << QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\n");
+        QTest::newRow("iCalendar") << 2 << QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
+    }
+
+    void exportWritesWhatTheFilterSays() {
+        QFETCH(int, filter);
+        QFETCH(QString, start);
+        Hooks hooks;
+        const QString book = m_dir.filePath("book.xml");
+        QVERIFY(SaveBook(book, [](orv::ContactBook& b) {
+            b[1] = orv::Contact("Ann", "Lee", "ann@example.org");
+            b[1].m_events.push_back(MakeEvent("Birthday", 1990, 4, 12, 8, 30, "cake"));
+        }));
+        Program program(hooks, {book});
+        const QString out = m_dir.filePath(QStringLiteral("out%1").arg(filter));
+        const QStringList filters = {"vCard 4.0 (*.vcf)", "vCard 3.0 (*.vcf)", "iCalendar, the events (*.ics)"};
+        hooks.choices.push_back(FileChoice{{out}, filters[filter]});
+        program.Command(ID_FILE_EXPORT);
+        QCOMPARE(hooks.fileRequests.back().initialName, m_dir.filePath("book.vcf"));
+        QVERIFY(hooks.fileRequests.back().suffixFromFilter);
+        const QByteArray text = ReadFile(out);
+        QVERIFY2(text.startsWith(start.toUtf8()), text.left(80).constData());
+        if (filter < 2) QVERIFY(text.contains("BDAY;X-ORV-TIME=0830;X-ORV-DETAILS=cake:"));
+        QVERIFY(hooks.messages.isEmpty());
+        QVERIFY(!program.doc()->IsModified());
+    }
+
+    void exportSaysWhatItLeftOut() {
+        Hooks hooks;
+        Program program(hooks);
+        program.doc()->m_contacts[1] = orv::Contact("Ann", "Lee", "");
+        program.doc()->m_contacts[1].m_events.push_back(MakeEvent("Gig", 2024, 1, 1, 24, 0, "late"));  // invalid
+        const QString out = m_dir.filePath("events.ics");
+        hooks.choices.push_back(FileChoice{{out}, QStringLiteral("iCalendar, the events (*.ics)")});
+        program.Command(ID_FILE_EXPORT);
+        QCOMPARE(hooks.messages, QStringList{"events.ics was saved, with 1 warning:\ncontact 1 (Ann Lee): the event "
+                                             "\"Gig\" has an invalid date and was left out"});
+        QVERIFY(ReadFile(out).startsWith("BEGIN:VCALENDAR"));
+    }
+
+    void copyAndCutPutTheContactsVcardOnTheClipboard() {
+        Hooks hooks;
+        Program program(hooks);
+        hooks.choices.push_back(FileChoice{{File("two.vcf", kTwoCards)}, QString()});
+        program.Command(ID_FILE_IMPORT);
+        CColumnTreeCtrl& tree = program.tree();
+        QAction* copy = program.frame()->FindAction(ID_EDIT_COPY);
+        QAction* cut = program.frame()->FindAction(ID_EDIT_CUT);
+        tree.setCurrentItem(tree.topLevelItem(0).child(0));  // Ann's birthday
+        QVERIFY(!copy->isEnabled() && !cut->isEnabled());
+        tree.setCurrentItem(tree.topLevelItem(0));
+        QVERIFY(copy->isEnabled() && cut->isEnabled());
+        program.Command(ID_EDIT_COPY);
+        const orv::Contact& ann = *program.doc()->m_contacts.find(1);
+        const QByteArray card = QByteArray::fromStdString(orv::interchange::write_vcard(ann, 1).text);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(data->data(QStringLiteral("text/vcard")), card);
+        QCOMPARE(data->text(), QString::fromUtf8(card));
+
+        tree.setCurrentItem(tree.topLevelItem(1));
+        program.Command(ID_EDIT_CUT);
+        QCOMPARE(ContactRowsOf(tree), QStringList{"0|Contact|Ann.Lee|ann@example.org|"});
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/vcard")).contains("FN:Bob Stone"));
+        QCOMPARE(program.frame()->FindAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Delete Bob Stone"));
+    }
+
+    void pasteImportsTheVcardTextAsOneStep() {
+        Hooks hooks;
+        Program program(hooks);
+        QAction* paste = program.frame()->FindAction(ID_EDIT_PASTE);
+        QGuiApplication::clipboard()->setText(QStringLiteral("just words"));
+        QApplication::processEvents();
+        QVERIFY(!paste->isEnabled());
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(kTwoCards));
+        QApplication::processEvents();
+        QVERIFY(paste->isEnabled());
+        program.Command(ID_EDIT_PASTE);
+        QCOMPARE(program.doc()->m_contacts.size(), std::size_t{2});
+        QCOMPARE(program.frame()->FindAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Paste 2 Contacts"));
+        QCOMPARE(program.tree().GetItemText(program.tree().currentItem(), 1), QStringLiteral("Ann.Lee"));
+
+        // A contact copied and pasted in the same book is a copy with a UID of its own.
+        program.tree().setCurrentItem(program.tree().topLevelItem(1));
+        program.Command(ID_EDIT_COPY);
+        program.Command(ID_EDIT_PASTE);
+        QCOMPARE(ContactRowsOf(program.tree()),
+                 QStringList({"0|Contact|Ann.Lee|ann@example.org|", "0|Contact|Bob.Stone||", "0|Contact|Bob.Stone||"}));
+        QCOMPARE(program.doc()->m_contacts.find(2)->m_uid, orv::Bytes("bob-2"));
+        QVERIFY(program.doc()->m_contacts.find(3)->m_uid != orv::Bytes("bob-2"));
+        QVERIFY(hooks.messages.isEmpty());
+    }
+
+    void droppedFilesAndTextAreImported() {
+        Hooks hooks;
+        Program program(hooks);
+        CAppView* view = program.view();
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(File("two.vcf", kTwoCards)), QUrl::fromLocalFile(File("notes.txt", "x"))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &drop);
+        QApplication::processEvents();
+        QCOMPARE(program.doc()->m_contacts.size(), std::size_t{2});
+        QCOMPARE(program.frame()->FindAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Import 2 Contacts"));
+
+        QMimeData text;
+        text.setData(QStringLiteral("text/x-vcard"), "BEGIN:VCARD\nFN:Cid Moss\nEND:VCARD\n");
+        QDragEnterEvent enterText(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &enterText);
+        QVERIFY(enterText.isAccepted());
+        QDropEvent dropText(QPointF(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &dropText);
+        QApplication::processEvents();
+        QVERIFY2(hooks.messages.isEmpty(), qPrintable(hooks.messages.join('|')));
+        QCOMPARE(program.doc()->m_contacts.size(), std::size_t{3});
+
+        QMimeData other;
+        other.setUrls({QUrl::fromLocalFile(File("picture.png", "png"))});
+        QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &refused);
+        QVERIFY(!refused.isAccepted());
+    }
+};
+
+QTEST_MAIN(TestGuiInterchange)
+#include "tst_gui_interchange.moc"
