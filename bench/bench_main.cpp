@@ -5,7 +5,6 @@
 // orv_bench [--sizes 1000,10000,100000] [--repetitions 5] [--data DIR]
 //           [--only TEXT] [--no-hostile] [--hostile-only] [--limit SECONDS]
 
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +30,8 @@
 #include "serialization/output.h"
 #include "serialization/xml_input.h"
 #include "serialization/xml_parser.h"
+
+using namespace orv::doc;
 
 namespace orv::bench {
 namespace {

@@ -23,6 +23,8 @@
 #include "bench/harness.h"
 #include "model/registrations.h"
 
+using namespace orv::doc;
+
 namespace orv::bench {
 namespace {
 

@@ -14,6 +14,8 @@
 #include "app/document/app_doc.h"
 #include "fuzz/fuzz_support.h"
 
+using namespace orv::doc;
+
 namespace {
 std::vector<QString> messages;
 void collect(const QString& text) { messages.push_back(text); }

@@ -6,6 +6,8 @@
 
 #include "app/document/file_path.h"
 
+using namespace orv::doc;
+
 namespace orv::cli {
 
 int stdout_failure = 0;

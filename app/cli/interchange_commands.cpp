@@ -13,6 +13,8 @@
 #include "app/document/contact_import.h"
 #include "app/document/file_path.h"
 
+using namespace orv::doc;
+
 namespace orv::cli {
 
 namespace {

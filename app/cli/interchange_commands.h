@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+namespace orv::doc {
 class CAppDoc;
+}  // namespace orv::doc
 
 namespace orv::cli {
 
-int ImportCommand(CAppDoc& doc, const std::vector<std::string>& args);
-int ExportCommand(CAppDoc& doc, const std::vector<std::string>& args);
-int EmailCommand(CAppDoc& doc, const std::vector<std::string>& args);
-int BirthdaysCommand(CAppDoc& doc, const std::vector<std::string>& args);
+int ImportCommand(doc::CAppDoc& doc, const std::vector<std::string>& args);
+int ExportCommand(doc::CAppDoc& doc, const std::vector<std::string>& args);
+int EmailCommand(doc::CAppDoc& doc, const std::vector<std::string>& args);
+int BirthdaysCommand(doc::CAppDoc& doc, const std::vector<std::string>& args);
 
 }  // namespace orv::cli

@@ -28,6 +28,8 @@
 #include "app/document/text_codec.h"
 #include "serialization/text.h"
 
+using namespace orv::doc;
+
 namespace orv::cli {
 
 const std::string_view usage_text =

@@ -17,6 +17,8 @@
 #include "app/document/file_path.h"
 #include "app/document/vdir_sync.h"
 
+using namespace orv::doc;
+
 namespace orv::cli {
 namespace {
 

@@ -7,17 +7,19 @@
 #include <string>
 #include <vector>
 
+namespace orv::doc {
 class CAppDoc;
+}  // namespace orv::doc
 
 namespace orv::cli {
 
 // init-vdir DIR BOOK: BOOK written as a new vdir in DIR, which is made when
 // missing and must not hold contacts yet.
-int InitVdir(CAppDoc& doc, const std::vector<std::string>& args);
+int InitVdir(doc::CAppDoc& doc, const std::vector<std::string>& args);
 // export --vdir BOOK DIR: DIR made to hold exactly BOOK, its cards matched
 // to the contacts by UID, so that only what differs is written.
-int ExportVdir(CAppDoc& doc, const std::string& book, const std::string& dir);
+int ExportVdir(doc::CAppDoc& doc, const std::string& book, const std::string& dir);
 // sync BOOK_DIR: vdirsyncer's progress line by line, then what changed.
-int SyncVdir(CAppDoc& doc, const std::vector<std::string>& args);
+int SyncVdir(doc::CAppDoc& doc, const std::vector<std::string>& args);
 
 }  // namespace orv::cli

@@ -16,6 +16,8 @@
 #include "serialization/error.h"
 #include "serialization/output.h"
 
+namespace orv::doc {
+
 namespace {
 
 // "Not enough memory to open <path>", or without the path when even that
@@ -192,3 +194,5 @@ bool CAppDoc::DoReload() {
     const QString path = GetPathName();
     return !path.isEmpty() && DoOpen(path);
 }
+
+}  // namespace orv::doc

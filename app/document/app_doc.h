@@ -16,6 +16,8 @@
 #include "model/contact_book.h"
 #include "serialization/types.h"
 
+namespace orv::doc {
+
 class BookLock;
 class VdirBook;
 struct VdirAccess;
@@ -147,3 +149,5 @@ private:
     OverwriteQuestion m_overwriteQuestion;
     std::unique_ptr<VdirBook> m_vdir;  // while the book is a folder
 };
+
+}  // namespace orv::doc

@@ -10,6 +10,8 @@
 #include "app/document/file_path.h"
 #include "app/document/vdir_book.h"
 
+namespace orv::doc {
+
 VdirAccess CAppDoc::CurrentVdirAccess() {
     VdirAccess access;
     access.lock = m_lock.get();
@@ -87,3 +89,5 @@ bool CAppDoc::ReloadVdir(std::vector<quint32>& changed) {
     }
     return true;
 }
+
+}  // namespace orv::doc

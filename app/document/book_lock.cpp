@@ -18,6 +18,8 @@
 #include "app/document/file_save.h"
 #include "app/document/text_codec.h"
 
+namespace orv::doc {
+
 namespace {
 
 // A lock file without an owner is a writer's that was killed between making
@@ -112,3 +114,5 @@ void BookLock::Release() {
     m_folder = -1;
     m_file.clear();
 }
+
+}  // namespace orv::doc

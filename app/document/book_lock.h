@@ -15,6 +15,8 @@
 
 class QLockFile;
 
+namespace orv::doc {
+
 class BookLock {
 public:
     BookLock();
@@ -36,3 +38,5 @@ private:
     int m_folder = -1;  // keeps the folder's name valid for a folder whose name Qt cannot spell
     std::unique_ptr<QLockFile> m_lock;
 };
+
+}  // namespace orv::doc

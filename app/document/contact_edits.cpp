@@ -15,6 +15,8 @@
 #include "model/uid.h"
 #include "serialization/registry.h"
 
+namespace orv::doc {
+
 namespace {
 
 // A text from the book as an undo text shows it: one line, controls
@@ -313,3 +315,5 @@ std::optional<ChildRow> ChildOfRow(const orv::Contact& contact, int child) {
     }
     return std::nullopt;
 }
+
+}  // namespace orv::doc

@@ -19,6 +19,8 @@
 #include "model/events.h"
 #include "serialization/types.h"
 
+namespace orv::doc {
+
 class CAppDoc;
 
 // How a contact is named in undo texts: "Ann Lee", or "contact 7" when it
@@ -101,3 +103,5 @@ struct ChildRow {
     std::size_t index = 0;
 };
 std::optional<ChildRow> ChildOfRow(const orv::Contact& contact, int child);
+
+}  // namespace orv::doc

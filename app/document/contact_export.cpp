@@ -11,6 +11,8 @@
 #include "interchange/icalendar_writer.h"
 #include "interchange/vcard_writer.h"
 
+namespace orv::doc {
+
 namespace {
 
 ExportText Finished(orv::interchange::WrittenText written) {
@@ -64,3 +66,5 @@ bool WriteExportFile(CAppDoc& doc, const QString& path, std::string_view text) {
     if (!written) doc.ShowMessage(message);
     return written;
 }
+
+}  // namespace orv::doc

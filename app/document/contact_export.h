@@ -13,6 +13,8 @@
 #include "model/contact_book.h"
 #include "serialization/types.h"
 
+namespace orv::doc {
+
 class CAppDoc;
 
 enum class ExportFormat { Vcard4, Vcard3, ICalendar };
@@ -35,3 +37,5 @@ ExportText MakeExport(const orv::ContactBook& book, const std::vector<quint32>& 
 // False, with the reason shown through the document, when it cannot be
 // written; the old file is then as it was.
 bool WriteExportFile(CAppDoc& doc, const QString& path, std::string_view text);
+
+}  // namespace orv::doc

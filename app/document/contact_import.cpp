@@ -20,6 +20,8 @@
 #include "model/field_limits.h"
 #include "model/uid.h"
 
+namespace orv::doc {
+
 namespace {
 
 class Collector : public orv::interchange::IReadSink {
@@ -140,3 +142,5 @@ std::vector<quint32> AddImportedContacts(CAppDoc& doc, std::vector<orv::Contact>
 QString ImportedText(std::size_t count) {
     return count == 1 ? QStringLiteral("1 contact imported") : QStringLiteral("%1 contacts imported").arg(count);
 }
+
+}  // namespace orv::doc

@@ -18,6 +18,8 @@
 #include "model/contact_book.h"
 #include "serialization/types.h"
 
+namespace orv::doc {
+
 class CAppDoc;
 
 class CardImport {
@@ -65,3 +67,5 @@ std::vector<quint32> AddImportedContacts(CAppDoc& doc, std::vector<orv::Contact>
 
 // "3 contacts imported", "1 contact imported".
 QString ImportedText(std::size_t count);
+
+}  // namespace orv::doc

@@ -9,6 +9,8 @@
 #include "app/document/text_codec.h"
 #include "model/events.h"
 
+namespace orv::doc {
+
 namespace {
 
 bool IsAscii(std::string_view bytes) {
@@ -133,3 +135,5 @@ std::vector<quint32> ContactSearchIndex::Find(const ContactFinder& finder, const
     if (found.size() != unchanged) std::sort(found.begin(), found.end());
     return found;
 }
+
+}  // namespace orv::doc

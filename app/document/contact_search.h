@@ -18,6 +18,8 @@
 #include "model/contact_book.h"
 #include "serialization/types.h"
 
+namespace orv::doc {
+
 // What a search looks at in one contact, case-folded, in UTF-8, each text
 // followed by a NUL byte, so that no match spans two of them.
 orv::Bytes MakeSearchText(const orv::Contact& contact);
@@ -63,3 +65,5 @@ private:
     // once it was made (none: made when next searched).
     std::unordered_map<quint32, std::optional<orv::Bytes>> m_changed;
 };
+
+}  // namespace orv::doc

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+namespace orv::doc {
+
 CDocument::CDocument(MessageSink sink, QObject* parent) : QObject(parent), m_messageSink(std::move(sink)) {}
 
 CDocument::~CDocument() = default;
@@ -87,3 +89,5 @@ bool CDocument::DoSave(const QString& path) {
     emit fileSaved(m_pathName);
     return true;
 }
+
+}  // namespace orv::doc

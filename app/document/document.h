@@ -9,6 +9,8 @@
 
 #include "app/document/message_box.h"
 
+namespace orv::doc {
+
 class CDocument;
 
 // Anything that shows a document. The document does not own its views.
@@ -89,3 +91,5 @@ private:
     QString m_pathName;
     QList<CView*> m_views;
 };
+
+}  // namespace orv::doc

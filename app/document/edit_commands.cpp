@@ -4,6 +4,8 @@
 
 #include "app/document/app_doc.h"
 
+namespace orv::doc {
+
 CContactsCommand::CContactsCommand(CAppDoc& doc, const QString& text, std::vector<ContactEdit> edits)
     : QUndoCommand(text), m_doc(doc), m_edits(std::move(edits)) {}
 
@@ -41,3 +43,5 @@ void CContactsCommand::Apply(bool forward) {
             m_doc.NotifyContactRemoved(edit.key);
     }
 }
+
+}  // namespace orv::doc

@@ -13,6 +13,8 @@
 
 #include "model/contact.h"
 
+namespace orv::doc {
+
 class CAppDoc;
 
 // One contact before and after a step. No `before`: the step adds it; no
@@ -44,3 +46,5 @@ private:
     CAppDoc& m_doc;
     std::vector<ContactEdit> m_edits;
 };
+
+}  // namespace orv::doc

@@ -9,6 +9,8 @@
 #include "app/document/file_read.h"
 #include "serialization/types.h"
 
+namespace orv::doc {
+
 namespace {
 
 // Fixed, so that equal bytes give equal hashes whatever the process seed.
@@ -57,3 +59,5 @@ DiskState CompareWithDisk(const QString& path, FileIdentity& identity) {
     identity = now;
     return DiskState::Unchanged;
 }
+
+}  // namespace orv::doc

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace orv::doc {
+
 struct FileIdentity {
     bool known = false;
     QByteArray file;  // the file itself, symlinks followed, as the system names it
@@ -40,3 +42,5 @@ enum class DiskState {
 // when they are the same the identity takes the new time and inode, so the
 // next look is cheap again. An unknown identity is always Unchanged.
 DiskState CompareWithDisk(const QString& path, FileIdentity& identity);
+
+}  // namespace orv::doc

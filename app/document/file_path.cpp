@@ -11,6 +11,8 @@
 
 #include "app/document/message_text.h"
 
+namespace orv::doc {
+
 namespace {
 
 constexpr char16_t escaped_byte_base = 0xDC00;
@@ -152,3 +154,5 @@ FileKind KindOfFile(const QString& path) {
     if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return FileKind::Device;
     return FileKind::Other;
 }
+
+}  // namespace orv::doc

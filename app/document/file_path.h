@@ -9,6 +9,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+namespace orv::doc {
+
 // The name as a QString; PathToBytes gives back exactly these bytes.
 QString PathFromBytes(QByteArrayView bytes);
 // The bytes the system sees. Lone surrogates other than U+DC80 to U+DCFF
@@ -42,3 +44,5 @@ enum class FileKind {
 // (stat), so it never blocks, not even on a pipe without a writer: the
 // desktop program asks before it reads.
 FileKind KindOfFile(const QString& path);
+
+}  // namespace orv::doc

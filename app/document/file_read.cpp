@@ -11,6 +11,8 @@
 #include "app/document/file_path.h"
 #include "serialization/error.h"
 
+namespace orv::doc {
+
 namespace {
 
 // The parser counts bytes in 32 bits.
@@ -99,3 +101,5 @@ bool ReadWholeFile(const QString& path, orv::Bytes& bytes, FileIdentity* identit
     if (identity != nullptr) *identity = regular ? IdentityOf(FollowSymlinks(path), info, bytes) : FileIdentity();
     return true;
 }
+
+}  // namespace orv::doc

@@ -14,6 +14,8 @@
 
 #include "app/document/file_path.h"
 
+namespace orv::doc {
+
 namespace {
 
 constexpr int suffix_length = 6;
@@ -230,3 +232,5 @@ void SyncFolder(const QByteArray& folder) {
     (void)fsync(fd);
     close(fd);
 }
+
+}  // namespace orv::doc

@@ -21,6 +21,8 @@
 
 #include "app/document/file_identity.h"
 
+namespace orv::doc {
+
 struct SaveTarget {
     QByteArray file;    // symlinks followed (FollowSymlinks)
     QByteArray folder;  // the folder of `file`, where the temporary file goes
@@ -79,3 +81,5 @@ bool CommitTemporary(TemporaryFile& file, bool replace, bool& exists, QString& m
 void DiscardTemporary(TemporaryFile& file);
 // Flushes the folder's names (the renames) to the disk.
 void SyncFolder(const QByteArray& folder);
+
+}  // namespace orv::doc

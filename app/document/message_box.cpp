@@ -9,6 +9,8 @@
 
 #include "app/document/message_text.h"
 
+namespace orv::doc {
+
 void WriteToStderr(const QString& text) noexcept {
     // Through a buffer on the stack: this also reports running out of memory.
     QStringEncoder encoder(QStringConverter::Utf8);
@@ -40,3 +42,5 @@ QString CaughtExceptionText() noexcept {
         return QStringLiteral("Not enough memory to show the message");
     }
 }
+
+}  // namespace orv::doc

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace orv::doc {
+
 using MessageSink = std::function<void(const QString& text)>;
 
 // Writes the text in UTF-8 and a line feed to standard error without
@@ -18,3 +20,5 @@ void WriteToStderr(const QString& text) noexcept;
 // exception!" when it carries none. Never throws: when the text cannot be
 // made, a fixed one is returned.
 QString CaughtExceptionText() noexcept;
+
+}  // namespace orv::doc

@@ -2,6 +2,8 @@
 
 #include "app/document/text_codec.h"
 
+namespace orv::doc {
+
 namespace {
 
 const QChar ellipsis(0x2026);
@@ -126,3 +128,5 @@ QString ShortenForDisplay(const QString& message, qsizetype longest_run, qsizety
     }
     return out;
 }
+
+}  // namespace orv::doc

@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+namespace orv::doc {
+
 // The bytes decoded as the view decodes texts (UTF-8 when they are valid
 // UTF-8, else Windows-1252), control characters escaped (EscapeControls).
 QString MessageText(std::string_view bytes);
@@ -26,3 +28,5 @@ QString EscapeControls(const QString& text);
 // stays as the library made it, for the command-line tool and the logs.
 QString ShortenForDisplay(const QString& message, qsizetype longest_run = 300, qsizetype longest_message = 2000,
                           qsizetype most_lines = 30);
+
+}  // namespace orv::doc

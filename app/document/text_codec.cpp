@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace orv::doc {
+
 namespace {
 
 // Windows-1252 from 0x80 to 0x9F; 0 marks the five undefined bytes.
@@ -85,3 +87,5 @@ orv::Bytes EditedBytes(std::string_view stored, const QString& shown) {
     if (BytesToDisplay(stored) == shown) return orv::Bytes(stored);
     return UserToBytes(shown);
 }
+
+}  // namespace orv::doc

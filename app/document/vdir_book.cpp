@@ -28,6 +28,8 @@
 #include "interchange/vcard_reader.h"
 #include "model/uid.h"
 
+namespace orv::doc {
+
 using orv::interchange::VcardVersion;
 
 namespace {
@@ -909,3 +911,5 @@ DiskState VdirBook::CheckDisk() const {
     }
     return seen == known.size() ? DiskState::Unchanged : DiskState::Changed;
 }
+
+}  // namespace orv::doc

@@ -30,6 +30,8 @@
 #include "model/contact_book.h"
 #include "serialization/types.h"
 
+namespace orv::doc {
+
 class BookLock;
 
 // How one contact stands in the folder: where it was read from or last
@@ -109,3 +111,5 @@ private:
     std::set<QByteArray> m_unreadable;  // .vcf files that could not be read
     std::set<orv::Bytes> m_readUids;    // UIDs of the cards read or written here
 };
+
+}  // namespace orv::doc

@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+namespace orv::doc {
+
 namespace {
 
 constexpr std::string_view first_line = "orv contact ids 1";
@@ -196,3 +198,5 @@ void VdirIds::Index() {
         if (m_entries[i].id >= m_next) m_next = m_entries[i].id == highest ? highest : m_entries[i].id + 1;
     }
 }
+
+}  // namespace orv::doc

@@ -29,6 +29,8 @@
 
 #include "serialization/types.h"
 
+namespace orv::doc {
+
 class VdirIds {
 public:
     static constexpr std::string_view file_name = ".orv-ids";
@@ -74,3 +76,5 @@ private:
     orv::UnsignedLong m_next = 1;
     bool m_gaveNew = false;
 };
+
+}  // namespace orv::doc

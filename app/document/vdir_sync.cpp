@@ -8,6 +8,8 @@
 
 #include <utility>
 
+namespace orv::doc {
+
 namespace {
 
 SyncResult Refusal(SyncResult::Status status, const QString& message) {
@@ -399,3 +401,5 @@ void VdirSync::Finish(int exitCode, QProcess::ExitStatus exitStatus) {
     }
     emit finished(m_result);
 }
+
+}  // namespace orv::doc

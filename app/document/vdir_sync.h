@@ -17,6 +17,8 @@
 
 #include "app/document/vdir_sync_config.h"
 
+namespace orv::doc {
+
 struct SyncResult {
     enum Status {
         Succeeded,
@@ -117,3 +119,5 @@ private:
     bool m_running = false;
     bool m_starting = false;  // inside QProcess::start: a failure there is Start's result
 };
+
+}  // namespace orv::doc

@@ -13,6 +13,8 @@
 
 #include <optional>
 
+namespace orv::doc {
+
 namespace {
 
 // ---- reading the INI layer, as Python's RawConfigParser does ------------
@@ -509,3 +511,5 @@ QString SampleVdirsyncerConfig(const QString& folder, const QString& home) {
                .arg(HomeRelative(folder, home), SamplePairName(folder, {})) +
            SamplePairSections(folder, home, {});
 }
+
+}  // namespace orv::doc

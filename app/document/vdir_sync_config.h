@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace orv::doc {
+
 // A [storage NAME] section; only what finding a folder needs.
 struct VdirsyncerStorage {
     QString name;
@@ -109,3 +111,5 @@ QString SamplePairSections(const QString& folder, const QString& home, const QSt
 
 // The pair name the sample sections use for `folder`.
 QString SamplePairName(const QString& folder, const QStringList& takenNames);
+
+}  // namespace orv::doc

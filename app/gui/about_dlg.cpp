@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace orv::gui {
+
 CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(IDD_ABOUTBOX, parent) {
     setWindowTitle(QStringLiteral("About orv_gui"));
 
@@ -33,3 +35,5 @@ CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(IDD_ABOUTBOX, parent) {
     layout->addLayout(buttons);
     SetTemplateSize(235, 55);
 }
+
+}  // namespace orv::gui

@@ -3,9 +3,13 @@
 
 #include "app/gui/dialog.h"
 
+namespace orv::gui {
+
 class CAboutDlg : public CDialog {
     Q_OBJECT
 
 public:
     explicit CAboutDlg(QWidget* parent = nullptr);
 };
+
+}  // namespace orv::gui

@@ -13,6 +13,10 @@
 
 #include <utility>
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 CApp::CApp(IUserPrompts& prompts, LockStateSource lockStates)
     : m_prompts(prompts), m_lockStates(std::move(lockStates)),
       m_pDocManager(std::make_unique<CAppDocManager>(QStringLiteral("XML Files (*.xml)|*.xml;|All files (*.*)|*.*||"),
@@ -104,3 +108,5 @@ void CApp::OnFilePrintSetup() {
     QPageSetupDialog dialog(&m_printer.Get(), m_pFrame.get());
     m_prompts.RunModal(dialog);
 }
+
+}  // namespace orv::gui

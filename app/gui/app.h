@@ -12,6 +12,8 @@
 #include "app/gui/app_printer.h"
 #include "app/gui/lock_keys.h"
 
+namespace orv::gui {
+
 class CAppDocManager;
 class CAppView;
 class CMainFrame;
@@ -51,3 +53,5 @@ private:
     std::unique_ptr<CMainFrame> m_pFrame;
     CAppView* m_pView = nullptr;
 };
+
+}  // namespace orv::gui

@@ -2,6 +2,8 @@
 
 #include <QPrinter>
 
+namespace orv::gui {
+
 CAppPrinter::CAppPrinter() = default;
 
 CAppPrinter::~CAppPrinter() = default;
@@ -10,3 +12,5 @@ QPrinter& CAppPrinter::Get() {
     if (!m_pPrinter) m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_pPrinter;
 }
+
+}  // namespace orv::gui

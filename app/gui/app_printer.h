@@ -8,6 +8,8 @@
 
 class QPrinter;
 
+namespace orv::gui {
+
 class CAppPrinter {
 public:
     CAppPrinter();
@@ -20,3 +22,5 @@ public:
 private:
     std::unique_ptr<QPrinter> m_pPrinter;
 };
+
+}  // namespace orv::gui

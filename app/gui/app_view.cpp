@@ -38,6 +38,10 @@
 #include <algorithm>
 #include <optional>
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 namespace {
 
 struct ColumnDef {
@@ -704,3 +708,5 @@ void CAppView::OnFilePrintPreview() {
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { OnPrint(*target); });
     m_prompts.RunModal(dialog);
 }
+
+}  // namespace orv::gui

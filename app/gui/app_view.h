@@ -27,15 +27,21 @@
 #include "app/gui/row_printer.h"
 #include "controls/column_tree_wnd.h"
 
-class CAppDoc;
-class CAppPrinter;
-class CCommands;
-class IUserPrompts;
 class QLineEdit;
 class QMenu;
 class QPrinter;
 
-class CAppView : public QWidget, public CView {
+namespace orv::doc {
+class CAppDoc;
+}  // namespace orv::doc
+
+namespace orv::gui {
+
+class CAppPrinter;
+class CCommands;
+class IUserPrompts;
+
+class CAppView : public QWidget, public doc::CView {
     Q_OBJECT
 
 public:
@@ -47,7 +53,7 @@ public:
     ~CAppView() override;
 
     // Shows this document from now on.
-    void SetDocument(CAppDoc* doc);
+    void SetDocument(doc::CAppDoc* doc);
     // Carries out Add Contact, Add Event, Delete, Properties, Cut, Copy,
     // Paste, Find, Print and Print Preview; those on a row are enabled while
     // there is a caret row, Cut and Copy while it is a contact's, Paste while
@@ -58,7 +64,7 @@ public:
     // The context menu while it is open, else null.
     QMenu* GetContextMenu() const;
 
-    void OnUpdate(CView* sender, int hint) override;
+    void OnUpdate(doc::CView* sender, int hint) override;
 
     // The column widths and the order from the per-user settings, and back.
     void LoadSettings();
@@ -99,7 +105,7 @@ private:
     // events.
     struct Target {
         quint32 key = 0;
-        std::optional<ChildRow> child;  // none: the contact row
+        std::optional<doc::ChildRow> child;  // none: the contact row
     };
     std::optional<Target> CaretTarget() const;
 
@@ -164,7 +170,7 @@ private:
 
     IUserPrompts& m_prompts;
     CAppPrinter& m_printer;
-    CAppDoc* m_pDocument = nullptr;
+    doc::CAppDoc* m_pDocument = nullptr;
     const CCommands* m_pCommands = nullptr;
     QMenu* m_pContextMenu = nullptr;
 
@@ -172,7 +178,7 @@ private:
     QLineEdit* m_pFindEdit;
     QString m_findText;
     std::vector<quint32> m_found;  // the contacts that matched it, ascending
-    ContactSearchIndex m_search;
+    doc::ContactSearchIndex m_search;
 
     bool m_clipboardHasCards = false;  // Paste has something to take
 
@@ -180,3 +186,5 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     std::unordered_map<quint32, SortNames> m_sortNames;
 };
+
+}  // namespace orv::gui

@@ -6,6 +6,10 @@
 #include <QShortcut>
 #include <QWidget>
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 const std::vector<CommandDef>& CommandTable() {
     static const std::vector<CommandDef> table = {
         {ID_FILE_NEW, "&New", {Qt::CTRL | Qt::Key_N}, "Create a new document", "New", "file_new"},
@@ -112,3 +116,5 @@ QAction* CCommands::Find(int id) const {
         if (action->data().toInt() == id) return action;
     return nullptr;
 }
+
+}  // namespace orv::gui

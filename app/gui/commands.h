@@ -17,6 +17,8 @@
 
 class QWidget;
 
+namespace orv::gui {
+
 struct CommandDef {
     int id = 0;                     // the action's data()
     const char* text = "";          // menu text, with & before the mnemonic
@@ -63,7 +65,7 @@ public:
                 else
                     slot();
             } catch (...) {
-                prompts.ShowMessage(CaughtExceptionText());
+                prompts.ShowMessage(doc::CaughtExceptionText());
             }
         });
     }
@@ -72,3 +74,5 @@ private:
     std::vector<QAction*> m_actions;
     IUserPrompts& m_prompts;
 };
+
+}  // namespace orv::gui

@@ -9,6 +9,10 @@
 #include "app/gui/wait_cursor.h"
 #include "interchange/vcard_writer.h"
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 namespace {
 
 const char* const kVcardTypes[] = {"text/vcard", "text/x-vcard", "text/directory"};
@@ -114,3 +118,5 @@ QStringList VcardFilesOf(const QMimeData* data) {
             files << url.toLocalFile();
     return files;
 }
+
+}  // namespace orv::gui

@@ -15,25 +15,30 @@
 #include "app/document/contact_export.h"
 #include "model/contact.h"
 
-class CAppDoc;
 class QMimeData;
+
+namespace orv::doc {
+class CAppDoc;
+}  // namespace orv::doc
+
+namespace orv::gui {
 
 // Adds the cards of the files as one step ("Import 3 Contacts"). When a
 // file cannot be read nothing is added and the reason is shown. Returns the
 // ids added.
-std::vector<quint32> ImportFiles(CAppDoc& doc, const QStringList& paths);
+std::vector<quint32> ImportFiles(doc::CAppDoc& doc, const QStringList& paths);
 
 // The cards of a text, as one step ("Paste 2 Contacts"); a card whose UID
 // the book has already, a copy, gets a new one.
-std::vector<quint32> ImportText(CAppDoc& doc, const QByteArray& bytes);
+std::vector<quint32> ImportText(doc::CAppDoc& doc, const QByteArray& bytes);
 
 // The filters of File > Export, each standing for its format.
 QStringList ExportFilters();
-ExportFormat FormatOfFilter(const QString& filter);
+doc::ExportFormat FormatOfFilter(const QString& filter);
 
 // Writes the whole book to `path` in the format; false, with the reason
 // shown, when it cannot be written.
-bool ExportToFile(CAppDoc& doc, const QString& path, ExportFormat format);
+bool ExportToFile(doc::CAppDoc& doc, const QString& path, doc::ExportFormat format);
 
 // What Copy puts on the clipboard for a contact: its vCard 4.0 as
 // text/vcard and as plain text.
@@ -45,3 +50,5 @@ QByteArray VcardBytesOf(const QMimeData* data);
 
 // The local .vcf files among dropped URLs.
 QStringList VcardFilesOf(const QMimeData* data);
+
+}  // namespace orv::gui

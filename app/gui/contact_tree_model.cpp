@@ -6,6 +6,10 @@
 #include "app/document/text_codec.h"
 #include "model/events.h"
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 // A child row's index carries its contact's id plus 1, so it keeps naming
 // the right contact while contact rows come and go around it; contact rows
 // carry 0.
@@ -334,3 +338,5 @@ QVariant CContactTreeModel::ChildData(const QModelIndex& index, const Entry& par
         default: return {};
     }
 }
+
+}  // namespace orv::gui

@@ -23,6 +23,8 @@
 #include "controls/column_tree_roles.h"
 #include "model/contact_book.h"
 
+namespace orv::gui {
+
 class CContactTreeModel final : public QAbstractItemModel {
     Q_OBJECT
 
@@ -131,3 +133,5 @@ private:
     };
     mutable Described m_described;
 };
+
+}  // namespace orv::gui

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace orv::gui {
+
 CDialog::CDialog(int nIDTemplate, QWidget* parent) : QDialog(parent), m_nIDTemplate(nIDTemplate) {
     setObjectName(QStringLiteral("dialog%1").arg(nIDTemplate));
 }
@@ -78,3 +80,5 @@ QSize CDialog::DialogUnits(int cx, int cy) const {
     const int baseY = fm.height();
     return QSize(cx * baseX / 4, cy * baseY / 8);
 }
+
+}  // namespace orv::gui

@@ -9,9 +9,12 @@
 
 #include <initializer_list>
 
-class IUserPrompts;
 class QLayout;
 class QPushButton;
+
+namespace orv::gui {
+
+class IUserPrompts;
 
 class CDialog : public QDialog {
     Q_OBJECT
@@ -70,3 +73,5 @@ private:
     QSize m_templateSize;
     QWidget* m_pFirstTabStop = nullptr;
 };
+
+}  // namespace orv::gui

@@ -8,6 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 namespace {
 
 struct AddressField {
@@ -66,3 +70,5 @@ bool CDlgAddress::Validate(IUserPrompts& prompts) {
     }
     return true;
 }
+
+}  // namespace orv::gui

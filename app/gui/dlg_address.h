@@ -10,6 +10,8 @@
 
 class QLineEdit;
 
+namespace orv::gui {
+
 class CDlgAddress : public CDialog {
     Q_OBJECT
 
@@ -33,3 +35,5 @@ protected:
 private:
     std::array<QString, 8> m_loaded;  // what Load showed
 };
+
+}  // namespace orv::gui

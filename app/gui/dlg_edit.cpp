@@ -18,6 +18,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 namespace {
 
 // Kinds people use; any other text may be typed.
@@ -341,3 +345,5 @@ void CDlgEdit::OnRemoveAddress() {
     m_editedAddresses.erase(m_editedAddresses.begin() + row);
     ShowAddresses();
 }
+
+}  // namespace orv::gui

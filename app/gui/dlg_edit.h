@@ -21,6 +21,8 @@ class QPushButton;
 class QTableWidget;
 class QTreeWidget;
 
+namespace orv::gui {
+
 class CDlgEdit : public CDialog {
     Q_OBJECT
 
@@ -86,3 +88,5 @@ private:
     // The addresses while the dialog is open; Store takes them.
     std::vector<orv::Address> m_editedAddresses;
 };
+
+}  // namespace orv::gui

@@ -17,6 +17,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 namespace {
 
 // A list that keeps itself sorted, ignoring case, as items are added.
@@ -147,3 +151,5 @@ bool CDlgEvent::eventFilter(QObject* watched, QEvent* event) {
     }
     return CDialog::eventFilter(watched, event);
 }
+
+}  // namespace orv::gui

@@ -18,6 +18,8 @@ namespace orv {
 class IEvent;
 }
 
+namespace orv::gui {
+
 class CDlgEvent : public CDialog {
     Q_OBJECT
 
@@ -55,3 +57,5 @@ protected:
 private:
     QString m_loadedDetails;  // as SetEvent found them
 };
+
+}  // namespace orv::gui

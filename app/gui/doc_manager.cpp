@@ -16,6 +16,10 @@
 #include <cerrno>
 #include <utility>
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 namespace {
 
 // A file Save cannot write that Save As should name anew: gone, or
@@ -281,3 +285,5 @@ void CAppDocManager::WriteRecentFiles() {
     m_recentFiles.WriteList();
     emit recentFilesChanged();
 }
+
+}  // namespace orv::gui

@@ -17,6 +17,8 @@
 #include "app/gui/recent_files.h"
 #include "app/gui/user_prompts.h"
 
+namespace orv::gui {
+
 class CCommands;
 
 class CAppDocManager : public QObject {
@@ -29,7 +31,7 @@ public:
     // messages, cut to what a window can show (ShortenForDisplay).
     CAppDocManager(const QString& filter, IUserPrompts& prompts);
 
-    CAppDoc& GetDocument() { return m_doc; }
+    doc::CAppDoc& GetDocument() { return m_doc; }
     const CRecentFileList& GetRecentFileList() const { return m_recentFiles; }
     // Reads the recent files from the per-user settings.
     void LoadRecentFiles();
@@ -49,7 +51,7 @@ public:
     // window instead. A pipe is refused before anything else, since reading
     // one would wait for its writer. Null when the user cancelled at "Save
     // changes?" or the file could not be opened.
-    CAppDoc* OpenDocumentFile(const QString& path);
+    doc::CAppDoc* OpenDocumentFile(const QString& path);
     // Opens the recent file at `index` (0 is the newest); one that cannot
     // be opened leaves the list.
     void OpenRecentFile(int index);
@@ -118,9 +120,11 @@ private:
     };
 
     IUserPrompts& m_prompts;
-    CAppDoc m_doc;
+    doc::CAppDoc m_doc;
     CRecentFileList m_recentFiles;
     int m_busy = 0;
     // The version of the file last asked or told about.
     std::optional<FileStamp> m_noticed;
 };
+
+}  // namespace orv::gui

@@ -6,9 +6,14 @@
 
 #include "model/field_limits.h"
 
-class IUserPrompts;
 class QWidget;
+
+namespace orv::gui {
+
+class IUserPrompts;
 
 // True when the text fits in the field. Otherwise shows the message naming
 // the field and its limit, puts the focus on `control` and returns false.
 bool TextFits(IUserPrompts& prompts, orv::Field field, const QString& text, QWidget* control);
+
+}  // namespace orv::gui

@@ -11,6 +11,10 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 namespace {
 
 // The path with every symlink and "." or ".." resolved, or empty when it
@@ -75,3 +79,5 @@ ShownPath FindShownPath(const QString& shown, QString& real) {
     real = PathFromBytes(path);
     return ShownPath::Found;
 }
+
+}  // namespace orv::gui

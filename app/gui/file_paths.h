@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace orv::gui {
+
 // The path from a command line or a file name: without a leading double
 // quote and cut at the last one, made absolute.
 QString CleanDocumentPath(const QString& path);
@@ -21,3 +23,5 @@ enum class ShownPath {
     Ambiguous,  // several entries of one folder show as that part
 };
 ShownPath FindShownPath(const QString& shown, QString& real);
+
+}  // namespace orv::gui

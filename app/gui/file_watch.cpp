@@ -11,6 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 namespace {
 
 constexpr int kSettleMs = 150;
@@ -105,3 +109,5 @@ FileStamp StampOf(const QString& path) {
     stamp.modified_ns = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     return stamp;
 }
+
+}  // namespace orv::gui

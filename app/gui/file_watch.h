@@ -12,6 +12,8 @@
 
 class QWidget;
 
+namespace orv::gui {
+
 class CFileWatch : public QObject {
     Q_OBJECT
 
@@ -59,3 +61,5 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 FileStamp StampOf(const QString& path);
+
+}  // namespace orv::gui

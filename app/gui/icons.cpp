@@ -12,6 +12,8 @@ static void InitGuiResources() {
     (void)done;
 }
 
+namespace orv::gui {
+
 namespace {
 
 QIcon Load(const char* name) {
@@ -32,3 +34,5 @@ QIcon AppIcon() {
 QIcon CommandIcon(const char* name) { return Load(name); }
 
 QList<QIcon> TreeImages() { return {Load("tree_contact"), Load("tree_item")}; }
+
+}  // namespace orv::gui

@@ -8,6 +8,8 @@
 
 #include <utility>
 
+namespace orv::gui {
+
 CLockKeyPanes::CLockKeyPanes(CStatusBar& bar, LockStateSource source)
     : QObject(&bar), m_bar(bar), m_source(std::move(source)) {
     bar.window()->installEventFilter(this);
@@ -41,3 +43,5 @@ bool CLockKeyPanes::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
 }
+
+}  // namespace orv::gui

@@ -8,8 +8,11 @@
 
 #include "app/gui/lock_keys.h"
 
-class CStatusBar;
 class QWindow;
+
+namespace orv::gui {
+
+class CStatusBar;
 
 class CLockKeyPanes : public QObject {
     Q_OBJECT
@@ -28,3 +31,5 @@ private:
     LockStateSource m_source;
     QPointer<QWindow> m_pWindow;  // where the window system delivers keys
 };
+
+}  // namespace orv::gui

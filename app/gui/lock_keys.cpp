@@ -6,6 +6,8 @@
 // Xlib's macros clash with Qt's names; nothing of Qt may follow.
 #include <X11/XKBlib.h>
 
+namespace orv::gui {
+
 LockStates QueryLockStates() {
     LockStates states;
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -31,3 +33,5 @@ LockStates QueryLockStates() {
 LockStates QueryLockStates() { return {}; }
 
 #endif
+
+}  // namespace orv::gui

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace orv::gui {
+
 struct LockStates {
     bool caps = false;
     bool num = false;
@@ -17,3 +19,5 @@ LockStates QueryLockStates();
 
 // Where a status bar's lock-key panes learn the states (tests give their own).
 using LockStateSource = std::function<LockStates()>;
+
+}  // namespace orv::gui

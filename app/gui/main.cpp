@@ -14,6 +14,8 @@
 #include "app/gui/qt_prompts.h"
 #include "app/gui/startup.h"
 
+using namespace orv::gui;
+
 namespace {
 
 // With ORV_GUI_QUIT_AFTER_SHOW set, the program reports once its window has

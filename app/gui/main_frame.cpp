@@ -16,6 +16,10 @@
 
 #include <utility>
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 CMainFrame::CMainFrame(IUserPrompts& prompts, LockStateSource lockStates)
     : m_wndStatusBar(this), m_wndToolBar(this), m_commands(this, prompts) {
     setObjectName(QStringLiteral("mainFrame"));
@@ -144,3 +148,5 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     QMainWindow::closeEvent(event);
 }
+
+}  // namespace orv::gui

@@ -15,8 +15,11 @@
 #include "app/gui/status_bar.h"
 #include "app/gui/tool_bar.h"
 
-class IUserPrompts;
 class QMenu;
+
+namespace orv::gui {
+
+class IUserPrompts;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -80,3 +83,5 @@ private:
     std::function<bool()> m_closeQuery;
     QString m_idleMessage;
 };
+
+}  // namespace orv::gui

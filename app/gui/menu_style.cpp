@@ -1,7 +1,11 @@
 #include "app/gui/menu_style.h"
 
+namespace orv::gui {
+
 int CMenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                           QStyleHintReturn* returnData) const {
     if (hint == QStyle::SH_Menu_AllowActiveAndDisabled) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
+
+}  // namespace orv::gui

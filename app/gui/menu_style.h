@@ -4,6 +4,8 @@
 
 #include <QProxyStyle>
 
+namespace orv::gui {
+
 class CMenuStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -11,3 +13,5 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
 };
+
+}  // namespace orv::gui

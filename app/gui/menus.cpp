@@ -12,6 +12,10 @@
 
 #include <initializer_list>
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 namespace {
 
 // An item of a menu layout: a command, or a separator (ID_SEPARATOR). A
@@ -127,3 +131,5 @@ void BuildToolBar(QToolBar& bar, const CCommands& commands) {
             bar.addAction(commands.Find(id));
     }
 }
+
+}  // namespace orv::gui

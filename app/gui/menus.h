@@ -4,12 +4,15 @@
 // prompts of its items in the status bar, disabled items' too, and the idle
 // message again once it closes.
 
-class CCommands;
 class QAction;
 class QMenu;
 class QMenuBar;
 class QToolBar;
 class QWidget;
+
+namespace orv::gui {
+
+class CCommands;
 
 // File, Edit, View and Help. Returns the separator in the File menu before
 // which the recent files go.
@@ -17,3 +20,5 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands);
 // Menu 134, owned by `window`.
 QMenu* BuildContextMenu(const CCommands& commands, QWidget* window);
 void BuildToolBar(QToolBar& bar, const CCommands& commands);
+
+}  // namespace orv::gui

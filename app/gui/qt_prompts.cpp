@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 namespace {
 
 // The dialog in front, else the active window; none before the main window
@@ -150,3 +154,5 @@ std::optional<FileChoice> CQtPrompts::ChooseFiles(const FileDialogRequest& reque
 }
 
 int CQtPrompts::RunModal(QDialog& dialog) { return dialog.exec(); }
+
+}  // namespace orv::gui

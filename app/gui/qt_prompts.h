@@ -7,6 +7,8 @@
 
 #include "app/gui/user_prompts.h"
 
+namespace orv::gui {
+
 class CQtPrompts : public IUserPrompts {
 public:
     void ShowMessage(const QString& text) override;
@@ -17,3 +19,5 @@ public:
     std::optional<FileChoice> ChooseFiles(const FileDialogRequest& request) override;
     int RunModal(QDialog& dialog) override;
 };
+
+}  // namespace orv::gui

@@ -7,6 +7,10 @@
 
 #include <utility>
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 CRecentFileList::CRecentFileList(QString organization, QString application, QString section, QString entryFormat,
                                  int nSize)
     : m_strOrganization(std::move(organization)), m_strApplication(std::move(application)),
@@ -73,3 +77,5 @@ QStringList CRecentFileList::DisplayNames(const QString& currentDir, int maxLeng
     }
     return names;
 }
+
+}  // namespace orv::gui

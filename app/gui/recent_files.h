@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace orv::gui {
+
 class CRecentFileList {
 public:
     // At most `nSize` entries, named by `entryFormat` (%1 counts from 1) in
@@ -36,3 +38,5 @@ private:
     int m_nSize;
     QStringList m_files;
 };
+
+}  // namespace orv::gui

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace orv::gui {
+
 // Numbers of the program's commands, status panes, dialogs and windows.
 // A command's number is its action's data(); the menus, the tool bar and
 // the tests find actions by it.
@@ -62,3 +65,5 @@ constexpr int AFX_IDS_IDLEMESSAGE = 57345;
 // Child window numbers.
 constexpr int AFX_IDW_PANE_FIRST = 59648;
 constexpr int IDC_TREE_WND = 100;  // the view's column tree window
+
+}  // namespace orv::gui

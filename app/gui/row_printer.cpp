@@ -8,6 +8,8 @@
 #include <cmath>
 #include <numeric>
 
+namespace orv::gui {
+
 namespace {
 
 struct Layout {
@@ -100,3 +102,5 @@ int PrintRows(QPrinter& printer, const PrintSheet& sheet) {
     p.end();
     return pages;
 }
+
+}  // namespace orv::gui

@@ -11,6 +11,8 @@
 
 class QPrinter;
 
+namespace orv::gui {
+
 struct PrintRow {
     int depth = 0;      // 0 for root rows
     QStringList texts;  // one per column; missing ones print empty
@@ -29,3 +31,5 @@ struct PrintSheet {
 // number of pages, 0 when the printer could not be started. Columns keep
 // their screen size, or shrink together to fit the page width.
 int PrintRows(QPrinter& printer, const PrintSheet& sheet);
+
+}  // namespace orv::gui

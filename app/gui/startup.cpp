@@ -4,6 +4,10 @@
 
 #include <csignal>
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 void SetUpProcess() { std::signal(SIGXFSZ, SIG_IGN); }
 
 QStringList FileArguments(int argc, char** argv) {
@@ -11,3 +15,5 @@ QStringList FileArguments(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) arguments << PathFromBytes(argv[i]);
     return arguments;
 }
+
+}  // namespace orv::gui

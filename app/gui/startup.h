@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+namespace orv::gui {
+
 // Past a file-size limit (ulimit -f) a write fails with EFBIG instead of
 // the signal SIGXFSZ killing the program, so a save fails with a message
 // and keeps the book open and modified.
@@ -13,3 +15,5 @@ void SetUpProcess();
 // changes a name that is not UTF-8. Call it after QApplication has taken
 // its own options out of argv.
 QStringList FileArguments(int argc, char** argv);
+
+}  // namespace orv::gui

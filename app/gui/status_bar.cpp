@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace orv::gui {
+
 CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent) { setObjectName(QStringLiteral("statusBar")); }
 
 void CStatusBar::SetIndicators(std::initializer_list<int> ids) {
@@ -64,3 +66,5 @@ QLabel* CStatusBar::GetPane(int index) const {
 }
 
 void CStatusBar::Show(const Pane& pane) { pane.label->setText(pane.enabled ? pane.text : QString()); }
+
+}  // namespace orv::gui

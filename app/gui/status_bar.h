@@ -9,6 +9,8 @@
 #include <initializer_list>
 #include <vector>
 
+namespace orv::gui {
+
 class CStatusBar : public QStatusBar {
     Q_OBJECT
 
@@ -38,3 +40,5 @@ private:
 
     std::vector<Pane> m_panes;
 };
+
+}  // namespace orv::gui

@@ -2,6 +2,8 @@
 
 #include "app/gui/resource.h"
 
+namespace orv::gui {
+
 QString LoadString(int id) {
     switch (id) {
         case AFX_IDS_APP_TITLE: return QStringLiteral("orv_gui");
@@ -14,3 +16,5 @@ QString LoadString(int id) {
         default: return QString();
     }
 }
+
+}  // namespace orv::gui

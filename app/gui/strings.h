@@ -5,5 +5,9 @@
 
 #include <QString>
 
+namespace orv::gui {
+
 // The text with that number; empty when there is none.
 QString LoadString(int id);
+
+}  // namespace orv::gui

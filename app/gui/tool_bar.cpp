@@ -2,6 +2,8 @@
 
 #include <QAction>
 
+namespace orv::gui {
+
 CToolBar::CToolBar(QWidget* parent) : QToolBar(parent) {
     setObjectName(QStringLiteral("toolBar"));
     setWindowTitle(QStringLiteral("Standard"));
@@ -17,3 +19,5 @@ QAction* CToolBar::FindButton(int id) const {
         if (!action->isSeparator() && action->data().toInt() == id) return action;
     return nullptr;
 }
+
+}  // namespace orv::gui

@@ -4,6 +4,8 @@
 
 #include <QToolBar>
 
+namespace orv::gui {
+
 class CToolBar : public QToolBar {
     Q_OBJECT
 
@@ -12,3 +14,5 @@ public:
     // The button of a command, or null.
     QAction* FindButton(int id) const;
 };
+
+}  // namespace orv::gui

@@ -12,6 +12,8 @@
 
 class QDialog;
 
+namespace orv::gui {
+
 // What a file dialog is asked to do.
 struct FileDialogRequest {
     bool open = true;
@@ -59,3 +61,5 @@ public:
     // QDialog::Accepted or QDialog::Rejected.
     virtual int RunModal(QDialog& dialog) = 0;
 };
+
+}  // namespace orv::gui

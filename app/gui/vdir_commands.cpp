@@ -16,6 +16,10 @@
 
 #include <vector>
 
+using namespace orv::doc;
+
+namespace orv::gui {
+
 CVdirCommands::CVdirCommands(CAppDocManager& manager, IUserPrompts& prompts, QWidget* window)
     : QObject(window), m_manager(manager), m_prompts(prompts), m_window(window) {
     CAppDoc& doc = m_manager.GetDocument();
@@ -129,3 +133,5 @@ void CVdirCommands::OnFinished(const SyncResult& result) {
     m_prompts.ShowMessage(result.message);
     emit synchronised(result);
 }
+
+}  // namespace orv::gui

@@ -14,12 +14,15 @@
 
 #include "app/document/vdir_sync.h"
 
-class CAppDocManager;
-class CCommands;
-class IUserPrompts;
 class QAction;
 class QProgressDialog;
 class QWidget;
+
+namespace orv::gui {
+
+class CAppDocManager;
+class CCommands;
+class IUserPrompts;
 
 class CVdirCommands : public QObject {
     Q_OBJECT
@@ -37,20 +40,22 @@ public:
 
 signals:
     // A synchronisation ended, its result shown and the book read again.
-    void synchronised(const SyncResult& result);
+    void synchronised(const doc::SyncResult& result);
 
 private:
     void OnOpenFolder();
     void OnSynchronise();
     void OnProgress(const QString& line);
-    void OnFinished(const SyncResult& result);
+    void OnFinished(const doc::SyncResult& result);
     bool CanSynchronise() const;
 
     CAppDocManager& m_manager;
     IUserPrompts& m_prompts;
     QWidget* m_window;
     QPointer<QAction> m_synchronise;
-    std::unique_ptr<VdirSync> m_sync;  // while vdirsyncer runs
-    QString m_folder;                  // the folder being synchronised
+    std::unique_ptr<doc::VdirSync> m_sync;  // while vdirsyncer runs
+    QString m_folder;                       // the folder being synchronised
     QPointer<QProgressDialog> m_progress;
 };
+
+}  // namespace orv::gui

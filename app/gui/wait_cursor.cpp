@@ -3,6 +3,10 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+namespace orv::gui {
+
 CWaitCursor::CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
 
 CWaitCursor::~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+
+}  // namespace orv::gui

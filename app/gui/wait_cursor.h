@@ -1,4 +1,7 @@
 #pragma once
+
+namespace orv::gui {
+
 // Shows the wait cursor while long work runs on the window's thread.
 
 class CWaitCursor {
@@ -8,3 +11,5 @@ public:
     CWaitCursor(const CWaitCursor&) = delete;
     CWaitCursor& operator=(const CWaitCursor&) = delete;
 };
+
+}  // namespace orv::gui

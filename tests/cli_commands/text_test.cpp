@@ -15,6 +15,8 @@
 #include "app/cli/shown_text.h"
 #include "app/document/text_codec.h"
 
+using namespace orv::doc;
+
 namespace orv::cli {
 namespace {
 

@@ -10,6 +10,8 @@
 #include "model/field_limits.h"
 #include "tests/document/support.h"
 
+using namespace orv::doc;
+
 namespace orv::test {
 namespace {
 

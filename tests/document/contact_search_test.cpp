@@ -5,6 +5,8 @@
 
 #include "tests/document/support.h"
 
+using namespace orv::doc;
+
 namespace orv::test {
 namespace {
 

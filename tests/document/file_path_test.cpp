@@ -12,6 +12,8 @@
 
 #include "app/document/file_path.h"
 
+using namespace orv::doc;
+
 namespace orv::test {
 
 namespace {

@@ -10,6 +10,8 @@
 #include "app/document/message_box.h"
 #include "app/document/message_text.h"
 
+using namespace orv::doc;
+
 namespace orv::test {
 
 namespace {

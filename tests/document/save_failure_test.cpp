@@ -13,6 +13,8 @@
 #include "app/document/file_path.h"
 #include "tests/document/support.h"
 
+using namespace orv::doc;
+
 namespace orv::test {
 namespace {
 

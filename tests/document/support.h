@@ -29,14 +29,16 @@
 namespace orv {
 // Failure output in words instead of object bytes.
 inline void PrintTo(const ContactBook& book, std::ostream* out) {
-    for (const ContactRow& row : ContactRows(book)) {
-        *out << "\n  " << (row.kind == ContactRow::Contact ? "" : "  ") << row.key << ":";
+    for (const doc::ContactRow& row : doc::ContactRows(book)) {
+        *out << "\n  " << (row.kind == doc::ContactRow::Contact ? "" : "  ") << row.key << ":";
         for (const Bytes& column : row.columns) *out << " [" << column << "]";
     }
 }
 }  // namespace orv
 
 namespace orv::test {
+
+using namespace orv::doc;
 
 inline QString data_path(const char* name) { return QStringLiteral(ORV_TEST_DATA_DIR "/") + QLatin1String(name); }
 

@@ -15,6 +15,8 @@
 #include "model/events.h"
 #include "tests/document/support.h"
 
+using namespace orv::doc;
+
 namespace orv::test {
 namespace {
 

@@ -37,6 +37,9 @@
 #include "bench/gen/book_generator.h"
 #include "tests/gui/gui_test_support.h"
 
+using namespace orv::doc;
+using namespace orv::gui;
+
 namespace orv::test {
 namespace {
 

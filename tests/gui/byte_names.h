@@ -19,6 +19,8 @@
 
 namespace orv::test {
 
+using namespace orv::doc;
+
 // Every name in the folder, sorted, as the system stores it.
 inline QList<QByteArray> Entries(const QByteArray& folder) {
     QList<QByteArray> names;

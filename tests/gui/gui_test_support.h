@@ -30,6 +30,9 @@
 
 namespace orv::test {
 
+using namespace orv::doc;
+using namespace orv::gui;
+
 inline bool HaveUsableFont() { return QFontMetrics(QApplication::font()).inFont(QLatin1Char('a')); }
 
 // Stands in for the user at every message, question, file dialog and modal
@@ -200,7 +203,7 @@ inline std::unique_ptr<orv::IEvent> MakeEvent(const char* type, int y, int mo, i
 
 }  // namespace orv::test
 
-Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(orv::gui::Answer)
 
 #define GUI_REQUIRE_FONT()                                                                             \
     QVERIFY2(orv::test::HaveUsableFont(),                                                              \

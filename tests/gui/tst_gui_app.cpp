@@ -10,6 +10,9 @@
 #include <QMenu>
 #include <QTimer>
 
+using namespace orv::doc;
+using namespace orv::gui;
+
 namespace orv::test {
 namespace {
 

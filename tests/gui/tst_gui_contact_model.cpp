@@ -15,6 +15,9 @@
 #include "model/registrations.h"
 #include "tests/gui/gui_test_support.h"
 
+using namespace orv::doc;
+using namespace orv::gui;
+
 namespace orv::test {
 namespace {
 

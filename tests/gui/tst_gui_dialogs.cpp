@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+using namespace orv::gui;
+
 namespace orv::test {
 namespace {
 

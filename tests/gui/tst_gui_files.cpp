@@ -30,6 +30,9 @@
 #include <cstring>
 #include <thread>
 
+using namespace orv::doc;
+using namespace orv::gui;
+
 namespace orv::test {
 namespace {
 

@@ -14,6 +14,8 @@
 #include <memory>
 #include <stdexcept>
 
+using namespace orv::gui;
+
 namespace orv::test {
 namespace {
 

@@ -259,3 +259,6 @@ private slots:
 
 QTEST_MAIN(TestGuiInterchange)
 #include "tst_gui_interchange.moc"
+
+using namespace orv::doc;
+using namespace orv::gui;

@@ -213,3 +213,6 @@ private slots:
 
 QTEST_MAIN(orv::test::TestGuiPrint)
 #include "tst_gui_print.moc"
+
+using namespace orv::doc;
+using namespace orv::gui;

@@ -63,3 +63,6 @@ private slots:
 
 QTEST_MAIN(orv::test::TestGuiScreenshot)
 #include "tst_gui_screenshot.moc"
+
+using namespace orv::doc;
+using namespace orv::gui;

@@ -26,6 +26,9 @@
 #include <map>
 #include <set>
 
+using namespace orv::doc;
+using namespace orv::gui;
+
 namespace orv::test {
 namespace {
 

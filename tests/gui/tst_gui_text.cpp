@@ -7,6 +7,8 @@
 
 #include "app/document/text_codec.h"
 
+using namespace orv::doc;
+
 namespace orv::test {
 namespace {
 

@@ -21,6 +21,9 @@
 
 #include <memory>
 
+using namespace orv::doc;
+using namespace orv::gui;
+
 namespace orv::test {
 namespace {
 

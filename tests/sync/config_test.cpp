@@ -18,6 +18,8 @@
 #include "app/document/vdir_sync_config.h"
 #include "tests/sync/processes.h"
 
+using namespace orv::doc;
+
 namespace orv::test {
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include "app/document/vdir_sync.h"
 
+using namespace orv::doc;
+
 namespace orv::test {
 
 namespace {

@@ -21,6 +21,8 @@
 #include "tests/sync/sync_harness.h"
 #include "tests/sync/vcard_peek.h"
 
+using namespace orv::doc;
+
 namespace orv::test {
 
 namespace {
