@@ -49,6 +49,7 @@ depended=$(echo "$depends" | tr ',' '\n' | awk '{ print $1 }')
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
     grep -qxF "$library" <<<"$depended" || fail "Depends lacks $library: $depends"
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = vdirsyncer ] || fail "the package does not recommend vdirsyncer"
 
 # Unpacked as a system would install it: the programs find every library,
 # and the tool runs.

@@ -24,7 +24,6 @@ while [ $# -gt 0 ]; do
 done
 
 scripts/deps.sh build bench
-command -v abook >/dev/null && command -v khard >/dev/null || scripts/deps.sh test
 build=build/bench
 cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_BENCH=ON -DORV_BUILD_TESTS=OFF >&2
 cmake --build $build -j "$(nproc)" --target orv orv_tool orv_vcard_bench >&2

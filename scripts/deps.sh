@@ -13,7 +13,7 @@ for what in "$@"; do
                       radicale vdirsyncer khard curl) ;;
     package) packages+=(dpkg-dev) ;;
     bench) packages+=(libbenchmark-dev libcereal-dev libboost-serialization-dev libpugixml-dev python3-vobject
-                      libxml2-dev libexpat1-dev valgrind hyperfine python3) ;;
+                      libxml2-dev libexpat1-dev valgrind hyperfine python3 abook khard) ;;
     fuzz)  packages+=(clang libclang-rt-14-dev) ;;
     gui)   packages+=(xvfb xdotool x11-utils) ;;
     *) echo "deps.sh: unknown step '$what'" >&2; exit 2 ;;
