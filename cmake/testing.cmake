@@ -35,3 +35,18 @@ function(orv_misuse_test subsystem name source)
   set_tests_properties(${subsystem}.misuse_does_not_compile.${name} PROPERTIES WILL_FAIL TRUE)
   add_test(NAME ${subsystem}.misuse_does_not_compile.${name}_control COMMAND ${compile})
 endfunction()
+
+# The sources of `libraries`, into `out`: a test that counts the work of the
+# code compiles them once more with ORV_COUNT_WORK, so that normal builds
+# carry no counting at all.
+function(orv_counted_sources out)
+  set(sources)
+  foreach(library ${ARGN})
+    get_target_property(dir ${library} SOURCE_DIR)
+    get_target_property(library_sources ${library} SOURCES)
+    foreach(source ${library_sources})
+      list(APPEND sources ${dir}/${source})
+    endforeach()
+  endforeach()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()

@@ -4,13 +4,9 @@
 // itself (bytes examined, comparisons and table probes), so the bounds do
 // not depend on the machine's speed.
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,44 +24,8 @@
 #include "serialization/xml_parser.h"
 #include "serialization/xml_reader.h"
 #include "serialization/xml_writer.h"
+#include "tests/support/heap_count.h"
 #include "tests/support/print_fields.h"
-
-// Live heap bytes, counted through the global allocation functions. They
-// take their memory from malloc, which GCC cannot see when it pairs the
-// replaced new and delete.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::size_t live_bytes = 0;
-std::size_t peak_bytes = 0;
-
-void* counted_allocation(std::size_t size) {
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr) return nullptr;
-    live_bytes += malloc_usable_size(p);
-    if (live_bytes > peak_bytes) peak_bytes = live_bytes;
-    return p;
-}
-
-void counted_release(void* p) {
-    if (p == nullptr) return;
-    live_bytes -= malloc_usable_size(p);
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = counted_allocation(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted_allocation(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted_allocation(size); }
-void operator delete(void* p) noexcept { counted_release(p); }
-void operator delete[](void* p) noexcept { counted_release(p); }
-void operator delete(void* p, std::size_t) noexcept { counted_release(p); }
-void operator delete[](void* p, std::size_t) noexcept { counted_release(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { counted_release(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { counted_release(p); }
 
 namespace orv::test {
 namespace {
@@ -85,10 +45,10 @@ struct Cost {
 
 Cost measure(const std::function<void()>& run) {
     detail::work_units = 0;
-    const std::size_t base = live_bytes;
-    peak_bytes = live_bytes;
+    const std::size_t base = LiveHeapBytes();
+    ResetHeapPeak();
     run();
-    return {detail::work_units, peak_bytes - base};
+    return {detail::work_units, PeakHeapBytes() - base};
 }
 
 void expect_bounded(const Cost& cost, std::size_t input_size) {

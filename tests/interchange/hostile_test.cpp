@@ -4,12 +4,8 @@
 // counted by the library itself (bytes examined, comparisons), so the bounds
 // do not depend on the machine's speed.
 
-#include <malloc.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -19,41 +15,7 @@
 #include "interchange/vcard_reader.h"
 #include "interchange/vcard_writer.h"
 #include "serialization/work_count.h"
-
-// Live heap bytes, counted through the global allocation functions.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-std::size_t live_bytes = 0;
-std::size_t peak_bytes = 0;
-
-void* counted_allocation(std::size_t size) {
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr) return nullptr;
-    live_bytes += malloc_usable_size(p);
-    if (live_bytes > peak_bytes) peak_bytes = live_bytes;
-    return p;
-}
-
-void counted_release(void* p) {
-    if (p == nullptr) return;
-    live_bytes -= malloc_usable_size(p);
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (void* p = counted_allocation(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return counted_allocation(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return counted_allocation(size); }
-void operator delete(void* p) noexcept { counted_release(p); }
-void operator delete[](void* p) noexcept { counted_release(p); }
-void operator delete(void* p, std::size_t) noexcept { counted_release(p); }
-void operator delete[](void* p, std::size_t) noexcept { counted_release(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { counted_release(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { counted_release(p); }
+#include "tests/support/heap_count.h"
 
 namespace orv::test {
 using namespace orv::interchange;
@@ -107,10 +69,10 @@ Cost read_counted(const Bytes& text, Outcome& outcome) {
     ReadOptions options;
     options.make_uid = [] { return Bytes("urn:uuid:x"); };
     detail::work_units = 0;
-    const std::size_t base = live_bytes;
-    peak_bytes = live_bytes;
+    const std::size_t base = LiveHeapBytes();
+    ResetHeapPeak();
     read_vcards(text, outcome, options);
-    return {detail::work_units, peak_bytes - base};
+    return {detail::work_units, PeakHeapBytes() - base};
 }
 
 void expect_bounded(const Cost& cost, std::size_t input_size, bool contacts_kept) {
@@ -293,12 +255,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HostileCollect, BeginLinesDoNotReserveAContactEach) {
     const Bytes text = repeated("BEGIN:VCARD\r\n", million) + repeated("END:VCARD\r\n", million);
     detail::work_units = 0;
-    const std::size_t base = live_bytes;
-    peak_bytes = live_bytes;
+    const std::size_t base = LiveHeapBytes();
+    ResetHeapPeak();
     const ReadResult result = read_vcards(text);
     EXPECT_TRUE(result.contacts.empty());
     EXPECT_EQ(result.warnings.size(), 2u);
-    EXPECT_LE(static_cast<double>(peak_bytes - base), 4.0 * static_cast<double>(text.size()));
+    EXPECT_LE(static_cast<double>(PeakHeapBytes() - base), 4.0 * static_cast<double>(text.size()));
     EXPECT_LE(static_cast<double>(detail::work_units), work_per_byte * static_cast<double>(text.size()));
 }
 

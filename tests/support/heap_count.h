@@ -1,0 +1,18 @@
+#pragma once
+// Heap bytes in use, counted through the global allocation functions that
+// heap_count.cpp replaces: a test that bounds memory links that file in.
+
+#include <cstddef>
+
+namespace orv::test {
+
+// Bytes the heap holds now, as malloc counts them.
+std::size_t LiveHeapBytes();
+
+// The most bytes held since the last ResetHeapPeak.
+std::size_t PeakHeapBytes();
+
+// The peak starts again from what is held now.
+void ResetHeapPeak();
+
+}  // namespace orv::test
