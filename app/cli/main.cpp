@@ -34,7 +34,8 @@ namespace orv::cli {
 
 const std::string_view usage_text =
     "Usage: orv COMMAND ARGUMENT...\n"
-    "Works on an orv contact file (XML) exactly as the desktop program does.\n"
+    "Works on an orv contact file (XML) or a vdir folder of vCards exactly as the\n"
+    "desktop program does.\n"
     "\n"
     "Commands:\n"
     "  check FILE\n"
