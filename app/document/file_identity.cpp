@@ -16,14 +16,17 @@ namespace {
 // Fixed, so that equal bytes give equal hashes whatever the process seed.
 constexpr std::size_t hash_seed = 0x6f72762d626f6f6bULL;
 
-qint64 nanoseconds(const struct timespec& time) { return qint64(time.tv_sec) * 1000000000 + time.tv_nsec; }
+}  // namespace
 
-bool same_status(const FileIdentity& identity, const struct stat& info) {
-    return qint64(info.st_size) == identity.size && nanoseconds(info.st_mtim) == identity.modified_ns &&
-           quint64(info.st_dev) == identity.device && quint64(info.st_ino) == identity.inode;
+qint64 ModifiedNanoseconds(const struct stat& info) {
+    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
 }
 
-}  // namespace
+bool SameStatus(const FileIdentity& identity, const struct stat& info) {
+    return identity.known && qint64(info.st_size) == identity.size &&
+           ModifiedNanoseconds(info) == identity.modified_ns && quint64(info.st_dev) == identity.device &&
+           quint64(info.st_ino) == identity.inode;
+}
 
 std::size_t ContentHash(std::string_view bytes) { return qHashBits(bytes.data(), bytes.size(), hash_seed); }
 
@@ -32,7 +35,7 @@ FileIdentity IdentityOf(const QByteArray& file, const struct stat& info, std::st
     identity.known = true;
     identity.file = file;
     identity.size = qint64(info.st_size);
-    identity.modified_ns = nanoseconds(info.st_mtim);
+    identity.modified_ns = ModifiedNanoseconds(info);
     identity.device = quint64(info.st_dev);
     identity.inode = quint64(info.st_ino);
     identity.hash = ContentHash(bytes);
@@ -45,7 +48,7 @@ DiskState CompareWithDisk(const QString& path, FileIdentity& identity) {
     if (stat(PathToBytes(path).constData(), &info) != 0)
         return errno == ENOENT || errno == ENOTDIR ? DiskState::Gone : DiskState::Changed;
     if (!S_ISREG(info.st_mode) || qint64(info.st_size) != identity.size) return DiskState::Changed;
-    if (same_status(identity, info)) return DiskState::Unchanged;
+    if (SameStatus(identity, info)) return DiskState::Unchanged;
 
     FileIdentity now;
     try {

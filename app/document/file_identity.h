@@ -31,6 +31,13 @@ std::size_t ContentHash(std::string_view bytes);
 // The identity of a file whose status is `info` and whose bytes are `bytes`.
 FileIdentity IdentityOf(const QByteArray& file, const struct stat& info, std::string_view bytes);
 
+// A file's modification time in nanoseconds since 1970.
+qint64 ModifiedNanoseconds(const struct stat& info);
+
+// Whether a file whose status is `info` still has the size, time and inode
+// of the known identity, so that its bytes need not be read to tell.
+bool SameStatus(const FileIdentity& identity, const struct stat& info);
+
 enum class DiskState {
     Unchanged,  // the same bytes as when last read or written (a new time alone is no change)
     Changed,    // other bytes, or no longer a regular file that can be read

@@ -35,26 +35,11 @@ constexpr qint64 largest_file = std::numeric_limits<std::uint32_t>::max();
 
 bool is_device(const struct stat& info) { return S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode); }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Up to `count` bytes, fewer only at the end of the file.
-qint64 read_some(int fd, char* into, qint64 count, const QString& path) {
+// Up to `count` bytes, fewer only at the end of the file; -1 with errno.
+qint64 read_some(int fd, char* into, qint64 count) {
     for (;;) {
         const ssize_t got = read(fd, into, static_cast<std::size_t>(count));
-        if (got >= 0) return got;
-        if (errno != EINTR) throw_cannot_read(path, errno);
+        if (got >= 0 || errno != EINTR) return got;
     }
 }
 
@@ -74,32 +59,45 @@ bool ReadWholeFile(const QString& path, orv::Bytes& bytes, FileIdentity* identit
         fd = open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return false;
-    const Descriptor file(fd);
+    const FileDescriptor file(fd);
     if (fstat(fd, &info) != 0) throw_cannot_read(path, errno);
     if (is_device(info)) throw_device(path);  // replaced since the look above
     if (S_ISDIR(info.st_mode)) return false;
 
     const bool regular = S_ISREG(info.st_mode);
     const qint64 expected = regular ? qint64(info.st_size) : 0;
-    if (expected > largest_file) throw_too_large(path);
+    switch (ReadToEnd(fd, expected, largest_file, bytes)) {
+        case ReadEnd::Done: break;
+        case ReadEnd::TooLarge: throw_too_large(path);
+        case ReadEnd::Failed: throw_cannot_read(path, errno);
+    }
+    if (identity != nullptr) *identity = regular ? IdentityOf(FollowSymlinks(path), info, bytes) : FileIdentity();
+    return true;
+}
+
+FileDescriptor::~FileDescriptor() {
+    if (m_fd >= 0) close(m_fd);
+}
+
+ReadEnd ReadToEnd(int fd, qint64 expected, qint64 limit, orv::Bytes& bytes) {
+    if (expected > limit) return ReadEnd::TooLarge;
     bytes.assign(static_cast<std::size_t>(expected), '\0');
     qint64 done = 0;
     while (done < expected) {
-        const qint64 got = read_some(fd, bytes.data() + done, expected - done, path);
+        const qint64 got = read_some(fd, bytes.data() + done, expected - done);
+        if (got < 0) return ReadEnd::Failed;
         if (got == 0) break;  // the file shrank meanwhile
         done += got;
     }
     bytes.resize(static_cast<std::size_t>(done));
-    // Files that report no size (pipes, /proc) or that grew meanwhile.
     char chunk[65536];
     for (;;) {
-        const qint64 got = read_some(fd, chunk, sizeof chunk, path);
-        if (got == 0) break;
-        if (static_cast<qint64>(bytes.size()) + got > largest_file) throw_too_large(path);
+        const qint64 got = read_some(fd, chunk, sizeof chunk);
+        if (got < 0) return ReadEnd::Failed;
+        if (got == 0) return ReadEnd::Done;
+        if (static_cast<qint64>(bytes.size()) + got > limit) return ReadEnd::TooLarge;
         bytes.append(chunk, static_cast<std::size_t>(got));
     }
-    if (identity != nullptr) *identity = regular ? IdentityOf(FollowSymlinks(path), info, bytes) : FileIdentity();
-    return true;
 }
 
 }  // namespace orv::doc

@@ -1,5 +1,6 @@
 #pragma once
-// Reading a whole book file, whatever its name's bytes.
+// Reading a whole book file, whatever its name's bytes, and the pieces a
+// reader of other files (the cards of a vdir) shares with it.
 
 #include <QString>
 
@@ -16,5 +17,29 @@ namespace orv::doc {
 // after the file was opened. `identity`, when given, receives what a regular
 // file was as it was read (unknown for anything else).
 bool ReadWholeFile(const QString& path, orv::Bytes& bytes, FileIdentity* identity = nullptr);
+
+// Closes the descriptor it holds (none for a negative one) when it goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
+    ~FileDescriptor();
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+enum class ReadEnd {
+    Done,
+    TooLarge,  // more than the limit
+    Failed,    // errno says why
+};
+
+// Reads `fd` to its end into `bytes`: the `expected` bytes its status gave
+// (fewer when the file shrank), then whatever follows (a pipe, /proc, a file
+// that grew), never more than `limit` bytes in all.
+ReadEnd ReadToEnd(int fd, qint64 expected, qint64 limit, orv::Bytes& bytes);
 
 }  // namespace orv::doc

@@ -22,6 +22,7 @@
 
 #include "app/document/book_lock.h"
 #include "app/document/file_path.h"
+#include "app/document/file_read.h"
 #include "app/document/file_save.h"
 #include "app/document/message_text.h"
 #include "interchange/uid.h"
@@ -58,26 +59,6 @@ QString path_in(const QByteArray& folder, const QByteArray& name) { return PathF
 QString cannot_save(const QString& folder, const QString& reason) {
     return QStringLiteral("Cannot save %1: %2").arg(DisplayPath(folder), reason);
 }
-
-bool same_status(const FileIdentity& identity, const struct stat& info) {
-    return identity.known && qint64(info.st_size) == identity.size &&
-           qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec == identity.modified_ns &&
-           quint64(info.st_dev) == identity.device && quint64(info.st_ino) == identity.inode;
-}
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 int open_folder(const QByteArray& folder) {
     int fd = -1;
@@ -123,7 +104,7 @@ bool read_at(int folder, const QByteArray& name, orv::Bytes& bytes, struct stat&
         reason = qt_error_string(errno);
         return false;
     }
-    const Descriptor file(fd);
+    const FileDescriptor file(fd);
     if (fstat(fd, &info) != 0) {
         reason = qt_error_string(errno);
         return false;
@@ -132,34 +113,14 @@ bool read_at(int folder, const QByteArray& name, orv::Bytes& bytes, struct stat&
         reason = QStringLiteral("it is not a regular file");
         return false;
     }
-    if (qint64(info.st_size) > largest_card_file) {
-        reason = QStringLiteral("the file is larger than %1 bytes").arg(largest_card_file);
-        return false;
+    switch (ReadToEnd(fd, qint64(info.st_size), largest_card_file, bytes)) {
+        case ReadEnd::Done: return true;
+        case ReadEnd::TooLarge:
+            reason = QStringLiteral("the file is larger than %1 bytes").arg(largest_card_file);
+            break;
+        case ReadEnd::Failed: reason = qt_error_string(errno); break;
     }
-    bytes.assign(std::size_t(info.st_size), '\0');
-    std::size_t done = 0;
-    char chunk[16384];
-    for (;;) {
-        char* into = done < bytes.size() ? bytes.data() + done : chunk;
-        const std::size_t room = done < bytes.size() ? bytes.size() - done : sizeof chunk;
-        const ssize_t got = read(fd, into, room);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            reason = qt_error_string(errno);
-            return false;
-        }
-        if (got == 0) break;
-        if (into == chunk) {
-            if (bytes.size() + std::size_t(got) > std::size_t(largest_card_file)) {
-                reason = QStringLiteral("the file is larger than %1 bytes").arg(largest_card_file);
-                return false;
-            }
-            bytes.append(chunk, std::size_t(got));
-        }
-        done += std::size_t(got);
-    }
-    bytes.resize(done);
-    return true;
+    return false;
 }
 
 // The version a card file was written in: 2.1 and 3.0 cards are written
@@ -366,7 +327,7 @@ struct FileRead {
 FileRead read_card_file(int folder, const QByteArray& folder_bytes, const QByteArray& name, const FileIdentity* known) {
     FileRead file;
     struct stat info {};
-    if (known != nullptr && fstatat(folder, name.constData(), &info, 0) == 0 && same_status(*known, info)) {
+    if (known != nullptr && fstatat(folder, name.constData(), &info, 0) == 0 && SameStatus(*known, info)) {
         file.as_it_was = true;
         return file;
     }
@@ -482,7 +443,7 @@ bool VdirBook::Read(const QString& folder, orv::ContactBook& book, const VdirAcc
     book.clear();
     const QString absolute = AbsolutePath(folder);
     const QByteArray folder_bytes = PathToBytes(absolute);
-    const Descriptor folder_fd(open_folder(folder_bytes));
+    const FileDescriptor folder_fd(open_folder(folder_bytes));
     if (folder_fd.get() < 0) {
         message = QStringLiteral("Cannot open %1: %2").arg(DisplayPath(folder), qt_error_string(errno));
         return false;
@@ -625,7 +586,7 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
                                                                       : cannot_save(folder, qt_error_string(errno));
         return false;
     }
-    const Descriptor folder_fd(open_folder(folder_bytes));
+    const FileDescriptor folder_fd(open_folder(folder_bytes));
     if (folder_fd.get() < 0) {
         message = cannot_save(folder, qt_error_string(errno));
         return false;
@@ -892,7 +853,7 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
 DiskState VdirBook::CheckDisk() const {
     if (m_folder.isEmpty()) return DiskState::Unchanged;
     const QByteArray folder_bytes = PathToBytes(m_folder);
-    const Descriptor folder_fd(open_folder(folder_bytes));
+    const FileDescriptor folder_fd(open_folder(folder_bytes));
     if (folder_fd.get() < 0) return errno == ENOENT || errno == ENOTDIR ? DiskState::Gone : DiskState::Changed;
     std::map<QByteArray, const FileIdentity*> known;
     for (const auto& [id, card] : m_cards) known.emplace(card.file, &card.identity);
@@ -905,7 +866,7 @@ DiskState VdirBook::CheckDisk() const {
         }
         ++seen;
         struct stat info {};
-        if (fstatat(folder_fd.get(), name.constData(), &info, 0) == 0 && same_status(*found->second, info)) continue;
+        if (fstatat(folder_fd.get(), name.constData(), &info, 0) == 0 && SameStatus(*found->second, info)) continue;
         FileIdentity now = *found->second;
         if (CompareWithDisk(path_in(folder_bytes, name), now) != DiskState::Unchanged) return DiskState::Changed;
     }

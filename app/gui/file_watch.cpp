@@ -1,5 +1,6 @@
 #include "app/gui/file_watch.h"
 
+#include "app/document/file_identity.h"
 #include "app/document/file_path.h"
 
 #include <QApplication>
@@ -106,7 +107,7 @@ FileStamp StampOf(const QString& path) {
     stamp.device = quint64(info.st_dev);
     stamp.inode = quint64(info.st_ino);
     stamp.size = qint64(info.st_size);
-    stamp.modified_ns = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.modified_ns = ModifiedNanoseconds(info);
     return stamp;
 }
 
