@@ -4,6 +4,7 @@
 // is taken as Windows-1252, the code page the Windows program and Outlook
 // store, which also covers ISO-8859-1 for every printable character.
 
+#include <cstddef>
 #include <string_view>
 
 #include "serialization/types.h"
@@ -37,6 +38,9 @@ Bytes utf16_to_utf8(std::string_view bytes);
 
 // True when the input begins with a UTF-16 byte order mark.
 bool has_utf16_bom(std::string_view bytes);
+
+// The UTF-8 form of one code point in `out`; returns how many bytes (1 to 4).
+std::size_t encode_code_point(char32_t code, char (&out)[4]);
 
 // Appends the UTF-8 form of one code point.
 void append_code_point(char32_t code, Bytes& out);

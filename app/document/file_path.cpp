@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/document/message_text.h"
+#include "interchange/charset.h"
 
 namespace orv::doc {
 
@@ -44,21 +45,8 @@ std::size_t utf8_sequence(const unsigned char* p, std::size_t left) {
 }
 
 void append_utf8(QByteArray& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    char bytes[4];
+    out.append(bytes, static_cast<qsizetype>(orv::interchange::encode_code_point(c, bytes)));
 }
 
 QByteArray working_folder() {
