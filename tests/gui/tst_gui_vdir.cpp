@@ -6,6 +6,7 @@
 
 #include "app/document/contact_edits.h"
 #include "app/gui/vdir_commands.h"
+#include "tests/sync/silent_server.h"
 #include "tests/sync/sync_harness.h"
 #include "tests/sync/vcard_peek.h"
 
@@ -13,11 +14,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -36,28 +32,6 @@ void UseEnvironment(const QProcessEnvironment& environment) {
         qunsetenv(name);
     for (const QString& name : environment.keys()) qputenv(name.toLocal8Bit(), environment.value(name).toLocal8Bit());
 }
-
-// A server that takes connections and never answers.
-class SilentServer {
-public:
-    bool Listen(quint16 port) {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int yes = 1;
-        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(port);
-        return m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-               ::listen(m_fd, 16) == 0;
-    }
-    ~SilentServer() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-
-private:
-    int m_fd = -1;
-};
 
 QProgressDialog* ShownProgress(CMainFrame* frame) {
     auto* dialog = frame->findChild<QProgressDialog*>(QStringLiteral("synchroniseProgress"));

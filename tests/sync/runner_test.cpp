@@ -12,12 +12,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "app/document/vdir_sync.h"
+#include "tests/sync/silent_server.h"
 #include "tests/sync/sync_harness.h"
 #include "tests/sync/vcard_peek.h"
 
@@ -217,28 +213,6 @@ TEST_F(RunnerDiscoverTest, SyncBeforeDiscoverTellsWhatToRun) {
     EXPECT_EQ(result.status, SyncResult::NeedsDiscover) << Describe(result);
     EXPECT_TRUE(result.message.contains(QStringLiteral("vdirsyncer discover book_a"))) << Describe(result);
 }
-
-// A server that takes connections and never answers.
-class SilentServer {
-public:
-    bool Listen(quint16 port) {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int yes = 1;
-        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(port);
-        return m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-               ::listen(m_fd, 16) == 0;
-    }
-    ~SilentServer() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-
-private:
-    int m_fd = -1;
-};
 
 TEST_F(RunnerTest, HangingServerTimesOutAndCancelStops) {
     ASSERT_TRUE(WriteCard(harness.VdirA(), QStringLiteral("ann-1"), QStringLiteral("Ann Lee")));
