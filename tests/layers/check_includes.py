@@ -13,8 +13,9 @@ Usage: check_includes.py ROOT      check the tree at ROOT
 import os
 import re
 import sys
-import tempfile
 from dataclasses import dataclass
+
+from planted import expect_planted_faults
 
 # Kinds of system header (#include <...>).
 STD = "the C++ standard library and the C library (POSIX, glibc)"
@@ -205,19 +206,7 @@ def self_test():
         f"model/m.h:3: includes <boost/any.hpp> (a library this check does not know); model may use {STD}",
         f"serialization/b.h:1: includes <QString> (Qt); serialization may use {STD}",
     ]
-    with tempfile.TemporaryDirectory() as root:
-        for name, text in files.items():
-            os.makedirs(os.path.dirname(os.path.join(root, name)), exist_ok=True)
-            with open(os.path.join(root, name), "w", encoding="utf-8") as out:
-                out.write(text)
-        got = check(root)
-    if got != expected:
-        print("self-test: the findings differ from the planted faults")
-        print("expected:\n  " + "\n  ".join(expected))
-        print("got:\n  " + "\n  ".join(got))
-        return 1
-    print(f"self-test: all {len(expected)} planted faults found, nothing else")
-    return 0
+    return expect_planted_faults(files, expected, check)
 
 
 def main(argv):

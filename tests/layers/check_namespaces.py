@@ -12,7 +12,8 @@ Usage: check_namespaces.py ROOT      check the tree at ROOT
 import os
 import re
 import sys
-import tempfile
+
+from planted import expect_planted_faults
 
 # The namespace of each layer's folder (its subfolders belong to it).
 NAMESPACES = {
@@ -67,19 +68,7 @@ def self_test():
         "app/document/prefix.cpp: declares nothing in namespace orv::doc, the namespace of app/document",
         "serialization/bad.h: declares nothing in namespace orv, the namespace of serialization",
     ]
-    with tempfile.TemporaryDirectory() as root:
-        for name, text in files.items():
-            os.makedirs(os.path.dirname(os.path.join(root, name)), exist_ok=True)
-            with open(os.path.join(root, name), "w", encoding="utf-8") as out:
-                out.write(text)
-        got = check(root)
-    if got != expected:
-        print("self-test: the findings differ from the planted faults")
-        print("expected:\n  " + "\n  ".join(expected))
-        print("got:\n  " + "\n  ".join(got))
-        return 1
-    print(f"self-test: all {len(expected)} planted faults found, nothing else")
-    return 0
+    return expect_planted_faults(files, expected, check)
 
 
 def main(argv):
