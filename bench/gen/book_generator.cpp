@@ -4,32 +4,12 @@
 #include <memory>
 #include <string_view>
 
+#include "bench/gen/split_mix.h"
 #include "model/events.h"
 
 namespace orv::bench {
 
 namespace {
-
-// splitmix64: tiny, fast and the same everywhere.
-class Random {
-public:
-    explicit Random(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    // Uniform in [0, n).
-    std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>((next() >> 32) * n >> 32); }
-    template <std::size_t N>
-    std::string_view pick(const std::array<std::string_view, N>& words) {
-        return words[below(static_cast<std::uint32_t>(N))];
-    }
-
-private:
-    std::uint64_t state_;
-};
 
 constexpr std::array<std::string_view, 32> first_names = {
     "Ann",    "Peter",  "Maria",   "John",     "Olivia", "James",   "Sophie", "Liam",   "Emma",   "Noah",   "Charlotte",
@@ -62,32 +42,26 @@ constexpr std::array<std::string_view, 24> details = {
     "project kick-off",       "anniversary card",       "parking is tight there",    "bring the guitar",
     "budget planning",        "invite the neighbours",  "travel by train",           "ask about the new job"};
 
-Bytes digits(Random& random, int count) {
-    Bytes text;
-    for (int i = 0; i < count; ++i) text += static_cast<char>('0' + random.below(10));
-    return text;
-}
-
-Bytes letters(Random& random, int count) {
+Bytes letters(SplitMix64& random, int count) {
     Bytes text;
     for (int i = 0; i < count; ++i) text += static_cast<char>('A' + random.below(26));
     return text;
 }
 
-Address make_address(Random& random) {
+Address make_address(SplitMix64& random) {
     Address address;
     address.name_or_number = std::to_string(1 + random.below(250));
     address.street = Bytes(random.pick(street_names)) + ' ' + Bytes(random.pick(street_kinds));
     address.town = random.pick(towns);
     address.state = random.pick(states);
     address.code = random.below(2) == 0
-                       ? letters(random, 2) + digits(random, 1) + ' ' + digits(random, 1) + letters(random, 2)
-                       : digits(random, 5);
+                       ? letters(random, 2) + random.digits(1) + ' ' + random.digits(1) + letters(random, 2)
+                       : random.digits(5);
     address.country = random.pick(countries);
     return address;
 }
 
-std::unique_ptr<IEvent> make_event(Random& random) {
+std::unique_ptr<IEvent> make_event(SplitMix64& random) {
     std::unique_ptr<IEvent> event;
     switch (random.below(3)) {
         case 0: event = std::make_unique<Birthday>(); break;
@@ -107,7 +81,7 @@ std::unique_ptr<IEvent> make_event(Random& random) {
 }  // namespace
 
 ContactBook generate_book(std::size_t contacts, std::uint64_t seed) {
-    Random random(seed);
+    SplitMix64 random(seed);
     ContactBook book;
     UnsignedLong id = 0;
     for (std::size_t i = 0; i < contacts; ++i) {

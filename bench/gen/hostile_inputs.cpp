@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "bench/gen/book_generator.h"
+#include "bench/gen/split_mix.h"
 #include "model/book_file.h"
 #include "serialization/output.h"
 #include "serialization/value_escape.h"
@@ -101,17 +102,10 @@ std::vector<Bytes> colliding_names(std::size_t count) {
     std::size_t pairs = 0;
     while ((std::size_t{1} << pairs) < count) ++pairs;
     std::vector<std::pair<Bytes, Bytes>> choices;
-    std::uint64_t state = 12345;
-    const auto next = [&state] {
-        state += 0x9e3779b97f4a7c15ULL;
-        std::uint64_t z = state;
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    };
+    SplitMix64 random(12345);
     const auto name_word_pair = [&](std::uint64_t& plain, std::uint64_t& flipped) {
         for (;;) {
-            plain = next();
+            plain = random.next();
             flipped = unmix(mix(plain) ^ (std::uint64_t{1} << 63));
             if (name_word(plain) && name_word(flipped)) return;
         }

@@ -13,6 +13,7 @@
 
 #include "app/cli/book_text_scan.h"
 #include "app/cli/email_query.h"
+#include "bench/gen/split_mix.h"
 #include "model/book_file.h"
 #include "model/events.h"
 #include "model/registrations.h"
@@ -125,9 +126,9 @@ TEST_F(EmailQueryTest, AnswerLinesAreEscapedAndCounted) {
 // differently from what they look like.
 class Pieces {
 public:
-    explicit Pieces(std::uint64_t seed) : state_(seed) {}
+    explicit Pieces(std::uint64_t seed) : random_(seed) {}
 
-    std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>((next() >> 32) * n >> 32); }
+    std::uint32_t below(std::uint32_t n) { return random_.below(n); }
 
     std::string text() {
         static const char* const pieces[] = {"Ann",      "ann",    "LEE",   "Lee",   " ",     "&",    "\"",
@@ -185,13 +186,7 @@ public:
     }
 
 private:
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    std::uint64_t state_;
+    bench::SplitMix64 random_;
 };
 
 TEST_F(EmailQueryTest, ReadingOnlyTheCandidatesAnswersWhatTheWholeBookAnswers) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bench/gen/split_mix.h"
 #include "bench/gen/vcard_book.h"
 #include "interchange/charset.h"
 #include "interchange/vcard_writer.h"
@@ -256,9 +257,9 @@ INSTANTIATE_TEST_SUITE_P(Contacts, Awkward, testing::ValuesIn(awkward_cases()),
 // Random contacts from pieces that trouble writers and readers.
 class Pieces {
 public:
-    explicit Pieces(std::uint64_t seed) : state_(seed) {}
+    explicit Pieces(std::uint64_t seed) : random_(seed) {}
 
-    std::uint32_t below(std::uint32_t n) { return static_cast<std::uint32_t>((next() >> 32) * n >> 32); }
+    std::uint32_t below(std::uint32_t n) { return random_.below(n); }
 
     Bytes text() {
         static const char* const pieces[] = {"",
@@ -345,13 +346,7 @@ public:
     }
 
 private:
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    std::uint64_t state_;
+    bench::SplitMix64 random_;
 };
 
 TEST(RoundTrip, RandomContactsExportTheSameTextTwice) {

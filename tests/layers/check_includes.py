@@ -53,7 +53,7 @@ RULES = {
     "tests/fuzz_replay": Rule(SUPPORT, (STD,)),
     "tests/document": Rule(DOCUMENT + SUPPORT, (STD, QT, GTEST)),
     "tests/cli": Rule(SUPPORT, (STD, QT, GTEST)),
-    "tests/cli_commands": Rule(DOCUMENT + ("app/cli",) + SUPPORT, (STD, QT, GTEST)),
+    "tests/cli_commands": Rule(DOCUMENT + ("app/cli", "bench/gen") + SUPPORT, (STD, QT, GTEST)),
     "tests/controls": Rule(("controls",) + SUPPORT, (STD, QT)),
     "tests/gui": Rule(DOCUMENT + ("controls", "app/gui", "bench/gen", "tests/sync") + SUPPORT, (STD, QT, BENCHMARK)),
     "tests/sync": Rule(DOCUMENT + SUPPORT, (STD, QT, GTEST)),
