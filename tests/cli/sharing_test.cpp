@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <sys/resource.h>
@@ -17,9 +18,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/cli/support.h"
@@ -55,42 +60,302 @@ std::string generated_book(int count, char mark) {
     return text + "\t</map>\n</root>\n";
 }
 
-TEST_F(SharingTest, ConcurrentWritersKeepEveryChange) {
-    copy_of("book.xml");  // ids 2 and 5
-    constexpr int writers = 20;
-    struct Case {
-        const char* book;
-        int first_id;
-        int contacts_before;
-    };
-    // A book that exists, and one that the first writer makes.
-    for (const Case& test : {Case{"book.xml", 6, 2}, Case{"new.xml", 1, 0}}) {
-        SCOPED_TRACE(test.book);
-        std::vector<std::unique_ptr<QProcess>> processes;
-        for (int i = 0; i < writers; ++i) {
-            auto process = std::make_unique<QProcess>();
-            prepare(*process, dir.path(), Call());
-            process->start(QStringLiteral(ORV_BINARY), {"add-contact", QLatin1String(test.book),
-                                                        QStringLiteral("Writer%1").arg(i), "Same", "w@example.org"});
-            processes.push_back(std::move(process));
-        }
-        std::set<std::string> ids;
-        for (auto& process : processes) {
-            const Result result = finish(*process, {"add-contact"});
-            EXPECT_EQ(result.exit, 0) << result.err;
-            ids.insert(result.out);
-        }
-        std::set<std::string> expected;
-        for (int id = test.first_id; id < test.first_id + writers; ++id) expected.insert(std::to_string(id) + "\n");
-        EXPECT_EQ(ids, expected);  // distinct, and every one of them stored
+// --- Twenty writers at once on one book -------------------------------------
 
-        const Result shown = orv({"show", QLatin1String(test.book)});
-        for (int i = 0; i < writers; ++i)
-            EXPECT_NE(shown.out.find("Contact\tWriter" + std::to_string(i) + ".Same\t"), std::string::npos) << i;
-        EXPECT_EQ(orv({"check", QLatin1String(test.book)}).out, std::to_string(test.contacts_before + writers) + "\n");
+constexpr int writers = 20;
+
+enum class Kind { xml, vdir };
+
+// The book before the writers start.
+enum class Start {
+    sample,    // tests/data/book.xml: Ann (id 2) and Bob (id 5)
+    numbered,  // 22 contacts, ids 1 to 22
+    none,      // no book yet (for a vdir an empty folder): the first writer starts it
+};
+
+class ConcurrentWriters;
+
+// A command that writes, run by `writers` processes at once. `call` gives
+// the arguments of writer i (and makes what that writer reads); `check`
+// looks at what they all left. Each writer exits 0 and says nothing on
+// standard error, unless only one of them can succeed.
+struct Writer {
+    const char* name;
+    Start start;
+    std::vector<Kind> kinds;
+    std::function<QStringList(ConcurrentWriters&, int)> call;
+    std::function<void(ConcurrentWriters&)> check;
+    bool only_one_succeeds = false;
+    const char* writes = nullptr;  // the file written, when it is not the book
+};
+
+// One writer on one kind of book: a test of its own.
+struct WriterRun {
+    const Writer* writer;
+    Kind kind;
+    friend void PrintTo(const WriterRun& run, std::ostream* out) {
+        *out << run.writer->name << (run.kind == Kind::xml ? " on an XML file" : " on a vdir folder");
     }
-    EXPECT_EQ(names(), (QStringList{"book.xml", "new.xml"}));
+};
+
+class ConcurrentWriters : public testing::TestWithParam<WriterRun>, public Folder {
+public:
+    Result orv(const QStringList& arguments) {
+        Call call;
+        call.arguments = arguments;
+        return run_orv(dir.path(), call);
+    }
+    std::string shown(const QString& of) { return orv({"show", of}).out; }
+
+    // Input book i: i + 1 contacts whose names no other input has.
+    static QString input(int i) { return QStringLiteral("in%1.xml").arg(i); }
+    QString make_input(int i) {
+        write_bytes(path(input(i).toUtf8().constData()), generated_book(i + 1, char('a' + i)));
+        return input(i);
+    }
+
+    QString book;                 // as the writers name it
+    std::vector<Result> results;  // of writer i
+};
+
+std::size_t count(const std::string& text, const std::string& piece) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+    return n;
 }
+
+std::string two_digits(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
+
+// Every writer's contact is stored under the id it printed, and the ids
+// are the next ones from `first_id`.
+void check_added_contacts(ConcurrentWriters& t, int first_id, int before) {
+    std::set<std::string> ids, expected;
+    for (const Result& result : t.results) ids.insert(result.out);
+    for (int id = first_id; id < first_id + writers; ++id) expected.insert(std::to_string(id) + "\n");
+    EXPECT_EQ(ids, expected);  // distinct, and every one of them stored
+    const std::string found = t.orv({"find", t.book, "Same"}).out;
+    for (int i = 0; i < writers; ++i) {
+        std::string id = t.results[i].out;
+        if (!id.empty()) id.pop_back();
+        EXPECT_EQ(count(found, id + "\tContact\tWriter" + std::to_string(i) + ".Same\tw@example.org\t\n"), 1u) << i;
+    }
+    EXPECT_EQ(t.orv({"check", t.book}).out, std::to_string(before + writers) + "\n");
+}
+
+void check_imported_cards(ConcurrentWriters& t, int before) {
+    const std::string shown = t.shown(t.book);
+    for (int i = 0; i < writers; ++i) {
+        EXPECT_EQ(t.results[i].out, "1 contact imported\n");
+        EXPECT_EQ(count(shown, "Contact\tImported.Card" + std::to_string(i) + "\t"), 1u) << i;
+    }
+    EXPECT_EQ(t.orv({"check", t.book}).out, std::to_string(before + writers) + "\n");
+}
+
+// Writers that replace the whole book: it is one of their inputs, whole
+// (input i has i + 1 contacts).
+void check_one_input_whole(ConcurrentWriters& t) {
+    const Result checked = t.orv({"check", t.book});
+    const int contacts = std::atoi(checked.out.c_str());
+    ASSERT_TRUE(contacts >= 1 && contacts <= writers) << checked.out << checked.err;
+    EXPECT_EQ(t.shown(t.book), t.shown(ConcurrentWriters::input(contacts - 1)));
+}
+
+const auto both = std::vector<Kind>{Kind::xml, Kind::vdir};
+
+QStringList add_contact_call(ConcurrentWriters& t, int i) {
+    return {"add-contact", t.book, QStringLiteral("Writer%1").arg(i), "Same", "w@example.org"};
+}
+
+QStringList import_call(ConcurrentWriters& t, int i) {
+    const std::string n = std::to_string(i);
+    const std::string card = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Imported " + n + "\r\nN:Card" + n +
+                             ";Imported;;;\r\nUID:import-" + n + "\r\nEND:VCARD\r\n";
+    const QString file = QStringLiteral("card%1.vcf").arg(i);
+    write_bytes(t.path(file.toUtf8().constData()), card);
+    return {"import", t.book, file};
+}
+
+// One row per command that writes; each runs on every kind of book it names.
+const Writer every_writer[] = {
+    {"add_contact", Start::sample, both, add_contact_call, [](ConcurrentWriters& t) { check_added_contacts(t, 6, 2); }},
+    {"add_contact_to_a_new_book", Start::none, both, add_contact_call,
+     [](ConcurrentWriters& t) { check_added_contacts(t, 1, 0); }},
+    {"add_event", Start::sample, both,
+     [](ConcurrentWriters& t, int i) -> QStringList {
+         return {"add-event",
+                 t.book,
+                 "5",
+                 "Gig",
+                 QStringLiteral("2024-06-%1").arg(i + 1, 2, 10, QLatin1Char('0')),
+                 "2000",
+                 "00",
+                 QStringLiteral("Writer%1").arg(i)};
+     },
+     [](ConcurrentWriters& t) {
+         for (int i = 0; i < writers; ++i) {
+             const std::string& row = t.results[i].out;
+             EXPECT_EQ(row.rfind("\tGig\t20:00 ", 0), 0u) << row;
+             EXPECT_NE(row.find(", June " + two_digits(i + 1) + ", 2024\tWriter" + std::to_string(i) + "\t\n"),
+                       std::string::npos)
+                 << row;
+         }
+         // All twenty on Bob, beside his own two.
+         const std::string bob = t.orv({"edit", t.book, "5"}).out;
+         for (int i = 0; i < writers; ++i) EXPECT_EQ(count(bob, "\tWriter" + std::to_string(i) + "\n"), 1u) << i;
+         EXPECT_EQ(count(bob, "\nevent "), 2u + writers);
+         EXPECT_EQ(t.orv({"check", t.book}).out, "2\n");
+     }},
+    {"edit", Start::sample, both,
+     [](ConcurrentWriters& t, int i) -> QStringList {
+         return {"edit", t.book, "5", "--add-phone",
+                 QStringLiteral("mobile:+44 20 7946 00%1").arg(i, 2, 10, QLatin1Char('0'))};
+     },
+     [](ConcurrentWriters& t) {
+         const std::string bob = t.orv({"edit", t.book, "5"}).out;
+         for (int i = 0; i < writers; ++i) {
+             const std::string phone = "\tmobile\t+44 20 7946 00" + two_digits(i) + "\n";
+             EXPECT_NE(t.results[i].out.find(phone), std::string::npos) << t.results[i].out;
+             EXPECT_EQ(count(bob, phone), 1u) << i;
+         }
+         EXPECT_EQ(count(bob, "\nphone "), std::size_t(writers));
+         EXPECT_EQ(count(bob, "\nevent "), 2u);
+     }},
+    {"delete", Start::numbered, both,
+     [](ConcurrentWriters& t, int i) -> QStringList {
+         return {"delete", t.book, QString::number(i + 1)};
+     },
+     [](ConcurrentWriters& t) {
+         for (const Result& result : t.results) EXPECT_EQ(result.out, "");
+         // Ids 21 and 22 are left.
+         const std::string shown = t.shown(t.book);
+         EXPECT_EQ(count(shown, "Contact\t"), 2u) << shown;
+         EXPECT_EQ(count(shown, ".Last20\t"), 1u);
+         EXPECT_EQ(count(shown, ".Last21\t"), 1u);
+     }},
+    {"import", Start::sample, both, import_call, [](ConcurrentWriters& t) { check_imported_cards(t, 2); }},
+    {"import_into_a_new_book", Start::none, both, import_call,
+     [](ConcurrentWriters& t) { check_imported_cards(t, 0); }},
+    {"resave", Start::sample, both,
+     [](ConcurrentWriters& t, int i) -> QStringList {
+         return {"resave", t.make_input(i), t.book};
+     },
+     check_one_input_whole},
+    {"export_vdir",
+     Start::sample,
+     {Kind::vdir},
+     [](ConcurrentWriters& t, int i) -> QStringList {
+         return {"export", "--vdir", t.make_input(i), t.book};
+     },
+     check_one_input_whole},
+    // Only the first finds the folder without cards.
+    {"init_vdir",
+     Start::none,
+     {Kind::vdir},
+     [](ConcurrentWriters& t, int i) -> QStringList {
+         return {"init-vdir", t.book, t.make_input(i)};
+     },
+     [](ConcurrentWriters& t) {
+         int winner = -1;
+         for (int i = 0; i < writers; ++i)
+             if (t.results[i].exit == 0) {
+                 EXPECT_EQ(winner, -1) << "both " << winner << " and " << i;
+                 winner = i;
+             }
+         ASSERT_NE(winner, -1);
+         for (int i = 0; i < writers; ++i) {
+             if (i == winner) continue;
+             EXPECT_EQ(t.results[i].exit, 1);
+             EXPECT_EQ(t.results[i].out, "");
+             EXPECT_EQ(t.results[i].err, "book already holds contacts (" + std::to_string(winner + 1) +
+                                             " .vcf files). orv export --vdir BOOK book writes a book over them.\n");
+         }
+         EXPECT_EQ(t.shown(t.book), t.shown(ConcurrentWriters::input(winner)));
+     },
+     true},
+    {"export",
+     Start::none,
+     {Kind::xml},
+     [](ConcurrentWriters& t, int i) -> QStringList {
+         return {"export", t.make_input(i), "out.vcf"};
+     },
+     [](ConcurrentWriters& t) {
+         const std::string written = read_bytes(t.path("out.vcf"));
+         const std::size_t cards = count(written, "BEGIN:VCARD");
+         ASSERT_TRUE(cards >= 1 && cards <= std::size_t(writers)) << written;
+         EXPECT_EQ(written, t.orv({"export", ConcurrentWriters::input(int(cards) - 1), "-"}).out);
+     },
+     false,
+     "out.vcf"},
+};
+
+TEST_P(ConcurrentWriters, KeepEveryChange) {
+    const Writer& writer = *GetParam().writer;
+    const Kind kind = GetParam().kind;
+    book = kind == Kind::xml ? QStringLiteral("book.xml") : QStringLiteral("book");
+    const QString source = kind == Kind::xml ? book : QStringLiteral("source.xml");
+    switch (writer.start) {
+        case Start::sample: copy_of("book.xml", source.toUtf8().constData()); break;
+        case Start::numbered: write_bytes(path(source.toUtf8().constData()), generated_book(22, 'n')); break;
+        case Start::none: break;
+    }
+    if (kind == Kind::vdir) {
+        if (writer.start == Start::none) {
+            ASSERT_TRUE(QDir(dir.path()).mkdir(book));
+        } else {
+            const Result made = orv({"init-vdir", book, source});
+            ASSERT_EQ(made.exit, 0) << made.err;
+            ASSERT_TRUE(QFile::remove(path("source.xml")));
+        }
+    }
+
+    std::vector<QStringList> calls;
+    for (int i = 0; i < writers; ++i) calls.push_back(writer.call(*this, i));
+    QStringList expected_names = names();
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const QStringList& call : calls) {
+        processes.push_back(std::make_unique<QProcess>());
+        prepare(*processes.back(), dir.path(), Call());
+        processes.back()->start(QStringLiteral(ORV_BINARY), call);
+    }
+    for (int i = 0; i < writers; ++i) results.push_back(finish(*processes[i], calls[i]));
+    if (!writer.only_one_succeeds) {
+        for (int i = 0; i < writers; ++i) {
+            SCOPED_TRACE(calls[i].join(' ').toStdString());
+            EXPECT_EQ(results[i].exit, 0) << results[i].err;
+            EXPECT_EQ(results[i].err, "");
+        }
+    }
+
+    // Nothing left behind: no lock, no temporary file, no card without its contact.
+    const QString written = writer.writes != nullptr ? QLatin1String(writer.writes) : book;
+    if (!expected_names.contains(written)) expected_names << written;
+    QStringList after = names();
+    after.sort();
+    expected_names.sort();
+    EXPECT_EQ(after, expected_names);
+    if (kind == Kind::vdir) {
+        const QStringList entries =
+            QDir(path("book")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList cards = entries.filter(QRegularExpression(QStringLiteral("\\.vcf$")));
+        EXPECT_EQ(QStringList(entries).removeAll(QStringLiteral(".orv-ids")), 1) << entries.join(' ').toStdString();
+        EXPECT_EQ(entries.size(), cards.size() + 1) << entries.join(' ').toStdString();
+        EXPECT_EQ(orv({"check", book}).out, std::to_string(cards.size()) + "\n");
+    }
+    writer.check(*this);
+}
+
+std::vector<WriterRun> writer_runs() {
+    std::vector<WriterRun> runs;
+    for (const Writer& writer : every_writer)
+        for (const Kind kind : writer.kinds) runs.push_back({&writer, kind});
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWriter, ConcurrentWriters, testing::ValuesIn(writer_runs()),
+                         [](const testing::TestParamInfo<WriterRun>& run) {
+                             return std::string(run.param.writer->name) +
+                                    (run.param.kind == Kind::xml ? "_file" : "_folder");
+                         });
 
 TEST_F(SharingTest, WritersWaitForALiveLockThenFailAndChangeNothing) {
     const QString book = copy_of("book.xml");

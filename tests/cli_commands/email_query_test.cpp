@@ -93,6 +93,43 @@ TEST_F(EmailQueryTest, FindsByNameNicknameOrAddressCaseAside) {
     EXPECT_EQ(FindAddresses(book, EmailQuery("")).size(), 6u);
 }
 
+// Every spelling of a name finds every other, at both ends of the alphabet
+// and beyond ASCII, whether the whole book is read or only the candidates;
+// each character just outside A-Z and a-z finds only itself.
+TEST_F(EmailQueryTest, FoldsEachEndOfTheAlphabet) {
+    const std::vector<std::vector<std::string>> spellings = {
+        {"Zoe", "zoe", "ZOE"},
+        {"Ada", "ada", "ADA"},
+        {"\xC3\x89lodie", "\xC3\xA9lodie", "\xC3\x89LODIE"},  // Élodie
+        {"@da"},
+        {"`da"},
+        {"[oe"},
+        {"{oe"},
+    };
+    ContactBook book;
+    std::vector<std::vector<std::string>> answers(spellings.size());
+    UnsignedLong id = 0;
+    for (std::size_t group = 0; group < spellings.size(); ++group) {
+        for (const std::string& name : spellings[group]) {
+            const std::string address = "p" + std::to_string(++id) + "@example.org";
+            book[id] = person(name, "", address);
+            answers[group].push_back(address + "|" + name + "|");
+        }
+    }
+    const std::string text = saved(book);
+    const ContactBook whole = loaded(text);
+    for (std::size_t group = 0; group < spellings.size(); ++group) {
+        for (const std::string& typed : spellings[group]) {
+            SCOPED_TRACE(typed);
+            const EmailQuery query(typed);
+            EXPECT_EQ(lines_of(FindAddresses(whole, query)), answers[group]);
+            const std::optional<ContactBook> candidates = ReadCandidates(text, query);
+            ASSERT_TRUE(candidates.has_value());
+            EXPECT_EQ(lines_of(FindAddresses(*candidates, query)), answers[group]);
+        }
+    }
+}
+
 TEST_F(EmailQueryTest, NeedleIsTheLongestRunTheFileWritesAsItStands) {
     struct Case {
         const char* query;

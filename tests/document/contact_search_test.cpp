@@ -81,6 +81,35 @@ TEST(ContactSearchTest, FoldsCaseBeyondAscii) {
     }
 }
 
+// Every spelling of a name finds every other, at both ends of the alphabet
+// and beyond ASCII; the characters just outside A-Z and a-z fold to nothing.
+TEST(ContactSearchTest, FoldsEachEndOfTheAlphabet) {
+    const std::vector<std::vector<const char*>> spellings = {
+        {"Zoe", "zoe", "ZOE"}, {"Ada", "ada", "ADA"}, {"\xc3\x89lodie", "\xc3\xa9lodie", "\xc3\x89LODIE"},  // Élodie
+    };
+    for (std::size_t group = 0; group < spellings.size(); ++group) {
+        for (const char* stored : spellings[group]) {
+            const orv::Contact contact(stored, "", "");
+            for (std::size_t other = 0; other < spellings.size(); ++other) {
+                for (const char* typed : spellings[other]) {
+                    SCOPED_TRACE(std::string(stored) + " / " + typed);
+                    EXPECT_EQ(ContactFinder(QString::fromUtf8(typed)).Matches(contact), group == other);
+                }
+            }
+        }
+    }
+    struct Case {
+        const char* stored;
+        const char* typed;
+    };
+    const Case neighbours[] = {{"@da", "`da"}, {"[oe", "{oe"}, {"`da", "@da"}, {"{oe", "[oe"}};
+    for (const Case& test : neighbours) {
+        SCOPED_TRACE(std::string(test.stored) + " / " + test.typed);
+        EXPECT_TRUE(ContactFinder(QString::fromUtf8(test.stored)).Matches(orv::Contact(test.stored, "", "")));
+        EXPECT_FALSE(ContactFinder(QString::fromUtf8(test.typed)).Matches(orv::Contact(test.stored, "", "")));
+    }
+}
+
 // The index answers as searching each contact would, before and after
 // contacts are added, changed and removed.
 TEST(ContactSearchTest, TheIndexFindsWhatEachContactWouldShow) {
