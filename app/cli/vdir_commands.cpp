@@ -44,12 +44,14 @@ int write_vdir(CAppDoc& doc, const std::string& dir, const std::string& book, bo
     switch (KindOfFile(folder)) {
         case FileKind::Folder: break;
         case FileKind::Missing:
-            if (mkdir(PathToBytes(folder).constData(), 0777) != 0) {
+            if (mkdir(PathToBytes(folder).constData(), 0777) == 0) {
+                made = true;
+            } else if (errno != EEXIST || KindOfFile(folder) != FileKind::Folder) {
+                // Another writer making the same folder at the same moment is no failure.
                 doc.ShowMessage(
                     QStringLiteral("Cannot make the folder %1: %2").arg(DisplayPath(folder), qt_error_string(errno)));
                 return exit_failed;
             }
-            made = true;
             break;
         default:
             doc.ShowMessage(QStringLiteral("Cannot write a vdir into %1: it is not a folder").arg(DisplayPath(folder)));

@@ -68,9 +68,10 @@ enum class Kind { xml, vdir };
 
 // The book before the writers start.
 enum class Start {
-    sample,    // tests/data/book.xml: Ann (id 2) and Bob (id 5)
-    numbered,  // 22 contacts, ids 1 to 22
-    none,      // no book yet (for a vdir an empty folder): the first writer starts it
+    sample,     // tests/data/book.xml: Ann (id 2) and Bob (id 5)
+    numbered,   // 22 contacts, ids 1 to 22
+    none,       // no book yet (for a vdir an empty folder): the first writer starts it
+    no_folder,  // for a vdir: not even the folder; the writers make it
 };
 
 class ConcurrentWriters;
@@ -247,6 +248,13 @@ const Writer every_writer[] = {
          return {"export", "--vdir", t.make_input(i), t.book};
      },
      check_one_input_whole},
+    {"export_vdir_into_a_new_folder",
+     Start::no_folder,
+     {Kind::vdir},
+     [](ConcurrentWriters& t, int i) -> QStringList {
+         return {"export", "--vdir", t.make_input(i), t.book};
+     },
+     check_one_input_whole},
     // Only the first finds the folder without cards.
     {"init_vdir",
      Start::none,
@@ -296,12 +304,13 @@ TEST_P(ConcurrentWriters, KeepEveryChange) {
     switch (writer.start) {
         case Start::sample: copy_of("book.xml", source.toUtf8().constData()); break;
         case Start::numbered: write_bytes(path(source.toUtf8().constData()), generated_book(22, 'n')); break;
-        case Start::none: break;
+        case Start::none:
+        case Start::no_folder: break;
     }
     if (kind == Kind::vdir) {
         if (writer.start == Start::none) {
             ASSERT_TRUE(QDir(dir.path()).mkdir(book));
-        } else {
+        } else if (writer.start != Start::no_folder) {
             const Result made = orv({"init-vdir", book, source});
             ASSERT_EQ(made.exit, 0) << made.err;
             ASSERT_TRUE(QFile::remove(path("source.xml")));
