@@ -32,9 +32,10 @@ TEST_P(CliTest, HelpExplainsEverySubcommand) {
     const Result result = orv({"--help"});
     EXPECT_EQ(result.exit, 0);
     EXPECT_EQ(result.err, "");
-    for (const char* usage : {"check FILE", "show FILE", "find FILE TEXT", "add-contact FILE FIRST LAST EMAIL",
-                              "add-event FILE ID TYPE YYYY-MM-DD HOUR MINUTE DETAILS", "edit FILE ID [OPTION]...",
-                              "delete FILE ID [--address N | --event N]", "resave IN OUT", "--help"})
+    for (const char* usage :
+         {"check FILE", "show FILE", "find FILE TEXT", "add-contact FILE FIRST LAST EMAIL",
+          "add-event FILE ID TYPE YYYY-MM-DD HOUR MINUTE DETAILS", "edit FILE ID [OPTION]...",
+          "delete FILE ID [--address N | --event N]", "resave IN OUT", "resave --layout 1 IN OUT", "--help"})
         EXPECT_NE(result.out.find(usage), std::string::npos) << usage;
 }
 
@@ -48,6 +49,10 @@ TEST_P(CliTest, WrongCallsAreUsageErrorsThatTouchNothing) {
         {"show", book, book},
         {"add-contact", book, "Eve", "Stone"},
         {"resave", book},
+        {"resave", "--layout", "2", book, "out.xml"},
+        {"resave", "--layout", book, "out.xml"},
+        {"resave", "--layout", "1", book},
+        {"resave", book, "out.xml", "--layout"},
         {"add-event", book, "2", "Birthday", "1990-04-12", "0800", "30"},
         {"add-event", book, "x", "Birthday", "1990-04-12", "0800", "30", "cake"},
         {"add-event", book, "-1", "Birthday", "1990-04-12", "0800", "30", "cake"},
