@@ -15,30 +15,25 @@ namespace orv {
 
 namespace {
 
-bool is_layout_1_event(const IEvent& event) {
-    const std::string_view name = event.class_name();
-    return name == birthday_name || name == meeting_name || name == gig_name;
-}
-
-bool needs_layout_3(const Contact& contact) {
-    if (!contact.m_phones.empty() || !contact.m_emails.empty() || !contact.m_note.empty() || !contact.m_uid.empty() ||
-        !contact.m_kept.empty() || !contact.m_email_kind.empty())
+bool needs_layout_3(const Contact& contact, StoredUids uids) {
+    if (!contact.m_phones.empty() || !contact.m_emails.empty() || !contact.m_note.empty() ||
+        (uids == StoredUids::count && !contact.m_uid.empty()) || !contact.m_kept.empty() ||
+        !contact.m_email_kind.empty())
         return true;
     for (const Address& address : contact.m_addresses)
         if (!address.kind.empty() || !address.po_box.empty()) return true;
-    // The Windows program knows only the first three event classes.
     for (const auto& event : contact.m_events)
-        if (!is_layout_1_event(*event)) return true;
+        if (!layout_1_holds(*event)) return true;
     return false;
 }
 
 // The whole file below the root. From layout 2 on the layout's number comes
-// first: the Windows program reads every file as layout 1, so its first read
-// (the map's count) meets this element and fails with its tag-check message.
-// Without it a layout-2 book of one contact would read there without an
-// error, its e-mail address silently dropped.
-void describe_file(IArchive& archive, ContactBook& book) {
-    if (archive.version() > 1) {
+// first (`marked`): the Windows program reads every file as layout 1, so its
+// first read (the map's count) meets this element and fails with its
+// tag-check message. Without it a layout-2 book of one contact would read
+// there without an error, its e-mail address silently dropped.
+void describe_file(IArchive& archive, ContactBook& book, bool marked) {
+    if (marked) {
         auto layout = static_cast<UnsignedLong>(archive.version());
         serialize(archive, layout, "layout");  // not compared on load: the root chose the layout
     }
@@ -86,10 +81,15 @@ Bytes shown_name(const Contact& contact) {
 
 }  // namespace
 
-std::int32_t needed_layout(const ContactBook& book) {
+bool layout_1_holds(const IEvent& event) {
+    const std::string_view name = event.class_name();
+    return name == birthday_name || name == meeting_name || name == gig_name;
+}
+
+std::int32_t needed_layout(const ContactBook& book, StoredUids uids) {
     std::int32_t layout = 1;
     for (const auto& [id, contact] : book) {
-        if (needs_layout_3(contact)) return 3;
+        if (needs_layout_3(contact, uids)) return 3;
         if (!contact.m_email.empty()) layout = 2;
     }
     return layout;
@@ -102,7 +102,7 @@ std::int32_t save_book(const ContactBook& book, IOutput& output) {
     // reference for both directions.
     auto& stored = const_cast<ContactBook&>(book);
     try {
-        describe_file(writer, stored);
+        describe_file(writer, stored, layout > 1);
     } catch (const std::length_error&) {
         // The writer stops at the first element that is too long, and the
         // contacts are written in id order: the first contact with a field
@@ -125,7 +125,9 @@ std::int32_t load_book(std::string_view bytes, ContactBook& book) {
     book.clear();
     XmlInput input(bytes);
     XmlReader reader(input, book_root_name, &layout_from_root);
-    describe_file(reader, book);
+    // A file written straight from the model's description at its layout
+    // has the map right after the root.
+    describe_file(reader, book, reader.version() > 1 && !reader.next_element_is("map"));
     return reader.version();
 }
 

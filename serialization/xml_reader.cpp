@@ -51,6 +51,13 @@ std::size_t XmlReader::believable_count(UnsignedInt count, std::size_t element_s
     return std::min<std::size_t>(count, left / std::max<std::size_t>(element_size, 1));
 }
 
+bool XmlReader::next_element_is(std::string_view tag) const {
+    // Copies move on; the reader stays where it is.
+    XmlInput input = input_;
+    XmlParser parser = parser_;
+    return parser.next_element(input) != TokenKind::document_end && detail::same_bytes(parser.element_name(), tag);
+}
+
 std::string_view XmlReader::next_value(std::string_view tag, std::string_view attribute, TokenKind& kind) {
     // End tags, text, comments and the like between elements are passed over.
     kind = parser_.next_element(input_);

@@ -42,6 +42,11 @@ public:
     // of its `attribute`. Every typed read goes through here.
     virtual TokenKind read_attribute(std::string_view tag, std::string_view attribute, Bytes& text);
 
+    // Whether the element the next read takes is called `tag`, found
+    // without taking it (false at the end of the document). An item before
+    // it that the next read would refuse throws here as it would there.
+    bool next_element_is(std::string_view tag) const;
+
 private:
     // Reads the next element, which must be called `tag`, and gives the
     // stored text of its `attribute`, before any reference is decoded, and

@@ -49,7 +49,7 @@ int ImportCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     const bool created = KindOfFile(path) == FileKind::Missing;
     if (created ? !doc.DoNew() : !doc.DoOpen(path)) return exit_failed;
 
-    CardImport import(doc.m_contacts);
+    CardImport import(doc);
     for (std::size_t i = 1; i < args.size(); ++i) {
         QString message;
         if (!import.ReadSource(path_argument(args[i]), QString::fromStdString(display_path(args[i])), message)) {

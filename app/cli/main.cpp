@@ -85,6 +85,12 @@ const std::string_view usage_text =
     "      numbers them), and save FILE.\n"
     "  resave IN OUT\n"
     "      Open IN and save it as OUT, as File > Save As does.\n"
+    "  resave --layout 1 IN OUT\n"
+    "      Save IN as OUT in layout 1, the file the Windows program reads, as Save As\n"
+    "      with the filter \"Contact book for the Windows program (layout 1)\" does:\n"
+    "      what layout 1 cannot hold is left out and named on standard error (\"Left\n"
+    "      out: 3 e-mail addresses, 1 note (layout 1 cannot hold them)\"). When\n"
+    "      nothing is, this is resave IN OUT.\n"
     "  import BOOK SOURCE...\n"
     "      Add the contacts of vCard files (2.1, 3.0 or 4.0) to BOOK, a contact file\n"
     "      that is started when it does not exist, and print how many were imported.\n"
@@ -479,9 +485,26 @@ int find(CAppDoc& doc, const std::vector<std::string>& args) {
 }
 
 int resave(CAppDoc& doc, const std::vector<std::string>& args) {
-    const QString out = path_argument(args[1]);
-    if (!doc.LockForChange(out) || !doc.DoOpen(path_argument(args[0]))) return exit_failed;
-    return doc.DoSave(out) ? exit_ok : exit_failed;
+    bool windows = false;
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--layout") {
+            files.push_back(args[i]);
+            continue;
+        }
+        if (i + 1 == args.size()) return usage_error("--layout needs a value");
+        if (args[++i] != "1")
+            return usage_error("resave --layout takes 1, the Windows program's layout, not " + quoted(args[i]));
+        windows = true;
+    }
+    if (files.size() != 2) return usage_error("resave takes IN and OUT");
+    const QString out = path_argument(files[1]);
+    // A folder is refused with the reason, before a lock is made in it.
+    if (windows && KindOfFile(out) == FileKind::Folder) return doc.SaveForWindows(out) ? exit_ok : exit_failed;
+    if (!doc.LockForChange(out) || !doc.DoOpen(path_argument(files[0]))) return exit_failed;
+    if (!windows) return doc.DoSave(out) ? exit_ok : exit_failed;
+    if (const QString leftOut = doc.LeftOutForWindows(); !leftOut.isEmpty()) doc.ShowMessage(leftOut);
+    return doc.SaveForWindows(out) ? exit_ok : exit_failed;
 }
 
 struct Command {
@@ -499,7 +522,7 @@ constexpr Command commands[] = {
     {"add-event", 7, 0, add_event},
     {"edit", 2, SIZE_MAX, edit},
     {"delete", 2, 4, delete_item},
-    {"resave", 2, 0, resave},
+    {"resave", 2, 4, resave},
     {"import", 2, SIZE_MAX, orv::cli::ImportCommand},
     {"export", 2, SIZE_MAX, orv::cli::ExportCommand},
     {"email", 2, SIZE_MAX, orv::cli::EmailCommand},

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/document/book_lock.h"
+#include "app/document/book_uids.h"
 #include "app/document/file_path.h"
 #include "app/document/file_read.h"
 #include "app/document/file_save.h"
@@ -13,6 +14,7 @@
 #include "app/document/vdir_book.h"
 #include "model/book_file.h"
 #include "model/registrations.h"
+#include "model/windows_copy.h"
 #include "serialization/error.h"
 #include "serialization/output.h"
 
@@ -84,12 +86,48 @@ bool CAppDoc::OnSaveDocument(const QString& path) {
         if (SavesAsVdir(path)) return SaveVdir(path);
         // The whole text exists before the file is touched, so a failure
         // while it is made leaves the file as it was.
+        UidSettlement uids(m_contacts);
         orv::StringOutput output;
         orv::save_book(m_contacts, output);
         if (!SaveText(path, output.view())) return false;
+        uids.Keep();
         m_vdir.reset();
         m_undoStack.setClean();
         SetModifiedFlag(false);
+        return true;
+    } catch (const std::bad_alloc&) {
+        show_out_of_memory(*this, QStringLiteral("Not enough memory to save %1"), path);
+    } catch (...) {
+        ShowCaughtException();
+    }
+    return false;
+}
+
+QString CAppDoc::LeftOutForWindows() const {
+    return QString::fromStdString(orv::left_out_text(orv::left_out_of_windows_copy(
+        m_contacts, [](orv::UnsignedLong id, const orv::Contact& c) { return UidComesBack(id, c); })));
+}
+
+bool CAppDoc::SaveForWindows(const QString& path) {
+    try {
+        if (KindOfFile(path) == FileKind::Folder) {
+            ShowMessage(QStringLiteral("Cannot save %1 for the Windows program: it is a folder, and the Windows "
+                                       "program reads a book from one file")
+                            .arg(DisplayPath(path)));
+            return false;
+        }
+        // Nothing lost: the file holds the whole book, which becomes it.
+        if (LeftOutForWindows().isEmpty()) return DoSave(path);
+        orv::StringOutput output;
+        orv::save_book(orv::windows_copy(m_contacts), output);
+        bool replacedOwn = false;
+        if (!SaveText(path, output.view(), &replacedOwn)) return false;
+        // What the book holds is now nowhere on disk: no undo makes it
+        // unmodified.
+        if (replacedOwn) {
+            m_undoStack.resetClean();
+            SetModifiedFlag(true);
+        }
         return true;
     } catch (const std::bad_alloc&) {
         show_out_of_memory(*this, QStringLiteral("Not enough memory to save %1"), path);
@@ -124,7 +162,7 @@ bool CAppDoc::read_file(const QString& path, orv::Bytes& bytes) { return ReadWho
 
 // --- Sharing the file with other programs -------------------------------
 
-bool CAppDoc::SaveText(const QString& path, std::string_view text) {
+bool CAppDoc::SaveText(const QString& path, std::string_view text, bool* replacedOwn) {
     SaveTarget target;
     QString message;
     if (!FindSaveTarget(path, target, message)) {
@@ -144,18 +182,24 @@ bool CAppDoc::SaveText(const QString& path, std::string_view text) {
         }
     }
     if (!MayOverwrite(path, target.file)) return false;
+    const bool own = IsOwnFile(path, target.file);
     FileIdentity written;
     if (!ReplaceFile(path, target, text, written, message)) {
         ShowMessage(message);
         return false;
     }
-    m_disk = written;
+    // A copy elsewhere leaves what is known of the document's own file.
+    if (replacedOwn == nullptr || own) m_disk = written;
+    if (replacedOwn != nullptr) *replacedOwn = own;
     return true;
 }
 
+bool CAppDoc::IsOwnFile(const QString& path, const QByteArray& file) const {
+    return AbsolutePath(path) == GetPathName() || (m_disk.known && m_disk.file == file);
+}
+
 bool CAppDoc::MayOverwrite(const QString& path, const QByteArray& file) {
-    const bool own = AbsolutePath(path) == GetPathName() || (m_disk.known && m_disk.file == file);
-    if (!own || CompareWithDisk(path, m_disk) != DiskState::Changed) return true;
+    if (!IsOwnFile(path, file) || CompareWithDisk(path, m_disk) != DiskState::Changed) return true;
     if (m_overwriteQuestion) return m_overwriteQuestion(path);
     ShowMessage(
         QStringLiteral("Cannot save %1: another program changed it after it was opened here").arg(DisplayPath(path)));

@@ -47,6 +47,20 @@ public:
     // modified flag; on failure shows the reason and keeps the flag.
     bool OnSaveDocument(const QString& path) override;
 
+    // --- The Windows program's layout ------------------------------------
+
+    // What a save for the Windows program would leave out of the book:
+    // "Left out: 3 e-mail addresses, 2 phone numbers, 1 note (layout 1
+    // cannot hold them)"; empty when layout 1 holds all of it.
+    QString LeftOutForWindows() const;
+    // Saves the book at `path` in layout 1, which the Windows program
+    // reads. When that leaves nothing out this is Save As (DoSave).
+    // Otherwise it writes a copy: the book keeps all its data, its name and
+    // its modified flag, and becomes modified when the copy replaced its own
+    // file. False, with the reason shown, when the file cannot be written
+    // (a folder is refused).
+    bool SaveForWindows(const QString& path);
+
     // The status text becomes "text [value]".
     void SetStatus(const QString& text, qint32 value);
     // The text of the first status-bar pane; empty until the first SetStatus
@@ -128,8 +142,13 @@ protected:
 
 private:
     // Replaces the file at `path` with the text: lock, the question above,
-    // then ReplaceFile. Shows the reason of a failure.
-    bool SaveText(const QString& path, std::string_view text);
+    // then ReplaceFile. Shows the reason of a failure. With `replacedOwn` the
+    // text is a copy, which does not become the document's file; it says
+    // whether the file replaced was the document's own all the same.
+    bool SaveText(const QString& path, std::string_view text, bool* replacedOwn = nullptr);
+    // Whether the file at `path` (`file` with symlinks followed) is the
+    // document's own, under its name or another.
+    bool IsOwnFile(const QString& path, const QByteArray& file) const;
     bool MayOverwrite(const QString& path, const QByteArray& file);
 
     void ClearStatus();

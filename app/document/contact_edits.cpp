@@ -101,7 +101,9 @@ quint32 AddContact(CAppDoc& doc, orv::Contact contact) {
     try {
         if (RefuseTooLong(doc, contact)) return 0;
         const quint32 key = doc.m_contacts.next_id();
-        if (contact.m_uid.empty()) contact.m_uid = orv::make_uid();
+        // A book file gives it the UID derived from its id and names, which
+        // a layout-1 book need not store; every card of a vdir has its own.
+        if (contact.m_uid.empty() && doc.IsVdir()) contact.m_uid = orv::make_uid();
         std::vector<ContactEdit> edits(1);
         edits[0].key = key;
         edits[0].after = std::move(contact);

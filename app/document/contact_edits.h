@@ -28,7 +28,8 @@ class CAppDoc;
 QString ContactName(quint32 key, const orv::Contact& contact);
 
 // Stores a new contact under the next id (1 in an empty book, otherwise the
-// largest id plus 1) with a new UID when it has none ("Add Contact").
+// largest id plus 1) ("Add Contact"). One without a UID gets none in a book
+// file (book_uids.h) and a new one in a vdir book.
 // Returns the id, or 0 when the contact is refused: no id is left, or a
 // text is longer than the file can hold.
 quint32 AddContact(CAppDoc& doc, orv::Contact contact);

@@ -6,10 +6,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <utility>
 
 #include "app/document/app_doc.h"
+#include "app/document/book_uids.h"
 #include "app/document/contact_edits.h"
 #include "app/document/file_path.h"
 #include "app/document/file_read.h"
@@ -26,7 +29,7 @@ namespace {
 
 class Collector : public orv::interchange::IReadSink {
 public:
-    Collector(std::set<orv::Bytes>& uids, CardImport::TakenUid taken, std::vector<orv::Contact>& contacts,
+    Collector(CardImport::Uids& uids, CardImport::TakenUid taken, std::vector<orv::Contact>& contacts,
               QStringList& warnings, const QString& shown)
         : m_uids(uids), m_taken(taken), m_contacts(contacts), m_warnings(warnings),
           m_prefix(shown + QStringLiteral(": ")) {}
@@ -38,14 +41,15 @@ public:
                            std::to_string(orv::field_limit(problem->field)) + ")");
             return;
         }
-        // Reading makes a UID for a card without one, so every contact has one.
-        if (!m_uids.insert(contact.m_uid).second) {
+        if (contact.m_uid.empty()) {
+            GiveUid(contact);
+        } else if (!m_uids.taken.insert(contact.m_uid).second) {
             if (m_taken == CardImport::TakenUid::Skip) {
                 warn(line, "the card has the UID of a contact already in the book and was skipped");
                 return;
             }
-            do contact.m_uid = orv::make_uid();
-            while (!m_uids.insert(contact.m_uid).second);
+            contact.m_uid.clear();
+            GiveUid(contact);
         }
         m_contacts.push_back(std::move(contact));
     }
@@ -59,7 +63,19 @@ private:
         m_warnings.push_back(m_prefix + MessageText("line " + std::to_string(line) + ": " + text));
     }
 
-    std::set<orv::Bytes>& m_uids;
+    // A contact without a UID. In a book file it stores none: it will have
+    // the one derived from the id it is about to get, unless another
+    // contact has that one already. Otherwise it gets a new one.
+    void GiveUid(orv::Contact& contact) {
+        const std::uint64_t id = m_uids.firstId + m_contacts.size();
+        if (!m_uids.random && m_uids.firstId != 0 && id <= std::numeric_limits<orv::UnsignedLong>::max() &&
+            m_uids.taken.insert(EffectiveUid(contact, static_cast<quint32>(id))).second)
+            return;
+        do contact.m_uid = orv::make_uid();
+        while (!m_uids.taken.insert(contact.m_uid).second);
+    }
+
+    CardImport::Uids& m_uids;
     CardImport::TakenUid m_taken;
     std::vector<orv::Contact>& m_contacts;
     QStringList& m_warnings;
@@ -81,14 +97,22 @@ bool ReadBytesOf(const QString& path, const QString& shown, orv::Bytes& bytes, Q
 
 }  // namespace
 
-CardImport::CardImport(const orv::ContactBook& book, TakenUid taken) : m_taken(taken) {
+CardImport::CardImport(const CAppDoc& doc, TakenUid taken) : m_taken(taken) {
+    const orv::ContactBook& book = doc.m_contacts;
     for (const auto& [id, contact] : book)
-        if (!contact.m_uid.empty()) m_uids.insert(contact.m_uid);
+        m_uids.taken.insert(contact.m_uid.empty() ? EffectiveUid(contact, id) : contact.m_uid);
+    m_uids.random = doc.IsVdir();
+    // AddImportedContacts stores the contacts under consecutive ids from here.
+    const bool idLeft = book.empty() || book.largest_id() < std::numeric_limits<orv::UnsignedLong>::max();
+    m_uids.firstId = idLeft ? book.next_id() : 0;
 }
 
 void CardImport::ReadBytes(std::string_view bytes, const QString& shown) {
     Collector collector(m_uids, m_taken, m_contacts, m_warnings, shown);
-    orv::interchange::read_vcards(bytes, collector);
+    orv::interchange::ReadOptions options;
+    // The collector gives a UID to a card that has none.
+    options.make_uid = [] { return orv::Bytes(); };
+    orv::interchange::read_vcards(bytes, collector, options);
 }
 
 bool CardImport::ReadSource(const QString& path, const QString& shown, QString& message) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <cstdint>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -26,11 +27,14 @@ class CardImport {
 public:
     // What becomes of a card whose UID is taken: left out with a warning
     // (an import, which must not double the book when it is run again), or
-    // given a new UID (a paste, which copies a contact).
+    // given another UID (a paste, which copies a contact).
     enum class TakenUid { Skip, Renew };
 
-    // The UIDs of `book` count as taken.
-    explicit CardImport(const orv::ContactBook& book, TakenUid taken = TakenUid::Skip);
+    // The UIDs the contacts of the document's book have outside it, stored
+    // or derived (book_uids.h), count as taken. A card without a UID, and a
+    // pasted copy, get the one of a contact made here: none stored in a book
+    // file, a new one in a vdir book.
+    explicit CardImport(const CAppDoc& doc, TakenUid taken = TakenUid::Skip);
 
     // Reads the cards in `bytes`; `shown` names their source in warnings
     // ("cards.vcf", "the clipboard").
@@ -46,8 +50,15 @@ public:
     // the order met.
     const QStringList& Warnings() const { return m_warnings; }
 
+    // The UIDs while cards are read: those taken, and how a card without one gets its own.
+    struct Uids {
+        std::set<orv::Bytes> taken;
+        bool random = false;        // every contact stores one of its own (a vdir book)
+        std::uint64_t firstId = 0;  // of the first contact added; 0 when no id is left
+    };
+
 private:
-    std::set<orv::Bytes> m_uids;
+    Uids m_uids;
     TakenUid m_taken;
     std::vector<orv::Contact> m_contacts;
     QStringList m_warnings;

@@ -43,7 +43,7 @@ std::vector<quint32> Finish(CAppDoc& doc, CardImport& import, const QString& ver
 
 std::vector<quint32> ImportFiles(CAppDoc& doc, const QStringList& paths) {
     CWaitCursor wait;
-    CardImport import(doc.m_contacts);
+    CardImport import(doc);
     for (const QString& path : paths) {
         QString message;
         if (!import.ReadSource(path, DisplayPath(path.section(QLatin1Char('/'), -1)), message)) {
@@ -56,7 +56,7 @@ std::vector<quint32> ImportFiles(CAppDoc& doc, const QStringList& paths) {
 
 std::vector<quint32> ImportText(CAppDoc& doc, const QByteArray& bytes) {
     CWaitCursor wait;
-    CardImport import(doc.m_contacts, CardImport::TakenUid::Renew);
+    CardImport import(doc, CardImport::TakenUid::Renew);
     import.ReadBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                      QStringLiteral("the pasted text"));
     return Finish(doc, import, QStringLiteral("Paste"));

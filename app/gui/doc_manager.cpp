@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -190,10 +191,31 @@ bool CAppDocManager::DoFileSave() {
 
 bool CAppDocManager::DoSaveAs() {
     const Busy busy(m_busy);
-    QString path;
-    if (!DoPromptFileName(path, false)) return false;
+    const std::optional<FileChoice> choice = m_prompts.ChooseFiles(MakeRequest(false));
+    if (!choice || choice->paths.isEmpty() || choice->paths.constFirst().isEmpty()) return false;
+    const QString& path = choice->paths.constFirst();
+    if (choice->filter == WindowsFilter()) return SaveForWindows(path);
     CWaitCursor wait;
     return m_doc.DoSave(path);
+}
+
+QString CAppDocManager::WindowsFilter() {
+    return QStringLiteral("Contact book for the Windows program (layout 1) (*.xml)");
+}
+
+bool CAppDocManager::SaveForWindows(const QString& path) {
+    const QString leftOut = m_doc.LeftOutForWindows();
+    if (!leftOut.isEmpty()) {
+        const QString name = DisplayPath(path.section(QLatin1Char('/'), -1));
+        const QString question =
+            QStringLiteral(
+                "Save a copy of the book for the Windows program as %1?\n\n%2\n\nThe book open here keeps "
+                "everything.")
+                .arg(name, leftOut);
+        if (m_prompts.Ask(question, {Answer::Yes, Answer::Cancel}) != Answer::Yes) return false;
+    }
+    CWaitCursor wait;
+    return m_doc.SaveForWindows(path);
 }
 
 bool CAppDocManager::AskOverwrite(const QString& path) {
@@ -256,6 +278,8 @@ FileDialogRequest CAppDocManager::MakeRequest(bool bOpenFileDialog) const {
     FileDialogRequest request;
     request.open = bOpenFileDialog;
     request.filters = QtFilters();
+    // Open reads every layout alike; only a save chooses one.
+    if (!bOpenFileDialog) request.filters.insert(std::min<qsizetype>(1, request.filters.size()), WindowsFilter());
     if (bOpenFileDialog) {
         request.fileMode = QFileDialog::ExistingFile;
         request.acceptMode = QFileDialog::AcceptOpen;

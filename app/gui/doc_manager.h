@@ -72,6 +72,9 @@ public:
 
     // The filter as Qt file dialog filters, one per name.
     QStringList QtFilters() const;
+    // The second filter of Save As: the book in layout 1, the file the
+    // Windows program reads (CAppDoc::SaveForWindows).
+    static QString WindowsFilter();
 
     QString m_strFilter;
     QString m_strDefExt;
@@ -87,8 +90,12 @@ private:
     // Save: under the document's path, or as Save As when it has none, the
     // file is gone or it is read-only.
     bool DoFileSave();
-    // Save As: asks for a name, then saves under it.
+    // Save As: asks for a name and a filter, then saves under it, or with
+    // the Windows program's filter saves for that program.
     bool DoSaveAs();
+    // When the book holds what layout 1 cannot, asks first whether to save
+    // a copy without it, naming what is left out; Cancel writes nothing.
+    bool SaveForWindows(const QString& path);
     // Asks for a file, then opens it as OpenDocumentFile does.
     void OnFileOpen();
     void OnFileImport();

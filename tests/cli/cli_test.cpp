@@ -32,9 +32,10 @@ TEST_P(CliTest, HelpExplainsEverySubcommand) {
     const Result result = orv({"--help"});
     EXPECT_EQ(result.exit, 0);
     EXPECT_EQ(result.err, "");
-    for (const char* usage : {"check FILE", "show FILE", "find FILE TEXT", "add-contact FILE FIRST LAST EMAIL",
-                              "add-event FILE ID TYPE YYYY-MM-DD HOUR MINUTE DETAILS", "edit FILE ID [OPTION]...",
-                              "delete FILE ID [--address N | --event N]", "resave IN OUT", "--help"})
+    for (const char* usage :
+         {"check FILE", "show FILE", "find FILE TEXT", "add-contact FILE FIRST LAST EMAIL",
+          "add-event FILE ID TYPE YYYY-MM-DD HOUR MINUTE DETAILS", "edit FILE ID [OPTION]...",
+          "delete FILE ID [--address N | --event N]", "resave IN OUT", "resave --layout 1 IN OUT", "--help"})
         EXPECT_NE(result.out.find(usage), std::string::npos) << usage;
 }
 
@@ -48,6 +49,10 @@ TEST_P(CliTest, WrongCallsAreUsageErrorsThatTouchNothing) {
         {"show", book, book},
         {"add-contact", book, "Eve", "Stone"},
         {"resave", book},
+        {"resave", "--layout", "2", book, "out.xml"},
+        {"resave", "--layout", book, "out.xml"},
+        {"resave", "--layout", "1", book},
+        {"resave", book, "out.xml", "--layout"},
         {"add-event", book, "2", "Birthday", "1990-04-12", "0800", "30"},
         {"add-event", book, "x", "Birthday", "1990-04-12", "0800", "30", "cake"},
         {"add-event", book, "-1", "Birthday", "1990-04-12", "0800", "30", "cake"},
@@ -116,25 +121,18 @@ TEST_P(CliTest, ShowPrintsTheRowsOfTheTree) {
     EXPECT_EQ(broken.err, "unexpected end of file looking for tag: string\n");
 }
 
-// A contact the program makes gets a UID, which only layout 3 holds.
-TEST_P(CliTest, AddContactStartsANewBookWithTheEmailAndAUid) {
+// A contact the program makes stores no UID, so the book stays in the
+// lowest layout: here 2, for the e-mail address. Outside the book it has the
+// UID derived from its id and names.
+TEST_P(CliTest, AddContactStartsANewBookInTheLowestLayout) {
     Result result = orv({"add-contact", "new.xml", "Eve", "Stone", "eve@example.org"});
     EXPECT_EQ(result.exit, 0);
     EXPECT_EQ(result.out, "1\n");
     EXPECT_EQ(result.err, "");
-    std::string text = read_bytes(path("new.xml"));
-    const std::string uid_start = "<string name=\"m_uid\" length=\"45\" value=\"urn:uuid:";
-    const std::size_t uid = text.find(uid_start);
-    ASSERT_NE(uid, std::string::npos) << text;
-    const std::string uuid = text.substr(uid + uid_start.size(), 36);
-    EXPECT_EQ(uuid.size(), 36u);
-    EXPECT_EQ(uuid.find_first_not_of("0123456789abcdef-"), std::string::npos) << uuid;
-    EXPECT_EQ(uuid[14], '4') << uuid;  // a random (version 4) UUID
-    text.replace(uid + uid_start.size(), 36, "UUID");
-    EXPECT_EQ(text,
+    EXPECT_EQ(read_bytes(path("new.xml")),
               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
-              "<root version=\"3\">\n"
-              "<unsigned_long name=\"layout\" value=\"3\"/>\n"
+              "<root version=\"2\">\n"
+              "<unsigned_long name=\"layout\" value=\"2\"/>\n"
               "<map name=\"contacts\" count=\"1\" >\n"
               "\t<unsigned_long name=\"K0\" value=\"1\"/>\n"
               "\t<class derived_type=\"Contact\" name=\"V0\" >\n"
@@ -145,27 +143,30 @@ TEST_P(CliTest, AddContactStartsANewBookWithTheEmailAndAUid) {
               "\t\t<vector name=\"m_events\" count=\"0\" >\n"
               "\t\t\t</vector>\n"
               "\t\t<string name=\"m_email\" length=\"15\" value=\"eve@example.org\"/>\n"
-              "\t\t<vector name=\"m_phones\" count=\"0\" >\n"
-              "\t\t\t</vector>\n"
-              "\t\t<vector name=\"m_emails\" count=\"0\" >\n"
-              "\t\t\t</vector>\n"
-              "\t\t<vector name=\"m_note\" count=\"0\" >\n"
-              "\t\t\t</vector>\n"
-              "\t\t<string name=\"m_uid\" length=\"45\" value=\"urn:uuid:UUID\"/>\n"
-              "\t\t<vector name=\"m_kept\" count=\"0\" >\n"
-              "\t\t\t</vector>\n"
-              "\t\t<string name=\"m_email_kind\" length=\"0\" value=\"\"/>\n"
               "\t\t</class>\n"
               "\t</map>\n"
               "</root>\n");
     result = orv({"add-contact", "new.xml", "", "", ""});
     EXPECT_EQ(result.out, "2\n");
     EXPECT_EQ(orv({"show", "new.xml"}).out, "Contact\tEve.Stone\teve@example.org\t\nContact\t.\t\t\n");
-    // Each contact has its own.
-    const std::string twice = read_bytes(path("new.xml"));
-    const std::size_t second = twice.find(uid_start, twice.find(uid_start) + 1);
-    ASSERT_NE(second, std::string::npos);
-    EXPECT_NE(twice.substr(second + uid_start.size(), 36), uuid);
+    // Each has its own UID outside the book, a name-based (version 5) UUID,
+    // the same at every export.
+    const auto uids = [this] {
+        std::vector<std::string> found;
+        const std::string cards = orv({"export", "new.xml", "-"}).out;
+        for (std::size_t at = cards.find("\r\nUID:"); at != std::string::npos; at = cards.find("\r\nUID:", at + 1))
+            found.push_back(cards.substr(at + 6, cards.find('\r', at + 6) - at - 6));
+        return found;
+    };
+    const std::vector<std::string> first = uids();
+    ASSERT_EQ(first.size(), 2u);
+    for (const std::string& uid : first) {
+        EXPECT_EQ(uid.size(), 45u) << uid;
+        EXPECT_EQ(uid.rfind("urn:uuid:", 0), 0u) << uid;
+        EXPECT_EQ(uid[23], '5') << uid;
+    }
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_EQ(uids(), first);
 }
 
 TEST_P(CliTest, AddContactToABookTakesTheLargestIdPlusOne) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStringList>
 
 #include <string>
@@ -21,6 +22,14 @@ protected:
         call.arguments = arguments;
         call.locale = GetParam();
         return run_orv(dir.path(), call);
+    }
+
+    // The UID of the book's first contact in its vCard export.
+    std::string first_uid(const QString& book) {
+        const std::string cards = orv({"export", book, "-"}).out;
+        const std::size_t at = cards.find("\r\nUID:");
+        EXPECT_NE(at, std::string::npos) << cards;
+        return at == std::string::npos ? std::string() : cards.substr(at + 6, cards.find('\r', at + 6) - at - 6);
     }
 };
 
@@ -44,6 +53,13 @@ TEST_P(CliEditingTest, EditWithoutOptionsPrintsTheContactAndChangesNothing) {
 }
 
 TEST_P(CliEditingTest, EditAppliesItsOptionsInOrderAndSaves) {
+    // The UID Ann has outside the book once renamed, while the book stays in layout 1.
+    const QString renamed = copy_of("book.xml", "renamed.xml");
+    ASSERT_EQ(orv({"edit", renamed, "2", "--first", "Anne", "--last", "Lee-Smith"}).exit, 0);
+    EXPECT_NE(read_bytes(renamed).find("<root version=\"1\">"), std::string::npos);
+    const std::string uid = first_uid(renamed);
+    ASSERT_TRUE(QFile::remove(renamed));
+
     const QString book = copy_of("book.xml");
     Result result = orv({"edit",
                          book,
@@ -96,7 +112,11 @@ TEST_P(CliEditingTest, EditAppliesItsOptionsInOrderAndSaves) {
         "address 2\tFlat 3\tMill Lane\tCambridge\tCambs\tCB2 1RT\tUK\t\t\n"
         "address 3\t4\tElm Row\tLeith\t\t\t\t\t\n"
         "event 1\tBirthday\t08:30 Thursday, April 12, 1990\tCake & candles\n"
-        "note\tmet at the\\nconference\\tin June\n";
+        "note\tmet at the\\nconference\\tin June\n"
+        // The first save in layout 3 stores the UID the contact has had
+        // outside the book, derived from its id and its names.
+        "uid\t" +
+        uid + "\n";
     EXPECT_EQ(result.out, edited);
     EXPECT_EQ(orv({"edit", book, "2"}).out, edited);
     EXPECT_NE(read_bytes(book).find("<root version=\"3\">"), std::string::npos);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "app/document/book_uids.h"
 #include "model/field_limits.h"
 #include "tests/document/support.h"
 
@@ -29,7 +30,9 @@ EventInput input(const char* type, int hour, int minute, const char* details = "
     return in;
 }
 
-TEST_F(EditsTest, AddContactTakesTheNextIdAndANewUid) {
+// A contact made in a book file stores no UID (book_uids.h); in a vdir book
+// every card has one of its own.
+TEST_F(EditsTest, AddContactTakesTheNextIdAndNoUid) {
     struct Case {
         std::vector<orv::UnsignedLong> ids;
         quint32 expected;
@@ -43,21 +46,24 @@ TEST_F(EditsTest, AddContactTakesTheNextIdAndANewUid) {
 
         EXPECT_EQ(AddContact(doc, "Eve", "Stone", "eve@example.org"), test.expected);
         EXPECT_EQ(doc.m_contacts.size(), test.ids.size() + 1);
-        orv::Contact added = doc.m_contacts[test.expected];
-        EXPECT_EQ(added.m_uid.rfind("urn:uuid:", 0), 0u) << added.m_uid;
-        added.m_uid.clear();
-        EXPECT_EQ(added, orv::Contact("Eve", "Stone", "eve@example.org"));
+        EXPECT_EQ(doc.m_contacts[test.expected], orv::Contact("Eve", "Stone", "eve@example.org"));
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(notices, std::vector<std::string>{"added " + std::to_string(test.expected)});
         EXPECT_TRUE(view.hints.empty());
         EXPECT_EQ(doc.GetUndoStack().undoText(), QStringLiteral("Add Contact"));
     }
-    // Each contact the program makes gets its own UID; one it is given keeps its own.
+    // Outside the book each has a UID of its own; one it is given keeps its own.
     const quint32 second = AddContact(doc, "Eve", "Stone", "eve@example.org");
-    EXPECT_NE(doc.m_contacts[second].m_uid, doc.m_contacts[second - 1].m_uid);
+    EXPECT_NE(EffectiveUid(doc.m_contacts[second], second), EffectiveUid(doc.m_contacts[second - 1], second - 1));
     orv::Contact withUid("Kim", "Ode", "");
     withUid.m_uid = "urn:uuid:kept";
     EXPECT_EQ(doc.m_contacts[AddContact(doc, withUid)].m_uid, "urn:uuid:kept");
+
+    ASSERT_TRUE(doc.DoOpen(dir.path()));  // an empty folder: a vdir book
+    const quint32 inVdir = AddContact(doc, "Eve", "Stone", "");
+    const quint32 another = AddContact(doc, "Eve", "Stone", "");
+    EXPECT_EQ(doc.m_contacts[inVdir].m_uid.rfind("urn:uuid:", 0), 0u) << doc.m_contacts[inVdir].m_uid;
+    EXPECT_NE(doc.m_contacts[inVdir].m_uid, doc.m_contacts[another].m_uid);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -164,9 +170,7 @@ TEST_F(EditsTest, EveryStepUndoesAndRedoes) {
         EXPECT_EQ(stack.count(), 1);
         EXPECT_EQ(stack.undoText().toStdString(), test.undoText);
         EXPECT_TRUE(doc.IsModified());
-        orv::ContactBook got = doc.m_contacts;
-        for (auto& entry : got) entry.second.m_uid.clear();  // a new contact's is its own
-        EXPECT_EQ(got, after);
+        EXPECT_EQ(doc.m_contacts, after);  // a new contact stores no UID
         EXPECT_EQ(notices, test.done);
 
         notices.clear();

@@ -61,9 +61,19 @@ public:
         return chosen;
     }
 
-    // File > Import and Export: the files and filter of choices; none, or
-    // a choice without files, cancels.
+    // File > Import, Export and Save As: the files and filter of choices;
+    // none, or a choice without files, cancels. A dialog for one file with
+    // no choice queued takes the next of fileAnswers and the first filter.
     std::optional<FileChoice> ChooseFiles(const FileDialogRequest& request) override {
+        if (realFileDialogs) {
+            fileRequests.push_back(request);
+            return CQtPrompts().ChooseFiles(request);
+        }
+        if (choices.empty() && request.fileMode != QFileDialog::ExistingFiles) {
+            const std::optional<QString> path = AskFileName(request);
+            if (!path) return std::nullopt;
+            return FileChoice{{*path}, request.filters.value(0)};
+        }
         fileRequests.push_back(request);
         if (choices.empty()) return std::nullopt;
         const FileChoice choice = choices.front();

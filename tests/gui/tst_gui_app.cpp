@@ -115,7 +115,10 @@ private slots:
         QVERIFY(open.initialName.isEmpty());
         const FileDialogRequest& save = hooks.fileRequests[1];
         QVERIFY(!save.open);
-        QCOMPARE(save.filters, open.filters);
+        // Save As alone offers the Windows program's layout, second.
+        QCOMPARE(save.filters,
+                 QStringList({"XML Files (*.xml)", "Contact book for the Windows program (layout 1) (*.xml)",
+                              "All files (*.*)"}));
         QCOMPARE(save.acceptMode, QFileDialog::AcceptSave);
         QCOMPARE(save.fileMode, QFileDialog::AnyFile);
         QCOMPARE(save.defaultSuffix, QStringLiteral("xml"));

@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "app/document/book_uids.h"
 #include "interchange/vcard_writer.h"
 #include "tests/gui/gui_test_support.h"
 
@@ -212,14 +213,16 @@ private slots:
         QCOMPARE(program.frame()->FindAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Paste 2 Contacts"));
         QCOMPARE(program.tree().GetItemText(program.tree().currentItem(), 1), QStringLiteral("Ann.Lee"));
 
-        // A contact copied and pasted in the same book is a copy with a UID of its own.
+        // A contact copied and pasted in the same book is a copy: it stores no
+        // UID, and outside the book it has one of its own.
         program.tree().setCurrentItem(program.tree().topLevelItem(1));
         program.Command(ID_EDIT_COPY);
         program.Command(ID_EDIT_PASTE);
         QCOMPARE(ContactRowsOf(program.tree()),
                  QStringList({"0|Contact|Ann.Lee|ann@example.org|", "0|Contact|Bob.Stone||", "0|Contact|Bob.Stone||"}));
         QCOMPARE(program.doc()->m_contacts.find(2)->m_uid, orv::Bytes("bob-2"));
-        QVERIFY(program.doc()->m_contacts.find(3)->m_uid != orv::Bytes("bob-2"));
+        QCOMPARE(program.doc()->m_contacts.find(3)->m_uid, orv::Bytes());
+        QVERIFY(EffectiveUid(*program.doc()->m_contacts.find(3), 3) != orv::Bytes("bob-2"));
         QVERIFY(hooks.messages.isEmpty());
     }
 

@@ -147,6 +147,46 @@ TEST_F(BookFileTest, LaterLayoutsAreTheDescriptionAfterTheLayoutElement) {
     }
 }
 
+// A file written straight from the model's description at its layout has
+// the map right after the root; it opens with all it holds, the e-mail
+// addresses included, and is saved again in the marked form.
+TEST_F(BookFileTest, LaterLayoutsOpenWithoutTheLayoutElementToo) {
+    for (ContactBook book : {layout_2_book(), layout_3_book()}) {
+        const std::int32_t layout = needed_layout(book);
+        SCOPED_TRACE(layout);
+        const Bytes unmarked = save_at(book, layout);
+        ASSERT_NE(unmarked.find("<root version=\"" + std::to_string(layout) + "\">\n<map "), Bytes::npos);
+        ContactBook loaded;
+        EXPECT_EQ(load_book(unmarked, loaded), layout);
+        EXPECT_EQ(loaded, book);
+        EXPECT_EQ(loaded.find(5)->m_email, "bob@example.org");
+        EXPECT_EQ(saved_text(loaded), saved_text(book));
+    }
+    // Anything else after a later layout's root is still refused where the
+    // layout element was wanted.
+    const Bytes marked = saved_text(layout_2_book());
+    const Bytes other = replaced(marked, "<unsigned_long name=\"layout\" value=\"2\"/>",
+                                 "<string name=\"layout\" length=\"1\" value=\"2\"/>");
+    ContactBook loaded;
+    try {
+        load_book(other, loaded);
+        ADD_FAILURE() << "the file was read";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "tag check fails... wanted: unsigned_long: value got: string at line: 3");
+    }
+}
+
+TEST_F(BookFileTest, StoredUidsCountUnlessAskedNotTo) {
+    ContactBook book = layout_1_book();
+    book[2].m_uid = "urn:uuid:1";
+    EXPECT_EQ(needed_layout(book), 3);
+    EXPECT_EQ(needed_layout(book, StoredUids::ignore), 1);
+    book[5].m_email = "bob@example.org";
+    EXPECT_EQ(needed_layout(book, StoredUids::ignore), 2);
+    book[5].m_note = "n";
+    EXPECT_EQ(needed_layout(book, StoredUids::ignore), 3);
+}
+
 TEST_F(BookFileTest, EachLayoutOpensToTheSameContactsAndSavesToTheSameBytes) {
     for (const ContactBook& book : {layout_1_book(), layout_2_book(), layout_3_book()}) {
         const Bytes first = saved_text(book);

@@ -96,6 +96,27 @@ TEST(XmlReader, EndTagsCommentsAndTextBetweenElementsAreSkipped) {
     EXPECT_EQ(b, 8);
 }
 
+TEST(XmlReader, NextElementIsLooksAheadWithoutTakingAnything) {
+    const std::string text = document_with("<!-- note -->\n  text  <vector count=\"2\" >\n</vector>\n");
+    read_document(text, [](XmlReader& r) {
+        EXPECT_TRUE(r.next_element_is("vector"));
+        EXPECT_FALSE(r.next_element_is("map"));
+        EXPECT_TRUE(r.next_element_is("vector"));  // still there
+        UnsignedInt count = 0;
+        r.read_unsigned_int("vector", "count", count);
+        EXPECT_EQ(count, 2u);
+        EXPECT_FALSE(r.next_element_is("vector"));  // the end of the document
+    });
+    // What the next read would refuse throws as that read would.
+    const std::string broken = document_with("<vector count=\"2\" <\n");
+    read_document(broken, [](XmlReader& r) {
+        const std::string peeked = error_of([&] { r.next_element_is("vector"); });
+        UnsignedInt count = 0;
+        EXPECT_EQ(error_of([&] { r.read_unsigned_int("vector", "count", count); }), peeked);
+        EXPECT_NE(peeked, "");
+    });
+}
+
 // One element per attribute text, read into every integer kind.
 struct IntegerCase {
     const char* text;
