@@ -289,20 +289,20 @@ TEST_F(VdirTest, IdsStayWhenCardsArriveAndGoAndAreKeptInTheIndex) {
 
     // A card made by orv elsewhere suggests its id; one given here already
     // is not given twice. The suggestion is no property of the contact.
-    put("b.vcf", card("b", "Ben", "B", "X-ORV-ID:7\r\n"));
+    put("b.vcf", card("b", "Ben", "B", "X-ORV-ID:4\r\n"));
     put("c.vcf", card("c", "Cai", "C", "X-ORV-ID:2\r\n"));
     ASSERT_TRUE(open());
     EXPECT_EQ(ids_by_uid(doc.m_contacts),
-              (std::map<orv::Bytes, orv::UnsignedLong>{{"a", 3}, {"b", 7}, {"c", 4}, {"m", 1}, {"z", 2}}));
+              (std::map<orv::Bytes, orv::UnsignedLong>{{"a", 3}, {"b", 4}, {"c", 5}, {"m", 1}, {"z", 2}}));
     EXPECT_TRUE(contact("b").m_kept.empty());
 
     // A contact deleted here leaves the index; a new one takes the book's
     // next id, which the index has not given.
-    remove_contact(doc, 7);
-    ASSERT_EQ(AddContact(doc, "New", "One", ""), 5u);
+    remove_contact(doc, 4);
+    ASSERT_EQ(AddContact(doc, "New", "One", ""), 6u);
     ASSERT_TRUE(save());
     EXPECT_EQ(read_bytes(file(".orv-ids")),
-              "orv contact ids 1\nnext 8\n1\tm\n2\tz\n3\ta\n4\tc\n5\t" + doc.m_contacts[5].m_uid + "\n");
+              "orv contact ids 1\nnext 7\n1\tm\n2\tz\n3\ta\n5\tc\n6\t" + doc.m_contacts[6].m_uid + "\n");
 }
 
 TEST_F(VdirTest, AnIndexThatCannotBeReadIsMadeAnew) {
@@ -324,7 +324,7 @@ TEST(VdirIdsTest, TheIndexTextKeepsAnyUid) {
     EXPECT_EQ(ids.Assign(uids, files, {0, 0, 0, 0, 0}), (std::vector<orv::UnsignedLong>{1, 2, 3, 4, 5}));
     std::vector<VdirIds::Card> contacts;
     for (std::size_t i = 0; i < uids.size(); ++i) contacts.push_back({orv::UnsignedLong(i + 1), uids[i], files[i]});
-    ids.Update(contacts, {});
+    ids.Update(contacts, {}, false);
     const std::string text = ids.Text();
     EXPECT_EQ(text,
               "orv contact ids 1\nnext 6\n1\tplain\tp.vcf\n2\ttab\\there\n3\tline\\nbreak\\r\\n\n"
