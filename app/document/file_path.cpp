@@ -121,7 +121,11 @@ QByteArray PathToBytes(const QString& path) {
 
 QString DisplayPath(const QString& path) {
     const QByteArray bytes = PathToBytes(path);
-    return MessageText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    QString shown = MessageText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // Inside a message a name's line feed or TAB would pass for the message's own.
+    shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    shown.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    return shown;
 }
 
 QString AbsolutePath(const QString& path) {

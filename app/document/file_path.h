@@ -18,7 +18,7 @@ QString PathFromBytes(QByteArrayView bytes);
 QByteArray PathToBytes(const QString& path);
 
 // The path as messages show it: decoded as the view decodes texts, control
-// characters escaped (see MessageText).
+// characters escaped (see MessageText), a line feed as \n and a TAB as \t.
 QString DisplayPath(const QString& path);
 
 // The path made absolute from the working folder and cleaned of "." and
