@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -113,6 +114,37 @@ TEST_F(SharingTest, WritersWaitForALiveLockThenFailAndChangeNothing) {
     }
     EXPECT_EQ(read_bytes(book), read_bytes(data_path("book.xml")));
     EXPECT_EQ(orv({"show", "book.xml"}).out, book_rows);  // readers need no lock
+}
+
+TEST_F(SharingTest, ImportReadsItsSourcesBeforeItTakesTheLock) {
+    copy_of("book.xml");
+    const QByteArray pipe = QFile::encodeName(path("cards.vcf"));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    QProcess import;
+    prepare(import, dir.path(), Call());
+    import.start(QStringLiteral(ORV_BINARY), {"import", "book.xml", "cards.vcf"});
+    // A writer opens the pipe without waiting once the import waits at it for one.
+    int fd = -1;
+    for (int tries = 0; tries < 6000 && fd < 0; ++tries) {
+        fd = open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) QThread::msleep(5);
+    }
+    ASSERT_GE(fd, 0) << "the import never opened the pipe";
+
+    // Meanwhile another writer of the book goes through at once.
+    const Result added = orv({"add-contact", "book.xml", "Eve", "Stone", ""});
+    EXPECT_EQ(added.exit, 0) << added.err;
+    EXPECT_EQ(added.out, "6\n");
+
+    const std::string card = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:kim\r\nFN:Kim Ode\r\nN:Ode;Kim;;;\r\nEND:VCARD\r\n";
+    EXPECT_EQ(write(fd, card.data(), card.size()), ssize_t(card.size()));
+    close(fd);
+    const Result imported = finish(import, {"import"});
+    EXPECT_EQ(imported.exit, 0) << imported.err;
+    EXPECT_EQ(imported.out, "1 contact imported\n");
+    const Result shown = orv({"show", "book.xml"});
+    EXPECT_NE(shown.out.find("Contact\tEve.Stone\t"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("Contact\tKim.Ode\t"), std::string::npos) << shown.out;
 }
 
 TEST_F(SharingTest, LockOfAWriterThatDiedIsTakenOver) {
