@@ -589,7 +589,9 @@ bool VdirBook::Read(const QString& folder, orv::ContactBook& book, const VdirAcc
                         .arg(DisplayPath(folder));
     message = problems.join(QLatin1Char('\n'));
     m_leftOut = without_id;
-    m_indexIds = ids.Ids();
+    // Without card files that could not be read, the ids of entries no card
+    // has are of cards that are gone: the next write of the index drops them.
+    m_indexIds = unreadable.empty() ? std::unordered_set<orv::UnsignedLong>() : ids.Ids();
     m_folder = absolute;
     m_unreadable = std::move(unreadable);
     m_readUids = std::move(read_uids);
@@ -859,9 +861,9 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
                                  index_problem);
         // Card files this book did not read (cut off, or new from another
         // program) may hold the UIDs of entries not read here.
-        std::set<QByteArray> known = unreadable;
+        std::set<QByteArray> known;
         for (const auto& [id, card] : cards) known.insert(card.file);
-        bool unread = false;
+        bool unread = !unreadable.empty();
         for (const QByteArray& name : card_files(folder_fd.get()))
             if (known.count(name) == 0) unread = true;
         ids.Update(contacts, read_uids, unread);

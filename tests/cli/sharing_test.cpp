@@ -116,6 +116,37 @@ TEST_F(SharingTest, WritersWaitForALiveLockThenFailAndChangeNothing) {
     EXPECT_EQ(orv({"show", "book.xml"}).out, book_rows);  // readers need no lock
 }
 
+TEST_F(SharingTest, BooksWithNamesOfAnyLengthAreSavedAndLocked) {
+    for (const int length : {235, 240, 250, 251, 255}) {
+        SCOPED_TRACE(length);
+        const QString name = QString(length - 4, QLatin1Char('b')) + QStringLiteral(".xml");
+        const Result result = orv({"resave", data_path("book.xml"), name});
+        EXPECT_EQ(result.exit, 0) << result.err;
+        EXPECT_EQ(orv({"check", name}).out, "2\n");
+        EXPECT_EQ(names(), QStringList{name});  // no lock or temporary file left
+        ASSERT_TRUE(QFile::remove(path(name.toUtf8().constData())));
+    }
+    // The lock of a name with no room for ".lock" still keeps writers apart.
+    const QString longest = QString(251, QLatin1Char('b')) + QStringLiteral(".xml");
+    ASSERT_EQ(orv({"resave", data_path("book.xml"), longest}).exit, 0);
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int i = 0; i < 8; ++i) {
+        auto process = std::make_unique<QProcess>();
+        prepare(*process, dir.path(), Call());
+        process->start(QStringLiteral(ORV_BINARY), {"add-contact", longest, QStringLiteral("W%1").arg(i), "R", ""});
+        processes.push_back(std::move(process));
+    }
+    std::set<std::string> ids;
+    for (auto& process : processes) {
+        const Result result = finish(*process, {"add-contact"});
+        EXPECT_EQ(result.exit, 0) << result.err;
+        ids.insert(result.out);
+    }
+    EXPECT_EQ(ids, (std::set<std::string>{"6\n", "7\n", "8\n", "9\n", "10\n", "11\n", "12\n", "13\n"}));
+    EXPECT_EQ(orv({"check", longest}).out, "10\n");
+    EXPECT_EQ(names(), QStringList{longest});
+}
+
 TEST_F(SharingTest, ImportReadsItsSourcesBeforeItTakesTheLock) {
     copy_of("book.xml");
     const QByteArray pipe = QFile::encodeName(path("cards.vcf"));
