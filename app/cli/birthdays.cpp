@@ -1,6 +1,7 @@
 #include "app/cli/birthdays.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <tuple>
 
 #include "app/cli/email_query.h"
@@ -12,6 +13,12 @@ namespace orv::cli {
 QDate BirthdayIn(int year, int month, int day) {
     if (month == 2 && day == 29 && !QDate::isLeapYear(year)) return QDate(year, 2, 28);
     return QDate(year, month, day);
+}
+
+std::string DateText(QDate date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
+    return text;
 }
 
 std::vector<ComingBirthday> ComingBirthdays(const ContactBook& book, QDate today, quint32 days) {

@@ -25,6 +25,10 @@ struct ComingBirthday {
 // The day a birthday on month/day falls on in `year`.
 QDate BirthdayIn(int year, int month, int day);
 
+// The day as YYYY-MM-DD, the year with more digits past 9999 (for which
+// Qt's ISO text is empty).
+std::string DateText(QDate date);
+
 // Every birthday falling from `today` to `days` days after it, both
 // included, in date order (then by name, then by id). A birthday whose year
 // lies ahead is first due on that date itself, at age 0.

@@ -43,6 +43,17 @@ bool EndsWith(const std::string& text, std::string_view suffix) {
 }  // namespace
 
 int ImportCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+    // The sources first: one that keeps the command waiting (a pipe) must
+    // not keep the book's other writers out meanwhile.
+    std::vector<CardImport::SourceFile> files;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        QString message;
+        if (!CardImport::LoadSource(path_argument(args[i]), QString::fromStdString(display_path(args[i])), files,
+                                    message)) {
+            doc.ShowMessage(message);
+            return exit_failed;
+        }
+    }
     const QString path = path_argument(args[0]);
     // Whether the book exists is only known once no other writer can make it.
     if (!doc.LockForChange(path)) return exit_failed;
@@ -50,13 +61,8 @@ int ImportCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     if (created ? !doc.DoNew() : !doc.DoOpen(path)) return exit_failed;
 
     CardImport import(doc);
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        QString message;
-        if (!import.ReadSource(path_argument(args[i]), QString::fromStdString(display_path(args[i])), message)) {
-            doc.ShowMessage(message);
-            return exit_failed;
-        }
-    }
+    import.ReadFiles(files);
+    files.clear();
     for (const QString& warning : import.Warnings()) doc.ShowMessage(warning);
     const std::size_t count = import.Contacts().size();
     if (count > 0 && AddImportedContacts(doc, std::move(import.Contacts())).empty()) return exit_failed;
@@ -179,7 +185,7 @@ int BirthdaysCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     if (!doc.DoOpen(path_argument(rest[0]))) return exit_failed;
     std::string text;
     for (const ComingBirthday& birthday : ComingBirthdays(doc.m_contacts, today, days)) {
-        text += birthday.date.toString(Qt::ISODate).toStdString();
+        text += DateText(birthday.date);
         text += '\t';
         append_escaped(text, birthday.name);
         text += '\t';

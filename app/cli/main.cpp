@@ -548,7 +548,8 @@ int run(const std::vector<std::string>& args) {
                                std::to_string(command.arguments) +
                                (command.arguments == 1 ? " argument" : " arguments") + ", not " +
                                std::to_string(rest.size()));
-        CAppDoc doc;  // messages go to standard error
+        CAppDoc doc;                   // messages go to standard error
+        doc.SetOpenRecordsIds(false);  // only a command that holds the lock writes
         return command.run(doc, rest);
     }
     return usage_error("unknown command " + quoted(args[0]));

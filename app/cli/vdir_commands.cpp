@@ -102,8 +102,10 @@ int SyncVdir(CAppDoc& doc, const std::vector<std::string>& args) {
         return exit_failed;
     }
     write_out((result.message + QLatin1Char('\n')).toStdString());
-    // Cards that arrived get their ids now, in the order they came.
-    if (result.received > 0 && !doc.DoOpen(folder)) return exit_failed;
+    // Cards that arrived get their ids now, in the order they came; a card
+    // left out of the book fails the command.
+    if (result.received > 0 && (!doc.LockForChange(folder) || !doc.DoOpen(folder))) return exit_failed;
+    doc.ReleaseLock();
     return exit_ok;
 }
 

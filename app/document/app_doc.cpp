@@ -218,7 +218,8 @@ bool CAppDoc::LockForChange(const QString& path) {
         return false;
     }
     const QString file = folder ? PathFromBytes(VdirBook::IndexFile(FollowSymlinks(path))) : path;
-    if (!FindSaveTarget(file, target, message) || !lock->Acquire(path, target.file, m_lockWait, message)) {
+    if (!FindSaveTarget(file, target, message, folder ? LinkAtEnd::Replace : LinkAtEnd::Follow) ||
+        !lock->Acquire(path, target.file, m_lockWait, message)) {
         ShowMessage(message);
         return false;
     }

@@ -118,6 +118,18 @@ public:
     // the book as one: into the folder it was read from only what changed.
 
     bool IsVdir() const { return m_vdir != nullptr; }
+    // Whether opening a vdir book records the ids it gave new cards in the
+    // folder's index without the lock of LockForChange (the desktop program
+    // does). The command-line tool records them only under that lock, so a
+    // command that only reads writes nothing.
+    void SetOpenRecordsIds(bool records) { m_openRecordsIds = records; }
+
+    // The id for a new contact after `after` (0: after the largest one): the
+    // next one the book has not given and, in a vdir book, its index has not
+    // given either (a card that could not be read keeps its id); past the
+    // highest id a vdir book takes the free ones from 1 on. Throws
+    // orv::Error "No contact id is left" when there is none.
+    quint32 NewContactId(quint32 after = 0) const;
     // Reads again the files of the open vdir book that others changed (a
     // sync, for one), keeping the contacts of the files that are as they
     // were, and tells the views which contacts came, changed or went. The
@@ -167,6 +179,7 @@ private:
     int m_lockWait = 5000;
     OverwriteQuestion m_overwriteQuestion;
     std::unique_ptr<VdirBook> m_vdir;  // while the book is a folder
+    bool m_openRecordsIds = true;
 };
 
 }  // namespace orv::doc

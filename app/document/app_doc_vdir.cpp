@@ -2,6 +2,7 @@
 // reloading it through VdirBook with the document's lock, question and
 // messages.
 
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "app/document/book_lock.h"
 #include "app/document/file_path.h"
 #include "app/document/vdir_book.h"
+#include "serialization/error.h"
 
 namespace orv::doc {
 
@@ -17,16 +19,42 @@ VdirAccess CAppDoc::CurrentVdirAccess() {
     access.lock = m_lock.get();
     access.lockWait = m_lockWait;
     access.overwrite = m_overwriteQuestion;
+    access.recordIds = m_openRecordsIds;
     return access;
+}
+
+quint32 CAppDoc::NewContactId(quint32 after) const {
+    constexpr quint32 highest = std::numeric_limits<quint32>::max();
+    if (!m_vdir) {
+        if (after == 0) return m_contacts.next_id();
+        if (after == highest) orv::throw_error("No contact id is left");
+        return after + 1;
+    }
+    if (after == 0 && !m_contacts.empty()) after = m_contacts.largest_id();
+    const auto taken = [this](quint32 id) { return m_contacts.find(id) != nullptr || m_vdir->IndexHolds(id); };
+    quint32 id = after;
+    bool wrapped = false;
+    do {
+        if (id == highest) {
+            if (wrapped) orv::throw_error("No contact id is left");
+            wrapped = true;
+            id = 1;
+        } else {
+            ++id;
+        }
+    } while (taken(id));
+    return id;
 }
 
 bool CAppDoc::OpenVdir(const QString& path) {
     auto vdir = std::make_unique<VdirBook>();
     QString message;
     const bool opened = vdir->Open(path, m_contacts, CurrentVdirAccess(), message);
-    // Files that cannot be read are named; the rest of the book opens.
+    // Files that cannot be read are named; the rest of the book opens. A
+    // card left out for want of an id fails the open: no command may act as
+    // if the book were whole.
     if (!message.isEmpty()) ShowMessage(message);
-    if (!opened) {
+    if (!opened || vdir->LeftOut() > 0) {
         m_vdir.reset();
         return false;
     }

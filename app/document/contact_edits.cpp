@@ -3,7 +3,6 @@
 #include <QUndoStack>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "app/document/app_doc.h"
@@ -100,7 +99,7 @@ QString ContactName(quint32 key, const orv::Contact& contact) {
 quint32 AddContact(CAppDoc& doc, orv::Contact contact) {
     try {
         if (RefuseTooLong(doc, contact)) return 0;
-        const quint32 key = doc.m_contacts.next_id();
+        const quint32 key = doc.NewContactId();
         // A book file gives it the UID derived from its id and names, which
         // a layout-1 book need not store; every card of a vdir has its own.
         if (contact.m_uid.empty() && doc.IsVdir()) contact.m_uid = orv::make_uid();
@@ -134,16 +133,8 @@ std::vector<quint32> AddContacts(CAppDoc& doc, std::vector<orv::Contact> contact
                                          QString::fromStdString(orv::field_too_long_message(problem->field))));
                 return {};
             }
-            // Consecutive ids after the largest; next_id refuses past the last one.
-            if (i == 0) {
-                key = doc.m_contacts.next_id();
-            } else {
-                if (key == std::numeric_limits<quint32>::max()) {
-                    doc.ShowMessage(QStringLiteral("No contact id is left"));
-                    return {};
-                }
-                ++key;
-            }
+            // Ids after the largest; NewContactId refuses past the last one.
+            key = doc.NewContactId(key);
             keys.push_back(key);
             edits.push_back({key, std::nullopt, std::move(contacts[i])});
         }

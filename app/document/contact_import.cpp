@@ -115,24 +115,33 @@ void CardImport::ReadBytes(std::string_view bytes, const QString& shown) {
     orv::interchange::read_vcards(bytes, collector, options);
 }
 
-bool CardImport::ReadSource(const QString& path, const QString& shown, QString& message) {
-    orv::Bytes bytes;
+bool CardImport::LoadSource(const QString& path, const QString& shown, std::vector<SourceFile>& files,
+                            QString& message) {
     if (KindOfFile(path) != FileKind::Folder) {
-        if (!ReadBytesOf(path, shown, bytes, message)) return false;
-        ReadBytes(bytes, shown);
-        return true;
+        files.push_back({shown, {}});
+        return ReadBytesOf(path, shown, files.back().bytes, message);
     }
-    QStringList files;
-    if (!VcardFilesIn(path, files)) {
+    QStringList names;
+    if (!VcardFilesIn(path, names)) {
         message = QStringLiteral("Cannot open %1").arg(shown);
         return false;
     }
     const QString folder = shown.endsWith(QLatin1Char('/')) ? shown : shown + QLatin1Char('/');
-    for (const QString& file : files) {
-        const QString fileShown = folder + DisplayPath(file.mid(file.lastIndexOf(QLatin1Char('/')) + 1));
-        if (!ReadBytesOf(file, fileShown, bytes, message)) return false;
-        ReadBytes(bytes, fileShown);
+    for (const QString& file : names) {
+        files.push_back({folder + DisplayPath(file.mid(file.lastIndexOf(QLatin1Char('/')) + 1)), {}});
+        if (!ReadBytesOf(file, files.back().shown, files.back().bytes, message)) return false;
     }
+    return true;
+}
+
+void CardImport::ReadFiles(const std::vector<SourceFile>& files) {
+    for (const SourceFile& file : files) ReadBytes(file.bytes, file.shown);
+}
+
+bool CardImport::ReadSource(const QString& path, const QString& shown, QString& message) {
+    std::vector<SourceFile> files;
+    if (!LoadSource(path, shown, files, message)) return false;
+    ReadFiles(files);
     return true;
 }
 

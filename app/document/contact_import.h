@@ -40,9 +40,22 @@ public:
     // ("cards.vcf", "the clipboard").
     void ReadBytes(std::string_view bytes, const QString& shown);
 
-    // A .vcf file, or a folder whose .vcf files are read in the order of
-    // their names; `shown` is how messages name the path. False, with the
-    // reason in `message`, when it cannot be read; nothing of it is taken.
+    // The bytes of one file of a source, and how messages name it.
+    struct SourceFile {
+        QString shown;
+        orv::Bytes bytes;
+    };
+    // Reads a .vcf file, or the .vcf files of a folder in the order of their
+    // names, into `files` without taking any card yet: a writer reads its
+    // sources before it takes the book's lock, since a source may keep it
+    // waiting (a pipe). `shown` is how messages name the path. False, with
+    // the reason in `message`, when it cannot be read.
+    static bool LoadSource(const QString& path, const QString& shown, std::vector<SourceFile>& files, QString& message);
+    // The cards of the files LoadSource read.
+    void ReadFiles(const std::vector<SourceFile>& files);
+
+    // LoadSource, then ReadFiles: false, with the reason in `message`, when
+    // it cannot be read; nothing of it is taken.
     bool ReadSource(const QString& path, const QString& shown, QString& message);
 
     std::vector<orv::Contact>& Contacts() { return m_contacts; }

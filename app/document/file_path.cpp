@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +48,19 @@ std::size_t utf8_sequence(const unsigned char* p, std::size_t left) {
 void append_utf8(QByteArray& out, char32_t c) {
     char bytes[4];
     out.append(bytes, static_cast<qsizetype>(orv::interchange::encode_code_point(c, bytes)));
+}
+
+QByteArray folder_of(const QByteArray& file) {
+    const qsizetype slash = file.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : file.left(slash);
+}
+
+// The rule of fs.protected_symlinks for the link `file` whose status is `link`.
+bool may_follow(const QByteArray& file, const struct stat& link) {
+    struct stat folder {};
+    if (stat(folder_of(file).constData(), &folder) != 0) return false;
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == geteuid() || link.st_uid == folder.st_uid;
 }
 
 QByteArray working_folder() {
@@ -107,7 +121,11 @@ QByteArray PathToBytes(const QString& path) {
 
 QString DisplayPath(const QString& path) {
     const QByteArray bytes = PathToBytes(path);
-    return MessageText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    QString shown = MessageText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    // Inside a message a name's line feed or TAB would pass for the message's own.
+    shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    shown.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    return shown;
 }
 
 QString AbsolutePath(const QString& path) {
@@ -130,6 +148,64 @@ QByteArray FollowSymlinks(const QString& path) {
         file = next.startsWith('/') ? next : file.left(file.lastIndexOf('/') + 1) + next;
     }
     return file;
+}
+
+WritePlace FollowSymlinksToWrite(const QString& path) {
+    WritePlace place;
+    QByteArray start = PathToBytes(path);
+    if (!start.startsWith('/')) start = working_folder() + '/' + start;
+    QByteArray file = start;
+    struct stat end {};
+    bool exists = false;
+    for (int hop = 0;; ++hop) {
+        if (lstat(file.constData(), &end) != 0) {
+            if (errno != ENOENT) {
+                place.error = errno;
+                return place;
+            }
+            break;
+        }
+        if (!S_ISLNK(end.st_mode)) {
+            exists = true;
+            break;
+        }
+        if (hop == 40) {
+            place.error = ELOOP;
+            return place;
+        }
+        if (!may_follow(file, end)) {
+            place.error = WritePlace::SharedLinkRefused;
+            return place;
+        }
+        std::vector<char> target(static_cast<std::size_t>(end.st_size > 0 ? end.st_size : 255) + 1);
+        const ssize_t length = readlink(file.constData(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
+            place.error = length < 0 ? errno : EAGAIN;  // changed meanwhile
+            return place;
+        }
+        QByteArray next(target.data(), length);
+        file = next.startsWith('/') ? next : file.left(file.lastIndexOf('/') + 1) + next;
+    }
+    // The system's walk, with its own rules, must meet the same file (or
+    // the same missing name).
+    const int fd = open(start.constData(), O_PATH | O_CLOEXEC);
+    if (fd < 0) {
+        if (exists || errno != ENOENT) {
+            place.error = errno == ENOENT ? EAGAIN : errno;
+            return place;
+        }
+    } else {
+        struct stat opened {};
+        const bool same =
+            fstat(fd, &opened) == 0 && exists && opened.st_dev == end.st_dev && opened.st_ino == end.st_ino;
+        close(fd);
+        if (!same) {
+            place.error = EAGAIN;
+            return place;
+        }
+    }
+    place.file = file;
+    return place;
 }
 
 FileKind KindOfFile(const QString& path) {

@@ -18,7 +18,7 @@ QString PathFromBytes(QByteArrayView bytes);
 QByteArray PathToBytes(const QString& path);
 
 // The path as messages show it: decoded as the view decodes texts, control
-// characters escaped (see MessageText).
+// characters escaped (see MessageText), a line feed as \n and a TAB as \t.
 QString DisplayPath(const QString& path);
 
 // The path made absolute from the working folder and cleaned of "." and
@@ -30,6 +30,20 @@ QString AbsolutePath(const QString& path);
 // ends the walk at its name. The file a save replaces, and beside which its
 // lock goes.
 QByteArray FollowSymlinks(const QString& path);
+
+// FollowSymlinks for a file about to be written: only through links the
+// system lets this process follow. A link in a folder that is sticky and
+// writable by everyone (/tmp) is followed only when this user or the
+// folder's owner made it, as the system's protected_symlinks rule has it,
+// whether or not that rule is switched on; and the system's own walk of
+// `path` must end at the same file. Otherwise `file` is empty and `error`
+// an errno, or `SharedLinkRefused` for such a link.
+struct WritePlace {
+    static constexpr int SharedLinkRefused = -1;
+    QByteArray file;
+    int error = 0;
+};
+WritePlace FollowSymlinksToWrite(const QString& path);
 
 enum class FileKind {
     Missing,  // nothing of that name, or a folder on the way is missing

@@ -7,7 +7,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -18,7 +20,11 @@ namespace orv::doc {
 
 namespace {
 
-constexpr int suffix_length = 6;
+// Earlier versions named a temporary file ".NAME.orv-save-XXXXXX".
+constexpr int earlier_suffix_length = 6;
+constexpr std::string_view marker = ".orv-save-";
+constexpr int random_length = 8;
+constexpr int hash_length = 16;
 
 QString cannot_save(const QString& path, const QString& reason) {
     return QStringLiteral("Cannot save %1: %2").arg(DisplayPath(path), reason);
@@ -33,32 +39,26 @@ QString not_regular(const struct stat& info) {
     return QStringLiteral("it is not a regular file");
 }
 
-// Beside the book, hidden, and known to later writers: ".NAME.orv-save-XXXXXX".
-QByteArray temporary_prefix(const QByteArray& name) { return '.' + name + ".orv-save-"; }
-
-void remove_leftovers(const SaveTarget& target) {
-    DIR* folder = opendir(target.folder.constData());
-    if (folder == nullptr) return;  // a folder that cannot be listed still takes the new file
-    const QByteArray prefix = temporary_prefix(target.name);
-    while (const dirent* entry = readdir(folder)) {
-        const std::size_t length = std::strlen(entry->d_name);
-        if (length == static_cast<std::size_t>(prefix.size()) + suffix_length &&
-            std::memcmp(entry->d_name, prefix.constData(), static_cast<std::size_t>(prefix.size())) == 0)
-            unlinkat(dirfd(folder), entry->d_name, 0);
-    }
-    closedir(folder);
-}
-
-bool is_suffix(std::string_view text) {
-    if (text.size() != suffix_length) return false;
+bool is_lower_alphanumeric(std::string_view text, std::size_t length) {
+    if (text.size() != length) return false;
     for (const char c : text)
         if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) return false;
     return true;
 }
 
+// ".orv-save-HASH-": the same for every writer under the lock of `owner`.
+QByteArray temporary_prefix(const QByteArray& owner) {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a: the same in every build
+    for (const char c : owner) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    static const char digits[] = "0123456789abcdef";
+    QByteArray prefix(marker.data(), qsizetype(marker.size()));
+    for (int shift = 60; shift >= 0; shift -= 4) prefix += digits[(hash >> shift) & 0xF];
+    return prefix + '-';
+}
+
 QByteArray random_suffix() {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray suffix(suffix_length, 'x');
+    QByteArray suffix(random_length, 'x');
     for (char& c : suffix) c = letters[QRandomGenerator::global()->bounded(36)];
     return suffix;
 }
@@ -96,9 +96,23 @@ QString FolderNotWritableMessage(const QString& path, const QByteArray& folder) 
                                  .arg(DisplayPath(QDir::cleanPath(PathFromBytes(folder)))));
 }
 
-bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message) {
+bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message, LinkAtEnd links) {
     target = SaveTarget();
-    target.file = FollowSymlinks(path);
+    if (links == LinkAtEnd::Follow) {
+        const WritePlace place = FollowSymlinksToWrite(path);
+        if (place.error == WritePlace::SharedLinkRefused) {
+            message = cannot_save(path, QStringLiteral("it is a symbolic link that another user made in a shared "
+                                                       "folder, and a save does not follow such a link"));
+            return false;
+        }
+        if (place.error != 0) {
+            message = cannot_save(path, place.error);
+            return false;
+        }
+        target.file = place.file;
+    } else {
+        target.file = PathToBytes(AbsolutePath(path));
+    }
     const qsizetype slash = target.file.lastIndexOf('/');
     target.folder = slash == 0 ? QByteArray("/") : target.file.left(slash);
     target.name = target.file.mid(slash + 1);
@@ -106,7 +120,11 @@ bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message) {
         message = cannot_save(path, QStringLiteral("it is a folder"));
         return false;
     }
-    if (stat(target.file.constData(), &target.info) == 0) {
+    // A link that is replaced is no file whose owner and mode the new one keeps.
+    if (links == LinkAtEnd::Replace && lstat(target.file.constData(), &target.info) == 0 &&
+        S_ISLNK(target.info.st_mode)) {
+        target.info = {};
+    } else if (lstat(target.file.constData(), &target.info) == 0) {
         target.exists = true;
         if (!S_ISREG(target.info.st_mode)) {
             message = cannot_save(path, not_regular(target.info));
@@ -137,10 +155,11 @@ bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message) {
 
 bool ReplaceFile(const QString& path, const SaveTarget& target, std::string_view text, FileIdentity& written,
                  QString& message) {
-    remove_leftovers(target);
+    const std::string_view name(target.name.constData(), std::size_t(target.name.size()));
+    RemoveLeftoversIn(target.folder, target.name, [name](std::string_view earlier) { return earlier == name; });
     TemporaryFile file;
     bool exists = false;
-    if (!WriteTemporary(path, target, text, file, message) || !FinishTemporary(file, message) ||
+    if (!WriteTemporary(path, target, target.name, text, file, message) || !FinishTemporary(file, message) ||
         !CommitTemporary(file, true, exists, message))
         return false;
     SyncFolder(target.folder);
@@ -148,27 +167,33 @@ bool ReplaceFile(const QString& path, const SaveTarget& target, std::string_view
     return true;
 }
 
-void RemoveLeftoversIn(const QByteArray& folder, const std::function<bool(std::string_view name)>& ours) {
+void RemoveLeftoversIn(const QByteArray& folder, const QByteArray& owner,
+                       const std::function<bool(std::string_view name)>& earlier) {
     DIR* listing = opendir(folder.constData());
-    if (listing == nullptr) return;
-    static constexpr std::string_view marker = ".orv-save-";
+    if (listing == nullptr) return;  // a folder that cannot be listed still takes the new file
+    const QByteArray prefix = temporary_prefix(owner);
+    const std::string_view ours(prefix.constData(), std::size_t(prefix.size()));
     while (const dirent* entry = readdir(listing)) {
         const std::string_view name(entry->d_name);
-        if (name.size() < 1 + marker.size() + suffix_length || name.front() != '.') continue;
-        const std::string_view tail = name.substr(name.size() - suffix_length - marker.size());
-        if (tail.substr(0, marker.size()) == marker && is_suffix(tail.substr(marker.size())) &&
-            ours(name.substr(1, name.size() - 1 - tail.size())))
-            unlinkat(dirfd(listing), entry->d_name, 0);
+        bool leftover = name.substr(0, ours.size()) == ours &&
+                        is_lower_alphanumeric(name.substr(std::min(name.size(), ours.size())), random_length);
+        if (!leftover && name.size() >= 1 + marker.size() + earlier_suffix_length && name.front() == '.') {
+            const std::string_view tail = name.substr(name.size() - earlier_suffix_length - marker.size());
+            leftover = tail.substr(0, marker.size()) == marker &&
+                       is_lower_alphanumeric(tail.substr(marker.size()), earlier_suffix_length) &&
+                       earlier(name.substr(1, name.size() - 1 - tail.size()));
+        }
+        if (leftover) unlinkat(dirfd(listing), entry->d_name, 0);
     }
     closedir(listing);
 }
 
-bool WriteTemporary(const QString& path, const SaveTarget& target, std::string_view text, TemporaryFile& file,
-                    QString& message) {
+bool WriteTemporary(const QString& path, const SaveTarget& target, const QByteArray& owner, std::string_view text,
+                    TemporaryFile& file, QString& message) {
     file = TemporaryFile();
     file.path = path;
     file.target = target;
-    const QByteArray prefix = target.folder + '/' + temporary_prefix(target.name);
+    const QByteArray prefix = target.folder + '/' + temporary_prefix(owner);
     for (int attempt = 0; file.fd < 0 && attempt < 100; ++attempt) {
         file.name = prefix + random_suffix();
         // A new book gets 0666 less the umask; an old one's mode follows.

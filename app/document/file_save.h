@@ -24,17 +24,23 @@
 namespace orv::doc {
 
 struct SaveTarget {
-    QByteArray file;    // symlinks followed (FollowSymlinks)
+    QByteArray file;    // symlinks followed (FollowSymlinksToWrite), or the link itself
     QByteArray folder;  // the folder of `file`, where the temporary file goes
     QByteArray name;    // the last part of `file`
     bool exists = false;
     struct stat info {};  // of the existing file
 };
 
+// What a save does with a symlink at the path: a book's link is followed
+// (the link stays, its target is replaced), a vdir's card or index that is
+// a link is replaced by a regular file in the folder, as vdirsyncer does,
+// so nothing is written outside the folder.
+enum class LinkAtEnd { Follow, Replace };
+
 // Finds the file a save at `path` replaces and checks that it can be
 // replaced: a regular file (or none yet) with one link, writable, in a
 // writable folder. Otherwise false and the message, which names `path`.
-bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message);
+bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message, LinkAtEnd links = LinkAtEnd::Follow);
 
 // Replaces the target with `text`. The caller holds the book's lock, so
 // temporary files another writer of this program left behind (killed while
@@ -62,15 +68,23 @@ struct TemporaryFile {
     struct stat info {};  // once Finish has run
 };
 
-// Removes the temporary files (".NAME.orv-save-XXXXXX") that writers of this
-// program killed while saving left in the folder, for every NAME that
-// `ours` accepts. The caller holds the lock those files were written under.
-void RemoveLeftoversIn(const QByteArray& folder, const std::function<bool(std::string_view name)>& ours);
+// A temporary file is named ".orv-save-HASH-XXXXXXXX", short whatever the
+// length of the target's name: HASH stands for `owner`, the name of the
+// file whose lock its writer holds (the book, or a vdir's index), and
+// XXXXXXXX is random.
+//
+// Removes the temporary files that writers of this program killed while
+// saving left in the folder under the lock of `owner`, and those of earlier
+// versions (".NAME.orv-save-XXXXXX") for every NAME that `earlier` accepts.
+// The caller holds that lock.
+void RemoveLeftoversIn(const QByteArray& folder, const QByteArray& owner,
+                       const std::function<bool(std::string_view name)>& earlier);
 
 // Creates the temporary file beside the target, gives it the old file's
-// owner, group and mode, and writes the text (not yet flushed).
-bool WriteTemporary(const QString& path, const SaveTarget& target, std::string_view text, TemporaryFile& file,
-                    QString& message);
+// owner, group and mode, and writes the text (not yet flushed). `owner` as
+// for RemoveLeftoversIn.
+bool WriteTemporary(const QString& path, const SaveTarget& target, const QByteArray& owner, std::string_view text,
+                    TemporaryFile& file, QString& message);
 // Flushes the text to the disk and closes the temporary file.
 bool FinishTemporary(TemporaryFile& file, QString& message);
 // Renames the finished temporary file to its target. With `replace` false an

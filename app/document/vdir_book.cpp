@@ -36,7 +36,13 @@ using orv::interchange::VcardVersion;
 namespace {
 
 constexpr std::string_view card_suffix = ".vcf";
-constexpr qint64 largest_card_file = std::numeric_limits<std::uint32_t>::max();
+// One contact's card: larger than this, a file is refused (and named), not
+// read, whatever it holds.
+constexpr qint64 largest_card_file = qint64{16} << 20;
+// What the index may take beyond the UIDs of the folder's cards, which it
+// holds at most once each with an id, a file name and its TABs.
+constexpr qint64 index_allowance = qint64{1} << 20;
+constexpr qint64 index_bytes_per_card = 512;
 // Temporary files open at once during a save: they are flushed one after
 // the other, so one journal commit of the file system covers many.
 constexpr std::size_t batch_size = 256;
@@ -93,15 +99,19 @@ std::vector<QByteArray> card_files(int folder) {
     return names;
 }
 
-// The whole file `name` of the folder. False with errno set, or with `reason`.
-bool read_at(int folder, const QByteArray& name, orv::Bytes& bytes, struct stat& info, QString& reason) {
+// The whole file `name` of the folder, at most `limit` bytes. False with
+// errno set, or with `reason`. A card may be a link (vdirsyncer reads it
+// through); the index must be the folder's own file.
+bool read_at(int folder, const QByteArray& name, qint64 limit, bool follow, orv::Bytes& bytes, struct stat& info,
+             QString& reason) {
     int fd = -1;
     do {
         // Not blocking: a FIFO that took the place of a file must not hang the read.
-        fd = openat(folder, name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        fd = openat(folder, name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (follow ? 0 : O_NOFOLLOW));
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        reason = qt_error_string(errno);
+        reason = !follow && errno == ELOOP ? QStringLiteral("it is a symbolic link, not a file of the folder")
+                                           : qt_error_string(errno);
         return false;
     }
     const FileDescriptor file(fd);
@@ -113,10 +123,11 @@ bool read_at(int folder, const QByteArray& name, orv::Bytes& bytes, struct stat&
         reason = QStringLiteral("it is not a regular file");
         return false;
     }
-    switch (ReadToEnd(fd, qint64(info.st_size), largest_card_file, bytes)) {
+    switch (ReadToEnd(fd, qint64(info.st_size), limit, bytes)) {
         case ReadEnd::Done: return true;
         case ReadEnd::TooLarge:
-            reason = QStringLiteral("the file is larger than %1 bytes").arg(largest_card_file);
+            errno = EFBIG;
+            reason = QStringLiteral("the file is larger than %1 bytes").arg(limit);
             break;
         case ReadEnd::Failed: reason = qt_error_string(errno); break;
     }
@@ -193,6 +204,8 @@ QByteArray name_for(const orv::Bytes& uid) {
 
 bool is_our_file(std::string_view name) { return ends_with(name, card_suffix) || name == VdirIds::file_name; }
 
+QByteArray index_name() { return QByteArray(VdirIds::file_name.data(), qsizetype(VdirIds::file_name.size())); }
+
 // Writes files through temporary files and renames, a batch at a time.
 class BatchWriter {
 public:
@@ -218,8 +231,8 @@ public:
             for (std::size_t i = from; i < to; ++i) {
                 SaveTarget target;
                 const QString path = path_in(folder_bytes_, *items[i].name);
-                if (!FindSaveTarget(path, target, message) ||
-                    !WriteTemporary(path, target, items[i].text, files[i - from], message)) {
+                if (!FindSaveTarget(path, target, message, LinkAtEnd::Replace) ||
+                    !WriteTemporary(path, target, index_name(), items[i].text, files[i - from], message)) {
                     discard();
                     return false;
                 }
@@ -267,15 +280,23 @@ private:
     QString folder_path_;
 };
 
-// Reads the index file; an index that is missing is empty. `problem` says
+// The most an index may hold for a folder of `files` card files whose
+// cards have the UIDs `uids`.
+qint64 index_limit(std::size_t files, const std::vector<orv::Bytes>& uids) {
+    qint64 limit = index_allowance + qint64(files) * index_bytes_per_card;
+    for (const orv::Bytes& uid : uids) limit += 2 * qint64(uid.size()) + index_bytes_per_card;
+    return limit;
+}
+
+// Reads the index file, the folder's own (a link is not followed) and at
+// most `limit` bytes; an index that is missing is empty. `problem` says
 // what is wrong with one that cannot be read.
-VdirIds read_index(int folder, std::string& text, QString& problem) {
+VdirIds read_index(int folder, qint64 limit, std::string& text, QString& problem) {
     VdirIds ids;
     struct stat info {};
     QString reason;
     text.clear();
-    if (!read_at(folder, QByteArray(VdirIds::file_name.data(), qsizetype(VdirIds::file_name.size())), text, info,
-                 reason)) {
+    if (!read_at(folder, index_name(), limit, false, text, info, reason)) {
         if (errno != ENOENT) problem = reason;
         text.clear();
         return ids;
@@ -283,8 +304,6 @@ VdirIds read_index(int folder, std::string& text, QString& problem) {
     if (!ids.Parse(text, problem)) ids = VdirIds();
     return ids;
 }
-
-QByteArray index_name() { return QByteArray(VdirIds::file_name.data(), qsizetype(VdirIds::file_name.size())); }
 
 bool write_index(const QByteArray& folder_bytes, const QString& folder_path, const std::string& text,
                  QString& message) {
@@ -332,7 +351,7 @@ FileRead read_card_file(int folder, const QByteArray& folder_bytes, const QByteA
         return file;
     }
     orv::Bytes bytes;
-    if (!read_at(folder, name, bytes, info, file.problem)) return file;
+    if (!read_at(folder, name, largest_card_file, true, bytes, info, file.problem)) return file;
     const FileIdentity identity = IdentityOf(folder_bytes + '/' + name, info, bytes);
     // A new time alone (a touch) is no change either.
     if (known != nullptr && identity.size == known->size && identity.hash == known->hash) {
@@ -519,26 +538,28 @@ bool VdirBook::Read(const QString& folder, orv::ContactBook& book, const VdirAcc
 
     std::string index_text;
     QString index_problem;
-    VdirIds ids = read_index(folder_fd.get(), index_text, index_problem);
+    const qint64 limit = index_limit(names.size(), uids);
+    VdirIds ids = read_index(folder_fd.get(), limit, index_text, index_problem);
     std::vector<orv::UnsignedLong> given = ids.Assign(uids, files, kept_hints);
-    if (recordIds && (ids.GaveNewIds() || !index_problem.isEmpty()) && !uids.empty()) {
+    const QByteArray index_file = IndexFile(FollowSymlinks(absolute));
+    const bool held = access.lock != nullptr && access.lock->Covers(index_file);
+    // A command that only reads (without the folder's lock) writes nothing in it.
+    if (recordIds && (access.recordIds || held) && (ids.GaveNewIds() || !index_problem.isEmpty()) && !uids.empty()) {
         // Recorded with the lock held, from the index as it is then, so that
         // two programs opening the folder at once give the same ids.
-        const QByteArray index_file = IndexFile(FollowSymlinks(absolute));
         BookLock own_lock;
         QString ignored;
         SaveTarget target;
-        const bool locked = (access.lock != nullptr && access.lock->Covers(index_file)) ||
-                            (FindSaveTarget(PathFromBytes(index_file), target, ignored) &&
-                             own_lock.Acquire(folder, index_file, access.lockWait, ignored));
+        const bool locked = held || (FindSaveTarget(PathFromBytes(index_file), target, ignored, LinkAtEnd::Replace) &&
+                                     own_lock.Acquire(folder, index_file, access.lockWait, ignored));
         if (locked) {
             QString again;
-            ids = read_index(folder_fd.get(), index_text, again);
+            ids = read_index(folder_fd.get(), limit, index_text, again);
             given = ids.Assign(uids, files, kept_hints);
             std::vector<VdirIds::Card> contacts;
             for (std::size_t i = 0; i < uids.size(); ++i)
                 if (given[i] != 0) contacts.push_back({given[i], uids[i], files[i]});
-            ids.Update(contacts, read_uids);
+            ids.Update(contacts, read_uids, !unreadable.empty());
             const std::string text = ids.Text();
             // A folder that cannot take the index still opens; its ids are
             // given the same way the next time.
@@ -567,6 +588,10 @@ bool VdirBook::Read(const QString& folder, orv::ContactBook& book, const VdirAcc
                         .arg(without_id)
                         .arg(DisplayPath(folder));
     message = problems.join(QLatin1Char('\n'));
+    m_leftOut = without_id;
+    // Without card files that could not be read, the ids of entries no card
+    // has are of cards that are gone: the next write of the index drops them.
+    m_indexIds = unreadable.empty() ? std::unordered_set<orv::UnsignedLong>() : ids.Ids();
     m_folder = absolute;
     m_unreadable = std::move(unreadable);
     m_readUids = std::move(read_uids);
@@ -596,7 +621,7 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
     if (!(access.lock != nullptr && access.lock->Covers(index_file)) &&
         !own_lock.Acquire(folder, index_file, access.lockWait, message))
         return false;
-    RemoveLeftoversIn(folder_bytes, is_our_file);
+    RemoveLeftoversIn(folder_bytes, index_name(), is_our_file);
 
     // Every contact needs a UID in a vdir: a new one here, or for a book
     // written into a folder the one its vCard export gives it, so that a
@@ -824,17 +849,28 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
     if (ids_changed || !own) {
         std::string index_text;
         QString index_problem;
-        VdirIds ids = read_index(folder_fd.get(), index_text, index_problem);
         std::vector<VdirIds::Card> contacts;
         std::set<orv::Bytes> uids;
+        std::vector<orv::Bytes> all_uids;
         for (const auto& [id, contact] : book) {
             contacts.push_back({id, contact.m_uid, cards[id].file.toStdString()});
             uids.insert(contact.m_uid);
+            all_uids.push_back(contact.m_uid);
         }
-        ids.Update(contacts, read_uids);
+        VdirIds ids = read_index(folder_fd.get(), index_limit(cards.size() + unreadable.size(), all_uids), index_text,
+                                 index_problem);
+        // Card files this book did not read (cut off, or new from another
+        // program) may hold the UIDs of entries not read here.
+        std::set<QByteArray> known;
+        for (const auto& [id, card] : cards) known.insert(card.file);
+        bool unread = !unreadable.empty();
+        for (const QByteArray& name : card_files(folder_fd.get()))
+            if (known.count(name) == 0) unread = true;
+        ids.Update(contacts, read_uids, unread);
         const std::string text = ids.Text();
         if (text != index_text && !write_index(folder_bytes, folder, text, message)) return false;
         m_readUids = std::move(uids);
+        m_indexIds = ids.Ids();
     }
 
     if (!own) {

@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "app/document/file_identity.h"
@@ -50,6 +51,10 @@ struct VdirCard {
 struct VdirAccess {
     BookLock* lock = nullptr;  // the book's lock when the document holds it
     int lockWait = 5000;       // otherwise a save waits this long for it
+    // Whether an open without the book's lock may write the ids it gave new
+    // cards into the index; false for a command that only reads, which then
+    // writes nothing.
+    bool recordIds = true;
     // Asked for each file another program changed or removed since it was
     // read here; true overwrites it, false cancels the save. Without a
     // question such a save fails and names the files.
@@ -93,6 +98,14 @@ public:
     // Open or Save.
     DiskState CheckDisk() const;
 
+    // How many cards the last Open or Reload left out of the book because
+    // every id is given (its message says so).
+    std::size_t LeftOut() const { return m_leftOut; }
+    // Whether the folder's index had given the id (at the last Open, Reload
+    // or Save): a new contact does not take it, since a card that could not
+    // be read may still have it.
+    bool IndexHolds(orv::UnsignedLong id) const { return m_indexIds.count(id) != 0; }
+
     const QString& Folder() const { return m_folder; }
     const std::map<orv::UnsignedLong, VdirCard>& Cards() const { return m_cards; }
 
@@ -110,6 +123,8 @@ private:
     std::map<orv::UnsignedLong, VdirCard> m_cards;
     std::set<QByteArray> m_unreadable;  // .vcf files that could not be read
     std::set<orv::Bytes> m_readUids;    // UIDs of the cards read or written here
+    std::unordered_set<orv::UnsignedLong> m_indexIds;
+    std::size_t m_leftOut = 0;
 };
 
 }  // namespace orv::doc

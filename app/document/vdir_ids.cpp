@@ -56,11 +56,11 @@ std::optional<orv::Bytes> unescaped(std::string_view text) {
 }  // namespace
 
 bool VdirIds::Parse(std::string_view text, QString& problem) {
-    *this = VdirIds();
+    *this = VdirIds(m_highest);
     std::size_t line_number = 0;
     const auto fail = [&](const char* what) {
         problem = QStringLiteral("line %1: %2").arg(line_number).arg(QLatin1String(what));
-        *this = VdirIds();
+        *this = VdirIds(m_highest);
         return false;
     };
     bool seen_next = false;
@@ -125,26 +125,45 @@ std::vector<orv::UnsignedLong> VdirIds::Assign(const std::vector<orv::Bytes>& ui
     }
     // A card made by this program in another folder suggests the id it had
     // there, so that one contact keeps one id on every device as long as
-    // the devices do not give one id to different contacts.
-    for (std::size_t i = 0; i < uids.size(); ++i) {
-        const orv::UnsignedLong hint = i < hints.size() ? hints[i] : 0;
-        if (ids[i] != 0 || hint == 0 || m_ids.count(hint) != 0 || !taken.insert(hint).second) continue;
+    // the devices do not give one id to different contacts. A suggestion is
+    // taken only when it is free and not above the next id (counting the
+    // suggestions taken before it, lowest first), so that no card can push
+    // the next id up to the highest one.
+    std::vector<std::pair<orv::UnsignedLong, std::size_t>> suggested;
+    for (std::size_t i = 0; i < uids.size(); ++i)
+        if (ids[i] == 0 && i < hints.size() && hints[i] != 0) suggested.emplace_back(hints[i], i);
+    std::sort(suggested.begin(), suggested.end());
+    orv::UnsignedLong reach = m_next;
+    for (const auto& [hint, i] : suggested) {
+        if (hint > reach || hint > m_highest || m_ids.count(hint) != 0 || !taken.insert(hint).second) continue;
         ids[i] = hint;
         m_gaveNew = true;
+        if (hint == reach && reach < m_highest) ++reach;
     }
-    orv::UnsignedLong next = m_next;
+    // The next id on, and past the highest one the free ids from 1 on.
+    const auto held = [&](orv::UnsignedLong id) { return m_ids.count(id) != 0 || taken.count(id) != 0; };
+    orv::UnsignedLong next = std::min(m_next, m_highest);
+    bool wrapped = false;
     for (orv::UnsignedLong& id : ids) {
         if (id != 0) continue;
-        while (next != 0 && (m_ids.count(next) != 0 || taken.count(next) != 0)) ++next;
-        if (next == 0) break;  // every id is given; the caller reports the contacts left without one
-        id = next++;
+        while (held(next)) {
+            if (next == m_highest) {
+                if (wrapped) break;
+                wrapped = true;
+                next = 1;
+            } else {
+                ++next;
+            }
+        }
+        if (held(next)) break;  // every id is given; the caller reports the contacts left without one
+        id = next;
         taken.insert(id);
         m_gaveNew = true;
     }
     return ids;
 }
 
-void VdirIds::Update(const std::vector<Card>& contacts, const std::set<orv::Bytes>& read) {
+void VdirIds::Update(const std::vector<Card>& contacts, const std::set<orv::Bytes>& read, bool unread) {
     std::vector<Entry> entries;
     entries.reserve(contacts.size());
     std::unordered_set<orv::UnsignedLong> ids;
@@ -154,7 +173,7 @@ void VdirIds::Update(const std::vector<Card>& contacts, const std::set<orv::Byte
         ids.insert(contact.id);
     }
     for (const Entry& entry : m_entries)
-        if (read.count(entry.uid) == 0 && ids.insert(entry.id).second) entries.push_back(entry);
+        if (unread && read.count(entry.uid) == 0 && ids.insert(entry.id).second) entries.push_back(entry);
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
     // The file tells apart only the cards of one UID.
     std::unordered_map<orv::Bytes, int> cards;
@@ -195,7 +214,7 @@ void VdirIds::Index() {
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         m_byUid[m_entries[i].uid].push_back(i);
         m_ids.insert(m_entries[i].id);
-        if (m_entries[i].id >= m_next) m_next = m_entries[i].id == highest ? highest : m_entries[i].id + 1;
+        if (m_entries[i].id >= m_next) m_next = m_entries[i].id >= m_highest ? m_highest : m_entries[i].id + 1;
     }
 }
 

@@ -4,9 +4,12 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <utility>
+
+#include "app/document/message_text.h"
 
 namespace orv::doc {
 
@@ -181,6 +184,7 @@ SyncResult InterpretSyncOutput(const SyncPlan& plan, int exitCode, const QString
     SyncResult result;
     result.output = lines;
     result.exitCode = exitCode;
+    QSet<QString> changed;  // an item reported twice counts once in changedHere
     QStringList errors;
     QString discoverPair;
     bool inConflict = false;
@@ -193,7 +197,10 @@ SyncResult InterpretSyncOutput(const SyncPlan& plan, int exitCode, const QString
             if (match.hasMatch()) {
                 if (IsLocal(match.captured(2), plan)) {
                     ++result.received;
-                    if (!result.changedHere.contains(match.captured(1))) result.changedHere << match.captured(1);
+                    if (!changed.contains(match.captured(1))) {
+                        changed.insert(match.captured(1));
+                        result.changedHere << match.captured(1);
+                    }
                 } else {
                     ++result.sent;
                 }
@@ -204,7 +211,7 @@ SyncResult InterpretSyncOutput(const SyncPlan& plan, int exitCode, const QString
         if (conflictStart.match(text).hasMatch()) inConflict = true;
         if (inConflict) {
             if (const QRegularExpressionMatch id = conflictId.match(text); id.hasMatch())
-                result.conflicts << id.captured(1);
+                result.conflicts << EscapeControls(id.captured(1));
             if (text.startsWith(QLatin1String("Item href on side B:"))) inConflict = false;
             continue;
         }
@@ -213,7 +220,7 @@ SyncResult InterpretSyncOutput(const SyncPlan& plan, int exitCode, const QString
             discoverPair = match.captured(1);
         else if (const QRegularExpressionMatch missing = collectionMissing.match(text); missing.hasMatch())
             discoverPair = missing.captured(1);
-        errors << text;
+        errors << EscapeControls(text);
     }
 
     QStringList pairs;
@@ -250,7 +257,8 @@ SyncResult InterpretSyncOutput(const SyncPlan& plan, int exitCode, const QString
         result.message = conflictNote;
     } else {
         result.status = SyncResult::Failed;
-        if (errors.isEmpty()) errors = lines.mid(qMax(0, lines.size() - 5));
+        if (errors.isEmpty())
+            for (const QString& line : lines.mid(qMax(0, lines.size() - 5))) errors << EscapeControls(line);
         result.message = QStringLiteral("vdirsyncer could not synchronise %1 (exit status %2):\n%3")
                              .arg(plan.folder)
                              .arg(exitCode)
@@ -286,6 +294,7 @@ VdirSync::VdirSync(SyncOptions options, QObject* parent) : QObject(parent), m_op
 }
 
 VdirSync::~VdirSync() {
+    if (m_interpreting.joinable()) m_interpreting.join();  // what it posts goes with this object
     if (m_process.state() == QProcess::NotRunning) return;
     m_process.disconnect(this);
     m_process.kill();
@@ -343,13 +352,13 @@ void VdirSync::ReadOutput(bool atEnd) {
         QByteArray line = m_pending.mid(start, end - start);
         if (line.endsWith('\r')) line.chop(1);
         m_lines << QString::fromUtf8(line);
-        emit progress(m_lines.last());
+        emit progress(EscapeControls(m_lines.last()));
     }
     m_pending.remove(0, start);
     if (atEnd && !m_pending.isEmpty()) {
         m_lines << QString::fromUtf8(m_pending);
         m_pending.clear();
-        emit progress(m_lines.last());
+        emit progress(EscapeControls(m_lines.last()));
     }
 }
 
@@ -372,34 +381,54 @@ void VdirSync::StartFailed() {
 }
 
 void VdirSync::Finish(int exitCode, QProcess::ExitStatus exitStatus) {
-    if (!m_running) return;
-    m_running = false;
+    if (!m_running || m_interpreting.joinable()) return;
     m_timeout.stop();
     m_kill.stop();
     ReadOutput(true);
-    if (m_stop != Stop::None) {
-        m_result = InterpretSyncOutput(m_plan, -1, m_lines);
-        m_result.exitCode = -1;
-        if (m_stop == Stop::Cancel) {
-            m_result.status = SyncResult::Cancelled;
-            m_result.message = QStringLiteral(
+    // Many thousands of lines take a while to go through: not in the
+    // caller's thread, whose window goes on drawing.
+    m_interpreting = std::thread([this, plan = m_plan, lines = std::move(m_lines), stop = m_stop,
+                                  timeout = m_options.timeoutMs, exitCode, exitStatus]() mutable {
+        SyncResult result = Outcome(plan, std::move(lines), stop, timeout, exitCode, exitStatus);
+        QMetaObject::invokeMethod(
+            this,
+            [this, result = std::move(result)]() mutable {
+                if (m_interpreting.joinable()) m_interpreting.join();
+                m_result = std::move(result);
+                m_running = false;
+                emit finished(m_result);
+            },
+            Qt::QueuedConnection);
+    });
+    m_lines.clear();
+}
+
+SyncResult VdirSync::Outcome(const SyncPlan& plan, QStringList lines, Stop stop, int timeoutMs, int exitCode,
+                             QProcess::ExitStatus exitStatus) {
+    SyncResult result;
+    if (stop != Stop::None) {
+        result = InterpretSyncOutput(plan, -1, lines);
+        result.exitCode = -1;
+        if (stop == Stop::Cancel) {
+            result.status = SyncResult::Cancelled;
+            result.message = QStringLiteral(
                 "Synchronisation cancelled: vdirsyncer was stopped. What it had done "
                 "stays; synchronise again to finish.");
         } else {
-            m_result.status = SyncResult::TimedOut;
-            m_result.message = QStringLiteral(
-                                   "vdirsyncer did not finish within %1 s and was stopped. What it had "
-                                   "done stays; synchronise again to finish.")
-                                   .arg(m_options.timeoutMs / 1000.0);
+            result.status = SyncResult::TimedOut;
+            result.message = QStringLiteral(
+                                 "vdirsyncer did not finish within %1 s and was stopped. What it had "
+                                 "done stays; synchronise again to finish.")
+                                 .arg(timeoutMs / 1000.0);
         }
     } else if (exitStatus == QProcess::CrashExit) {
-        m_result = InterpretSyncOutput(m_plan, -1, m_lines);
-        m_result.status = SyncResult::Failed;
-        m_result.message = QStringLiteral("vdirsyncer stopped unexpectedly while synchronising %1.").arg(m_plan.folder);
+        result = InterpretSyncOutput(plan, -1, lines);
+        result.status = SyncResult::Failed;
+        result.message = QStringLiteral("vdirsyncer stopped unexpectedly while synchronising %1.").arg(plan.folder);
     } else {
-        m_result = InterpretSyncOutput(m_plan, exitCode, m_lines);
+        result = InterpretSyncOutput(plan, exitCode, lines);
     }
-    emit finished(m_result);
+    return result;
 }
 
 }  // namespace orv::doc

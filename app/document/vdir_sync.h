@@ -3,7 +3,9 @@
 // by running `vdirsyncer sync` for the pair of the user's vdirsyncer
 // configuration that names the folder. vdirsyncer runs as a child process,
 // so the caller's event loop keeps going; its output arrives line by line as
-// progress, and the result says what happened in words the user can act on.
+// progress (control characters escaped, as `orv show` escapes them), and the
+// result, made from the output in a thread of its own, says what happened in
+// words the user can act on.
 
 #include <QList>
 #include <QObject>
@@ -14,6 +16,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <thread>
 
 #include "app/document/vdir_sync_config.h"
 
@@ -96,7 +99,7 @@ public:
     SyncResult Run(const QString& folder);
 
 signals:
-    void progress(const QString& line);
+    void progress(const QString& line);  // escaped
     void finished(const SyncResult& result);
 
 private:
@@ -104,6 +107,9 @@ private:
 
     void ReadOutput(bool atEnd);
     void Finish(int exitCode, QProcess::ExitStatus exitStatus);
+    // The result of a run that ended so (in the thread that reads the lines).
+    static SyncResult Outcome(const SyncPlan& plan, QStringList lines, Stop stop, int timeoutMs, int exitCode,
+                              QProcess::ExitStatus exitStatus);
     void StartFailed();
     void Halt(Stop why);
 
@@ -118,6 +124,7 @@ private:
     Stop m_stop = Stop::None;
     bool m_running = false;
     bool m_starting = false;  // inside QProcess::start: a failure there is Start's result
+    std::thread m_interpreting;
 };
 
 }  // namespace orv::doc

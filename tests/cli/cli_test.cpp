@@ -273,6 +273,17 @@ TEST_P(CliTest, ControlCharactersNeverReachTheTerminal) {
     const Result wrong = orv({"\x1b[2J"});
     EXPECT_EQ(wrong.exit, 2);
     EXPECT_EQ(wrong.err.rfind("orv: unknown command '\\x1b[2J'\n", 0), 0u) << wrong.err;
+
+    // A file name's line feed or TAB would pass for the message's own.
+    const Result missing = orv({"check", "new\nline\ttab\x1b[2J.xml"});
+    EXPECT_EQ(missing.exit, 1);
+    EXPECT_EQ(missing.err, "Cannot open new\\nline\\ttab\\x1b[2J.xml\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("vdir"));
+    write_bytes(path("vdir/cut\noff.vcf"), "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cut Off\r\n");
+    const Result card = orv({"check", "vdir"});
+    EXPECT_EQ(card.err, "Cannot read " + path("vdir").toStdString() +
+                            "/cut\\noff.vcf: line 1: the card has no END:VCARD and was skipped. The file is left as it "
+                            "is.\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CliTest, testing::Values("C.UTF-8", "de_DE.UTF-8"),

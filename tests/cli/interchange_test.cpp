@@ -430,6 +430,8 @@ TEST_P(InterchangeTest, BirthdaysToComeInDateOrder) {
         {{"--today", "2024-02-01", "--days", "27"}, ""},
         {{"--days", "400", "--today", "2024-02-29"},
          "2024-02-29\tJ\xC3\xBCrgen M\xC3\xBCller\t24\n2024-12-31\tAnn Lee\t34\n2025-01-01\tBob O'Neil\t\n"},
+        // Past the year 9999 the year takes a fifth digit.
+        {{"--today", "9999-12-30", "--days", "3"}, "9999-12-31\tAnn Lee\t8009\n10000-01-01\tBob O'Neil\t\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options.join(' ').toStdString());

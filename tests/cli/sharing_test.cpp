@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -387,6 +388,68 @@ TEST_F(SharingTest, WritersWaitForALiveLockThenFailAndChangeNothing) {
     }
     EXPECT_EQ(read_bytes(book), read_bytes(data_path("book.xml")));
     EXPECT_EQ(orv({"show", "book.xml"}).out, book_rows);  // readers need no lock
+}
+
+TEST_F(SharingTest, BooksWithNamesOfAnyLengthAreSavedAndLocked) {
+    for (const int length : {235, 240, 250, 251, 255}) {
+        SCOPED_TRACE(length);
+        const QString name = QString(length - 4, QLatin1Char('b')) + QStringLiteral(".xml");
+        const Result result = orv({"resave", data_path("book.xml"), name});
+        EXPECT_EQ(result.exit, 0) << result.err;
+        EXPECT_EQ(orv({"check", name}).out, "2\n");
+        EXPECT_EQ(names(), QStringList{name});  // no lock or temporary file left
+        ASSERT_TRUE(QFile::remove(path(name.toUtf8().constData())));
+    }
+    // The lock of a name with no room for ".lock" still keeps writers apart.
+    const QString longest = QString(251, QLatin1Char('b')) + QStringLiteral(".xml");
+    ASSERT_EQ(orv({"resave", data_path("book.xml"), longest}).exit, 0);
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int i = 0; i < 8; ++i) {
+        auto process = std::make_unique<QProcess>();
+        prepare(*process, dir.path(), Call());
+        process->start(QStringLiteral(ORV_BINARY), {"add-contact", longest, QStringLiteral("W%1").arg(i), "R", ""});
+        processes.push_back(std::move(process));
+    }
+    std::set<std::string> ids;
+    for (auto& process : processes) {
+        const Result result = finish(*process, {"add-contact"});
+        EXPECT_EQ(result.exit, 0) << result.err;
+        ids.insert(result.out);
+    }
+    EXPECT_EQ(ids, (std::set<std::string>{"6\n", "7\n", "8\n", "9\n", "10\n", "11\n", "12\n", "13\n"}));
+    EXPECT_EQ(orv({"check", longest}).out, "10\n");
+    EXPECT_EQ(names(), QStringList{longest});
+}
+
+TEST_F(SharingTest, ImportReadsItsSourcesBeforeItTakesTheLock) {
+    copy_of("book.xml");
+    const QByteArray pipe = QFile::encodeName(path("cards.vcf"));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    QProcess import;
+    prepare(import, dir.path(), Call());
+    import.start(QStringLiteral(ORV_BINARY), {"import", "book.xml", "cards.vcf"});
+    // A writer opens the pipe without waiting once the import waits at it for one.
+    int fd = -1;
+    for (int tries = 0; tries < 6000 && fd < 0; ++tries) {
+        fd = open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) QThread::msleep(5);
+    }
+    ASSERT_GE(fd, 0) << "the import never opened the pipe";
+
+    // Meanwhile another writer of the book goes through at once.
+    const Result added = orv({"add-contact", "book.xml", "Eve", "Stone", ""});
+    EXPECT_EQ(added.exit, 0) << added.err;
+    EXPECT_EQ(added.out, "6\n");
+
+    const std::string card = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:kim\r\nFN:Kim Ode\r\nN:Ode;Kim;;;\r\nEND:VCARD\r\n";
+    EXPECT_EQ(write(fd, card.data(), card.size()), ssize_t(card.size()));
+    close(fd);
+    const Result imported = finish(import, {"import"});
+    EXPECT_EQ(imported.exit, 0) << imported.err;
+    EXPECT_EQ(imported.out, "1 contact imported\n");
+    const Result shown = orv({"show", "book.xml"});
+    EXPECT_NE(shown.out.find("Contact\tEve.Stone\t"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("Contact\tKim.Ode\t"), std::string::npos) << shown.out;
 }
 
 TEST_F(SharingTest, LockOfAWriterThatDiedIsTakenOver) {

@@ -194,9 +194,12 @@ TEST_F(SaveTest, LeftoversOfAKilledSaveAreRemovedByTheNextSave) {
     write_bytes(path(".book.xml.orv-save-k1ll3d"), "half a book");
     write_bytes(path(".other.xml.orv-save-k1ll3d"), "another book's");
     write_bytes(path(".book.xml.orv-save-mine.txt"), "not ours");
+    // Named as this version names them, for another book's lock.
+    write_bytes(path(".orv-save-0123456789abcdef-k1ll3d00"), "another book's");
 
     EXPECT_EQ(save(target), "saved unmodified");
-    EXPECT_EQ(files(), (QStringList{".book.xml.orv-save-mine.txt", ".other.xml.orv-save-k1ll3d", "book.xml"}));
+    EXPECT_EQ(files(), (QStringList{".book.xml.orv-save-mine.txt", ".orv-save-0123456789abcdef-k1ll3d00",
+                                    ".other.xml.orv-save-k1ll3d", "book.xml"}));
 }
 
 TEST_F(SaveTest, NameThatIsNotUtf8IsSavedAndOpenedUnderItsOwnBytes) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -289,20 +290,20 @@ TEST_F(VdirTest, IdsStayWhenCardsArriveAndGoAndAreKeptInTheIndex) {
 
     // A card made by orv elsewhere suggests its id; one given here already
     // is not given twice. The suggestion is no property of the contact.
-    put("b.vcf", card("b", "Ben", "B", "X-ORV-ID:7\r\n"));
+    put("b.vcf", card("b", "Ben", "B", "X-ORV-ID:4\r\n"));
     put("c.vcf", card("c", "Cai", "C", "X-ORV-ID:2\r\n"));
     ASSERT_TRUE(open());
     EXPECT_EQ(ids_by_uid(doc.m_contacts),
-              (std::map<orv::Bytes, orv::UnsignedLong>{{"a", 3}, {"b", 7}, {"c", 4}, {"m", 1}, {"z", 2}}));
+              (std::map<orv::Bytes, orv::UnsignedLong>{{"a", 3}, {"b", 4}, {"c", 5}, {"m", 1}, {"z", 2}}));
     EXPECT_TRUE(contact("b").m_kept.empty());
 
     // A contact deleted here leaves the index; a new one takes the book's
     // next id, which the index has not given.
-    remove_contact(doc, 7);
-    ASSERT_EQ(AddContact(doc, "New", "One", ""), 5u);
+    remove_contact(doc, 4);
+    ASSERT_EQ(AddContact(doc, "New", "One", ""), 6u);
     ASSERT_TRUE(save());
     EXPECT_EQ(read_bytes(file(".orv-ids")),
-              "orv contact ids 1\nnext 8\n1\tm\n2\tz\n3\ta\n4\tc\n5\t" + doc.m_contacts[5].m_uid + "\n");
+              "orv contact ids 1\nnext 7\n1\tm\n2\tz\n3\ta\n5\tc\n6\t" + doc.m_contacts[6].m_uid + "\n");
 }
 
 TEST_F(VdirTest, AnIndexThatCannotBeReadIsMadeAnew) {
@@ -324,7 +325,7 @@ TEST(VdirIdsTest, TheIndexTextKeepsAnyUid) {
     EXPECT_EQ(ids.Assign(uids, files, {0, 0, 0, 0, 0}), (std::vector<orv::UnsignedLong>{1, 2, 3, 4, 5}));
     std::vector<VdirIds::Card> contacts;
     for (std::size_t i = 0; i < uids.size(); ++i) contacts.push_back({orv::UnsignedLong(i + 1), uids[i], files[i]});
-    ids.Update(contacts, {});
+    ids.Update(contacts, {}, false);
     const std::string text = ids.Text();
     EXPECT_EQ(text,
               "orv contact ids 1\nnext 6\n1\tplain\tp.vcf\n2\ttab\\there\n3\tline\\nbreak\\r\\n\n"
@@ -352,6 +353,56 @@ TEST(VdirIdsTest, TheIndexTextKeepsAnyUid) {
         VdirIds bad;
         EXPECT_FALSE(bad.Parse(index, problem));
         EXPECT_EQ(problem.toStdString(), message);
+    }
+}
+
+TEST(VdirIdsTest, SuggestionsCannotUseUpTheIdsAndFreeIdsAreFoundPastTheHighest) {
+    const std::string three = "orv contact ids 1\nnext 4\n1\ta\n2\tb\n3\tc\n";
+    struct Case {
+        const char* what;
+        std::string index;  // empty: none yet
+        std::vector<orv::Bytes> uids;
+        std::vector<orv::UnsignedLong> hints;
+        std::vector<orv::UnsignedLong> ids;
+        orv::UnsignedLong highest = std::numeric_limits<orv::UnsignedLong>::max();
+    };
+    const Case cases[] = {
+        {"above the next id", three, {"a", "d"}, {0, 9}, {1, 4}},
+        {"the highest id", three, {"d", "e"}, {4294967295u, 0}, {4, 5}},
+        {"the next id itself", three, {"d", "e"}, {4, 0}, {4, 5}},
+        {"an id given already", three, {"d"}, {2}, {4}},
+        {"a new folder takes a device's ids in any order", "", {"x", "y", "z"}, {3, 1, 2}, {3, 1, 2}},
+        {"a gap is not jumped", "", {"x", "y"}, {1, 3}, {1, 2}},
+        {"past the highest id, the free ones from 1",
+         "orv contact ids 1\nnext 4294967295\n2\ta\n4294967295\tz\n",
+         {"a", "p", "q", "z"},
+         {0, 0, 0, 0},
+         {2, 1, 3, 4294967295u}},
+        {"every id given", "", {"w", "x", "y", "z"}, {0, 0, 0, 0}, {1, 2, 3, 0}, 3},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        VdirIds ids(test.highest);
+        QString problem;
+        if (!test.index.empty()) {
+            ASSERT_TRUE(ids.Parse(test.index, problem)) << problem.toStdString();
+        }
+        const std::vector<orv::Bytes> files(test.uids.size());
+        EXPECT_EQ(ids.Assign(test.uids, files, test.hints), test.ids);
+    }
+}
+
+TEST(VdirIdsTest, EntriesOfCardsNotReadStayOnlyWhileSomeFileWasNotRead) {
+    const std::string text = "orv contact ids 1\nnext 5\n1\ta\n2\tgone\n3\tc\n";
+    for (const bool unread : {false, true}) {
+        SCOPED_TRACE(unread);
+        VdirIds ids;
+        QString problem;
+        ASSERT_TRUE(ids.Parse(text, problem));
+        ids.Update({{1, "a", ""}, {3, "c", ""}, {4, "new", ""}}, {"a", "c"}, unread);
+        EXPECT_EQ(ids.Text(), unread ? "orv contact ids 1\nnext 5\n1\ta\n2\tgone\n3\tc\n4\tnew\n"
+                                     : "orv contact ids 1\nnext 5\n1\ta\n3\tc\n4\tnew\n");
+        EXPECT_EQ(ids.Holds(2), unread);
     }
 }
 

@@ -216,6 +216,42 @@ private slots:
         QVERIFY(NamesByUid(harness.VdirA()).values().contains(QStringLiteral("Cy Dee")));
     }
 
+    void progressShowsControlCharactersEscaped() {
+        SyncHarness harness;
+        QString error;
+        QVERIFY2(harness.SetUp(error), qPrintable(error));
+        UseEnvironment(harness.Environment());
+        // A vdirsyncer that passes on what a hostile server said, then waits.
+        const QString bin = harness.Root() + QStringLiteral("/bin");
+        QVERIFY(QDir().mkpath(bin));
+        QFile script(bin + QStringLiteral("/vdirsyncer"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(
+            "#!/bin/sh\nprintf 'Copying (uploading) item \\033]0;owned\\007\\033[2Jzap to server_a\\n'\n"
+            "exec sleep 30\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("PATH", (bin + u':' + harness.Environment().value(QStringLiteral("PATH"))).toLocal8Bit());
+
+        Hooks hooks;
+        Program program(hooks, {harness.VdirA()});
+        QVERIFY(program.started);
+        auto* commands = program.frame()->findChild<CVdirCommands*>();
+        QSignalSpy done(commands, &CVdirCommands::synchronised);
+        program.Command(ID_FILE_SYNCHRONISE);
+        QProgressDialog* progress = ShownProgress(program.frame());
+        QVERIFY(progress);
+        QTRY_VERIFY(progress->labelText().contains(QStringLiteral("zap")));
+        QVERIFY2(
+            progress->labelText().endsWith(QStringLiteral("\nCopying (uploading) item \\x1b]0;owned\\x07\\x1b[2Jzap "
+                                                          "to server_a")),
+            qPrintable(progress->labelText()));
+        auto* stop = progress->findChild<QPushButton*>();
+        QVERIFY(stop);
+        QTest::mouseClick(stop, Qt::LeftButton);
+        QVERIFY(done.wait(20000));
+    }
+
     void cancelStopsASyncThatHangs() {
         SyncHarness harness;
         QString error;

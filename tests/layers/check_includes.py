@@ -78,7 +78,7 @@ STANDARD_HEADERS = set(
     cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype
     assert.h ctype.h errno.h fenv.h float.h inttypes.h limits.h locale.h math.h setjmp.h signal.h
     stdarg.h stddef.h stdint.h stdio.h stdlib.h string.h time.h uchar.h wchar.h wctype.h
-    dirent.h fcntl.h malloc.h poll.h pthread.h pwd.h strings.h unistd.h""".split()
+    dirent.h fcntl.h grp.h malloc.h poll.h pthread.h pwd.h strings.h unistd.h""".split()
 )
 POSIX_PREFIXES = ("sys/", "arpa/", "netinet/")
 

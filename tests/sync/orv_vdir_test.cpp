@@ -139,6 +139,43 @@ TEST_F(OrvVdirTest, ContactsMadeWithOrvTravelFromAToBAndChangesComeBack) {
     EXPECT_FALSE(Orv({"edit", A, "2"}).Ok());  // deleted
 }
 
+// A card from the server that suggests the highest id (X-ORV-ID:4294967295)
+// cannot use up the ids: it gets an ordinary one, every card after it comes
+// into the book, and once it is deleted on the server its entry leaves the
+// index.
+TEST_F(OrvVdirTest, ACardSuggestingTheHighestIdUsesUpNoIds) {
+    const QString A = harness.VdirA(), B = harness.VdirB();
+    ASSERT_TRUE(
+        WriteCard(A, QStringLiteral("greedy"), QStringLiteral("Greedy"), QStringLiteral("X-ORV-ID:4294967295")));
+    const ProcessResult uploaded = harness.SyncA();  // another device puts it on the server
+    ASSERT_TRUE(uploaded.Ok()) << uploaded.Describe();
+    Sync(B);
+    EXPECT_NE(Contact(B, 1).find("last\tGreedy\n"), std::string::npos) << Contact(B, 1);
+    const ProcessResult added = Orv({"add-contact", B, "Eve", "Stone", ""});
+    ASSERT_TRUE(added.Ok()) << added.Describe();
+    EXPECT_EQ(added.output, QStringLiteral("2\n"));
+
+    for (const char* uid : {"later-1", "later-2", "later-3"})
+        ASSERT_TRUE(WriteCard(A, QLatin1String(uid), QStringLiteral("Later")));
+    ASSERT_TRUE(harness.SyncA().Ok());
+    Sync(B);
+    const ProcessResult checked = Orv({"check", B});
+    EXPECT_TRUE(checked.Ok()) << checked.Describe();
+    EXPECT_EQ(checked.output, QStringLiteral("5\n"));
+    for (int id = 3; id <= 5; ++id) EXPECT_NE(Contact(B, id).find("last\tLater\n"), std::string::npos) << id;
+
+    ASSERT_TRUE(QFile::remove(A + QStringLiteral("/greedy.vcf")));
+    ASSERT_TRUE(harness.SyncA().Ok());  // deleted on the server
+    Sync(B);
+    EXPECT_FALSE(Orv({"edit", B, "1"}).Ok());
+    Run({"add-contact", B, "Fay", "Lowe", ""});
+    QFile index(B + QStringLiteral("/.orv-ids"));
+    ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+    const QByteArray ids = index.readAll();
+    EXPECT_FALSE(ids.contains("greedy")) << ids.toStdString();
+    EXPECT_TRUE(ids.startsWith("orv contact ids 1\nnext 7\n")) << ids.toStdString();
+}
+
 // The pairs are set to "a wins": the server's version wins, so of two
 // devices that changed one contact, the change that reached the server first
 // stays and the other device receives it.

@@ -141,6 +141,49 @@ const OutputCase output_cases[] = {
      "",
      {"exit status 2", "Usage: vdirsyncer"},
      {}},
+    {"ItemReportedTwice",
+     0,
+     {"Copying (updating) item a to family_folder", "Copying (updating) item b to family_folder",
+      "Deleting item a from family_folder"},
+     SyncResult::Succeeded,
+     3,
+     0,
+     "a,b",
+     "",
+     {"3 card(s) changed here"},
+     {}},
+    // What a server or a card says cannot drive the terminal or the window.
+    {"ControlCharactersInErrors",
+     1,
+     {"error: Unknown error occurred for family: \x1b]0;owned\x07 \x1b[2J", "error: Item ID: \x1b[31mred"},
+     SyncResult::Failed,
+     0,
+     0,
+     "",
+     "",
+     {"\\x1b]0;owned\\x07 \\x1b[2J"},
+     {"\x1b", "\x07"}},
+    {"ControlCharactersInAConflict",
+     1,
+     {"error: family: One item changed on both sides. Resolve this conflict manually.", "error: Item ID: \x1b[2Jkim",
+      "error: Item href on side B: kim.vcf"},
+     SyncResult::Conflicts,
+     0,
+     0,
+     "",
+     "\\x1b[2Jkim",
+     {"\\x1b[2Jkim"},
+     {"\x1b"}},
+    {"FailureWithoutErrorLinesWithControlCharacters",
+     2,
+     {"\x1b[2JUsage"},
+     SyncResult::Failed,
+     0,
+     0,
+     "",
+     "",
+     {"\\x1b[2JUsage"},
+     {"\x1b"}},
 };
 
 class OutputTest : public testing::TestWithParam<OutputCase> {};
@@ -171,6 +214,25 @@ TEST_P(OutputTest, MeansWhatVdirsyncerSaid) {
 
 INSTANTIATE_TEST_SUITE_P(Output, OutputTest, testing::ValuesIn(output_cases),
                          [](const auto& test_case) { return std::string(test_case.param.name); });
+
+// A sync of a large address book: each item counts once in changedHere,
+// however often it is reported, and in the order first reported. (Looked
+// up in a list, 100,000 items took seconds, 3 million lines minutes.)
+TEST(OutputScale, HundredsOfThousandsOfLinesEachItemOnce) {
+    SyncPlan plan;
+    plan.folder = QStringLiteral("/home/u/.contacts/family");
+    plan.targets = {SyncTarget{QStringLiteral("family"), {}, QStringLiteral("family_folder")}};
+    constexpr int items = 100000;
+    QStringList lines, expected;
+    for (int i = 0; i < items; ++i) {
+        expected << QStringLiteral("card-%1").arg(i);
+        lines << QStringLiteral("Copying (updating) item card-%1 to family_folder").arg(i);
+    }
+    for (int i = items - 1; i >= 0; --i) lines << QStringLiteral("Deleting item card-%1 from family_folder").arg(i);
+    const SyncResult result = InterpretSyncOutput(plan, 0, lines);
+    EXPECT_EQ(result.received, 2 * items);
+    EXPECT_EQ(result.changedHere, expected);
+}
 
 TEST(OutputCommand, NamesAGivenConfigurationInTheDiscoverCommand) {
     SyncPlan plan;

@@ -240,6 +240,31 @@ TEST_F(RunnerTest, HangingServerTimesOutAndCancelStops) {
     EXPECT_LT(clock.elapsed(), 10000);
 }
 
+TEST_F(RunnerTest, ProgressAndMessagesShowControlCharactersEscaped) {
+    // A vdirsyncer that passes on what a hostile server or card said.
+    const QString program = harness.Root() + QStringLiteral("/vdirsyncer");
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(
+        "#!/bin/sh\nprintf 'Syncing book_a\\n'\n"
+        "printf 'Copying (uploading) item \\033[2Jzap to server_a\\n'\n"
+        "printf 'error: Unknown error occurred for book_a: \\033]0;owned\\007\\n'\nexit 1\n");
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    options.program = program;
+
+    QStringList progress;
+    const SyncResult result = Run(harness.VdirA(), &progress);
+    EXPECT_EQ(progress, (QStringList{QStringLiteral("Syncing book_a"),
+                                     QStringLiteral("Copying (uploading) item \\x1b[2Jzap to server_a"),
+                                     QStringLiteral("error: Unknown error occurred for book_a: \\x1b]0;owned\\x07")}));
+    EXPECT_EQ(result.status, SyncResult::Failed) << Describe(result);
+    EXPECT_TRUE(result.message.endsWith(QStringLiteral("Unknown error occurred for book_a: \\x1b]0;owned\\x07")))
+        << Describe(result);
+    EXPECT_EQ(result.sent, 1);
+    EXPECT_EQ(result.output.at(1), QStringLiteral("Copying (uploading) item \x1b[2Jzap to server_a"));  // as it came
+}
+
 TEST_F(RunnerTest, StartSignalsFinishedOnceAndRefusesASecondStart) {
     VdirSync sync(options);
     QList<SyncResult> finished;
