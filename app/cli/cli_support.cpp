@@ -4,9 +4,9 @@
 
 #include <cerrno>
 
-#include "app/document/file_path.h"
+#include "app/files/file_path.h"
 
-using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::cli {
 

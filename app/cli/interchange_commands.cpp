@@ -11,9 +11,10 @@
 #include "app/document/app_doc.h"
 #include "app/document/contact_export.h"
 #include "app/document/contact_import.h"
-#include "app/document/file_path.h"
+#include "app/files/file_path.h"
 
 using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::cli {
 

@@ -23,9 +23,9 @@
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
 #include "app/document/contact_search.h"
-#include "app/document/file_path.h"
 #include "app/document/message_box.h"
-#include "app/document/text_codec.h"
+#include "app/files/file_path.h"
+#include "app/files/text_codec.h"
 #include "serialization/text.h"
 
 using namespace orv::doc;
@@ -155,6 +155,7 @@ const std::string_view usage_text =
 namespace {
 
 using namespace orv::cli;
+using namespace orv::files;
 
 std::string row_line(const ContactRow& row) {
     std::string line;

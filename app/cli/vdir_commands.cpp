@@ -14,10 +14,12 @@
 
 #include "app/cli/cli_support.h"
 #include "app/document/app_doc.h"
-#include "app/document/file_path.h"
-#include "app/document/vdir_sync.h"
+#include "app/files/file_path.h"
+#include "app/sync/vdir_sync.h"
 
 using namespace orv::doc;
+using namespace orv::files;
+using namespace orv::sync;
 
 namespace orv::cli {
 namespace {

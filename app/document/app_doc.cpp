@@ -5,13 +5,13 @@
 #include <new>
 #include <utility>
 
-#include "app/document/book_lock.h"
 #include "app/document/book_uids.h"
-#include "app/document/file_path.h"
-#include "app/document/file_read.h"
-#include "app/document/file_save.h"
 #include "app/document/message_box.h"
-#include "app/document/vdir_book.h"
+#include "app/files/book_lock.h"
+#include "app/files/file_path.h"
+#include "app/files/file_read.h"
+#include "app/files/file_save.h"
+#include "app/storage/vdir_book.h"
 #include "model/book_file.h"
 #include "model/registrations.h"
 #include "model/windows_copy.h"
@@ -19,6 +19,9 @@
 #include "serialization/output.h"
 
 namespace orv::doc {
+
+using namespace orv::files;
+using namespace orv::storage;
 
 namespace {
 

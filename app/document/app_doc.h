@@ -12,15 +12,20 @@
 #include <vector>
 
 #include "app/document/document.h"
-#include "app/document/file_identity.h"
+#include "app/files/file_identity.h"
 #include "model/contact_book.h"
 #include "serialization/types.h"
 
-namespace orv::doc {
-
+namespace orv::files {
 class BookLock;
+}  // namespace orv::files
+
+namespace orv::storage {
 class VdirBook;
 struct VdirAccess;
+}  // namespace orv::storage
+
+namespace orv::doc {
 
 class CAppDoc : public CDocument {
     Q_OBJECT
@@ -100,7 +105,7 @@ public:
 
     // Whether the document's file changed on disk since this document last
     // opened or saved it (FileIdentity). Unchanged while untitled.
-    DiskState CheckDisk();
+    files::DiskState CheckDisk();
     // Opens the document's file again, as File > Open of it does.
     bool DoReload();
 
@@ -170,15 +175,15 @@ private:
     // folder, or any existing folder.
     bool SavesAsVdir(const QString& path) const;
     bool SaveVdir(const QString& path);
-    VdirAccess CurrentVdirAccess();
+    storage::VdirAccess CurrentVdirAccess();
 
     QString m_status;
     QUndoStack m_undoStack;
-    FileIdentity m_disk;               // of the file last opened or saved
-    std::unique_ptr<BookLock> m_lock;  // taken by LockForChange
+    files::FileIdentity m_disk;               // of the file last opened or saved
+    std::unique_ptr<files::BookLock> m_lock;  // taken by LockForChange
     int m_lockWait = 5000;
     OverwriteQuestion m_overwriteQuestion;
-    std::unique_ptr<VdirBook> m_vdir;  // while the book is a folder
+    std::unique_ptr<storage::VdirBook> m_vdir;  // while the book is a folder
     bool m_openRecordsIds = true;
 };
 

@@ -7,12 +7,15 @@
 #include <utility>
 
 #include "app/document/app_doc.h"
-#include "app/document/book_lock.h"
-#include "app/document/file_path.h"
-#include "app/document/vdir_book.h"
+#include "app/files/book_lock.h"
+#include "app/files/file_path.h"
+#include "app/storage/vdir_book.h"
 #include "serialization/error.h"
 
 namespace orv::doc {
+
+using namespace orv::files;
+using namespace orv::storage;
 
 VdirAccess CAppDoc::CurrentVdirAccess() {
     VdirAccess access;

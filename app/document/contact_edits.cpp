@@ -7,7 +7,7 @@
 
 #include "app/document/app_doc.h"
 #include "app/document/edit_commands.h"
-#include "app/document/message_text.h"
+#include "app/files/message_text.h"
 #include "model/book_file.h"
 #include "model/date_time.h"
 #include "model/field_limits.h"
@@ -15,6 +15,8 @@
 #include "serialization/registry.h"
 
 namespace orv::doc {
+
+using namespace orv::files;
 
 namespace {
 

@@ -3,15 +3,17 @@
 #include <sys/stat.h>
 
 #include "app/document/app_doc.h"
-#include "app/document/book_lock.h"
-#include "app/document/file_identity.h"
-#include "app/document/file_path.h"
-#include "app/document/file_save.h"
-#include "app/document/message_text.h"
+#include "app/files/book_lock.h"
+#include "app/files/file_identity.h"
+#include "app/files/file_path.h"
+#include "app/files/file_save.h"
+#include "app/files/message_text.h"
 #include "interchange/icalendar_writer.h"
 #include "interchange/vcard_writer.h"
 
 namespace orv::doc {
+
+using namespace orv::files;
 
 namespace {
 

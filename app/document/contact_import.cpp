@@ -14,16 +14,18 @@
 #include "app/document/app_doc.h"
 #include "app/document/book_uids.h"
 #include "app/document/contact_edits.h"
-#include "app/document/file_path.h"
-#include "app/document/file_read.h"
 #include "app/document/message_box.h"
-#include "app/document/message_text.h"
+#include "app/files/file_path.h"
+#include "app/files/file_read.h"
+#include "app/files/message_text.h"
 #include "interchange/vcard_reader.h"
 #include "model/book_file.h"
 #include "model/field_limits.h"
 #include "model/uid.h"
 
 namespace orv::doc {
+
+using namespace orv::files;
 
 namespace {
 

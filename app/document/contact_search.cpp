@@ -6,10 +6,12 @@
 
 #include <algorithm>
 
-#include "app/document/text_codec.h"
+#include "app/files/text_codec.h"
 #include "model/events.h"
 
 namespace orv::doc {
+
+using namespace orv::files;
 
 namespace {
 

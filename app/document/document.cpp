@@ -1,10 +1,12 @@
 #include "app/document/document.h"
 
-#include "app/document/file_path.h"
+#include "app/files/file_path.h"
 
 #include <utility>
 
 namespace orv::doc {
+
+using namespace orv::files;
 
 CDocument::CDocument(MessageSink sink, QObject* parent) : QObject(parent), m_messageSink(std::move(sink)) {}
 

@@ -7,9 +7,11 @@
 #include <exception>
 #include <new>
 
-#include "app/document/message_text.h"
+#include "app/files/message_text.h"
 
 namespace orv::doc {
+
+using namespace orv::files;
 
 void WriteToStderr(const QString& text) noexcept {
     // Through a buffer on the stack: this also reports running out of memory.

@@ -1,4 +1,4 @@
-#include "app/document/book_lock.h"
+#include "app/files/book_lock.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -14,12 +14,12 @@
 #include <ctime>
 #include <string>
 
-#include "app/document/file_path.h"
-#include "app/document/file_read.h"
-#include "app/document/file_save.h"
-#include "app/document/text_codec.h"
+#include "app/files/file_path.h"
+#include "app/files/file_read.h"
+#include "app/files/file_save.h"
+#include "app/files/text_codec.h"
 
-namespace orv::doc {
+namespace orv::files {
 
 namespace {
 
@@ -297,4 +297,4 @@ void BookLock::Release() {
     m_lockName.clear();
 }
 
-}  // namespace orv::doc
+}  // namespace orv::files

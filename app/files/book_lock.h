@@ -22,7 +22,7 @@
 
 #include <sys/types.h>
 
-namespace orv::doc {
+namespace orv::files {
 
 class BookLock {
 public:
@@ -55,4 +55,4 @@ private:
     ino_t m_inode = 0;
 };
 
-}  // namespace orv::doc
+}  // namespace orv::files

@@ -1,15 +1,15 @@
-#include "app/document/file_identity.h"
+#include "app/files/file_identity.h"
 
 #include <QHashFunctions>
 
 #include <cerrno>
 #include <exception>
 
-#include "app/document/file_path.h"
-#include "app/document/file_read.h"
+#include "app/files/file_path.h"
+#include "app/files/file_read.h"
 #include "serialization/types.h"
 
-namespace orv::doc {
+namespace orv::files {
 
 namespace {
 
@@ -63,4 +63,4 @@ DiskState CompareWithDisk(const QString& path, FileIdentity& identity) {
     return DiskState::Unchanged;
 }
 
-}  // namespace orv::doc
+}  // namespace orv::files

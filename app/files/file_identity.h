@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace orv::doc {
+namespace orv::files {
 
 struct FileIdentity {
     bool known = false;
@@ -50,4 +50,4 @@ enum class DiskState {
 // next look is cheap again. An unknown identity is always Unchanged.
 DiskState CompareWithDisk(const QString& path, FileIdentity& identity);
 
-}  // namespace orv::doc
+}  // namespace orv::files

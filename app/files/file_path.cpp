@@ -1,4 +1,4 @@
-#include "app/document/file_path.h"
+#include "app/files/file_path.h"
 
 #include <QDir>
 
@@ -10,10 +10,10 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/document/message_text.h"
+#include "app/files/message_text.h"
 #include "interchange/charset.h"
 
-namespace orv::doc {
+namespace orv::files {
 
 namespace {
 
@@ -219,4 +219,4 @@ FileKind KindOfFile(const QString& path) {
     return FileKind::Other;
 }
 
-}  // namespace orv::doc
+}  // namespace orv::files

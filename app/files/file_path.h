@@ -9,7 +9,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace orv::doc {
+namespace orv::files {
 
 // The name as a QString; PathToBytes gives back exactly these bytes.
 QString PathFromBytes(QByteArrayView bytes);
@@ -59,4 +59,4 @@ enum class FileKind {
 // desktop program asks before it reads.
 FileKind KindOfFile(const QString& path);
 
-}  // namespace orv::doc
+}  // namespace orv::files

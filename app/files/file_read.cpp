@@ -1,4 +1,4 @@
-#include "app/document/file_read.h"
+#include "app/files/file_read.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/document/file_path.h"
+#include "app/files/file_path.h"
 #include "serialization/error.h"
 
-namespace orv::doc {
+namespace orv::files {
 
 namespace {
 
@@ -100,4 +100,4 @@ ReadEnd ReadToEnd(int fd, qint64 expected, qint64 limit, orv::Bytes& bytes) {
     }
 }
 
-}  // namespace orv::doc
+}  // namespace orv::files

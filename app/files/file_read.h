@@ -4,10 +4,10 @@
 
 #include <QString>
 
-#include "app/document/file_identity.h"
+#include "app/files/file_identity.h"
 #include "serialization/types.h"
 
-namespace orv::doc {
+namespace orv::files {
 
 // The whole file, bytes as stored. False when it cannot be opened or is a
 // folder. A device (/dev/zero, a terminal, a disk) is refused at once; a pipe
@@ -42,4 +42,4 @@ enum class ReadEnd {
 // that grew), never more than `limit` bytes in all.
 ReadEnd ReadToEnd(int fd, qint64 expected, qint64 limit, orv::Bytes& bytes);
 
-}  // namespace orv::doc
+}  // namespace orv::files

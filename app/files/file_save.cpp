@@ -1,4 +1,4 @@
-#include "app/document/file_save.h"
+#include "app/files/file_save.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -14,9 +14,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/document/file_path.h"
+#include "app/files/file_path.h"
 
-namespace orv::doc {
+namespace orv::files {
 
 namespace {
 
@@ -258,4 +258,4 @@ void SyncFolder(const QByteArray& folder) {
     close(fd);
 }
 
-}  // namespace orv::doc
+}  // namespace orv::files

@@ -19,9 +19,9 @@
 #include <functional>
 #include <string_view>
 
-#include "app/document/file_identity.h"
+#include "app/files/file_identity.h"
 
-namespace orv::doc {
+namespace orv::files {
 
 struct SaveTarget {
     QByteArray file;    // symlinks followed (FollowSymlinksToWrite), or the link itself
@@ -96,4 +96,4 @@ void DiscardTemporary(TemporaryFile& file);
 // Flushes the folder's names (the renames) to the disk.
 void SyncFolder(const QByteArray& folder);
 
-}  // namespace orv::doc
+}  // namespace orv::files

@@ -1,8 +1,8 @@
-#include "app/document/message_text.h"
+#include "app/files/message_text.h"
 
-#include "app/document/text_codec.h"
+#include "app/files/text_codec.h"
 
-namespace orv::doc {
+namespace orv::files {
 
 namespace {
 
@@ -129,4 +129,4 @@ QString ShortenForDisplay(const QString& message, qsizetype longest_run, qsizety
     return out;
 }
 
-}  // namespace orv::doc
+}  // namespace orv::files

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-namespace orv::doc {
+namespace orv::files {
 
 // The bytes decoded as the view decodes texts (UTF-8 when they are valid
 // UTF-8, else Windows-1252), control characters escaped (EscapeControls).
@@ -29,4 +29,4 @@ QString EscapeControls(const QString& text);
 QString ShortenForDisplay(const QString& message, qsizetype longest_run = 300, qsizetype longest_message = 2000,
                           qsizetype most_lines = 30);
 
-}  // namespace orv::doc
+}  // namespace orv::files

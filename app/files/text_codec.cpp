@@ -1,10 +1,10 @@
-#include "app/document/text_codec.h"
+#include "app/files/text_codec.h"
 
 #include <QByteArray>
 
 #include <cstddef>
 
-namespace orv::doc {
+namespace orv::files {
 
 namespace {
 
@@ -88,4 +88,4 @@ orv::Bytes EditedBytes(std::string_view stored, const QString& shown) {
     return UserToBytes(shown);
 }
 
-}  // namespace orv::doc
+}  // namespace orv::files

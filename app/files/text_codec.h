@@ -9,7 +9,7 @@
 
 #include "serialization/types.h"
 
-namespace orv::doc {
+namespace orv::files {
 
 // UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252 (bytes that
 // code page leaves undefined show as U+FFFD).
@@ -26,4 +26,4 @@ orv::Bytes EditedBytes(std::string_view stored, const QString& shown);
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view bytes);
 
-}  // namespace orv::doc
+}  // namespace orv::files

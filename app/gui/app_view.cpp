@@ -1,7 +1,7 @@
 #include "app/gui/app_view.h"
 
 #include "app/document/app_doc.h"
-#include "app/document/text_codec.h"
+#include "app/files/text_codec.h"
 #include "app/gui/app_printer.h"
 #include "app/gui/commands.h"
 #include "app/gui/contact_transfer.h"
@@ -39,6 +39,7 @@
 #include <optional>
 
 using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::gui {
 

@@ -5,11 +5,12 @@
 
 #include "app/document/app_doc.h"
 #include "app/document/contact_import.h"
-#include "app/document/file_path.h"
+#include "app/files/file_path.h"
 #include "app/gui/wait_cursor.h"
 #include "interchange/vcard_writer.h"
 
 using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::gui {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "app/document/text_codec.h"
+#include "app/files/text_codec.h"
 #include "model/events.h"
 
-using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::gui {
 

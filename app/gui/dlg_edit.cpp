@@ -1,6 +1,6 @@
 #include "app/gui/dlg_edit.h"
 
-#include "app/document/text_codec.h"
+#include "app/files/text_codec.h"
 #include "app/gui/dlg_address.h"
 #include "app/gui/field_check.h"
 #include "app/gui/resource.h"
@@ -18,7 +18,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::gui {
 

@@ -1,6 +1,6 @@
 #include "app/gui/dlg_event.h"
 
-#include "app/document/text_codec.h"
+#include "app/files/text_codec.h"
 #include "app/gui/field_check.h"
 #include "app/gui/resource.h"
 #include "model/events.h"
@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::gui {
 

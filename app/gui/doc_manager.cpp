@@ -1,7 +1,7 @@
 #include "app/gui/doc_manager.h"
 
-#include "app/document/file_path.h"
-#include "app/document/message_text.h"
+#include "app/files/file_path.h"
+#include "app/files/message_text.h"
 #include "app/gui/commands.h"
 #include "app/gui/contact_transfer.h"
 #include "app/gui/file_paths.h"
@@ -18,6 +18,7 @@
 #include <utility>
 
 using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::gui {
 

@@ -1,11 +1,11 @@
 #include "app/gui/field_check.h"
 
-#include "app/document/text_codec.h"
+#include "app/files/text_codec.h"
 #include "app/gui/user_prompts.h"
 
 #include <QWidget>
 
-using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::gui {
 

@@ -1,6 +1,6 @@
 #include "app/gui/file_paths.h"
 
-#include "app/document/file_path.h"
+#include "app/files/file_path.h"
 
 #include <QFile>
 #include <QStringList>
@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
-using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::gui {
 

@@ -1,7 +1,7 @@
 #include "app/gui/file_watch.h"
 
-#include "app/document/file_identity.h"
-#include "app/document/file_path.h"
+#include "app/files/file_identity.h"
+#include "app/files/file_path.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::gui {
 

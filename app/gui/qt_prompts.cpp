@@ -1,7 +1,7 @@
 #include "app/gui/qt_prompts.h"
 
-#include "app/document/file_path.h"
-#include "app/document/message_text.h"
+#include "app/files/file_path.h"
+#include "app/files/message_text.h"
 #include "app/gui/file_paths.h"
 #include "app/gui/resource.h"
 #include "app/gui/strings.h"
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::gui {
 

@@ -1,13 +1,13 @@
 #include "app/gui/recent_files.h"
 
-#include "app/document/file_path.h"
+#include "app/files/file_path.h"
 #include "app/gui/file_paths.h"
 
 #include <QSettings>
 
 #include <utility>
 
-using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::gui {
 

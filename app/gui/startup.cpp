@@ -1,10 +1,10 @@
 #include "app/gui/startup.h"
 
-#include "app/document/file_path.h"
+#include "app/files/file_path.h"
 
 #include <csignal>
 
-using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::gui {
 

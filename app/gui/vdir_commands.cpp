@@ -1,13 +1,13 @@
 #include "app/gui/vdir_commands.h"
 
 #include "app/document/app_doc.h"
-#include "app/document/file_path.h"
-#include "app/document/vdir_sync_config.h"
+#include "app/files/file_path.h"
 #include "app/gui/commands.h"
 #include "app/gui/doc_manager.h"
 #include "app/gui/resource.h"
 #include "app/gui/user_prompts.h"
 #include "app/gui/wait_cursor.h"
+#include "app/sync/vdir_sync_config.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -17,6 +17,8 @@
 #include <vector>
 
 using namespace orv::doc;
+using namespace orv::files;
+using namespace orv::sync;
 
 namespace orv::gui {
 

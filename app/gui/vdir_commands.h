@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "app/document/vdir_sync.h"
+#include "app/sync/vdir_sync.h"
 
 class QAction;
 class QProgressDialog;
@@ -40,21 +40,21 @@ public:
 
 signals:
     // A synchronisation ended, its result shown and the book read again.
-    void synchronised(const doc::SyncResult& result);
+    void synchronised(const sync::SyncResult& result);
 
 private:
     void OnOpenFolder();
     void OnSynchronise();
     void OnProgress(const QString& line);
-    void OnFinished(const doc::SyncResult& result);
+    void OnFinished(const sync::SyncResult& result);
     bool CanSynchronise() const;
 
     CAppDocManager& m_manager;
     IUserPrompts& m_prompts;
     QWidget* m_window;
     QPointer<QAction> m_synchronise;
-    std::unique_ptr<doc::VdirSync> m_sync;  // while vdirsyncer runs
-    QString m_folder;                       // the folder being synchronised
+    std::unique_ptr<sync::VdirSync> m_sync;  // while vdirsyncer runs
+    QString m_folder;                        // the folder being synchronised
     QPointer<QProgressDialog> m_progress;
 };
 

@@ -1,4 +1,4 @@
-#include "app/document/vdir_book.h"
+#include "app/storage/vdir_book.h"
 
 #include <QDir>
 
@@ -20,16 +20,18 @@
 #include <thread>
 #include <utility>
 
-#include "app/document/book_lock.h"
-#include "app/document/file_path.h"
-#include "app/document/file_read.h"
-#include "app/document/file_save.h"
-#include "app/document/message_text.h"
+#include "app/files/book_lock.h"
+#include "app/files/file_path.h"
+#include "app/files/file_read.h"
+#include "app/files/file_save.h"
+#include "app/files/message_text.h"
 #include "interchange/uid.h"
 #include "interchange/vcard_reader.h"
 #include "model/uid.h"
 
-namespace orv::doc {
+namespace orv::storage {
+
+using namespace orv::files;
 
 using orv::interchange::VcardVersion;
 
@@ -909,4 +911,4 @@ DiskState VdirBook::CheckDisk() const {
     return seen == known.size() ? DiskState::Unchanged : DiskState::Changed;
 }
 
-}  // namespace orv::doc
+}  // namespace orv::storage

@@ -25,23 +25,25 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/document/file_identity.h"
-#include "app/document/vdir_ids.h"
+#include "app/files/file_identity.h"
+#include "app/storage/vdir_ids.h"
 #include "interchange/vcard_writer.h"
 #include "model/contact_book.h"
 #include "serialization/types.h"
 
-namespace orv::doc {
-
+namespace orv::files {
 class BookLock;
+}  // namespace orv::files
+
+namespace orv::storage {
 
 // How one contact stands in the folder: where it was read from or last
 // written to, and what our export of it was then.
 struct VdirCard {
-    orv::Bytes uid;         // the contact's UID then
-    QByteArray file;        // the file's name inside the folder
-    FileIdentity identity;  // of that file, when read or written here
-    std::size_t hash = 0;   // ContentHash of our export of the contact then
+    orv::Bytes uid;                // the contact's UID then
+    QByteArray file;               // the file's name inside the folder
+    files::FileIdentity identity;  // of that file, when read or written here
+    std::size_t hash = 0;          // ContentHash of our export of the contact then
     orv::interchange::VcardVersion version = orv::interchange::VcardVersion::v4_0;
     bool shared = false;  // the file holds other cards too
     int position = 0;     // the card's place in a shared file
@@ -49,8 +51,8 @@ struct VdirCard {
 
 // What the document lends a read or a save.
 struct VdirAccess {
-    BookLock* lock = nullptr;  // the book's lock when the document holds it
-    int lockWait = 5000;       // otherwise a save waits this long for it
+    files::BookLock* lock = nullptr;  // the book's lock when the document holds it
+    int lockWait = 5000;              // otherwise a save waits this long for it
     // Whether an open without the book's lock may write the ids it gave new
     // cards into the index; false for a command that only reads, which then
     // writes nothing.
@@ -96,7 +98,7 @@ public:
 
     // Whether files were changed, removed or added by others since the last
     // Open or Save.
-    DiskState CheckDisk() const;
+    files::DiskState CheckDisk() const;
 
     // How many cards the last Open or Reload left out of the book because
     // every id is given (its message says so).
@@ -127,4 +129,4 @@ private:
     std::size_t m_leftOut = 0;
 };
 
-}  // namespace orv::doc
+}  // namespace orv::storage

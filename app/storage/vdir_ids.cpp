@@ -1,10 +1,10 @@
-#include "app/document/vdir_ids.h"
+#include "app/storage/vdir_ids.h"
 
 #include <algorithm>
 #include <limits>
 #include <optional>
 
-namespace orv::doc {
+namespace orv::storage {
 
 namespace {
 
@@ -218,4 +218,4 @@ void VdirIds::Index() {
     }
 }
 
-}  // namespace orv::doc
+}  // namespace orv::storage

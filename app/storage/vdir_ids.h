@@ -31,7 +31,7 @@
 
 #include "serialization/types.h"
 
-namespace orv::doc {
+namespace orv::storage {
 
 class VdirIds {
 public:
@@ -91,4 +91,4 @@ private:
     bool m_gaveNew = false;
 };
 
-}  // namespace orv::doc
+}  // namespace orv::storage

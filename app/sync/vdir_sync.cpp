@@ -1,4 +1,4 @@
-#include "app/document/vdir_sync.h"
+#include "app/sync/vdir_sync.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -9,9 +9,11 @@
 
 #include <utility>
 
-#include "app/document/message_text.h"
+#include "app/files/message_text.h"
 
-namespace orv::doc {
+namespace orv::sync {
+
+using namespace orv::files;
 
 namespace {
 
@@ -431,4 +433,4 @@ SyncResult VdirSync::Outcome(const SyncPlan& plan, QStringList lines, Stop stop,
     return result;
 }
 
-}  // namespace orv::doc
+}  // namespace orv::sync

@@ -18,9 +18,9 @@
 #include <optional>
 #include <thread>
 
-#include "app/document/vdir_sync_config.h"
+#include "app/sync/vdir_sync_config.h"
 
-namespace orv::doc {
+namespace orv::sync {
 
 struct SyncResult {
     enum Status {
@@ -127,4 +127,4 @@ private:
     std::thread m_interpreting;
 };
 
-}  // namespace orv::doc
+}  // namespace orv::sync

@@ -1,4 +1,4 @@
-#include "app/document/vdir_sync_config.h"
+#include "app/sync/vdir_sync_config.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 
 #include <optional>
 
-namespace orv::doc {
+namespace orv::sync {
 
 namespace {
 
@@ -512,4 +512,4 @@ QString SampleVdirsyncerConfig(const QString& folder, const QString& home) {
            SamplePairSections(folder, home, {});
 }
 
-}  // namespace orv::doc
+}  // namespace orv::sync

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace orv::doc {
+namespace orv::sync {
 
 // A [storage NAME] section; only what finding a folder needs.
 struct VdirsyncerStorage {
@@ -112,4 +112,4 @@ QString SamplePairSections(const QString& folder, const QString& home, const QSt
 // The pair name the sample sections use for `folder`.
 QString SamplePairName(const QString& folder, const QStringList& takenNames);
 
-}  // namespace orv::doc
+}  // namespace orv::sync

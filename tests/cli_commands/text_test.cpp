@@ -13,9 +13,9 @@
 #include "app/cli/case_folding.h"
 #include "app/cli/error_text.h"
 #include "app/cli/shown_text.h"
-#include "app/document/text_codec.h"
+#include "app/files/text_codec.h"
 
-using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::cli {
 namespace {

@@ -10,9 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "app/document/file_path.h"
+#include "app/files/file_path.h"
 
-using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::test {
 

@@ -8,9 +8,10 @@
 
 #include "app/document/document.h"
 #include "app/document/message_box.h"
-#include "app/document/message_text.h"
+#include "app/files/message_text.h"
 
 using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::test {
 

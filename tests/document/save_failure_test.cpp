@@ -10,10 +10,11 @@
 #include <unistd.h>
 #include <csignal>
 
-#include "app/document/file_path.h"
+#include "app/files/file_path.h"
 #include "tests/document/support.h"
 
 using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::test {
 namespace {

@@ -39,6 +39,8 @@ inline void PrintTo(const ContactBook& book, std::ostream* out) {
 namespace orv::test {
 
 using namespace orv::doc;
+using namespace orv::files;
+using namespace orv::storage;
 
 inline QString data_path(const char* name) { return QStringLiteral(ORV_TEST_DATA_DIR "/") + QLatin1String(name); }
 

@@ -11,12 +11,13 @@
 #include <set>
 #include <utility>
 
-#include "app/document/vdir_book.h"
-#include "app/document/vdir_ids.h"
+#include "app/storage/vdir_book.h"
+#include "app/storage/vdir_ids.h"
 #include "model/events.h"
 #include "tests/document/support.h"
 
 using namespace orv::doc;
+using namespace orv::storage;
 
 namespace orv::test {
 namespace {

@@ -15,11 +15,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/document/file_path.h"
+#include "app/files/file_path.h"
 
 namespace orv::test {
 
-using namespace orv::doc;
+using namespace orv::files;
 
 // Every name in the folder, sorted, as the system stores it.
 inline QList<QByteArray> Entries(const QByteArray& folder) {

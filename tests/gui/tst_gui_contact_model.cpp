@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/document/contact_edits.h"
-#include "app/document/text_codec.h"
+#include "app/files/text_codec.h"
 #include "app/gui/contact_tree_model.h"
 #include "controls/column_tree_wnd.h"
 #include "model/registrations.h"
@@ -17,6 +17,7 @@
 
 using namespace orv::doc;
 using namespace orv::gui;
+using namespace orv::files;
 
 namespace orv::test {
 namespace {

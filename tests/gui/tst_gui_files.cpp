@@ -8,7 +8,7 @@
 #include "tests/gui/byte_names.h"
 
 #include "app/document/contact_edits.h"
-#include "app/document/file_path.h"
+#include "app/files/file_path.h"
 
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -32,6 +32,7 @@
 
 using namespace orv::doc;
 using namespace orv::gui;
+using namespace orv::files;
 
 namespace orv::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "tests/gui/byte_names.h"
 
 #include "app/document/contact_edits.h"
-#include "app/document/file_path.h"
+#include "app/files/file_path.h"
 #include "app/gui/startup.h"
 
 #include <QDir>
@@ -28,6 +28,7 @@
 
 using namespace orv::doc;
 using namespace orv::gui;
+using namespace orv::files;
 
 namespace orv::test {
 namespace {

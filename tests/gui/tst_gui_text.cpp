@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/document/text_codec.h"
+#include "app/files/text_codec.h"
 
-using namespace orv::doc;
+using namespace orv::files;
 
 namespace orv::test {
 namespace {

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Checks the direction of every #include in the tree.
 
-The layers depend one way: serialization <- model <- interchange <- document
-<- gui and cli; the controls stand on Qt alone; serialization, model and
-interchange use only the standard library. A file that includes a layer above
+The layers depend one way: serialization <- model <- interchange <- files
+<- storage and sync; storage <- document <- gui and cli, which also use sync;
+the controls stand on Qt alone; serialization, model and interchange use only
+the standard library. A file that includes a layer above
 its own, or a system header its folder may not use, is named with its line.
 
 Usage: check_includes.py ROOT      check the tree at ROOT
@@ -33,7 +34,9 @@ class Rule:
 
 
 LOWER_LAYERS = ("serialization", "model", "interchange")
-DOCUMENT = LOWER_LAYERS + ("app/document",)
+FILES = LOWER_LAYERS + ("app/files",)
+DOCUMENT = FILES + ("app/storage", "app/document")
+PROGRAMS = DOCUMENT + ("app/sync",)  # what the command-line tool and the desktop program stand on
 SUPPORT = ("tests/support",)  # helpers every test may use
 
 # What the files of each folder may include. A folder always includes its own
@@ -43,9 +46,12 @@ RULES = {
     "model": Rule(("serialization",), (STD,)),
     "interchange": Rule(("serialization", "model"), (STD,)),
     "controls": Rule((), (STD, QT)),
-    "app/document": Rule(LOWER_LAYERS, (STD, QT)),
-    "app/cli": Rule(DOCUMENT, (STD, QT)),
-    "app/gui": Rule(DOCUMENT + ("controls",), (STD, QT, X11)),
+    "app/files": Rule(LOWER_LAYERS, (STD, QT)),
+    "app/storage": Rule(FILES, (STD, QT)),
+    "app/sync": Rule(FILES, (STD, QT)),
+    "app/document": Rule(FILES + ("app/storage",), (STD, QT)),
+    "app/cli": Rule(PROGRAMS, (STD, QT)),
+    "app/gui": Rule(PROGRAMS + ("controls",), (STD, QT, X11)),
     "tests/serialization": Rule(("serialization",) + SUPPORT, (STD, GTEST)),
     "tests/model": Rule(("serialization", "model") + SUPPORT, (STD, GTEST)),
     "tests/interchange": Rule(LOWER_LAYERS + ("bench/gen",) + SUPPORT, (STD, GTEST)),
@@ -53,10 +59,10 @@ RULES = {
     "tests/fuzz_replay": Rule(SUPPORT, (STD,)),
     "tests/document": Rule(DOCUMENT + SUPPORT, (STD, QT, GTEST)),
     "tests/cli": Rule(SUPPORT, (STD, QT, GTEST)),
-    "tests/cli_commands": Rule(DOCUMENT + ("app/cli", "bench/gen") + SUPPORT, (STD, QT, GTEST)),
+    "tests/cli_commands": Rule(PROGRAMS + ("app/cli", "bench/gen") + SUPPORT, (STD, QT, GTEST)),
     "tests/controls": Rule(("controls",) + SUPPORT, (STD, QT)),
-    "tests/gui": Rule(DOCUMENT + ("controls", "app/gui", "bench/gen", "tests/sync") + SUPPORT, (STD, QT, BENCHMARK)),
-    "tests/sync": Rule(DOCUMENT + SUPPORT, (STD, QT, GTEST)),
+    "tests/gui": Rule(PROGRAMS + ("controls", "app/gui", "bench/gen", "tests/sync") + SUPPORT, (STD, QT, BENCHMARK)),
+    "tests/sync": Rule(PROGRAMS + SUPPORT, (STD, QT, GTEST)),
     "tests/support": Rule(("serialization",), (STD, QT, GTEST)),
     "fuzz": Rule(DOCUMENT + SUPPORT, (STD, QT)),
     "bench": Rule(DOCUMENT, (ANY,)),
@@ -190,6 +196,10 @@ def self_test():
         "model/m.h": "#include <emmintrin.h>\n#include <sys/stat.h>\n#include <boost/any.hpp>\n",
         "controls/c.cpp": '#include <QWidget>\n#include "model/m.h"\n',
         "app/document/d.h": '#include <QObject>\n#include "model/m.h"\n#include "app/gui/g.h"\n',
+        "app/files/f.h": '#include "interchange/i.h"\n#include "app/document/d.h"\n',
+        "app/storage/s.h": '#include "app/files/f.h"\n#include "app/sync/y.h"\n',
+        "app/sync/y.h": '#include "app/files/f.h"\n',
+        "interchange/i.h": "",
         "app/gui/g.h": '#include "controls/c.h"\n#include "g.h"\n',
         "controls/c.h": "",
         "tools/t.cpp": "#include <vector>\n",
@@ -199,8 +209,12 @@ def self_test():
     expected = [
         "tools/: no rule says what this folder may include; add it to RULES in tests/layers/check_includes.py",
         "app/document/d.h:3: includes \"app/gui/g.h\" (app/gui); app/document may include serialization, "
+        "model, interchange, app/files, app/storage",
+        'app/files/f.h:2: includes "app/document/d.h" (app/document); app/files may include serialization, '
         "model, interchange",
         'app/gui/g.h:2: includes "g.h", which is not a file named from the project root',
+        'app/storage/s.h:2: includes "app/sync/y.h" (app/sync); app/storage may include serialization, '
+        "model, interchange, app/files",
         'controls/c.cpp:2: includes "model/m.h" (model); controls may include nothing else of the project',
         'model/m.cpp:4: includes "app/document/d.h" (app/document); model may include serialization',
         f"model/m.h:3: includes <boost/any.hpp> (a library this check does not know); model may use {STD}",

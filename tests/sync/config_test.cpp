@@ -14,11 +14,11 @@
 
 #include <vector>
 
-#include "app/document/vdir_sync.h"
-#include "app/document/vdir_sync_config.h"
+#include "app/sync/vdir_sync.h"
+#include "app/sync/vdir_sync_config.h"
 #include "tests/sync/processes.h"
 
-using namespace orv::doc;
+using namespace orv::sync;
 
 namespace orv::test {
 

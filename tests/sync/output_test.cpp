@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "app/document/vdir_sync.h"
+#include "app/sync/vdir_sync.h"
 
-using namespace orv::doc;
+using namespace orv::sync;
 
 namespace orv::test {
 

@@ -12,12 +12,12 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "app/document/vdir_sync.h"
+#include "app/sync/vdir_sync.h"
 #include "tests/sync/silent_server.h"
 #include "tests/sync/sync_harness.h"
 #include "tests/sync/vcard_peek.h"
 
-using namespace orv::doc;
+using namespace orv::sync;
 
 namespace orv::test {
 
