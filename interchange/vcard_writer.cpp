@@ -285,26 +285,22 @@ void Writer::write_typed(std::string_view name, std::string_view kind_text, bool
 }
 
 // BDAY or ANNIVERSARY: the date in the form every reader knows, the rest of
-// the event in parameters of our own.
+// the event in parameters of our own. A date without a year is --MMDD in
+// 4.0 and --MM-DD in 3.0, as Google and Nextcloud write it.
 void Writer::write_date(std::string_view name, const Event& event) {
     const DateTime& date = event.m_date;
     line_.assign(name);
-    const bool without_year = date.year() == no_year;
-    if (version_ == VcardVersion::v3_0 && without_year) line_ += ";X-APPLE-OMIT-YEAR=1604";
     append_date_event_parameters(event, event.class_name(), line_);
-    if (version_ == VcardVersion::v4_0) {
-        line_ += ':';
-        if (without_year) {
-            line_ += "--";
-            append_padded(static_cast<unsigned>(date.month()), 2, line_);
-            append_padded(static_cast<unsigned>(date.day()), 2, line_);
-        } else {
-            append_basic_date(date, line_);
-        }
+    line_ += ':';
+    const bool basic = version_ == VcardVersion::v4_0;
+    if (date.year() == no_year) {
+        line_ += "--";
+        append_padded(static_cast<unsigned>(date.month()), 2, line_);
+        if (!basic) line_ += '-';
+        append_padded(static_cast<unsigned>(date.day()), 2, line_);
+    } else if (basic) {
+        append_basic_date(date, line_);
     } else {
-        // X-APPLE-OMIT-YEAR above is Apple's way of saying "no year" in 3.0,
-        // which has no form for it.
-        line_ += ':';
         append_extended_date(date, line_);
     }
     put();

@@ -9,6 +9,7 @@
 #include "app/document/app_doc.h"
 #include "app/document/edit_commands.h"
 #include "app/document/message_text.h"
+#include "app/document/row_texts.h"
 #include "model/book_file.h"
 #include "model/date_time.h"
 #include "model/field_limits.h"
@@ -282,7 +283,7 @@ ContactRow make_row(ContactRow::Kind kind, quint32 key, std::size_t index, const
 
 void AppendContactRows(std::vector<ContactRow>& rows, quint32 key, const orv::Contact& contact) {
     std::vector<orv::Bytes> texts;
-    contact.describe(texts);
+    ContactRowTexts(contact, texts);
     rows.push_back(make_row(ContactRow::Contact, key, 0, texts));
     for (std::size_t i = 0; i < contact.m_addresses.size(); ++i) {
         const orv::Address& address = contact.m_addresses[i];
@@ -291,7 +292,7 @@ void AppendContactRows(std::vector<ContactRow>& rows, quint32 key, const orv::Co
     }
     for (std::size_t i = 0; i < contact.m_events.size(); ++i) {
         texts.clear();
-        if (contact.m_events[i]->describe(texts) > 0) rows.push_back(make_row(ContactRow::Event, key, i, texts));
+        if (EventRowTexts(*contact.m_events[i], texts) > 0) rows.push_back(make_row(ContactRow::Event, key, i, texts));
     }
 }
 

@@ -87,7 +87,7 @@ TEST_P(InterchangeTest, ImportStartsABookAndAddsToIt) {
               "Contact\tAnn.Lee\tann@example.org\t\n"
               "\tBirthday\t00:00 Monday, December 31, 1990\t\t\n"
               "Contact\tBob.O'Neil\tbob@work.example\t\n"
-              "\tBirthday\t00:00 Thursday, January 01, 1604\t\t\n"
+              "\tBirthday\tJanuary 1\t\t\n"  // no year known
               "Contact\tJ\xC3\xBCrgen.M\xC3\xBCller\tjm@example.de\t\n"
               "\tBirthday\t00:00 Tuesday, February 29, 2000\t\t\n");
     // New cards come after the ones there.
@@ -240,7 +240,7 @@ TEST_P(InterchangeTest, ExportWritesVcardsAndEventsThatImportReadsBack) {
     EXPECT_EQ(orv({"export", "--vcard-version", "3.0", book, "out3.vcf"}).exit, 0);
     const std::string v3 = read_bytes(path("out3.vcf"));
     EXPECT_NE(v3.find("\r\nVERSION:3.0\r\n"), std::string::npos);
-    EXPECT_NE(v3.find("\r\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-01-01\r\n"), std::string::npos);
+    EXPECT_NE(v3.find("\r\nBDAY:--01-01\r\n"), std::string::npos);
 
     // Export, import, export: the same bytes.
     EXPECT_EQ(orv({"import", "again.xml", "out.vcf"}).out, "3 contacts imported\n");

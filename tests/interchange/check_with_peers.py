@@ -3,19 +3,27 @@
 with Debian's python3-vobject and python3-icalendar, and compares what they
 see with the fields the contacts hold (the JSON beside each file).
 
+With --programs it runs orv as a user does instead: it imports cards of the
+corpus, changes them with orv's commands, exports them, and checks what
+vobject, khard, khal and Python's e-mail address parser make of the result,
+case by case (CASES below).
+
 Usage: check_with_peers.py SAMPLES_DIR
+       check_with_peers.py --programs ORV CORPUS_DIR WORK_DIR
 """
 
 import datetime
 import json
 import pathlib
 import sys
+import traceback
 
 try:
     import icalendar
     import vobject
+    from peer_programs import Programs, split_cards
 except ImportError as error:
-    sys.exit(f"check_with_peers.py: {error}; install python3-vobject and python3-icalendar")
+    sys.exit(f"check_with_peers.py: {error}; install python3-vobject, python3-icalendar and khard")
 
 
 def decode_caret(text):
@@ -112,7 +120,8 @@ class Checker:
         text = line.value
         omitted = line.params.get("X-APPLE-OMIT-YEAR")
         if text.startswith("--"):
-            return {"year": None, "month": int(text[2:4]), "day": int(text[4:6])}
+            digits = text[2:].replace("-", "")
+            return {"year": None, "month": int(digits[0:2]), "day": int(digits[2:4])}
         digits = text.replace("-", "")
         year = int(digits[0:4])
         if omitted and int(omitted[0]) == year:
@@ -146,7 +155,81 @@ class Checker:
             self.expect(at, "DTEND", event.get("DTEND"), None)
 
 
+# --- orv's commands, then the peers ----------------------------------------
+
+def cards_by_name(text, transform=True):
+    """FN -> card, as vobject reads the text."""
+    return {card.fn.value: card for card in vobject.readComponents(text, transform=transform)}
+
+
+class Session:
+    """One case: orv's books in the work folder, and what the peers saw."""
+
+    def __init__(self, programs, corpus, checker, case):
+        self.programs = programs
+        self.corpus = pathlib.Path(corpus)
+        self.checker = checker
+        self.case = case
+
+    def expect(self, what, seen, wanted):
+        if seen != wanted:
+            self.checker.problems.append(f"{self.case}: {what}: seen {seen!r}, wanted {wanted!r}")
+
+    def book(self, *corpus_files):
+        """A new book with the contacts of these corpus files."""
+        path = self.programs.folder("book") / "book.xml"
+        self.programs.orv("import", path, *(self.corpus / name for name in corpus_files))
+        return path
+
+    def export(self, book, version):
+        """The book as vCard 3.0 or 4.0, or its events as iCalendar ("ics")."""
+        if version == "ics":
+            return self.programs.orv("export", "--format", "ics", book, "-")
+        return self.programs.orv("export", "--vcard-version", version, book, "-")
+
+
+def yearless_birthdays(s):
+    """Apple's X-APPLE-OMIT-YEAR and 4.0's --MMDD come out as no year at all."""
+    book = s.book("ios_3_0.vcf", "wrapped_lower_case.vcf")
+    v3, v4, ics = s.export(book, "3.0"), s.export(book, "4.0"), s.export(book, "ics")
+    for version, text, johnny, kim in (("3.0", v3, "--04-12", "--12-24"), ("4.0", v4, "--0412", "--1224")):
+        cards = cards_by_name(text)
+        for name, wanted in (("Johnny Appleseed", johnny), ("Kim Park", kim)):
+            s.expect(f"{version} BDAY of {name} (vobject)", cards[name].bday.value, wanted)
+            s.expect(f"{version} BDAY parameters of {name} (vobject)", cards[name].bday.params, {})
+        # khard's own mark for a day without a year is the year 1900.
+        seen = s.programs.khard(split_cards(text)).birthdays()
+        s.expect(f"{version} birthdays (khard)", {day: seen.get(day) for day in ("1900.04.12", "1900.12.24")},
+                 {"1900.04.12": "Johnny Appleseed", "1900.12.24": "Kim Park"})
+    # khal 0.10.5 reads the 4.0 form (and warns about 3.0's --MM-DD).
+    khal = s.programs.khal(split_cards(v4), ics)
+    s.expect("birthdays in the coming days (khal)", khal.days("2031-04-11", 3),
+             ["2031-04-12 Birthday: Johnny Appleseed", "2031-04-12 Johnny Appleseed's birthday"])
+    s.expect("khal's warnings", khal.warnings, "")
+
+
+CASES = [
+    ("1 birthdays without a year", yearless_birthdays),
+]
+
+
+def check_programs(orv, corpus, work):
+    checker = Checker()
+    programs = Programs(orv, work)
+    for case, run in CASES:
+        try:
+            run(Session(programs, corpus, checker, case))
+        except Exception:  # a peer or orv that fails is the finding
+            checker.problems.append(f"{case}: {traceback.format_exc()}")
+    for problem in checker.problems:
+        print(problem)
+    print(f"{len(CASES)} cases through orv and the peers: {len(checker.problems)} differences")
+    return 1 if checker.problems else 0
+
+
 def main():
+    if len(sys.argv) == 5 and sys.argv[1] == "--programs":
+        return check_programs(*sys.argv[2:])
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     folder = pathlib.Path(sys.argv[1])

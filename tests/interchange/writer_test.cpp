@@ -81,7 +81,7 @@ TEST(VcardWriter, WholeCardOfVersion3) {
                    "ADR;TYPE=home:PO Box 7;Flat 2;12 High Road;Oxford;;OX1 2AB;UK\n"
                    "BDAY:1990-04-12\n"
                    "X-ORV-EVENT:Meeting;Meeting;20240301T083000;bring the slides\n"
-                   "X-ANNIVERSARY;X-APPLE-OMIT-YEAR=1604:1604-06-01\n"
+                   "X-ANNIVERSARY:--06-01\n"
                    "NOTE:Line one\\nLine two\\, with comma\n"
                    "X-MANAGER:Bob\n"
                    "END:VCARD\n"));
@@ -141,11 +141,10 @@ TEST(VcardWriter, FirstDatedBirthdayAndAnniversaryAreBdayAndAnniversaryInBothVer
                                         "ANNIVERSARY;X-ORV-TIME=1800;X-ORV-KIND=Wedding:20010601",
                                         "X-ORV-EVENT:Birthday;Birthday;19900102T000000;"}));
     EXPECT_EQ(events_of(write_vcard(c, 1, VcardVersion::v3_0).text),
-              (std::vector<std::string>{
-                  "X-ORV-EVENT:Birthday;Birthday;;never",
-                  "BDAY;X-APPLE-OMIT-YEAR=1604;X-ORV-TIME=0830;X-ORV-DETAILS=\"Cake, candles\":1604-04-12",
-                  "X-ANNIVERSARY;X-ORV-TIME=1800;X-ORV-KIND=Wedding:2001-06-01",
-                  "X-ORV-EVENT:Birthday;Birthday;19900102T000000;"}));
+              (std::vector<std::string>{"X-ORV-EVENT:Birthday;Birthday;;never",
+                                        "BDAY;X-ORV-TIME=0830;X-ORV-DETAILS=\"Cake, candles\":--04-12",
+                                        "X-ANNIVERSARY;X-ORV-TIME=1800;X-ORV-KIND=Wedding:2001-06-01",
+                                        "X-ORV-EVENT:Birthday;Birthday;19900102T000000;"}));
 }
 
 TEST(VcardWriter, SelectionInTheOrderGivenAndMissingIdsReported) {
