@@ -231,6 +231,17 @@ Kind parse_kind(std::string_view text) {
     return kind;
 }
 
+bool is_uri_kind(std::string_view text) {
+    bool named = false;
+    for (std::size_t i = 0; !named && i + 5 <= text.size(); ++i) named = iequals(text.substr(i, 5), "VALUE");
+    if (!named) return false;
+    for (const KindParameter& parameter : parse_kind(text).parameters)
+        if (parameter.name == "VALUE")
+            for (const Bytes& value : parameter.values)
+                if (iequals(value, "uri")) return true;
+    return false;
+}
+
 Bytes kind_caption(std::string_view text) {
     const Kind kind = parse_kind(text);
     if (!kind.label.empty()) return kind.label;

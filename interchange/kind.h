@@ -56,6 +56,10 @@ bool is_plain_type_list(std::string_view text);
 Bytes format_kind(const Kind& kind);
 Kind parse_kind(std::string_view text);
 
+// The kind says VALUE=uri: the value is a URI ("tel:+1-555-0101;ext=7"),
+// which is written without backslash escapes.
+bool is_uri_kind(std::string_view text);
+
 // What a person reads: the label, or the types joined by ", ".
 Bytes kind_caption(std::string_view text);
 

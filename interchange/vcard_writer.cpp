@@ -361,7 +361,13 @@ void Writer::write(const Contact& original, UnsignedLong id) {
     for (const Phone& phone : contact.m_phones) {
         if (phone.m_number.empty()) continue;
         value_.clear();
-        append_escaped(phone.m_number, value_);
+        if (is_uri_kind(phone.m_kind)) {
+            // A URI has no escapes; a line break cannot stand in one.
+            for (const char c : phone.m_number)
+                if (c != '\r' && c != '\n') value_ += c;
+        } else {
+            append_escaped(phone.m_number, value_);
+        }
         write_typed("TEL", phone.m_kind, false);
     }
     for (const Address& address : contact.m_addresses) {

@@ -13,15 +13,17 @@ Usage: check_with_peers.py SAMPLES_DIR
 """
 
 import datetime
+import io
 import json
 import pathlib
 import sys
 import traceback
+import urllib.parse
 
 try:
     import icalendar
     import vobject
-    from peer_programs import Programs, split_cards
+    from peer_programs import Programs, split_cards, uid_of
 except ImportError as error:
     sys.exit(f"check_with_peers.py: {error}; install python3-vobject, python3-icalendar and khard")
 
@@ -104,6 +106,8 @@ class Checker:
         self.expect(where, "note", notes[0] if notes else "", wanted["note"])
         present = [((l.group or "").lower(), l.name) for l in lines]
         for group, name in wanted["kept"]:
+            if name == "PROFILE":
+                continue  # vobject takes PROFILE:VCARD for the card's own and shows no line
             if (group.lower(), name) in present:
                 present.remove((group.lower(), name))
             else:
@@ -208,8 +212,67 @@ def yearless_birthdays(s):
     s.expect("khal's warnings", khal.warnings, "")
 
 
+def written_lines(card_text):
+    """(group, name, parameters, value) of each line of a card as vobject's
+    content-line parser takes it apart, the value as written: a reader that
+    takes a URI literally sees this."""
+    lines = []
+    for text, _ in vobject.base.getLogicalLines(io.StringIO(card_text)):
+        name, parameters, value, group = vobject.base.parseLine(text)
+        lines.append((group, name.upper(), parameters, value))
+    return lines
+
+
+def written_values(card_text, name):
+    return [value for _, line_name, _, value in written_lines(card_text) if line_name == name]
+
+
+def card_of(text, name):
+    """The text of the card whose FN is `name`."""
+    for card in split_cards(text):
+        if vobject.readOne(card).fn.value == name:
+            return card
+    raise KeyError(name)
+
+
+def phone_uris(s):
+    """A tel: URI is written as it is, its ;ext= unescaped (vobject and
+    khard undo a stray escape themselves; other readers take the URI as
+    written)."""
+    book = s.book("rfc6350_4_0.vcf")
+    wanted = ["tel:+1-418-656-9254;ext=102", "tel:+1-418-262-6501"]
+    for version in ("3.0", "4.0"):
+        text = s.export(book, version)
+        card = card_of(text, "Simon Perreault")
+        s.expect(f"{version} TEL values as written (vobject's line parser)", written_values(card, "TEL"), wanted)
+        s.expect(f"{version} the URIs' schemes", [urllib.parse.urlparse(v).scheme for v in written_values(card, "TEL")],
+                 ["tel", "tel"])
+        shown = s.programs.khard(split_cards(text)).contact(uid_of(card))["Phone"]
+        s.expect(f"{version} phone numbers (khard)", sorted(n for numbers in shown.values() for n in [numbers]),
+                 sorted(number[len("tel:"):] for number in wanted))
+
+
+def needless_escapes(s):
+    """Gmail's \\" is read as a quote, so the export does not carry a
+    backslash that was never meant."""
+    book = s.book("google_3_0.vcf")
+    for version in ("3.0", "4.0"):
+        text = s.export(book, version)
+        card = card_of(text, 'Kate "Kit" Bell')
+        kate = vobject.readOne(card)
+        s.expect(f"{version} N given (vobject)", kate.n.value.given, 'Kate "Kit"')
+        s.expect(f"{version} NOTE (vobject)", kate.note.value, 'Says "hi" first.')
+        s.expect(f"{version} backslashes as written", [line for line in card.splitlines() if "\\" in line], [])
+        shown = s.programs.khard([card]).contact(uid_of(card))
+        s.expect(f"{version} names and note (khard)",
+                 (shown["Formatted name"], shown["First name"], shown["Last name"], shown["Note"]),
+                 ('Kate "Kit" Bell', 'Kate "Kit"', "Bell", 'Says "hi" first.'))
+
+
 CASES = [
     ("1 birthdays without a year", yearless_birthdays),
+    ("2 tel: URIs", phone_uris),
+    ("6 needless escapes", needless_escapes),
 ]
 
 

@@ -143,6 +143,10 @@ const std::vector<FormCase>& form_cases() {
         // Escapes and empty values.
         {"escapes", card("NOTE:a\\,b\\;c\\\\d\\ne\\Nf\\xg"),
          [](const Contact& c) { EXPECT_EQ(c.m_note, "a,b;c\\d\ne\nf\\xg"); }},
+        // Gmail's \" and the like: a backslash before punctuation that needs
+        // no escape goes; before a letter or digit it stays.
+        {"needless_escapes", card("NOTE:say \\\"hi\\\" at 8\\:30\\/9 in C:\\Users\\2 \\"),
+         [](const Contact& c) { EXPECT_EQ(c.m_note, "say \"hi\" at 8:30/9 in C:\\Users\\2 \\"); }},
         {"escaped_separators_in_components", card("ADR:;;1\\; Main\\, Rear;Town;;;"),
          [](const Contact& c) { EXPECT_EQ(c.m_addresses.at(0).street, "1; Main, Rear"); }},
         {"more_than_seven_address_components", card("ADR:a;b;c;d;e;f;g;h"),
