@@ -262,6 +262,8 @@ private:
     std::vector<std::pair<std::string_view, std::size_t>> labels_;
     std::vector<std::string_view> components_;
     std::vector<EmailCandidate> emails_;
+    bool birthday_read_ = false, anniversary_read_ = false;
+    std::vector<Bytes> date_forms_;
     Bytes scratch_, converted_, text_;
 };
 
@@ -448,6 +450,13 @@ void Reader::read_date_event(std::size_t index, const char* class_name, Contact&
         }
         case DateOutcome::date: break;
     }
+    // The zone and the name of the card's first birthday and anniversary,
+    // which the export writes again.
+    bool& first = class_name == std::string_view(birthday_name) ? birthday_read_ : anniversary_read_;
+    if (!first) {
+        first = true;
+        append_date_form_lines(class_name, parsed.content.name, reading.zone, date_forms_);
+    }
     auto event = make_event_of_class(class_name);
     event->m_date = reading.date;
     event->m_event = reading.has_kind ? std::move(reading.kind) : Bytes(class_name);
@@ -561,6 +570,8 @@ void Reader::map_card() {
     contact.m_events.reserve(events);
     if (emails > 1) contact.m_emails.reserve(emails - 1);
 
+    birthday_read_ = anniversary_read_ = false;
+    date_forms_.clear();
     std::ptrdiff_t first_full_name = -1, first_name = -1;
     std::size_t full_names = 0, names = 0;
     bool note_seen = false, is_organisation = false;
@@ -757,6 +768,7 @@ void Reader::map_card() {
             contact.m_kept.push_back(std::move(name));
         }
     }
+    for (Bytes& line : date_forms_) contact.m_kept.push_back(std::move(line));
     for (std::size_t i = 0; i < count; ++i) {
         const auto at = static_cast<std::ptrdiff_t>(i);
         if (consumed_[i] || (keep_names && (at == first_full_name || at == first_name))) continue;

@@ -109,7 +109,7 @@ private:
     std::vector<KeptLine> sort_kept_lines(const Contact& contact, const KeptNames& names, UnsignedLong id);
     void write_typed(std::string_view name, std::string_view kind_text, bool add_preference);
     Bytes next_group(const Contact& contact);
-    void write_date(std::string_view name, const Event& event);
+    void write_date(std::string_view name, const Event& event, std::string_view zone);
 
     VcardVersion version_;
     WrittenText& result_;
@@ -136,6 +136,11 @@ std::vector<KeptLine> Writer::sort_kept_lines(const Contact& contact, const Kept
                  "the kept line \"" + shown + (text.size() > 40 ? "...\"" : "\"") +
                      " cannot be written into a card and was left out");
         };
+        // What the reader kept of the dates, which the dates say when written.
+        if (is_date_form_line(text)) {
+            kept.role = KeptRole::left_out;
+            continue;
+        }
         ContentLine line;
         ParameterStore store;
         if (!parse_content_line(kept.text, line, store)) {
@@ -285,24 +290,14 @@ void Writer::write_typed(std::string_view name, std::string_view kind_text, bool
 }
 
 // BDAY or ANNIVERSARY: the date in the form every reader knows, the rest of
-// the event in parameters of our own. A date without a year is --MMDD in
-// 4.0 and --MM-DD in 3.0, as Google and Nextcloud write it.
-void Writer::write_date(std::string_view name, const Event& event) {
-    const DateTime& date = event.m_date;
+// the event in parameters of our own.
+void Writer::write_date(std::string_view name, const Event& event, std::string_view zone) {
+    const bool version_4 = version_ == VcardVersion::v4_0;
     line_.assign(name);
+    if (!version_4 && date_value_has_time(event.m_date, zone)) line_ += ";VALUE=date-time";
     append_date_event_parameters(event, event.class_name(), line_);
     line_ += ':';
-    const bool basic = version_ == VcardVersion::v4_0;
-    if (date.year() == no_year) {
-        line_ += "--";
-        append_padded(static_cast<unsigned>(date.month()), 2, line_);
-        if (!basic) line_ += '-';
-        append_padded(static_cast<unsigned>(date.day()), 2, line_);
-    } else if (basic) {
-        append_basic_date(date, line_);
-    } else {
-        append_extended_date(date, line_);
-    }
+    append_date_value(event.m_date, zone, version_4, line_);
     put();
 }
 
@@ -384,6 +379,7 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         write_typed("ADR", address.kind, false);
     }
 
+    const DateForms forms = find_date_forms(contact.m_kept);
     bool birthday_written = false, anniversary_written = false;
     for (std::size_t i = 0; i < contact.m_events.size(); ++i) {
         const auto* event = dynamic_cast<const Event*>(contact.m_events[i].get());
@@ -396,12 +392,16 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         // programs show; a card has at most one of each.
         const bool dated = event->m_date.is_valid();
         if (class_name == birthday_name && !birthday_written && dated) {
-            write_date("BDAY", *event);
+            write_date("BDAY", *event, forms.birthday_zone);
             birthday_written = true;
             continue;
         }
         if (class_name == anniversary_name && !anniversary_written && dated) {
-            write_date(version_ == VcardVersion::v4_0 ? "ANNIVERSARY" : "X-ANNIVERSARY", *event);
+            // 3.0 has no ANNIVERSARY: the name the card came with, else KAddressBook's.
+            const std::string_view name = version_ == VcardVersion::v4_0   ? "ANNIVERSARY"
+                                          : forms.anniversary_name.empty() ? "X-ANNIVERSARY"
+                                                                           : std::string_view(forms.anniversary_name);
+            write_date(name, *event, forms.anniversary_zone);
             anniversary_written = true;
             continue;
         }

@@ -253,8 +253,7 @@ TEST_P(InterchangeTest, ExportWritesVcardsAndEventsThatImportReadsBack) {
     EXPECT_EQ(orv({"add-event", book, "4", "Birthday", "1980-05-06", "0800", "30", "cake, candles"}).exit, 0);
     EXPECT_EQ(orv({"add-event", book, "2", "Birthday", "1980-05-06", "0800", "30", "cake, candles"}).exit, 0);
     const std::string cards = orv({"export", book, "-"}).out;
-    EXPECT_NE(cards.find("\r\nBDAY;X-ORV-TIME=0830;X-ORV-DETAILS=\"cake, candles\":19800506\r\n"), std::string::npos)
-        << cards;
+    EXPECT_NE(cards.find("\r\nBDAY;X-ORV-DETAILS=\"cake, candles\":19800506T083000\r\n"), std::string::npos) << cards;
     EXPECT_NE(cards.find("\r\nBDAY:--0101\r\nX-ORV-EVENT:Birthday;Birthday;19800506T083000;cake\\, candles\r\n"),
               std::string::npos)
         << cards;

@@ -16,6 +16,7 @@ import datetime
 import io
 import json
 import pathlib
+import re
 import sys
 import traceback
 import urllib.parse
@@ -26,6 +27,11 @@ try:
     from peer_programs import Programs, split_cards, uid_of
 except ImportError as error:
     sys.exit(f"check_with_peers.py: {error}; install python3-vobject, python3-icalendar and khard")
+
+
+# The names an anniversary goes by; which one a card gets is checked case
+# by case below (CASES).
+ANNIVERSARIES = ("ANNIVERSARY", "X-ANNIVERSARY", "X-EVOLUTION-ANNIVERSARY", "X-MS-ANNIVERSARY")
 
 
 def decode_caret(text):
@@ -91,9 +97,10 @@ class Checker:
             self.kind(f"{where} address {i}", line, a, labels)
         seen_events = []
         for line in lines:
-            if line.name == "BDAY" and not line.params.get("VALUE"):
+            is_date = line.params.get("VALUE", ["date"])[0].lower() != "text"
+            if line.name == "BDAY" and is_date:
                 seen_events.append({"property": "BDAY", "date": self.date(where, line), **self.ours(line)})
-            elif line.name in ("ANNIVERSARY", "X-ANNIVERSARY"):
+            elif line.name in ANNIVERSARIES and is_date:
                 seen_events.append({"property": "ANNIVERSARY", "date": self.date(where, line), **self.ours(line)})
             elif line.name == "X-ORV-EVENT":
                 seen_events.append({"property": "X-ORV-EVENT", "value": line.value})
@@ -118,10 +125,17 @@ class Checker:
         def one(name):
             values = line.params.get(name)
             return decode_caret(",".join(values)) if values is not None else None
-        return {"time": one("X-ORV-TIME"), "kind": one("X-ORV-KIND"), "details": one("X-ORV-DETAILS")}
+        return {"time": self.time(line), "kind": one("X-ORV-KIND"), "details": one("X-ORV-DETAILS")}
+
+    def time(self, line):
+        """The time of day of the value, as hhmm or hhmmss; None at midnight."""
+        clock = re.split("[Z+-]", line.value.partition("T")[2])[0].replace(":", "")
+        if clock in ("", "000000"):
+            return None
+        return clock[:4] if clock[4:] == "00" else clock
 
     def date(self, where, line):
-        text = line.value
+        text = line.value.partition("T")[0]
         omitted = line.params.get("X-APPLE-OMIT-YEAR")
         if text.startswith("--"):
             digits = text[2:].replace("-", "")
@@ -269,10 +283,48 @@ def needless_escapes(s):
                  ('Kate "Kit" Bell', 'Kate "Kit"', "Bell", 'Says "hi" first.'))
 
 
+def times_and_zones(s):
+    """The time of day and the zone of BDAY and ANNIVERSARY are in the value,
+    where every reader finds them."""
+    book = s.book("rfc6350_4_0.vcf")
+    dee = s.programs.orv("add-contact", book, "Dee", "Fox", "dee@example.org").strip()
+    s.programs.orv("add-event", book, dee, "Birthday", "1980-05-06", "0800", "30", "cake")
+    for version, anniversary, birthday, names in (
+            ("4.0", "20090808T143000-0500", "19800506T083000", ("ANNIVERSARY", "BDAY")),
+            ("3.0", "2009-08-08T14:30:00-05:00", "1980-05-06T08:30:00", ("X-ANNIVERSARY", "BDAY"))):
+        text = s.export(book, version)
+        simon, fox = card_of(text, "Simon Perreault"), card_of(text, "Dee Fox")
+        s.expect(f"{version} {names[0]} as written", written_values(simon, names[0]), [anniversary])
+        s.expect(f"{version} BDAY as written", written_values(fox, "BDAY"), [birthday])
+        khard = s.programs.khard([simon, fox])
+        s.expect(f"{version} anniversary (khard)", khard.contact(uid_of(simon))["Anniversary"],
+                 "2009-08-08T14:30:00-05:00")
+        s.expect(f"{version} birthday (khard)", khard.contact(uid_of(fox))["Birthday"], "1980-05-06T08:30:00")
+
+
+def anniversary_names(s):
+    """An anniversary goes back into 3.0 under the name it came with, and is
+    ANNIVERSARY in 4.0."""
+    book = s.book("evolution_3_0.vcf", "outlook_2_1.vcf", "thunderbird_4_0.vcf")
+    cards = {"Petra Novak": "X-EVOLUTION-ANNIVERSARY", "Anna Größer": "X-MS-ANNIVERSARY",
+             "Sam Taylor": "X-ANNIVERSARY"}
+    for version in ("3.0", "4.0"):
+        text = s.export(book, version)
+        for name, came_as in cards.items():
+            written = [line_name for _, line_name, _, _ in written_lines(card_of(text, name))
+                       if line_name in ANNIVERSARIES]
+            s.expect(f"{version} anniversary of {name}", written, [came_as if version == "3.0" else "ANNIVERSARY"])
+    khard = s.programs.khard(split_cards(s.export(book, "4.0")))
+    s.expect("4.0 anniversary of Petra Novak (khard)",
+             khard.contact(uid_of(card_of(s.export(book, "4.0"), "Petra Novak")))["Anniversary"], "2015-06-20")
+
+
 CASES = [
     ("1 birthdays without a year", yearless_birthdays),
     ("2 tel: URIs", phone_uris),
+    ("5 times and zones", times_and_zones),
     ("6 needless escapes", needless_escapes),
+    ("8 names of anniversaries", anniversary_names),
 ]
 
 

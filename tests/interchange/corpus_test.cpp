@@ -93,11 +93,16 @@ const std::vector<CorpusCase>& corpus() {
            .email_kind = "pref,internet",
            .phones = {{"work,voice", "+49 (89) 1234-0"}, {"cell,voice", "+49 171 9876543"}},
            .addresses = {adr("", "", "Leopoldstraße 10", "München", "Bayern", "80802", "Deutschland", "work,pref")},
+           .events = {{"Anniversary", 2001, 9, 15}},
            .note = "Bitte nur vormittags anrufen – danke!",
            // N has a LANGUAGE, so FN and N travel along; CHARSET and the
            // quoted-printable are undone.
-           .kept = {"FN:Anna Größer", "N;LANGUAGE=de:Größer;Anna", "ORG:Müller & Söhne GmbH", "TITLE:Einkauf",
-                    "LABEL;WORK;PREF:Leopoldstraße 10\\nMünchen, Bayern 80802\\nDeutschland", "REV:20240115T093000Z"}}},
+           .kept = {"FN:Anna Größer", "N;LANGUAGE=de:Größer;Anna", "X-ORV-ANNIVERSARY-NAME:X-MS-ANNIVERSARY",
+                    "ORG:Müller & Söhne GmbH", "TITLE:Einkauf",
+                    "LABEL;WORK;PREF:Leopoldstraße 10\\nMünchen, Bayern 80802\\nDeutschland", "REV:20240115T093000Z"},
+           .kept_in_4_0 = {{"FN:Anna Größer", "N;LANGUAGE=de:Größer;Anna", "ORG:Müller & Söhne GmbH", "TITLE:Einkauf",
+                            "LABEL;WORK;PREF:Leopoldstraße 10\\nMünchen, Bayern 80802\\nDeutschland",
+                            "REV:20240115T093000Z"}}}},
          {}},
         {"thunderbird_4_0.vcf",
          {{.first = "Sam",
@@ -121,9 +126,13 @@ const std::vector<CorpusCase>& corpus() {
            .addresses = {adr("", "", "Vinohradská 12", "Praha", "", "120 00", "Česká republika", "home")},
            .events = {{"Birthday", 1990, 2, 28}, {"Anniversary", 2015, 6, 20}},
            .uid = "pas-id-5F3A2B1C00000001",
-           .kept = {"X-EVOLUTION-FILE-AS:Novak\\, Petra",
+           // The anniversary's name, for the 3.0 export (4.0 has ANNIVERSARY).
+           .kept = {"X-ORV-ANNIVERSARY-NAME:X-EVOLUTION-ANNIVERSARY", "X-EVOLUTION-FILE-AS:Novak\\, Petra",
                     "LABEL;TYPE=HOME:Vinohradská 12\\nPraha\\n120 00\\nČeská republika", "X-EVOLUTION-SPOUSE:Jan Novak",
-                    "REV:2024-02-01T10:00:00Z"}}},
+                    "REV:2024-02-01T10:00:00Z"},
+           .kept_in_4_0 = {{"X-EVOLUTION-FILE-AS:Novak\\, Petra",
+                            "LABEL;TYPE=HOME:Vinohradská 12\\nPraha\\n120 00\\nČeská republika",
+                            "X-EVOLUTION-SPOUSE:Jan Novak", "REV:2024-02-01T10:00:00Z"}}}},
          {}},
         {"nextcloud_3_0.vcf",
          {{.first = "Lena",
@@ -156,8 +165,9 @@ const std::vector<CorpusCase>& corpus() {
            .addresses = {adr("", "Suite D2-630", "2875 Laurier", "Quebec", "QC", "G1V 2M2", "Canada", "work")},
            .events = {{"Birthday", 1604, 2, 3}, {"Anniversary", 2009, 8, 8, 14, 30}},
            .uid = "urn:uuid:test-1",
-           .kept = {"FN:Simon Perreault", "N:Perreault;Simon;;;ing. jr,M.Sc.", "GENDER:M", "LANG;PREF=1:fr",
-                    "LANG;PREF=2:en", "ORG;TYPE=work:Viagenie", "GEO;TYPE=work:geo:46.772673,-71.282945",
+           .kept = {"FN:Simon Perreault", "N:Perreault;Simon;;;ing. jr,M.Sc.", "X-ORV-ZONE:Anniversary;-0500",
+                    "GENDER:M", "LANG;PREF=1:fr", "LANG;PREF=2:en", "ORG;TYPE=work:Viagenie",
+                    "GEO;TYPE=work:geo:46.772673,-71.282945",
                     "KEY;TYPE=work;VALUE=uri:http://www.viagenie.ca/simon.perreault/simon.asc", "TZ:-0500",
                     "URL;TYPE=home:http://nomis80.org"}},
           {.first = "ABC Marketing",
@@ -221,12 +231,13 @@ const std::vector<CorpusCase>& corpus() {
            .kept = {"FN:Dr. Seán Patrick O'Brien PhD", "N:O'Brien;Seán;Patrick;Dr.;PhD",
                     "X-FOO;X-PARAM=\"^'quoted^' ^^caret^nnext\":value"}},
           // Folds with a space and with a tab; empty values are dropped; a
-          // date with a time of day stays an Anniversary at that time.
+          // date with a time of day stays an Anniversary at that time, and
+          // its zone is kept for the export.
           {.first = "Folded",
            .last = "Name",
            .events = {{"Anniversary", 1990, 4, 12, 15, 30}},
            .note = "a long note folded with a space and a tab",
-           .kept = {"BDAY;VALUE=text:circa 1800"}},
+           .kept = {"X-ORV-ZONE:Anniversary;Z", "BDAY;VALUE=text:circa 1800"}},
           {.first = "Version",
            .last = "Five",
            .note = "plain",
@@ -266,6 +277,8 @@ TEST_P(Corpus, GivesItsContactsAndWarnings) {
         expect_contact(result.contacts[i], c.contacts[i], std::string(c.file) + " card " + std::to_string(i + 1));
 }
 
+// Through 3.0 everything comes back; through 4.0 what 4.0 writes its own
+// way comes back in that form (kept_in_4_0).
 TEST_P(Corpus, ComesBackUnchangedThroughBothVersions) {
     const CorpusCase& c = GetParam();
     const ContactBook book = book_of(read(corpus_file(c.file)).contacts);
@@ -276,7 +289,17 @@ TEST_P(Corpus, ComesBackUnchangedThroughBothVersions) {
         // is reported again.
         for (const ReadWarning& warning : trip.warnings)
             EXPECT_EQ(warning.problem, ReadProblem::unreadable_event) << warning.text();
-        EXPECT_TRUE(trip.read_back == book);
+        ContactBook expected = book;
+        if (version == VcardVersion::v4_0)
+            for (std::size_t i = 0; i < c.contacts.size(); ++i)
+                if (c.contacts[i].kept_in_4_0) expected[i + 1].m_kept = *c.contacts[i].kept_in_4_0;
+        ASSERT_EQ(trip.read_back.size(), expected.size());
+        for (const auto& [id, contact] : expected) {
+            const Contact* back = trip.read_back.find(id);
+            ASSERT_NE(back, nullptr);
+            EXPECT_EQ(back->m_kept, contact.m_kept) << "card " << id;
+            EXPECT_TRUE(*back == contact) << "card " << id;
+        }
         EXPECT_EQ(trip.second, trip.first);
     }
 }

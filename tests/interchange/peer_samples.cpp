@@ -16,6 +16,7 @@
 #include "bench/gen/vcard_book.h"
 #include "interchange/ascii.h"
 #include "interchange/content_line.h"
+#include "interchange/event_properties.h"
 #include "interchange/icalendar_writer.h"
 #include "interchange/kind.h"
 #include "interchange/names.h"
@@ -248,12 +249,15 @@ void card_fields(Json& json, const Contact& original, UnsignedLong id) {
     }
     json.close(']');
     json.key("note").value(c.m_note);
-    // The kept lines other than the names, by group and name.
+    // The kept lines other than the names and what the dates say, by group
+    // and name.
     json.key("kept").open('[');
     for (const Bytes& kept : c.m_kept) {
         ContentLine line;
         ParameterStore store;
-        if (!parse_content_line(kept, line, store) || iequals(line.name, "FN") || iequals(line.name, "N")) continue;
+        if (!parse_content_line(kept, line, store) || iequals(line.name, "FN") || iequals(line.name, "N") ||
+            is_date_form_line(kept))
+            continue;
         Bytes name;
         for (const char ch : line.name) name += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         json.open('[').value(line.group).value(name).close(']');

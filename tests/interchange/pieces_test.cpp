@@ -93,6 +93,7 @@ TEST(Dates, Forms) {
         std::string text;
         bool ok;
         std::vector<int> parts;  // year, month, day, hour, minute, second
+        std::string zone = "";
     };
     const std::vector<Case> cases = {
         {"19900412", true, {1990, 4, 12, 0, 0, 0}},
@@ -100,9 +101,10 @@ TEST(Dates, Forms) {
         {"--0412", true, {1604, 4, 12, 0, 0, 0}},
         {"--04-12", true, {1604, 4, 12, 0, 0, 0}},
         {"19900412T083015", true, {1990, 4, 12, 8, 30, 15}},
-        {"1990-04-12T08:30:15.250Z", true, {1990, 4, 12, 8, 30, 15}},
-        {"19900412T0830-0500", true, {1990, 4, 12, 8, 30, 0}},
-        {"19900412T08+01:00", true, {1990, 4, 12, 8, 0, 0}},
+        {"1990-04-12T08:30:15.250Z", true, {1990, 4, 12, 8, 30, 15}, "Z"},
+        {"19900412T0830-0500", true, {1990, 4, 12, 8, 30, 0}, "-0500"},
+        {"19900412T08+01:00", true, {1990, 4, 12, 8, 0, 0}, "+0100"},
+        {"19900412T0830+05", true, {1990, 4, 12, 8, 30, 0}, "+0500"},
         {" 19900412 ", true, {1990, 4, 12, 0, 0, 0}},
         {"1990", false, {}},
         {"1990-04", false, {}},
@@ -121,6 +123,7 @@ TEST(Dates, Forms) {
         EXPECT_EQ((std::vector<int>{parts->year, parts->month, parts->day, parts->hour, parts->minute, parts->second}),
                   c.parts)
             << c.text;
+        EXPECT_EQ(parts->zone, c.zone) << c.text;
     }
     // Parsed but no real day: the DateTime says so.
     EXPECT_FALSE(to_date_time(*parse_date("19900230")).is_valid());

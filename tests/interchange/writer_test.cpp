@@ -136,15 +136,36 @@ TEST(VcardWriter, FirstDatedBirthdayAndAnniversaryAreBdayAndAnniversaryInBothVer
         return lines;
     };
     EXPECT_EQ(events_of(write_vcard(c, 1).text),
-              (std::vector<std::string>{"X-ORV-EVENT:Birthday;Birthday;;never",
-                                        "BDAY;X-ORV-TIME=0830;X-ORV-DETAILS=\"Cake, candles\":--0412",
-                                        "ANNIVERSARY;X-ORV-TIME=1800;X-ORV-KIND=Wedding:20010601",
-                                        "X-ORV-EVENT:Birthday;Birthday;19900102T000000;"}));
+              (std::vector<std::string>{
+                  "X-ORV-EVENT:Birthday;Birthday;;never", "BDAY;X-ORV-DETAILS=\"Cake, candles\":--0412T083000",
+                  "ANNIVERSARY;X-ORV-KIND=Wedding:20010601T180000", "X-ORV-EVENT:Birthday;Birthday;19900102T000000;"}));
     EXPECT_EQ(events_of(write_vcard(c, 1, VcardVersion::v3_0).text),
               (std::vector<std::string>{"X-ORV-EVENT:Birthday;Birthday;;never",
-                                        "BDAY;X-ORV-TIME=0830;X-ORV-DETAILS=\"Cake, candles\":--04-12",
-                                        "X-ANNIVERSARY;X-ORV-TIME=1800;X-ORV-KIND=Wedding:2001-06-01",
+                                        "BDAY;VALUE=date-time;X-ORV-DETAILS=\"Cake, candles\":--04-12T08:30:00",
+                                        "X-ANNIVERSARY;VALUE=date-time;X-ORV-KIND=Wedding:2001-06-01T18:00:00",
                                         "X-ORV-EVENT:Birthday;Birthday;19900102T000000;"}));
+}
+
+// The zone and the anniversary's name that the reader kept go into the
+// values again; the kept lines that hold them are never written, and ones
+// that say nothing usable change nothing.
+TEST(VcardWriter, ZoneAndAnniversaryNameTheCardCameWith) {
+    Contact c = named_contact("Ann", "Lee");
+    c.m_events.push_back(make_event("Birthday", 1990, 4, 12, 0, 0, "Birthday", ""));
+    c.m_events.push_back(make_event("Anniversary", 2009, 8, 8, 14, 30, "Anniversary", ""));
+    c.m_kept = {"X-ORV-ZONE:Birthday;Z", "X-ORV-ZONE:Anniversary;-0500", "X-ORV-ANNIVERSARY-NAME:X-MS-ANNIVERSARY"};
+    const Bytes v4 = write_vcard(c, 1).text, v3 = write_vcard(c, 1, VcardVersion::v3_0).text;
+    EXPECT_NE(v4.find("\r\nBDAY:19900412T000000Z\r\nANNIVERSARY:20090808T143000-0500\r\nEND:VCARD"), Bytes::npos) << v4;
+    EXPECT_NE(v3.find("\r\nBDAY;VALUE=date-time:1990-04-12T00:00:00Z\r\n"
+                      "X-MS-ANNIVERSARY;VALUE=date-time:2009-08-08T14:30:00-05:00\r\nEND:VCARD"),
+              Bytes::npos)
+        << v3;
+    c.m_kept = {"X-ORV-ZONE:Birthday;EST", "X-ORV-ZONE:Meeting;Z", "X-ORV-ANNIVERSARY-NAME:X-FOO"};
+    const Bytes plain = write_vcard(c, 1, VcardVersion::v3_0).text;
+    EXPECT_NE(plain.find("\r\nBDAY:1990-04-12\r\nX-ANNIVERSARY;VALUE=date-time:2009-08-08T14:30:00\r\nEND:VCARD"),
+              Bytes::npos)
+        << plain;
+    EXPECT_TRUE(write_vcard(c, 1).warnings.empty());
 }
 
 TEST(VcardWriter, SelectionInTheOrderGivenAndMissingIdsReported) {

@@ -120,6 +120,7 @@ M=FCnchen, Bayern 80802=0D=0A=
 Deutschland
 EMAIL;PREF;INTERNET:anna.groesser@mueller-soehne.example
 NOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=Windows-1252:Bitte nur vormittags anrufen =96 danke!
+X-MS-ANNIVERSARY:20010915
 REV:20240115T093000Z
 END:VCARD
 """, encoding='cp1252')
