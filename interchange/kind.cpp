@@ -78,6 +78,13 @@ std::vector<std::string_view> split_segments(std::string_view text) {
     return segments;
 }
 
+// Cheap before taking a kind apart: most kinds hold no parameter at all.
+bool contains_no_case(std::string_view text, std::string_view word) {
+    for (std::size_t i = 0; i + word.size() <= text.size(); ++i)
+        if (iequals(text.substr(i, word.size()), word)) return true;
+    return false;
+}
+
 bool consumed_by_reader(const KindParameter& parameter) {
     if (parameter.name == "CHARSET") return true;
     if (parameter.name != "ENCODING") return false;
@@ -231,10 +238,31 @@ Kind parse_kind(std::string_view text) {
     return kind;
 }
 
+Bytes kind_label(std::string_view text) {
+    if (!contains_no_case(text, "LABEL")) return {};
+    for (const KindParameter& parameter : parse_kind(text).parameters) {
+        if (parameter.name != "LABEL") continue;
+        Bytes label;
+        for (std::size_t i = 0; i < parameter.values.size(); ++i)
+            label.append(i > 0 ? "," : "").append(parameter.values[i]);
+        return label;
+    }
+    return {};
+}
+
+Bytes kind_with_label(std::string_view text, std::string_view label) {
+    Kind kind = parse_kind(text);
+    const auto is_label = [](const KindParameter& p) { return p.name == "LABEL"; };
+    const bool had = std::any_of(kind.parameters.begin(), kind.parameters.end(), is_label);
+    if (!had && label.empty()) return Bytes(text);
+    kind.parameters.erase(std::remove_if(kind.parameters.begin(), kind.parameters.end(), is_label),
+                          kind.parameters.end());
+    if (!label.empty()) kind.parameters.push_back({"LABEL", {Bytes(label)}});
+    return format_kind(kind);
+}
+
 bool is_uri_kind(std::string_view text) {
-    bool named = false;
-    for (std::size_t i = 0; !named && i + 5 <= text.size(); ++i) named = iequals(text.substr(i, 5), "VALUE");
-    if (!named) return false;
+    if (!contains_no_case(text, "VALUE")) return false;
     for (const KindParameter& parameter : parse_kind(text).parameters)
         if (parameter.name == "VALUE")
             for (const Bytes& value : parameter.values)

@@ -56,6 +56,13 @@ bool is_plain_type_list(std::string_view text);
 Bytes format_kind(const Kind& kind);
 Kind parse_kind(std::string_view text);
 
+// The LABEL parameter of an address's kind: the address as an envelope
+// shows it, lines separated by "\n"; empty when there is none.
+Bytes kind_label(std::string_view text);
+// The kind with that LABEL instead (none when `label` is empty), the rest
+// as it was.
+Bytes kind_with_label(std::string_view text, std::string_view label);
+
 // The kind says VALUE=uri: the value is a URI ("tel:+1-555-0101;ext=7"),
 // which is written without backslash escapes.
 bool is_uri_kind(std::string_view text);

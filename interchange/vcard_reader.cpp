@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -75,7 +76,8 @@ enum class Property {
     note,
     uid,
     kind,
-    organisation
+    organisation,
+    label
 };
 
 Property classify(std::string_view name) {
@@ -98,6 +100,9 @@ Property classify(std::string_view name) {
             break;
         case 'K':
             if (iequals(name, "KIND")) return Property::kind;
+            break;
+        case 'L':
+            if (iequals(name, "LABEL")) return Property::label;
             break;
         case 'N':
             if (iequals(name, "N")) return Property::name;
@@ -229,6 +234,7 @@ private:
     void parse_lines();
     void decode_text(std::string_view raw, const LineEncoding& encoding, Bytes& out);
     Kind kind_of(const ContentLine& line);
+    void match_address_labels();
     bool plain_kind(const ContentLine& line, Bytes& text, bool& preferred);
     std::ptrdiff_t find_label(std::string_view group) const;
     void read_date_event(std::size_t index, const char* class_name, Contact& contact);
@@ -262,6 +268,7 @@ private:
     std::vector<std::pair<std::string_view, std::size_t>> labels_;
     std::vector<std::string_view> components_;
     std::vector<EmailCandidate> emails_;
+    std::vector<std::ptrdiff_t> address_labels_;  // for each ADR line, its LABEL line or -1
     bool birthday_read_ = false, anniversary_read_ = false;
     std::vector<Bytes> date_forms_;
     Bytes scratch_, converted_, text_;
@@ -422,6 +429,50 @@ Kind Reader::kind_of(const ContentLine& line) {
     return kind;
 }
 
+// Each LABEL that says no more than its types goes to the first address
+// without one of the same group, or else of the same types.
+void Reader::match_address_labels() {
+    const std::size_t count = parsed_.size();
+    address_labels_.assign(count, -1);
+    const auto type_key = [](const Kind& kind) {
+        std::vector<Bytes> types = kind.types;
+        std::sort(types.begin(), types.end());
+        Bytes key = "types:";
+        for (const Bytes& type : types) key += type + ',';
+        return key;
+    };
+    const auto group_key = [](std::string_view group) {
+        Bytes key = "group:";
+        append_upper(group, key);
+        return key;
+    };
+    std::map<Bytes, std::deque<std::size_t>> addresses;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (properties_[i] != Property::address) continue;
+        const ContentLine& line = parsed_[i].content;
+        // One that has a label of its own already takes none.
+        const Kind kind = kind_of(line);
+        if (std::any_of(kind.parameters.begin(), kind.parameters.end(),
+                        [](const KindParameter& p) { return p.name == "LABEL"; }))
+            continue;
+        if (!line.group.empty()) addresses[group_key(line.group)].push_back(i);
+        addresses[type_key(kind)].push_back(i);
+    }
+    for (std::size_t j = 0; j < count; ++j) {
+        if (properties_[j] != Property::label) continue;
+        const ContentLine& line = parsed_[j].content;
+        const Kind kind = kind_of(line);
+        if (!kind.parameters.empty() || trim_blanks(line.value).empty()) continue;
+        const auto found = addresses.find(line.group.empty() ? type_key(kind) : group_key(line.group));
+        if (found == addresses.end()) continue;
+        std::deque<std::size_t>& waiting = found->second;
+        while (!waiting.empty() && address_labels_[waiting.front()] >= 0) waiting.pop_front();
+        if (waiting.empty()) continue;
+        address_labels_[waiting.front()] = static_cast<std::ptrdiff_t>(j);
+        consumed_[j] = true;
+    }
+}
+
 std::ptrdiff_t Reader::find_label(std::string_view group) const {
     const auto it = std::lower_bound(labels_.begin(), labels_.end(), group, [](const auto& label, std::string_view g) {
         detail::count_work(1);
@@ -556,15 +607,18 @@ void Reader::map_card() {
 
     // What each line is, and room for the fields the card fills.
     properties_.clear();
-    std::size_t phones = 0, addresses = 0, emails = 0, events = 0;
+    std::size_t phones = 0, addresses = 0, emails = 0, events = 0, labels = 0;
     for (const ParsedLine& parsed : parsed_) {
         const Property property = classify(parsed.content.name);
         properties_.push_back(property);
+        labels += property == Property::label;
         phones += property == Property::phone;
         addresses += property == Property::address;
         emails += property == Property::email;
         events += property == Property::date || property == Property::orv_event;
     }
+    address_labels_.clear();
+    if (labels > 0 && addresses > 0) match_address_labels();
     contact.m_phones.reserve(phones);
     contact.m_addresses.reserve(addresses);
     contact.m_events.reserve(events);
@@ -614,11 +668,19 @@ void Reader::map_card() {
                                 encodings_[static_cast<std::size_t>(at)], label);
                 }
             }
+            // A LABEL of 2.1 and 3.0 is 4.0's LABEL parameter of its address.
+            const std::ptrdiff_t envelope = is_address && !address_labels_.empty() ? address_labels_[i] : -1;
             Bytes kind_text;
             bool preferred = false;
-            if (!label.empty() || !plain_kind(line, kind_text, preferred)) {
+            if (!label.empty() || envelope >= 0 || !plain_kind(line, kind_text, preferred)) {
                 Kind kind = kind_of(line);
                 if (!label.empty()) kind.set_label(label);
+                if (envelope >= 0) {
+                    const auto at = static_cast<std::size_t>(envelope);
+                    KindParameter& parameter = kind.parameters.emplace_back();
+                    parameter.name = "LABEL";
+                    decode_text(parsed_[at].content.value, encodings_[at], parameter.values.emplace_back());
+                }
                 kind_text = format_kind(kind);
                 preferred = kind.is_preferred();
             }
@@ -632,7 +694,8 @@ void Reader::map_card() {
                 }
                 bool empty = true;
                 for (const Bytes& part : parts) empty = empty && part.empty();
-                if (empty) continue;
+                // An address can be its label alone.
+                if (empty && kind_label(kind_text).empty()) continue;
                 Address& address = contact.m_addresses.emplace_back();
                 address.po_box = std::move(parts[0]);
                 address.name_or_number = std::move(parts[1]);

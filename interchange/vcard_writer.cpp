@@ -14,6 +14,7 @@
 #include "interchange/parameter_value.h"
 #include "interchange/text_escape.h"
 #include "interchange/uid.h"
+#include "interchange/version_forms.h"
 #include "model/events.h"
 
 namespace orv::interchange {
@@ -116,6 +117,7 @@ private:
     Bytes line_;
     Bytes value_;  // the escaped value of the line being composed
     unsigned group_number_ = 0;
+    Bytes written_group_;  // the group write_typed gave its line, if any
     const Contact* contact_ = nullptr;
     std::vector<Bytes> kept_groups_;  // upper case, sorted; made on the first label
     bool kept_groups_known_ = false;
@@ -241,6 +243,7 @@ Bytes Writer::next_group(const Contact& contact) {
 // the escaped value. A label goes into an itemN.X-ABLabel of its own group.
 void Writer::write_typed(std::string_view name, std::string_view kind_text, bool add_preference) {
     line_.clear();
+    written_group_.clear();
     // The usual kinds ("cell", "home,voice") need no taking apart.
     const bool simple = is_plain_type_list(kind_text);
     if (!add_preference && (kind_text.empty() || simple)) {
@@ -261,6 +264,7 @@ void Writer::write_typed(std::string_view name, std::string_view kind_text, bool
         group = next_group(*contact_);
         line_ += group;
         line_ += '.';
+        written_group_ = group;
     }
     line_.append(name);
     if (!kind.types.empty()) {
@@ -370,13 +374,32 @@ void Writer::write(const Contact& original, UnsignedLong id) {
                                  &address.state,  &address.code,           &address.country};
         bool empty = true;
         for (const Bytes* part : parts) empty = empty && part->empty();
-        if (empty) continue;
+        // An address can be its label alone.
+        const Bytes label = kind_label(address.kind);
+        if (empty && label.empty()) continue;
         value_.clear();
         for (std::size_t i = 0; i < 7; ++i) {
             if (i > 0) value_ += ';';
             append_escaped(*parts[i], value_);
         }
-        write_typed("ADR", address.kind, false);
+        if (label.empty() || version_ == VcardVersion::v4_0) {
+            write_typed("ADR", address.kind, false);
+            continue;
+        }
+        // 3.0 has no LABEL parameter: a LABEL of the same types and group
+        // follows its address.
+        const Bytes kind = kind_with_label(address.kind, {});
+        write_typed("ADR", kind, false);
+        line_ = written_group_.empty() ? Bytes() : written_group_ + '.';
+        line_ += "LABEL";
+        const Kind types = parse_kind(kind);
+        for (std::size_t i = 0; i < types.types.size(); ++i) {
+            line_ += i == 0 ? ";TYPE=" : ",";
+            append_parameter_encoded(types.types[i], line_);
+        }
+        line_ += ':';
+        append_escaped(label, line_);
+        put();
     }
 
     const DateForms forms = find_date_forms(contact.m_kept);
@@ -433,7 +456,10 @@ void Writer::write(const Contact& original, UnsignedLong id) {
             note_taken = false;
             continue;
         }
-        if (line.role == KeptRole::written || line.role == KeptRole::plain_note) put(line.text);
+        if (line.role == KeptRole::plain_note) put(line.text);
+        if (line.role != KeptRole::written) continue;
+        const Bytes text = kept_line_for_version(line.text, version_ == VcardVersion::v4_0);
+        if (!text.empty()) put(text);
     }
     put("END:VCARD");
 }

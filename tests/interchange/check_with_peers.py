@@ -12,6 +12,7 @@ Usage: check_with_peers.py SAMPLES_DIR
        check_with_peers.py --programs ORV CORPUS_DIR WORK_DIR
 """
 
+import base64
 import datetime
 import io
 import json
@@ -64,8 +65,18 @@ class Checker:
     def typed(self, where, line, wanted, labels):
         self.expect(where, "value", line.value if not hasattr(line.value, "street") else None, wanted.get("value"))
 
-    def kind(self, where, line, wanted, labels):
+    def kind(self, where, line, wanted, labels, envelopes=None):
         params = {name.upper(): [decode_caret(v) for v in values] for name, values in line.params.items()}
+        if envelopes is not None and "LABEL" in wanted["parameters"]:
+            # 3.0 has no LABEL parameter: a LABEL property of the same group
+            # or types holds it.
+            self.expect(where, "parameter LABEL", params.get("LABEL"), None)
+            group = (line.group or "").lower()
+            types = sorted(t.lower() for t in line.params.get("TYPE", []))
+            seen = [l.value for l in envelopes
+                    if (l.group or "").lower() == group and sorted(t.lower() for t in l.params.get("TYPE", [])) == types]
+            self.expect(where, "LABEL property", seen[:1], wanted["parameters"]["LABEL"])
+            wanted = {**wanted, "parameters": {k: v for k, v in wanted["parameters"].items() if k != "LABEL"}}
         types = [t.lower() if t.isascii() and t.replace("-", "").isalnum() else t for t in params.pop("TYPE", [])]
         self.expect(where, "TYPE", types, wanted["types"])
         label = labels.get(line.group.lower()) if line.group else None
@@ -93,8 +104,9 @@ class Checker:
         seen = [[text_of(getattr(l.value, part)) for part in
                  ("box", "extended", "street", "city", "region", "code", "country")] for l in addresses]
         self.expect(where, "addresses", seen, [a["parts"] for a in wanted["addresses"] if any(a["parts"])])
+        envelopes = [l for l in lines if l.name == "LABEL"] if card.version.value == "3.0" else None
         for i, (line, a) in enumerate(zip(addresses, [a for a in wanted["addresses"] if any(a["parts"])])):
-            self.kind(f"{where} address {i}", line, a, labels)
+            self.kind(f"{where} address {i}", line, a, labels, envelopes)
         seen_events = []
         for line in lines:
             is_date = line.params.get("VALUE", ["date"])[0].lower() != "text"
@@ -319,11 +331,67 @@ def anniversary_names(s):
              khard.contact(uid_of(card_of(s.export(book, "4.0"), "Petra Novak")))["Anniversary"], "2015-06-20")
 
 
+DROPPED_IN_4_0 = ("PROFILE", "NAME", "MAILER", "CLASS", "AGENT", "SORT-STRING", "LABEL")
+
+
+def version_4_syntax(s):
+    """A 4.0 export holds 4.0 only: binary values as data: URIs, labels as
+    the LABEL parameter of their address, none of the properties 4.0
+    dropped; the 3.0 export keeps what 3.0 readers expect."""
+    sources = ("rfc2426_3_0.vcf", "android_2_1.vcf", "nextcloud_3_0.vcf", "old_phone_2_1.vcf")
+    book = s.book(*sources)
+    v4, v3 = s.export(book, "4.0"), s.export(book, "3.0")
+    for card in split_cards(v4):
+        where = f"4.0 card of {vobject.readOne(card).fn.value}"
+        for group, name, parameters, value in written_lines(card):
+            s.expect(f"{where}: a property 4.0 dropped", name in DROPPED_IN_4_0 and name, False)
+            for parameter in parameters:
+                s.expect(f"{where}: {name} parameter", len(parameter) < 2 or parameter[0].upper() in
+                         ("ENCODING", "CHARSET"), False)
+    # The pictures and the key: what vobject decodes from the 3.0 export (and
+    # from the 3.0 source files, the 2.1 ones it cannot read) is what the
+    # 4.0 data: URI holds.
+    binaries = {}
+    for card in vobject.readComponents(v3):
+        for name in ("photo", "key"):
+            if name in card.contents:
+                binaries[(card.fn.value, name)] = card.contents[name][0].value
+    for source in ("rfc2426_3_0.vcf", "nextcloud_3_0.vcf"):
+        for card in vobject.readComponents((s.corpus / source).read_text(encoding="utf-8")):
+            for name in ("photo", "key"):
+                if name in card.contents:
+                    s.expect(f"3.0 {name} of {card.fn.value} (vobject)", binaries.get((card.fn.value, name)),
+                             card.contents[name][0].value)
+    s.expect("binary values", sorted(binaries), sorted([
+        (fn, "photo") for fn in ("Mr. John Q. Public, Esq.", "Jürgen Müller", "Lena Fischer", "Amélie Lefèvre")] +
+        [("Mr. John Q. Public, Esq.", "key")]))
+    for (fn, name), data in binaries.items():
+        uri = written_values(card_of(v4, fn), name.upper())[0]
+        media, _, payload = uri.partition(",")
+        s.expect(f"4.0 {name} of {fn}: the data: URI's head", media.startswith("data:") and
+                 media.endswith(";base64") and "/" in media, True)
+        s.expect(f"4.0 {name} of {fn}: its bytes", base64.b64decode(payload), data)
+    john = "Mr. John Q. Public, Esq."
+    label = "Mr.John Q. Public, Esq.\nMail Drop: TNE QB\n123 Main Street\nAny Town, CA  91921-1234\nU.S.A."
+    adr4 = vobject.readOne(card_of(v4, john)).adr
+    s.expect("4.0 LABEL parameter of the address (vobject)", [decode_caret(v) for v in adr4.params["LABEL"]],
+             [label])
+    s.expect("4.0 the address (khard)", s.programs.khard([card_of(v4, john)]).contact(uid_of(card_of(v4, john)))[
+        "Address"]["dom, home, postal, parcel"]["Street"], "123 Main Street")
+    card3 = vobject.readOne(card_of(v3, john))
+    s.expect("3.0 LABEL property (vobject)", card3.label.value, label)
+    s.expect("3.0 LABEL of the address's types", card3.label.params.get("TYPE"), card3.adr.params.get("TYPE"))
+    s.expect("3.0 properties 4.0 dropped, as written",
+             [name for _, name, _, _ in written_lines(card_of(v3, john)) if name in DROPPED_IN_4_0],
+             ["LABEL", "PROFILE", "NAME", "MAILER", "CLASS"])
+
+
 CASES = [
     ("1 birthdays without a year", yearless_birthdays),
     ("2 tel: URIs", phone_uris),
     ("5 times and zones", times_and_zones),
     ("6 needless escapes", needless_escapes),
+    ("7 4.0 syntax in 4.0, 3.0 syntax in 3.0", version_4_syntax),
     ("8 names of anniversaries", anniversary_names),
 ]
 

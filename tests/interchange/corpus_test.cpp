@@ -14,6 +14,17 @@ namespace orv::test {
 using namespace orv::interchange;
 namespace {
 
+// The binary values of the corpus, which each version writes its own way.
+const std::string android_photo =
+    "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDBQNDAsLDBkSEw8UHRofHh0aHBwgJC4nICIsIxwcKDcpLDAxNDQ0Hyc5PTgy"
+    "PC4zNDL/wAALCAABAAEBAREA/8QAFAABAAAA";
+const std::string nextcloud_photo =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==";
+const std::string rfc2426_photo = "AAUKDxQZHiMoLTI3PEFGS1BVWl9kaW5zeH2Ch4yRlpugpaqvtLm+w8jN0tfc4ebr8PX6/w==";
+const std::string rfc2426_key =
+    "LS0tLS1CRUdJTiBDRVJUSUZJQ0FURS0tLS0tAAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJw==";
+const std::string old_phone_photo = "R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7";
+
 struct CorpusCase {
     const char* file;
     std::vector<Expected> contacts;
@@ -33,8 +44,11 @@ const std::vector<CorpusCase>& corpus() {
            .note = "Erste Zeile\nZweite Zeile mit einem sehr langen Text, der umbrochen wird",
            .uid = "urn:uuid:test-1",
            .kept = {"X-ANDROID-CUSTOM:vnd.android.cursor.item/nickname;Jogi;1;;;;;;;;;;;;;",
-                    "PHOTO;ENCODING=BASE64;JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDBQNDAsLDBkSEw8U"
-                    "HRofHh0aHBwgJC4nICIsIxwcKDcpLDAxNDQ0Hyc5PTgyPC4zNDL/wAALCAABAAEBAREA/8QAFAABAAAA"}},
+                    "PHOTO;ENCODING=BASE64;JPEG:" + android_photo},
+           .kept_in_4_0 = {{"X-ANDROID-CUSTOM:vnd.android.cursor.item/nickname;Jogi;1;;;;;;;;;;;;;",
+                            "PHOTO:data:image/jpeg;base64," + android_photo}},
+           .kept_in_3_0 = {{"X-ANDROID-CUSTOM:vnd.android.cursor.item/nickname;Jogi;1;;;;;;;;;;;;;",
+                            "PHOTO;ENCODING=b;TYPE=JPEG:" + android_photo}}},
           {.first = "Mei",
            .last = "Ng",
            .email = "mei.ng@example.co.uk",
@@ -92,16 +106,16 @@ const std::vector<CorpusCase>& corpus() {
            .email = "anna.groesser@mueller-soehne.example",
            .email_kind = "pref,internet",
            .phones = {{"work,voice", "+49 (89) 1234-0"}, {"cell,voice", "+49 171 9876543"}},
-           .addresses = {adr("", "", "Leopoldstraße 10", "München", "Bayern", "80802", "Deutschland", "work,pref")},
+           // The LABEL of the same types is the address's label.
+           .addresses = {adr("", "", "Leopoldstraße 10", "München", "Bayern", "80802", "Deutschland",
+                             "work,pref;LABEL=\"Leopoldstraße 10^nMünchen, Bayern 80802^nDeutschland\"")},
            .events = {{"Anniversary", 2001, 9, 15}},
            .note = "Bitte nur vormittags anrufen – danke!",
            // N has a LANGUAGE, so FN and N travel along; CHARSET and the
            // quoted-printable are undone.
            .kept = {"FN:Anna Größer", "N;LANGUAGE=de:Größer;Anna", "X-ORV-ANNIVERSARY-NAME:X-MS-ANNIVERSARY",
-                    "ORG:Müller & Söhne GmbH", "TITLE:Einkauf",
-                    "LABEL;WORK;PREF:Leopoldstraße 10\\nMünchen, Bayern 80802\\nDeutschland", "REV:20240115T093000Z"},
+                    "ORG:Müller & Söhne GmbH", "TITLE:Einkauf", "REV:20240115T093000Z"},
            .kept_in_4_0 = {{"FN:Anna Größer", "N;LANGUAGE=de:Größer;Anna", "ORG:Müller & Söhne GmbH", "TITLE:Einkauf",
-                            "LABEL;WORK;PREF:Leopoldstraße 10\\nMünchen, Bayern 80802\\nDeutschland",
                             "REV:20240115T093000Z"}}}},
          {}},
         {"thunderbird_4_0.vcf",
@@ -123,16 +137,15 @@ const std::vector<CorpusCase>& corpus() {
            .email = "petra.novak@example.cz",
            .email_kind = "home;X-EVOLUTION-UI-SLOT=1",
            .phones = {{"cell;X-EVOLUTION-UI-SLOT=1", "+420 601 234 567"}},
-           .addresses = {adr("", "", "Vinohradská 12", "Praha", "", "120 00", "Česká republika", "home")},
+           .addresses = {adr("", "", "Vinohradská 12", "Praha", "", "120 00", "Česká republika",
+                             "home;LABEL=\"Vinohradská 12^nPraha^n120 00^nČeská republika\"")},
            .events = {{"Birthday", 1990, 2, 28}, {"Anniversary", 2015, 6, 20}},
            .uid = "pas-id-5F3A2B1C00000001",
            // The anniversary's name, for the 3.0 export (4.0 has ANNIVERSARY).
            .kept = {"X-ORV-ANNIVERSARY-NAME:X-EVOLUTION-ANNIVERSARY", "X-EVOLUTION-FILE-AS:Novak\\, Petra",
-                    "LABEL;TYPE=HOME:Vinohradská 12\\nPraha\\n120 00\\nČeská republika", "X-EVOLUTION-SPOUSE:Jan Novak",
-                    "REV:2024-02-01T10:00:00Z"},
-           .kept_in_4_0 = {{"X-EVOLUTION-FILE-AS:Novak\\, Petra",
-                            "LABEL;TYPE=HOME:Vinohradská 12\\nPraha\\n120 00\\nČeská republika",
-                            "X-EVOLUTION-SPOUSE:Jan Novak", "REV:2024-02-01T10:00:00Z"}}}},
+                    "X-EVOLUTION-SPOUSE:Jan Novak", "REV:2024-02-01T10:00:00Z"},
+           .kept_in_4_0 = {{"X-EVOLUTION-FILE-AS:Novak\\, Petra", "X-EVOLUTION-SPOUSE:Jan Novak",
+                            "REV:2024-02-01T10:00:00Z"}}}},
          {}},
         {"nextcloud_3_0.vcf",
          {{.first = "Lena",
@@ -142,9 +155,10 @@ const std::vector<CorpusCase>& corpus() {
            .phones = {{"home,voice", "+49 40 123456"}, {"cell", "+49 151 23456789"}},
            .addresses = {adr("", "", "Gartenweg 3", "Hamburg", "", "20095", "Germany", "home")},
            .uid = "3f6b8f2e-9c41-4d8e-a2b7-5e0c1d9f4a63",
-           .kept = {"PHOTO;ENCODING=b;TYPE=image/png:iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfD"
-                    "wAChwGA60e6kgAAAABJRU5ErkJggg==",
-                    "REV;VALUE=DATE-AND-OR-TIME:20240301T120000Z"}}},
+           .kept = {"PHOTO;ENCODING=b;TYPE=image/png:" + nextcloud_photo,
+                    "REV;VALUE=DATE-AND-OR-TIME:20240301T120000Z"},
+           .kept_in_4_0 = {{"PHOTO:data:image/png;base64," + nextcloud_photo,
+                            "REV;VALUE=DATE-AND-OR-TIME:20240301T120000Z"}}}},
          {}},
         {"wrapped_lower_case.vcf",
          {{.first = "Kim",
@@ -180,21 +194,24 @@ const std::vector<CorpusCase>& corpus() {
            .email = "jqpublic@xyz.dom1.com",
            .email_kind = "internet",
            .phones = {{"work,voice,pref,msg", "+1-213-555-1234"}},
-           .addresses = {adr("", "", "123 Main Street", "Any Town", "CA", "91921-1234", "", "dom,home,postal,parcel")},
+           .addresses = {adr("", "", "123 Main Street", "Any Town", "CA", "91921-1234", "",
+                             "dom,home,postal,parcel;LABEL=\"Mr.John Q. Public, Esq.^nMail Drop: TNE QB^n123 Main "
+                             "Street^nAny Town, CA  91921-1234^nU.S.A.\"")},
            .events = {{"Birthday", 1996, 4, 15}},
            .note = "This fax number is operational 0800 to 1715 EST, Mon-Fri.",
-           .kept =
-               {"FN:Mr. John Q. Public\\, Esq.", "N:Public;John;Quinlan;Mr.;Esq.", "PROFILE:VCARD",
-                "NAME:RFC 2426 examples", "SOURCE:ldap://cn=bjorn%20Jensen,%20o=university%20of%20michigan,%20c=US",
-                "NICKNAME:Robbie",
-                "PHOTO;ENCODING=b;TYPE=JPEG:AAUKDxQZHiMoLTI3PEFGS1BVWl9kaW5zeH2Ch4yRlpugpaqvtLm+w8jN0tfc4ebr8PX6/w==",
-                "LABEL;TYPE=dom,home,postal,parcel:Mr.John Q. Public\\, Esq.\\nMail Drop: TNE QB\\n123 Main "
-                "Street\\nAny Town\\, CA  91921-1234\\nU.S.A.",
-                "MAILER:PigeonMail 2.1", "TZ:-05:00", "GEO:37.386013;-122.082932",
-                "TITLE:Director\\, Research and Development", "ORG:ABC\\, Inc.;North American Division;Marketing",
-                "CLASS:PUBLIC",
-                "KEY;ENCODING=b:"
-                "LS0tLS1CRUdJTiBDRVJUSUZJQ0FURS0tLS0tAAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJw=="}},
+           .kept = {"FN:Mr. John Q. Public\\, Esq.", "N:Public;John;Quinlan;Mr.;Esq.", "PROFILE:VCARD",
+                    "NAME:RFC 2426 examples", "SOURCE:ldap://cn=bjorn%20Jensen,%20o=university%20of%20michigan,%20c=US",
+                    "NICKNAME:Robbie", "PHOTO;ENCODING=b;TYPE=JPEG:" + rfc2426_photo, "MAILER:PigeonMail 2.1",
+                    "TZ:-05:00", "GEO:37.386013;-122.082932", "TITLE:Director\\, Research and Development",
+                    "ORG:ABC\\, Inc.;North American Division;Marketing", "CLASS:PUBLIC",
+                    "KEY;ENCODING=b:" + rfc2426_key},
+           // 4.0 has no PROFILE, NAME, MAILER and CLASS, and data: URIs.
+           .kept_in_4_0 = {{"FN:Mr. John Q. Public\\, Esq.", "N:Public;John;Quinlan;Mr.;Esq.",
+                            "SOURCE:ldap://cn=bjorn%20Jensen,%20o=university%20of%20michigan,%20c=US",
+                            "NICKNAME:Robbie", "PHOTO:data:image/jpeg;base64," + rfc2426_photo, "TZ:-05:00",
+                            "GEO:37.386013;-122.082932", "TITLE:Director\\, Research and Development",
+                            "ORG:ABC\\, Inc.;North American Division;Marketing",
+                            "KEY:data:application/octet-stream;base64," + rfc2426_key}}},
           {.first = "Frank",
            .last = "Dawson",
            .email = "Frank_Dawson@Lotus.com",
@@ -209,7 +226,9 @@ const std::vector<CorpusCase>& corpus() {
          {{.first = "Amélie",
            .last = "Lefèvre",
            .phones = {{"pref,cell", "+33 6 12 34 56 78"}},
-           .kept = {"PHOTO;ENCODING=BASE64;TYPE=GIF:R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7"}}},
+           .kept = {"PHOTO;ENCODING=BASE64;TYPE=GIF:" + old_phone_photo},
+           .kept_in_4_0 = {{"PHOTO:data:image/gif;base64," + old_phone_photo}},
+           .kept_in_3_0 = {{"PHOTO;ENCODING=b;TYPE=GIF:" + old_phone_photo}}}},
          {}},
         {"windows_utf16.vcf",
          {{.first = "Yuki",
@@ -277,8 +296,8 @@ TEST_P(Corpus, GivesItsContactsAndWarnings) {
         expect_contact(result.contacts[i], c.contacts[i], std::string(c.file) + " card " + std::to_string(i + 1));
 }
 
-// Through 3.0 everything comes back; through 4.0 what 4.0 writes its own
-// way comes back in that form (kept_in_4_0).
+// Everything comes back, what a version writes its own way in that form
+// (kept_in_4_0, kept_in_3_0).
 TEST_P(Corpus, ComesBackUnchangedThroughBothVersions) {
     const CorpusCase& c = GetParam();
     const ContactBook book = book_of(read(corpus_file(c.file)).contacts);
@@ -290,9 +309,10 @@ TEST_P(Corpus, ComesBackUnchangedThroughBothVersions) {
         for (const ReadWarning& warning : trip.warnings)
             EXPECT_EQ(warning.problem, ReadProblem::unreadable_event) << warning.text();
         ContactBook expected = book;
-        if (version == VcardVersion::v4_0)
-            for (std::size_t i = 0; i < c.contacts.size(); ++i)
-                if (c.contacts[i].kept_in_4_0) expected[i + 1].m_kept = *c.contacts[i].kept_in_4_0;
+        for (std::size_t i = 0; i < c.contacts.size(); ++i) {
+            const auto& kept = version == VcardVersion::v4_0 ? c.contacts[i].kept_in_4_0 : c.contacts[i].kept_in_3_0;
+            if (kept) expected[i + 1].m_kept = *kept;
+        }
         ASSERT_EQ(trip.read_back.size(), expected.size());
         for (const auto& [id, contact] : expected) {
             const Contact* back = trip.read_back.find(id);

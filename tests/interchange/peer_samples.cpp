@@ -24,6 +24,7 @@
 #include "interchange/uid.h"
 #include "interchange/vcard_reader.h"
 #include "interchange/vcard_writer.h"
+#include "interchange/version_forms.h"
 #include "model/events.h"
 
 namespace orv::test {
@@ -181,7 +182,7 @@ Bytes moment(const DateTime& date) {
 }
 
 // The fields of one contact as a vCard reader should see them.
-void card_fields(Json& json, const Contact& original, UnsignedLong id) {
+void card_fields(Json& json, const Contact& original, UnsignedLong id, VcardVersion version) {
     Contact storage;
     const Contact& c = prepared_for_writing(original, storage);
     json.open('{');
@@ -256,7 +257,7 @@ void card_fields(Json& json, const Contact& original, UnsignedLong id) {
         ContentLine line;
         ParameterStore store;
         if (!parse_content_line(kept, line, store) || iequals(line.name, "FN") || iequals(line.name, "N") ||
-            is_date_form_line(kept))
+            is_date_form_line(kept) || (version == VcardVersion::v4_0 && kept_line_for_version(kept, true).empty()))
             continue;
         Bytes name;
         for (const char ch : line.name) name += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
@@ -306,7 +307,7 @@ void write_samples(const std::filesystem::path& out, const std::string& name, co
         write_file(out / (stem + ".vcf"), write_vcards(book, version).text);
         Json json;
         json.open('[');
-        for (const auto& [id, contact] : book) card_fields(json, contact, id);
+        for (const auto& [id, contact] : book) card_fields(json, contact, id, version);
         json.close(']');
         write_file(out / (stem + ".json"), json.text());
     }

@@ -16,6 +16,7 @@
 #include "interchange/sha1.h"
 #include "interchange/uid.h"
 #include "interchange/unfold.h"
+#include "interchange/version_forms.h"
 
 namespace orv::test {
 using namespace orv::interchange;
@@ -128,6 +129,45 @@ TEST(Dates, Forms) {
     // Parsed but no real day: the DateTime says so.
     EXPECT_FALSE(to_date_time(*parse_date("19900230")).is_valid());
     EXPECT_TRUE(to_date_time(*parse_date("--0229")).is_valid());
+}
+
+// A kept line in the form of the version it is written in; empty: left out.
+TEST(VersionForms, KeptLinesInEachVersion) {
+    struct Case {
+        std::string line, in_4_0, in_3_0;
+    };
+    const std::vector<Case> cases = {
+        {"PHOTO;ENCODING=BASE64;JPEG:ab+/", "PHOTO:data:image/jpeg;base64,ab+/", "PHOTO;ENCODING=b;TYPE=JPEG:ab+/"},
+        {"PHOTO;ENCODING=b;TYPE=image/png:ab cd", "PHOTO:data:image/png;base64,abcd",
+         "PHOTO;ENCODING=b;TYPE=image/png:ab cd"},
+        {"KEY;ENCODING=b;TYPE=PGP:xy", "KEY:data:application/pgp-keys;base64,xy", "KEY;ENCODING=b;TYPE=PGP:xy"},
+        {"item1.LOGO;TYPE=work;ENCODING=b;TYPE=GIF:xy", "item1.LOGO;TYPE=work:data:image/gif;base64,xy",
+         "item1.LOGO;TYPE=work;ENCODING=b;TYPE=GIF:xy"},
+        {"SOUND;ENCODING=BASE64;WAVE:xy", "SOUND:data:audio/wav;base64,xy", "SOUND;ENCODING=b;TYPE=WAVE:xy"},
+        {"PHOTO;ENCODING=b:xy", "PHOTO:data:application/octet-stream;base64,xy", "PHOTO;ENCODING=b:xy"},
+        {"PHOTO:data:image/jpeg;base64,xy", "PHOTO:data:image/jpeg;base64,xy", "PHOTO;ENCODING=b;TYPE=JPEG:xy"},
+        {"PHOTO;TYPE=work:data:image/x-icon;base64,xy", "PHOTO;TYPE=work:data:image/x-icon;base64,xy",
+         "PHOTO;ENCODING=b;TYPE=ICON,work:xy"},
+        {"PHOTO:http://example.org/me.jpg", "PHOTO:http://example.org/me.jpg",
+         "PHOTO;VALUE=uri:http://example.org/me.jpg"},
+        {"PHOTO;VALUE=uri:http://example.org/me.jpg", "PHOTO;VALUE=uri:http://example.org/me.jpg",
+         "PHOTO;VALUE=uri:http://example.org/me.jpg"},
+        {"PROFILE:VCARD", "", "PROFILE:VCARD"},
+        {"mailer:PigeonMail 2.1", "", "mailer:PigeonMail 2.1"},
+        {"CLASS:PUBLIC", "", "CLASS:PUBLIC"},
+        {"LABEL;TYPE=home:1 Main St\\nTown\\, CA", "ADR;TYPE=home;LABEL=\"1 Main St^nTown, CA\":;;;;;;",
+         "LABEL;TYPE=home:1 Main St\\nTown\\, CA"},
+        {"X-FOO;HOME;X-A=b:x", "X-FOO;TYPE=HOME;X-A=b:x", "X-FOO;TYPE=HOME;X-A=b:x"},
+        {"X-PLAIN;TYPE=home:x", "X-PLAIN;TYPE=home:x", "X-PLAIN;TYPE=home:x"},
+        {"not a line", "not a line", "not a line"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kept_line_for_version(c.line, true), c.in_4_0) << c.line;
+        EXPECT_EQ(kept_line_for_version(c.line, false), c.in_3_0) << c.line;
+        // Each form is its version's own: written again, it stays.
+        if (!c.in_4_0.empty()) EXPECT_EQ(kept_line_for_version(c.in_4_0, true), c.in_4_0) << c.line;
+        EXPECT_EQ(kept_line_for_version(c.in_3_0, false), c.in_3_0) << c.line;
+    }
 }
 
 TEST(Charset, Utf8Validation) {

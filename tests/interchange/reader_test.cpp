@@ -71,6 +71,39 @@ const std::vector<FormCase>& form_cases() {
              EXPECT_EQ(c.m_email, "a@b");
              EXPECT_EQ(c.m_note, "n");
          }},
+        // A LABEL of 2.1 and 3.0 is the LABEL parameter of its address, as 4.0
+        // has it: the one of its group, else the first of its types without one.
+        {"label_goes_to_the_address_of_its_types",
+         card("ADR;TYPE=work:;;1 Main St;Town;;;\nADR;TYPE=HOME:;;2 Elm;Town;;;\nLABEL;TYPE=home:2 Elm\\nTown\n"
+              "LABEL;TYPE=home:no second one"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_addresses.at(0).kind, "work");
+             EXPECT_EQ(c.m_addresses.at(1).kind, "home;LABEL=\"2 Elm^nTown\"");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"LABEL;TYPE=home:no second one"}));
+         }},
+        {"label_goes_to_the_address_of_its_group", card("item2.ADR;TYPE=work:;;3 Oak;;;;\nitem2.LABEL:3 Oak"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_addresses.at(0).kind, "work;LABEL=3 Oak");
+             EXPECT_TRUE(c.m_kept.empty());
+         }},
+        {"label_that_is_no_address_s_stays",
+         card("ADR;TYPE=home:;;a;;;;\nLABEL;TYPE=work:b\nLABEL;LANGUAGE=de;TYPE=home:c\nLABEL;TYPE=home:"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_addresses.at(0).kind, "home");
+             EXPECT_EQ(c.m_kept,
+                       (std::vector<Bytes>{"LABEL;TYPE=work:b", "LABEL;LANGUAGE=de;TYPE=home:c", "LABEL;TYPE=home:"}));
+         }},
+        {"address_with_a_label_of_its_own_takes_no_other", card("ADR;LABEL=x:;;a;;;;\nLABEL:y", "4.0"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_addresses.at(0).kind, ";LABEL=x");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"LABEL:y"}));
+         }},
+        {"address_that_is_its_label_alone", card("ADR;TYPE=home;LABEL=\"PO 1^nTown\":;;;;;;\nADR:;;;;;;", "4.0"),
+         [](const Contact& c) {
+             ASSERT_EQ(c.m_addresses.size(), 1u);
+             EXPECT_EQ(c.m_addresses[0].kind, "home;LABEL=\"PO 1^nTown\"");
+             EXPECT_EQ(c.m_addresses[0].street, "");
+         }},
         {"rfc_6868_in_a_label_parameter",
          card("ADR;TYPE=work;LABEL=\"Acme ^'Labs^'^n1 Main St ^^ Rear\":;;1 Main St;Springfield;;;"),
          [](const Contact& c) {

@@ -168,6 +168,46 @@ TEST(VcardWriter, ZoneAndAnniversaryNameTheCardCameWith) {
     EXPECT_TRUE(write_vcard(c, 1).warnings.empty());
 }
 
+// An address's label is its LABEL parameter in 4.0 and a LABEL of the same
+// types and group after it in 3.0; a LABEL of no address is, in 4.0, an
+// address that is its label alone. Each comes back as it went.
+TEST(VcardWriter, AddressLabelsAreParametersIn4AndPropertiesIn3) {
+    Contact c = named_contact("Ann", "Lee");
+    c.m_addresses = {adr("", "", "1 Main St", "Town", "", "", "", "home;LABEL=\"1 Main St^nTown\""),
+                     adr("", "", "", "", "", "", "", "Summer house;LABEL=Hut")};
+    c.m_kept = {"LABEL;TYPE=work:5 Side St"};
+    const auto lines_of = [](const Bytes& text) {
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find("\r\n", at);
+            const std::string line = text.substr(at, end - at);
+            if (line.find("ADR") != std::string::npos || line.find("LABEL") != std::string::npos ||
+                line.find("X-ABLabel") != std::string::npos)
+                lines.push_back(line);
+            at = end + 2;
+        }
+        return lines;
+    };
+    const Bytes v4 = write_vcard(c, 1).text, v3 = write_vcard(c, 1, VcardVersion::v3_0).text;
+    EXPECT_EQ(lines_of(v4), (std::vector<std::string>{"ADR;TYPE=home;LABEL=\"1 Main St^nTown\":;;1 Main St;Town;;;",
+                                                      "item1.ADR;LABEL=Hut:;;;;;;", "item1.X-ABLabel:Summer house",
+                                                      "ADR;TYPE=work;LABEL=5 Side St:;;;;;;"}));
+    EXPECT_EQ(lines_of(v3),
+              (std::vector<std::string>{"ADR;TYPE=home:;;1 Main St;Town;;;", "LABEL;TYPE=home:1 Main St\\nTown",
+                                        "item1.ADR:;;;;;;", "item1.X-ABLabel:Summer house", "item1.LABEL:Hut",
+                                        "LABEL;TYPE=work:5 Side St"}));
+    const std::vector<Contact> from_3 = read(v3).contacts;
+    ASSERT_EQ(from_3.size(), 1u);
+    EXPECT_EQ(from_3[0].m_addresses, c.m_addresses);
+    EXPECT_EQ(from_3[0].m_kept, c.m_kept);
+    const std::vector<Contact> from_4 = read(v4).contacts;
+    ASSERT_EQ(from_4.size(), 1u);
+    std::vector<Address> with_the_third = c.m_addresses;
+    with_the_third.push_back(adr("", "", "", "", "", "", "", "work;LABEL=5 Side St"));
+    EXPECT_EQ(from_4[0].m_addresses, with_the_third);
+    EXPECT_TRUE(from_4[0].m_kept.empty());
+}
+
 TEST(VcardWriter, SelectionInTheOrderGivenAndMissingIdsReported) {
     ContactBook book;
     book[1] = named_contact("One", "A");
