@@ -78,6 +78,16 @@ std::vector<std::string_view> split_segments(std::string_view text) {
     return segments;
 }
 
+constexpr std::string_view group_parameter = "X-ORV-GROUP";
+
+// A group as a content line has it: names joined by dots.
+bool is_group_name(std::string_view text) {
+    if (text.empty() || text.front() == '.' || text.back() == '.') return false;
+    for (const char c : text)
+        if (!is_name_char(c) && c != '.') return false;
+    return text.find("..") == std::string_view::npos;
+}
+
 // Cheap before taking a kind apart: most kinds hold no parameter at all.
 bool contains_no_case(std::string_view text, std::string_view word) {
     for (std::size_t i = 0; i + word.size() <= text.size(); ++i)
@@ -193,6 +203,12 @@ Bytes format_kind(const Kind& kind) {
         text += '=';
         append_values(parameter.values, text);
     }
+    if (!kind.group.empty()) {
+        text += ';';
+        text += group_parameter;
+        text += '=';
+        append_parameter_encoded(kind.group, text);
+    }
     return text;
 }
 
@@ -230,6 +246,8 @@ Kind parse_kind(std::string_view text) {
     for (KindParameter& parameter : parameters) {
         if (parameter.name == "TYPE") {
             for (const Bytes& value : parameter.values) kind.add_type(value);
+        } else if (parameter.name == group_parameter) {
+            if (parameter.values.size() == 1 && is_group_name(parameter.values[0])) kind.group = parameter.values[0];
         } else if (!consumed_by_reader(parameter)) {
             kind.parameters.push_back(std::move(parameter));
         }

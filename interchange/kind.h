@@ -11,7 +11,9 @@
 // the TYPE values of a labelled property, stand in the tail as TYPE=...
 // The tail holds the other parameters (PREF, PID, ALTID, LABEL, ...) in the
 // canonical form of the writer: the name in upper case, values in quotes
-// when they need them, RFC 6868 escapes. A label holding ';' or beginning
+// when they need them, RFC 6868 escapes. X-ORV-GROUP=item3 in the tail is
+// no parameter but the property's group, kept where a kept property of the
+// card refers to it (Apple's item3.ADR with item3.X-ABADR). A label holding ';' or beginning
 // with '"' is quoted. A text that does not parse this way (anything a user
 // typed) is a label as a whole. The reader and the writer normalise in the
 // same way, so a kind survives export and import unchanged.
@@ -31,6 +33,7 @@ struct KindParameter {
 
 struct Kind {
     Bytes label;  // empty: no label
+    Bytes group;  // empty: none kept
     std::vector<Bytes> types;
     std::vector<KindParameter> parameters;  // never TYPE, CHARSET or a transfer ENCODING
 

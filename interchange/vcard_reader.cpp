@@ -235,6 +235,7 @@ private:
     void decode_text(std::string_view raw, const LineEncoding& encoding, Bytes& out);
     Kind kind_of(const ContentLine& line);
     void match_address_labels();
+    bool group_is_kept(std::string_view group) const;
     bool plain_kind(const ContentLine& line, Bytes& text, bool& preferred);
     std::ptrdiff_t find_label(std::string_view group) const;
     void read_date_event(std::size_t index, const char* class_name, Contact& contact);
@@ -268,7 +269,9 @@ private:
     std::vector<std::pair<std::string_view, std::size_t>> labels_;
     std::vector<std::string_view> components_;
     std::vector<EmailCandidate> emails_;
-    std::vector<std::ptrdiff_t> address_labels_;  // for each ADR line, its LABEL line or -1
+    std::vector<std::ptrdiff_t> address_labels_;                     // for each ADR line, its LABEL line or -1
+    std::vector<std::pair<std::string_view, std::size_t>> grouped_;  // (group, line) by group, when needed
+    std::vector<char> group_kept_;                                   // for each of grouped_: its group has a kept line
     bool birthday_read_ = false, anniversary_read_ = false;
     std::vector<Bytes> date_forms_;
     Bytes scratch_, converted_, text_;
@@ -473,6 +476,15 @@ void Reader::match_address_labels() {
     }
 }
 
+bool Reader::group_is_kept(std::string_view group) const {
+    const auto at =
+        std::lower_bound(grouped_.begin(), grouped_.end(), group, [](const auto& entry, std::string_view g) {
+            detail::count_work(1);
+            return icompare(entry.first, g) < 0;
+        });
+    return at != grouped_.end() && icompare(at->first, group) == 0 && group_kept_[at - grouped_.begin()];
+}
+
 std::ptrdiff_t Reader::find_label(std::string_view group) const {
     const auto it = std::lower_bound(labels_.begin(), labels_.end(), group, [](const auto& label, std::string_view g) {
         detail::count_work(1);
@@ -619,6 +631,41 @@ void Reader::map_card() {
     }
     address_labels_.clear();
     if (labels > 0 && addresses > 0) match_address_labels();
+    grouped_.clear();
+    bool mapped_in_group = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Property property = properties_[i];
+        mapped_in_group =
+            mapped_in_group ||
+            ((property == Property::email || property == Property::phone || property == Property::address) &&
+             !parsed_[i].content.group.empty());
+    }
+    if (mapped_in_group) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (!parsed_[i].content.group.empty()) grouped_.emplace_back(parsed_[i].content.group, i);
+        std::stable_sort(grouped_.begin(), grouped_.end(), [](const auto& a, const auto& b) {
+            detail::count_work(1);
+            return icompare(a.first, b.first) < 0;
+        });
+        // A group stays with its lines when one of them is kept as it is: not
+        // a phone, an e-mail address or a postal address, not a label one of
+        // them takes, not a LABEL that went to its address.
+        group_kept_.assign(grouped_.size(), 0);
+        for (std::size_t start = 0; start < grouped_.size();) {
+            std::size_t end = start;
+            bool kept = false;
+            for (; end < grouped_.size() && icompare(grouped_[end].first, grouped_[start].first) == 0; ++end) {
+                const std::size_t i = grouped_[end].second;
+                const Property property = properties_[i];
+                kept = kept ||
+                       !(property == Property::email || property == Property::phone || property == Property::address ||
+                         consumed_[i] || iequals(parsed_[i].content.name, "X-ABLABEL"));
+            }
+            std::fill(group_kept_.begin() + static_cast<std::ptrdiff_t>(start),
+                      group_kept_.begin() + static_cast<std::ptrdiff_t>(end), kept);
+            start = end;
+        }
+    }
     contact.m_phones.reserve(phones);
     contact.m_addresses.reserve(addresses);
     contact.m_events.reserve(events);
@@ -670,11 +717,14 @@ void Reader::map_card() {
             }
             // A LABEL of 2.1 and 3.0 is 4.0's LABEL parameter of its address.
             const std::ptrdiff_t envelope = is_address && !address_labels_.empty() ? address_labels_[i] : -1;
+            // A kept property of its group refers to it: the export keeps the group.
+            const bool keep_group = !line.group.empty() && group_is_kept(line.group);
             Bytes kind_text;
             bool preferred = false;
-            if (!label.empty() || envelope >= 0 || !plain_kind(line, kind_text, preferred)) {
+            if (!label.empty() || envelope >= 0 || keep_group || !plain_kind(line, kind_text, preferred)) {
                 Kind kind = kind_of(line);
                 if (!label.empty()) kind.set_label(label);
+                if (keep_group) kind.group.assign(line.group);
                 if (envelope >= 0) {
                     const auto at = static_cast<std::size_t>(envelope);
                     KindParameter& parameter = kind.parameters.emplace_back();

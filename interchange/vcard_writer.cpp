@@ -259,9 +259,11 @@ void Writer::write_typed(std::string_view name, std::string_view kind_text, bool
     }
     Kind kind = parse_kind(kind_text);
     if (add_preference) kind.parameters.push_back({"PREF", {"1"}});
-    Bytes group;
-    if (!kind.label.empty()) {
-        group = next_group(*contact_);
+    // The group the card came with, which a kept line refers to; a label
+    // gets one of its own.
+    Bytes group = kind.group;
+    if (group.empty() && !kind.label.empty()) group = next_group(*contact_);
+    if (!group.empty()) {
         line_ += group;
         line_ += '.';
         written_group_ = group;

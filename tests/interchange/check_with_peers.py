@@ -331,6 +331,20 @@ def anniversary_names(s):
              khard.contact(uid_of(card_of(s.export(book, "4.0"), "Petra Novak")))["Anniversary"], "2015-06-20")
 
 
+def groups(s):
+    """Lines of one group stay together: Apple's item3.X-ABADR still names
+    the address it is about, each X-ABLabel its own property."""
+    book = s.book("ios_3_0.vcf")
+    for version in ("3.0", "4.0"):
+        card = vobject.readOne(card_of(s.export(book, version), "Johnny Appleseed"))
+        together = {}
+        for line in card.getChildren():
+            if line.group:
+                together.setdefault(line.group.lower(), []).append(line.name)
+        s.expect(f"{version} the lines of each group (vobject)", sorted(sorted(names) for names in together.values()),
+                 [["ADR", "X-ABADR"], ["EMAIL", "X-ABLABEL"], ["TEL", "X-ABLABEL"], ["X-ABLABEL", "X-ABRELATEDNAMES"]])
+
+
 DROPPED_IN_4_0 = ("PROFILE", "NAME", "MAILER", "CLASS", "AGENT", "SORT-STRING", "LABEL")
 
 
@@ -389,6 +403,7 @@ def version_4_syntax(s):
 CASES = [
     ("1 birthdays without a year", yearless_birthdays),
     ("2 tel: URIs", phone_uris),
+    ("4 groups", groups),
     ("5 times and zones", times_and_zones),
     ("6 needless escapes", needless_escapes),
     ("7 4.0 syntax in 4.0, 3.0 syntax in 3.0", version_4_syntax),

@@ -63,7 +63,9 @@ const std::vector<CorpusCase>& corpus() {
            .email_kind = "_$!<Other>!$_;TYPE=internet,pref",
            .emails = {{"internet,work", "j.appleseed@work.example.com"}},
            .phones = {{"cell,voice,pref", "+1 (408) 555-0100"}, {"Summer house", "+1 408 555 0199"}},
-           .addresses = {adr("", "", "1 Infinite Loop", "Cupertino", "CA", "95014", "United States", "home,pref")},
+           // item3.X-ABADR says which address it is about: the address keeps the group.
+           .addresses = {adr("", "", "1 Infinite Loop", "Cupertino", "CA", "95014", "United States",
+                             "home,pref;X-ORV-GROUP=item3")},
            .events = {{"Birthday", 1604, 4, 12}},
            .note = "Met at WWDC, 2019.\nLikes apples.",
            .kept = {"ORG:Apple Inc.;", "item3.X-ABADR:us", "item4.X-ABRELATEDNAMES;type=pref:Jane Appleseed",

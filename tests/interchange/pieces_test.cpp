@@ -79,6 +79,18 @@ TEST(Kind, FormatThenParseGivesTheSameKind) {
     EXPECT_EQ(format_kind(kinds[3]), ";TYPE=Summer house;LABEL=\"1 Main St^nTown\",\"x,y\"");
 }
 
+TEST(Kind, GroupIsNoParameter) {
+    const Kind kind = parse_kind("home,pref;X-ORV-GROUP=item3;PREF=1");
+    EXPECT_EQ(kind.group, "item3");
+    EXPECT_EQ(kind.types, (std::vector<Bytes>{"home", "pref"}));
+    ASSERT_EQ(kind.parameters.size(), 1u);
+    EXPECT_EQ(kind.parameters[0].name, "PREF");
+    EXPECT_EQ(format_kind(kind), "home,pref;PREF=1;X-ORV-GROUP=item3");
+    EXPECT_EQ(kind_caption("home;X-ORV-GROUP=item3"), "home");
+    // Not a group a line can have: dropped.
+    EXPECT_EQ(parse_kind("home;X-ORV-GROUP=\"a b\"").group, "");
+}
+
 TEST(Kind, PreferenceAndCaption) {
     EXPECT_TRUE(parse_kind("home;PREF=1").is_preferred());
     EXPECT_TRUE(parse_kind("internet,pref").is_preferred());

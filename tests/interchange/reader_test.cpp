@@ -104,6 +104,17 @@ const std::vector<FormCase>& form_cases() {
              EXPECT_EQ(c.m_addresses[0].kind, "home;LABEL=\"PO 1^nTown\"");
              EXPECT_EQ(c.m_addresses[0].street, "");
          }},
+        // A group stays with a mapped property where a kept line of the same
+        // group refers to it; a group that only held a label goes.
+        {"group_stays_where_a_kept_line_refers_to_it",
+         card("item3.ADR;TYPE=home:;;1 Loop;;;;\nitem3.X-ABADR:us\nitem1.EMAIL:a@b\nitem1.X-ABLabel:Club\n"
+              "ITEM5.TEL:1\nitem5.X-ABLabel:_$!<Other>!$_\nitem5.X-FOO:bar"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_addresses.at(0).kind, "home;X-ORV-GROUP=item3");
+             EXPECT_EQ(c.m_email_kind, "Club");
+             EXPECT_EQ(c.m_phones.at(0).m_kind, "_$!<Other>!$_;X-ORV-GROUP=ITEM5");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"item3.X-ABADR:us", "item5.X-FOO:bar"}));
+         }},
         {"rfc_6868_in_a_label_parameter",
          card("ADR;TYPE=work;LABEL=\"Acme ^'Labs^'^n1 Main St ^^ Rear\":;;1 Main St;Springfield;;;"),
          [](const Contact& c) {
