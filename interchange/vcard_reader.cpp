@@ -16,6 +16,7 @@
 #include "interchange/names.h"
 #include "interchange/parameter_value.h"
 #include "interchange/quoted_printable.h"
+#include "interchange/street_line.h"
 #include "interchange/text_escape.h"
 #include "interchange/uid.h"
 #include "interchange/unfold.h"
@@ -719,10 +720,17 @@ void Reader::map_card() {
             const std::ptrdiff_t envelope = is_address && !address_labels_.empty() ? address_labels_[i] : -1;
             // A kept property of its group refers to it: the export keeps the group.
             const bool keep_group = !line.group.empty() && group_is_kept(line.group);
-            Bytes kind_text;
+            Bytes kind_text, number;
             bool preferred = false;
             if (!label.empty() || envelope >= 0 || keep_group || !plain_kind(line, kind_text, preferred)) {
                 Kind kind = kind_of(line);
+                // The house number our writer put into the street.
+                for (auto it = kind.parameters.begin(); is_address && it != kind.parameters.end(); ++it) {
+                    if (it->name != number_parameter) continue;
+                    if (it->values.size() == 1) number = std::move(it->values[0]);
+                    kind.parameters.erase(it);
+                    break;
+                }
                 if (!label.empty()) kind.set_label(label);
                 if (keep_group) kind.group.assign(line.group);
                 if (envelope >= 0) {
@@ -746,6 +754,11 @@ void Reader::map_card() {
                 for (const Bytes& part : parts) empty = empty && part.empty();
                 // An address can be its label alone.
                 if (empty && kind_label(kind_text).empty()) continue;
+                if (!number.empty() && parts[1].empty())
+                    if (std::optional<Bytes> street = street_without_number(parts[2], number, parts[6])) {
+                        parts[1] = std::move(number);
+                        parts[2] = std::move(*street);
+                    }
                 Address& address = contact.m_addresses.emplace_back();
                 address.po_box = std::move(parts[0]);
                 address.name_or_number = std::move(parts[1]);

@@ -12,6 +12,7 @@
 #include "interchange/line_folding.h"
 #include "interchange/names.h"
 #include "interchange/parameter_value.h"
+#include "interchange/street_line.h"
 #include "interchange/text_escape.h"
 #include "interchange/uid.h"
 #include "interchange/version_forms.h"
@@ -372,8 +373,18 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         write_typed("TEL", phone.m_kind, false);
     }
     for (const Address& address : contact.m_addresses) {
-        const Bytes* parts[7] = {&address.po_box, &address.name_or_number, &address.street, &address.town,
-                                 &address.state,  &address.code,           &address.country};
+        // A house number goes into the street, where other programs show it.
+        const bool number = is_house_number(address.name_or_number);
+        const Bytes street =
+            number ? street_with_number(address.name_or_number, address.street, address.country) : Bytes();
+        const Bytes none;
+        const Bytes* parts[7] = {&address.po_box,
+                                 number ? &none : &address.name_or_number,
+                                 number ? &street : &address.street,
+                                 &address.town,
+                                 &address.state,
+                                 &address.code,
+                                 &address.country};
         bool empty = true;
         for (const Bytes* part : parts) empty = empty && part->empty();
         // An address can be its label alone.
@@ -384,17 +395,19 @@ void Writer::write(const Contact& original, UnsignedLong id) {
             if (i > 0) value_ += ';';
             append_escaped(*parts[i], value_);
         }
-        if (label.empty() || version_ == VcardVersion::v4_0) {
-            write_typed("ADR", address.kind, false);
-            continue;
+        Bytes kind = label.empty() || version_ == VcardVersion::v4_0 ? address.kind : kind_with_label(address.kind, {});
+        if (number) {
+            Kind with_number = parse_kind(kind);
+            with_number.parameters.push_back({Bytes(number_parameter), {address.name_or_number}});
+            kind = format_kind(with_number);
         }
+        write_typed("ADR", kind, false);
+        if (label.empty() || version_ == VcardVersion::v4_0) continue;
         // 3.0 has no LABEL parameter: a LABEL of the same types and group
         // follows its address.
-        const Bytes kind = kind_with_label(address.kind, {});
-        write_typed("ADR", kind, false);
         line_ = written_group_.empty() ? Bytes() : written_group_ + '.';
         line_ += "LABEL";
-        const Kind types = parse_kind(kind);
+        const Kind types = parse_kind(address.kind);
         for (std::size_t i = 0; i < types.types.size(); ++i) {
             line_ += i == 0 ? ";TYPE=" : ",";
             append_parameter_encoded(types.types[i], line_);

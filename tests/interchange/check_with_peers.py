@@ -345,6 +345,30 @@ def groups(s):
                  [["ADR", "X-ABADR"], ["EMAIL", "X-ABLABEL"], ["TEL", "X-ABLABEL"], ["X-ABLABEL", "X-ABRELATEDNAMES"]])
 
 
+def house_numbers(s):
+    """orv edit --number goes into the street line, before or after the
+    street as the country writes it; a house name stays the extended part."""
+    book = s.programs.folder("book") / "book.xml"
+    s.programs.orv("add-contact", book, "Ann", "Lee", "ann@example.org")
+    s.programs.orv("edit", book, "1",
+                   "--add-address", "--address-kind", "home", "--number", "5", "--street", "High St",
+                   "--town", "Oxford", "--country", "UK",
+                   "--add-address", "--address-kind", "work", "--number", "12a", "--street", "Hauptstraße",
+                   "--town", "Berlin", "--country", "Deutschland",
+                   "--add-address", "--address-kind", "Summer house", "--number", "Flat 3", "--street", "Mill Lane",
+                   "--town", "Cambridge")
+    wanted = [("", "5 High St"), ("", "Hauptstraße 12a"), ("Flat 3", "Mill Lane")]
+    for version in ("3.0", "4.0"):
+        card = card_of(s.export(book, version), "Ann Lee")
+        addresses = vobject.readOne(card).contents["adr"]
+        s.expect(f"{version} extended part and street (vobject)",
+                 [(a.value.extended, a.value.street) for a in addresses], wanted)
+        shown = s.programs.khard([card]).contact(uid_of(card))["Address"]
+        s.expect(f"{version} extended part and street (khard)",
+                 [(shown[kind]["Extended"] or "", shown[kind]["Street"]) for kind in ("home", "work", "Summer house")],
+                 wanted)
+
+
 DROPPED_IN_4_0 = ("PROFILE", "NAME", "MAILER", "CLASS", "AGENT", "SORT-STRING", "LABEL")
 
 
@@ -408,6 +432,7 @@ CASES = [
     ("6 needless escapes", needless_escapes),
     ("7 4.0 syntax in 4.0, 3.0 syntax in 3.0", version_4_syntax),
     ("8 names of anniversaries", anniversary_names),
+    ("12 house numbers", house_numbers),
 ]
 
 

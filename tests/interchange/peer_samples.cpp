@@ -20,6 +20,7 @@
 #include "interchange/icalendar_writer.h"
 #include "interchange/kind.h"
 #include "interchange/names.h"
+#include "interchange/street_line.h"
 #include "interchange/text_escape.h"
 #include "interchange/uid.h"
 #include "interchange/vcard_reader.h"
@@ -210,7 +211,11 @@ void card_fields(Json& json, const Contact& original, UnsignedLong id, VcardVers
     json.key("addresses").open('[');
     for (const Address& a : c.m_addresses) {
         json.open('{').key("parts").open('[');
-        for (const Bytes* part : {&a.po_box, &a.name_or_number, &a.street, &a.town, &a.state, &a.code, &a.country})
+        // A house number is part of the street line.
+        const bool number = is_house_number(a.name_or_number);
+        const Bytes none, street = street_with_number(a.name_or_number, a.street, a.country);
+        for (const Bytes* part : {&a.po_box, number ? &none : &a.name_or_number, number ? &street : &a.street, &a.town,
+                                  &a.state, &a.code, &a.country})
             json.value(*part);
         json.close(']');
         kind_fields(json, a.kind);

@@ -14,6 +14,7 @@
 #include "interchange/parameter_value.h"
 #include "interchange/quoted_printable.h"
 #include "interchange/sha1.h"
+#include "interchange/street_line.h"
 #include "interchange/uid.h"
 #include "interchange/unfold.h"
 #include "interchange/version_forms.h"
@@ -180,6 +181,36 @@ TEST(VersionForms, KeptLinesInEachVersion) {
         if (!c.in_4_0.empty()) EXPECT_EQ(kept_line_for_version(c.in_4_0, true), c.in_4_0) << c.line;
         EXPECT_EQ(kept_line_for_version(c.in_3_0, false), c.in_3_0) << c.line;
     }
+}
+
+// The house number goes into the street as the country writes it, and
+// comes out again only as it went in.
+TEST(StreetLine, NumberBeforeOrAfterTheStreet) {
+    for (const char* number : {"5", "12a", "12-14", "7/2", "221B", "3b-5c"})
+        EXPECT_TRUE(is_house_number(number)) << number;
+    for (const char* other : {"", "Flat 3", "2nd", "12 a", "-5", "5-", "a5", "12ab", "Rose Cottage"})
+        EXPECT_FALSE(is_house_number(other)) << other;
+    struct Case {
+        const char *number, *street, *country, *line;
+    };
+    const std::vector<Case> cases = {
+        {"5", "High St", "UK", "5 High St"},
+        {"5", "High St", "", "5 High St"},
+        {"10", "Rue de la Paix", "France", "10 Rue de la Paix"},
+        {"12a", "Hauptstraße", "Deutschland", "Hauptstraße 12a"},
+        {"7", "Via Roma", "italy", "Via Roma 7"},
+        {"3", "Storgatan", " SE ", "Storgatan 3"},
+        {"4", "Vinohradská", "Česká republika", "Vinohradská 4"},
+        {"9", "", "Deutschland", "9"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(street_with_number(c.number, c.street, c.country), c.line) << c.line;
+        EXPECT_EQ(street_without_number(c.line, c.number, c.country), std::optional<Bytes>(c.street)) << c.line;
+    }
+    // A street another program changed keeps its text, and the number goes.
+    EXPECT_EQ(street_without_number("6 High St", "5", "UK"), std::nullopt);
+    EXPECT_EQ(street_without_number("High St 5", "5", "UK"), std::nullopt);
+    EXPECT_EQ(street_without_number("15 High St", "5", "UK"), std::nullopt);
 }
 
 TEST(Charset, Utf8Validation) {

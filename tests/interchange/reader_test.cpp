@@ -115,6 +115,23 @@ const std::vector<FormCase>& form_cases() {
              EXPECT_EQ(c.m_phones.at(0).m_kind, "_$!<Other>!$_;X-ORV-GROUP=ITEM5");
              EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"item3.X-ABADR:us", "item5.X-FOO:bar"}));
          }},
+        // The house number our writer put into the street comes out again,
+        // unless another program changed the street.
+        {"house_number_in_the_street",
+         card("ADR;TYPE=home;X-ORV-NUMBER=5:;;5 High St;Oxford;;;UK\n"
+              "ADR;X-ORV-NUMBER=5:;;7 High St;Oxford;;;UK\n"
+              "ADR;X-ORV-NUMBER=12a:;;Hauptstraße 12a;;;;Deutschland"),
+         [](const Contact& c) {
+             ASSERT_EQ(c.m_addresses.size(), 3u);
+             EXPECT_EQ(c.m_addresses[0].name_or_number, "5");
+             EXPECT_EQ(c.m_addresses[0].street, "High St");
+             EXPECT_EQ(c.m_addresses[0].kind, "home");
+             EXPECT_EQ(c.m_addresses[1].name_or_number, "");
+             EXPECT_EQ(c.m_addresses[1].street, "7 High St");
+             EXPECT_EQ(c.m_addresses[1].kind, "");
+             EXPECT_EQ(c.m_addresses[2].name_or_number, "12a");
+             EXPECT_EQ(c.m_addresses[2].street, "Hauptstraße");
+         }},
         {"rfc_6868_in_a_label_parameter",
          card("ADR;TYPE=work;LABEL=\"Acme ^'Labs^'^n1 Main St ^^ Rear\":;;1 Main St;Springfield;;;"),
          [](const Contact& c) {
