@@ -70,7 +70,17 @@ Bytes kind_with_label(std::string_view text, std::string_view label);
 // which is written without backslash escapes.
 bool is_uri_kind(std::string_view text);
 
-// What a person reads: the label, or the types joined by ", ".
+// What a person reads: the label, or the types joined by ", ". Apple's own
+// labels are words: "_$!<Other>!$_" is "other", "_$!<HomePage>!$_" "home
+// page". The kind keeps Apple's text, so that a card goes back to an iPhone
+// as it came.
 Bytes kind_caption(std::string_view text);
+
+// The kind with what a person typed over its caption: types when each
+// comma-separated word is one ("home, Work"; a word in capitals only when
+// vCard knows the type), else a label ("Cottage"); the rest of the
+// kind (its parameters, its preference) as it was. The kind itself when the
+// caption did not change.
+Bytes kind_with_caption(std::string_view text, std::string_view caption);
 
 }  // namespace orv::interchange

@@ -26,6 +26,8 @@
 #include "app/document/file_path.h"
 #include "app/document/message_box.h"
 #include "app/document/text_codec.h"
+#include "interchange/address_label.h"
+#include "interchange/kind.h"
 #include "serialization/text.h"
 
 using namespace orv::doc;
@@ -248,19 +250,23 @@ std::string contact_lines(quint32 id, const orv::Contact& contact) {
     line("id", {std::to_string(id)});
     line("first", {contact.m_first});
     line("last", {contact.m_last});
+    // Kinds as a person reads them ("other" for Apple's "_$!<Other>!$_").
+    const auto kind = [](const orv::Bytes& text) { return orv::interchange::kind_caption(text); };
     std::size_t email = 0;
     if (!contact.m_email.empty() || !contact.m_email_kind.empty())
-        line("email " + std::to_string(++email), {contact.m_email_kind, contact.m_email});
+        line("email " + std::to_string(++email), {kind(contact.m_email_kind), contact.m_email});
     else if (!contact.m_emails.empty())
         ++email;  // the further ones still count from 2
     for (const orv::EmailAddress& further : contact.m_emails)
-        line("email " + std::to_string(++email), {further.m_kind, further.m_address});
+        line("email " + std::to_string(++email), {kind(further.m_kind), further.m_address});
     for (std::size_t i = 0; i < contact.m_phones.size(); ++i)
-        line("phone " + std::to_string(i + 1), {contact.m_phones[i].m_kind, contact.m_phones[i].m_number});
+        line("phone " + std::to_string(i + 1), {kind(contact.m_phones[i].m_kind), contact.m_phones[i].m_number});
     for (std::size_t i = 0; i < contact.m_addresses.size(); ++i) {
         const orv::Address& a = contact.m_addresses[i];
         line("address " + std::to_string(i + 1),
-             {a.name_or_number, a.street, a.town, a.state, a.code, a.country, a.kind, a.po_box});
+             {a.name_or_number, a.street, a.town, a.state, a.code, a.country, kind(a.kind), a.po_box});
+        const orv::Bytes label = orv::interchange::kind_label(a.kind);
+        if (!label.empty()) line("label " + std::to_string(i + 1), {label});
     }
     std::vector<orv::Bytes> texts;
     for (std::size_t i = 0; i < contact.m_events.size(); ++i) {
@@ -414,13 +420,18 @@ int edit(CAppDoc& doc, const std::vector<std::string>& args) {
                                 : name == "--country"      ? &a.country
                                 : name == "--address-kind" ? &a.kind
                                                            : &a.po_box;
-            *field = value;
+            // The kind as it reads: the address keeps its label and the rest.
+            *field = field == &a.kind ? orv::interchange::kind_with_caption(a.kind, value) : value;
         }
         if (!problem.empty()) {
             doc.ShowMessage(QString::fromStdString(problem));
             return exit_failed;
         }
     }
+
+    // An address whose fields changed brings its label along, or drops it.
+    for (std::size_t i = 0; i < stored->m_addresses.size() && i < c.m_addresses.size(); ++i)
+        orv::interchange::update_address_label(stored->m_addresses[i], c.m_addresses[i]);
 
     if (changes) {
         if (!EditContact(doc, *id, c) || !doc.DoSave(path)) return exit_failed;

@@ -1,5 +1,6 @@
 #include "app/gui/dlg_edit.h"
 
+#include "app/document/kind_text.h"
 #include "app/document/text_codec.h"
 #include "app/gui/dlg_address.h"
 #include "app/gui/field_check.h"
@@ -44,7 +45,9 @@ void FillTable(QTableWidget* table, const QList<CDlgEdit::KindAndText>& rows) {
     for (const CDlgEdit::KindAndText& row : rows) {
         const int at = table->rowCount();
         table->insertRow(at);
-        table->setItem(at, 0, new QTableWidgetItem(row.kind));
+        auto* kind = new QTableWidgetItem(row.kind);
+        kind->setData(Qt::UserRole, row.source);
+        table->setItem(at, 0, kind);
         table->setItem(at, 1, new QTableWidgetItem(row.text));
     }
 }
@@ -55,7 +58,8 @@ QList<CDlgEdit::KindAndText> TableRows(const QTableWidget* table) {
         const auto text = [&](int column) {
             return table->item(i, column) ? table->item(i, column)->text() : QString();
         };
-        rows.push_back({text(0), text(1)});
+        const QVariant source = table->item(i, 0) ? table->item(i, 0)->data(Qt::UserRole) : QVariant();
+        rows.push_back({text(0), text(1), source.isValid() ? source.toInt() : -1});
     }
     return rows;
 }
@@ -81,11 +85,18 @@ orv::Bytes Kept(const std::vector<orv::Bytes>& stored, int index, const QString&
     return UserToBytes(shown);
 }
 
+// A stored kind, or the caption the user typed over it.
+orv::Bytes KeptKind(const std::vector<orv::Bytes>& stored, int index, const QString& shown) {
+    if (index >= 0 && std::size_t(index) < stored.size()) return EditedKind(stored[std::size_t(index)], shown);
+    return EditedKind({}, shown);
+}
+
 bool RowsFit(IUserPrompts& prompts, QTableWidget* table, const QList<CDlgEdit::KindAndText>& loaded, orv::Field kind,
              orv::Field text) {
     const QList<CDlgEdit::KindAndText> rows = TableRows(table);
     for (int i = 0; i < rows.size(); ++i) {
-        const CDlgEdit::KindAndText* before = i < loaded.size() ? &loaded[i] : nullptr;
+        const int source = rows[i].source;
+        const CDlgEdit::KindAndText* before = source >= 0 && source < loaded.size() ? &loaded[source] : nullptr;
         for (const auto& [column, value, field] :
              {std::tuple{0, rows[i].kind, kind}, std::tuple{1, rows[i].text, text}}) {
             if (before && value == (column == 0 ? before->kind : before->text)) continue;
@@ -203,13 +214,13 @@ void CDlgEdit::SetContact(const orv::Contact& contact) {
     m_strFirst = BytesToDisplay(contact.m_first);
     m_strLast = BytesToDisplay(contact.m_last);
     m_strEmail = BytesToDisplay(contact.m_email);
-    m_strEmailKind = BytesToDisplay(contact.m_email_kind);
+    m_strEmailKind = KindToDisplay(contact.m_email_kind);
     m_emails.clear();
     for (const orv::EmailAddress& email : contact.m_emails)
-        m_emails.push_back({BytesToDisplay(email.m_kind), BytesToDisplay(email.m_address)});
+        m_emails.push_back({KindToDisplay(email.m_kind), BytesToDisplay(email.m_address), int(m_emails.size())});
     m_phones.clear();
     for (const orv::Phone& phone : contact.m_phones)
-        m_phones.push_back({BytesToDisplay(phone.m_kind), BytesToDisplay(phone.m_number)});
+        m_phones.push_back({KindToDisplay(phone.m_kind), BytesToDisplay(phone.m_number), int(m_phones.size())});
     m_addresses = contact.m_addresses;
     m_strNote = BytesToDisplay(contact.m_note);
 }
@@ -219,7 +230,7 @@ orv::Contact CDlgEdit::GetContact(const orv::Contact& original) const {
     contact.m_first = EditedBytes(original.m_first, m_strFirst);
     contact.m_last = EditedBytes(original.m_last, m_strLast);
     contact.m_email = EditedBytes(original.m_email, m_strEmail);
-    contact.m_email_kind = EditedBytes(original.m_email_kind, m_strEmailKind);
+    contact.m_email_kind = EditedKind(original.m_email_kind, m_strEmailKind);
 
     std::vector<orv::Bytes> kinds, texts;
     for (const orv::EmailAddress& email : original.m_emails) {
@@ -227,9 +238,9 @@ orv::Contact CDlgEdit::GetContact(const orv::Contact& original) const {
         texts.push_back(email.m_address);
     }
     contact.m_emails.clear();
-    for (int i = 0; i < m_emails.size(); ++i)
-        if (!m_emails[i].kind.isEmpty() || !m_emails[i].text.isEmpty())
-            contact.m_emails.push_back({Kept(kinds, i, m_emails[i].kind), Kept(texts, i, m_emails[i].text)});
+    for (const KindAndText& row : m_emails)
+        if (!row.kind.isEmpty() || !row.text.isEmpty())
+            contact.m_emails.push_back({KeptKind(kinds, row.source, row.kind), Kept(texts, row.source, row.text)});
 
     kinds.clear();
     texts.clear();
@@ -238,9 +249,9 @@ orv::Contact CDlgEdit::GetContact(const orv::Contact& original) const {
         texts.push_back(phone.m_number);
     }
     contact.m_phones.clear();
-    for (int i = 0; i < m_phones.size(); ++i)
-        if (!m_phones[i].kind.isEmpty() || !m_phones[i].text.isEmpty())
-            contact.m_phones.push_back({Kept(kinds, i, m_phones[i].kind), Kept(texts, i, m_phones[i].text)});
+    for (const KindAndText& row : m_phones)
+        if (!row.kind.isEmpty() || !row.text.isEmpty())
+            contact.m_phones.push_back({KeptKind(kinds, row.source, row.kind), Kept(texts, row.source, row.text)});
 
     contact.m_addresses = m_addresses;
     contact.m_note = EditedBytes(original.m_note, m_strNote);

@@ -36,9 +36,13 @@ public:
     // rows left empty are dropped.
     orv::Contact GetContact(const orv::Contact& original) const;
 
+    // A row of the e-mail and phone tables; `source` is the stored row it
+    // shows (-1 for a new one), so that a row keeps what the dialog does not
+    // show of it when rows above it go.
     struct KindAndText {
         QString kind;
         QString text;
+        int source = -1;
         friend bool operator==(const KindAndText&, const KindAndText&) = default;
     };
 

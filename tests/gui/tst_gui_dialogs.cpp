@@ -502,6 +502,79 @@ private slots:
         QCOMPARE(dlg.m_address.town, orv::Bytes("T\xc3\xa4l"));
     }
 
+    // The address dialog shows the kind as it reads and the label the card
+    // came with; a label follows the fields the user changed unless the user
+    // changed it too, and a new kind keeps it.
+    void addressLabelFollowsTheFields_data() {
+        QTest::addColumn<QString>("town");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("label");  // typed into the label, or null: left alone
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("town changed") << "Leeds"
+                                      << "home" << QString() << QByteArray("home;LABEL=\"12 High Road^nLeeds\"");
+        QTest::newRow("nothing changed") << "Oxford"
+                                         << "home" << QString() << QByteArray("home;LABEL=\"12 High Road^nOxford\"");
+        QTest::newRow("kind changed") << "Oxford"
+                                      << "work" << QString() << QByteArray("work;LABEL=\"12 High Road^nOxford\"");
+        QTest::newRow("label typed") << "Leeds"
+                                     << "home" << QStringLiteral("The Lodge\nLeeds")
+                                     << QByteArray("home;LABEL=\"The Lodge^nLeeds\"");
+        QTest::newRow("label emptied") << "Oxford"
+                                       << "home" << QStringLiteral("") << QByteArray("home");
+        QTest::newRow("town emptied") << ""
+                                      << "home" << QString() << QByteArray("home");
+    }
+
+    void addressLabelFollowsTheFields() {
+        QFETCH(QString, town);
+        QFETCH(QString, kind);
+        QFETCH(QString, label);
+        QFETCH(QByteArray, stored);
+        Hooks hooks;
+        CDlgAddress dlg(QStringLiteral("Change the address"));
+        dlg.m_address = {"12", "High Road", "Oxford", "", "", ""};
+        dlg.m_address.kind = "home;LABEL=\"12 High Road^nOxford\"";
+        QStringList shown;
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            shown << dlg.m_edits[6]->text() << dlg.m_editLabel->toPlainText();
+            dlg.m_edits[2]->setText(town);
+            dlg.m_edits[6]->setText(kind);
+            if (!label.isNull()) dlg.m_editLabel->setPlainText(label);
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        QCOMPARE(shown, QStringList({QStringLiteral("home"), QStringLiteral("12 High Road\nOxford")}));
+        QCOMPARE(QByteArray::fromStdString(dlg.m_address.kind), stored);
+    }
+
+    // Kinds show as a person reads them; what the card said besides stays
+    // with its row, also when a row above it goes.
+    void editorShowsKindsAsTheyRead() {
+        Hooks hooks;
+        orv::Contact stored("Johnny", "Appleseed", "johnny@example.com");
+        stored.m_email_kind = "_$!<Other>!$_;TYPE=internet,pref";
+        stored.m_phones = {{"cell;X-EVOLUTION-UI-SLOT=1", "+1 408 555 0100"},
+                           {"Summer house;X-ORV-GROUP=item2", "+1 408 555 0199"}};
+        CDlgEdit dlg(QStringLiteral("Edit Contact"));
+        dlg.SetContact(stored);
+        QStringList shown;
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            shown << dlg.m_comboEmailKind->currentText() << dlg.m_tablePhones->item(0, 0)->text()
+                  << dlg.m_tablePhones->item(1, 0)->text();
+            dlg.m_tablePhones->setCurrentCell(0, 0);
+            dlg.m_btnRemovePhone->click();
+            dlg.m_tablePhones->item(0, 0)->setText(QStringLiteral("Cottage"));
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        QCOMPARE(shown, QStringList({"other", "cell", "Summer house"}));
+        const orv::Contact edited = dlg.GetContact(stored);
+        QCOMPARE(edited.m_email_kind, stored.m_email_kind);
+        QCOMPARE(edited.m_phones.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(edited.m_phones[0].m_kind), QStringLiteral("Cottage;X-ORV-GROUP=item2"));
+        QCOMPARE(edited.m_phones[0].m_number, orv::Bytes("+1 408 555 0199"));
+    }
+
     void aboutBox() {
         Hooks hooks;
         CAboutDlg about;

@@ -90,8 +90,12 @@ class Checker:
         labels = {l.group.lower(): l.value for l in lines if l.name == "X-ABLABEL" and l.group}
         self.expect(where, "UID", card.uid.value, wanted["uid"])
         self.expect(where, "FN", card.fn.value, wanted["fn"])
-        self.expect(where, "N family", text_of(card.n.value.family), wanted["family"])
-        self.expect(where, "N given", text_of(card.n.value.given), wanted["given"])
+        # 4.0 requires no N, and a name without parts has none.
+        if "n" in card.contents:
+            self.expect(where, "N family", text_of(card.n.value.family), wanted["family"])
+            self.expect(where, "N given", text_of(card.n.value.given), wanted["given"])
+        else:
+            self.expect(where, "N", (card.version.value, wanted["family"], wanted["given"]), ("4.0", "", ""))
         emails = [l for l in lines if l.name == "EMAIL"]
         self.expect(where, "e-mail addresses", [l.value for l in emails], [e["value"] for e in wanted["emails"]])
         for i, (line, e) in enumerate(zip(emails, wanted["emails"])):
@@ -331,6 +335,29 @@ def anniversary_names(s):
              khard.contact(uid_of(card_of(s.export(book, "4.0"), "Petra Novak")))["Anniversary"], "2015-06-20")
 
 
+def address_labels(s):
+    """An address edit brings the label along, or drops it, so that other
+    programs do not show the old address; a label whose address was not
+    changed stays."""
+    book = s.book("rfc2426_3_0.vcf", "evolution_3_0.vcf", "outlook_2_1.vcf")
+    s.programs.orv("edit", book, "1", "--address", "1", "--street", "125 Main Street")
+    s.programs.orv("edit", book, "3", "--address", "1", "--po-box", "PO 5")
+    s.programs.orv("edit", book, "4", "--note", "Call in the morning.")
+    wanted = {"Mr. John Q. Public, Esq.": ["Mr.John Q. Public, Esq.\nMail Drop: TNE QB\n125 Main Street\n"
+                                          "Any Town, CA  91921-1234\nU.S.A."],
+              "Petra Novak": [],
+              "Anna Größer": ["Leopoldstraße 10\nMünchen, Bayern 80802\nDeutschland"]}
+    for version in ("3.0", "4.0"):
+        text = s.export(book, version)
+        for name, labels in wanted.items():
+            card = vobject.readOne(card_of(text, name))
+            if version == "3.0":
+                seen = [line.value for line in card.contents.get("label", [])]
+            else:
+                seen = [decode_caret(v) for adr in card.contents["adr"] for v in adr.params.get("LABEL", [])]
+            s.expect(f"{version} labels of {name} (vobject)", seen, labels)
+
+
 def groups(s):
     """Lines of one group stay together: Apple's item3.X-ABADR still names
     the address it is about, each X-ABLabel its own property."""
@@ -427,6 +454,7 @@ def version_4_syntax(s):
 CASES = [
     ("1 birthdays without a year", yearless_birthdays),
     ("2 tel: URIs", phone_uris),
+    ("3 labels of edited addresses", address_labels),
     ("4 groups", groups),
     ("5 times and zones", times_and_zones),
     ("6 needless escapes", needless_escapes),

@@ -2,11 +2,13 @@
 // a whole card: kinds, dates, character sets, quoted-printable, parameter
 // values, content lines, unfolding and SHA-1.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "interchange/address_label.h"
 #include "interchange/charset.h"
 #include "interchange/content_line.h"
 #include "interchange/dates.h"
@@ -80,6 +82,25 @@ TEST(Kind, FormatThenParseGivesTheSameKind) {
     EXPECT_EQ(format_kind(kinds[3]), ";TYPE=Summer house;LABEL=\"1 Main St^nTown\",\"x,y\"");
 }
 
+// What a person types over a caption changes the types or the label, and
+// nothing else of the kind.
+TEST(Kind, TypedOverItsCaption) {
+    struct Case {
+        const char *stored, *caption, *kind;
+    };
+    const std::vector<Case> cases = {
+        {"_$!<Other>!$_;TYPE=internet,pref", "other", "_$!<Other>!$_;TYPE=internet,pref"},
+        {"_$!<Other>!$_;TYPE=internet,pref", "work", "work,pref"},
+        {"home;X-EVOLUTION-UI-SLOT=1", "Home, Work", "home,work;X-EVOLUTION-UI-SLOT=1"},
+        {"home;LABEL=\"1 Main St\";X-ORV-GROUP=item3", "Summer house",
+         "Summer house;LABEL=1 Main St;X-ORV-GROUP=item3"},
+        {"cell", "", ""},
+        {"", "home", "home"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kind_with_caption(c.stored, c.caption), c.kind) << c.stored << " / " << c.caption;
+}
+
 TEST(Kind, GroupIsNoParameter) {
     const Kind kind = parse_kind("home,pref;X-ORV-GROUP=item3;PREF=1");
     EXPECT_EQ(kind.group, "item3");
@@ -98,7 +119,13 @@ TEST(Kind, PreferenceAndCaption) {
     EXPECT_FALSE(parse_kind("home;PREF=2").is_preferred());
     EXPECT_FALSE(parse_kind("Preferred").is_preferred());
     EXPECT_EQ(kind_caption("home,voice;PREF=1"), "home, voice");
-    EXPECT_EQ(kind_caption("_$!<Other>!$_;TYPE=internet"), "_$!<Other>!$_");
+    // Apple's labels are words; the kind keeps Apple's text.
+    EXPECT_EQ(kind_caption("_$!<Other>!$_;TYPE=internet"), "other");
+    EXPECT_EQ(kind_caption("_$!<HomePage>!$_"), "home page");
+    EXPECT_EQ(kind_caption("_$!<HomeFAX>!$_"), "home fax");
+    EXPECT_EQ(kind_caption("_$!<iPhone>!$_"), "iPhone");
+    EXPECT_EQ(kind_caption("_$!<>!$_"), "_$!<>!$_");
+    EXPECT_EQ(kind_caption("Boat"), "Boat");
     EXPECT_EQ(kind_caption(""), "");
 }
 
@@ -211,6 +238,50 @@ TEST(StreetLine, NumberBeforeOrAfterTheStreet) {
     EXPECT_EQ(street_without_number("6 High St", "5", "UK"), std::nullopt);
     EXPECT_EQ(street_without_number("High St 5", "5", "UK"), std::nullopt);
     EXPECT_EQ(street_without_number("15 High St", "5", "UK"), std::nullopt);
+}
+
+// An edit brings the label along where it can and drops it where it
+// cannot; a label the user changed, or one whose fields stayed, stays.
+TEST(AddressLabel, FollowsTheFieldsOrGoes) {
+    const Address before = [] {
+        Address a;
+        a.name_or_number = "12";
+        a.street = "High Road";
+        a.town = "Oxford";
+        a.code = "OX12 3AB";
+        a.kind = "home;LABEL=\"Flat OX12^n12 High Road^nOxford OX12 3AB\"";
+        return a;
+    }();
+    struct Case {
+        const char* name;
+        std::function<void(Address&)> edit;
+        Bytes label;  // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](Address&) {}, "Flat OX12\n12 High Road\nOxford OX12 3AB"},
+        {"the kind changed, not the fields",
+         [](Address& a) { a.kind = "work;LABEL=\"Flat OX12^n12 High Road^nOxford OX12 3AB\""; },
+         "Flat OX12\n12 High Road\nOxford OX12 3AB"},
+        {"a number, found as a word of its own", [](Address& a) { a.name_or_number = "14"; },
+         "Flat OX12\n14 High Road\nOxford OX12 3AB"},
+        {"two fields", [](Address& a) { a.town = "Abingdon", a.code = "OX14 1AA"; },
+         "Flat OX12\n12 High Road\nAbingdon OX14 1AA"},
+        {"a field emptied", [](Address& a) { a.town.clear(); }, ""},
+        {"a field that was empty", [](Address& a) { a.country = "UK"; }, ""},
+        {"the label changed by the user", [](Address& a) { a.town = "Leeds", a.kind = "home;LABEL=mine"; }, "mine"},
+    };
+    for (const Case& c : cases) {
+        Address after = before;
+        c.edit(after);
+        update_address_label(before, after);
+        EXPECT_EQ(kind_label(after.kind), c.label) << c.name;
+    }
+    Address lost = before;
+    lost.kind = "home;LABEL=\"1 Elm St\"";
+    Address moved = lost;
+    moved.street = "Low Road";
+    update_address_label(lost, moved);
+    EXPECT_EQ(moved.kind, "home") << "the label never held the street";
 }
 
 TEST(Charset, Utf8Validation) {

@@ -1,0 +1,15 @@
+#include "app/document/kind_text.h"
+
+#include "app/document/text_codec.h"
+#include "interchange/kind.h"
+
+namespace orv::doc {
+
+QString KindToDisplay(std::string_view kind) { return BytesToDisplay(interchange::kind_caption(kind)); }
+
+orv::Bytes EditedKind(std::string_view stored, const QString& shown) {
+    if (shown == KindToDisplay(stored)) return orv::Bytes(stored);
+    return interchange::kind_with_caption(stored, UserToBytes(shown));
+}
+
+}  // namespace orv::doc
