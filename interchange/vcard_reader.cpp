@@ -76,8 +76,6 @@ enum class Property {
     orv_event,
     note,
     uid,
-    kind,
-    organisation,
     label
 };
 
@@ -99,18 +97,12 @@ Property classify(std::string_view name) {
         case 'F':
             if (iequals(name, "FN")) return Property::full_name;
             break;
-        case 'K':
-            if (iequals(name, "KIND")) return Property::kind;
-            break;
         case 'L':
             if (iequals(name, "LABEL")) return Property::label;
             break;
         case 'N':
             if (iequals(name, "N")) return Property::name;
             if (iequals(name, "NOTE")) return Property::note;
-            break;
-        case 'O':
-            if (iequals(name, "ORG")) return Property::organisation;
             break;
         case 'P':
             if (iequals(name, "PRODID")) return Property::prodid;
@@ -676,8 +668,7 @@ void Reader::map_card() {
     date_forms_.clear();
     std::ptrdiff_t first_full_name = -1, first_name = -1;
     std::size_t full_names = 0, names = 0;
-    bool note_seen = false, is_organisation = false;
-    Bytes organisation;
+    bool note_seen = false;
     emails_.clear();
 
     for (std::size_t i = 0; i < count; ++i) {
@@ -805,13 +796,6 @@ void Reader::map_card() {
                     consumed_[i] = true;
                 }
                 break;
-            case Property::kind: is_organisation = is_organisation || iequals(trim_blanks(line.value), "org"); break;
-            case Property::organisation:
-                if (organisation.empty()) {
-                    split_components(line.value, ';', components_);
-                    decode_text(components_[0], encodings_[i], organisation);
-                }
-                break;
             default: break;
         }
     }
@@ -841,7 +825,7 @@ void Reader::map_card() {
         const auto at = static_cast<std::size_t>(first_full_name);
         decode_text(parsed_[at].content.value, encodings_[at], full_name_text);
     }
-    bool name_has_more = false, name_is_empty = true;
+    bool name_has_more = false;
     if (first_name >= 0) {
         const auto at = static_cast<std::size_t>(first_name);
         split_components(parsed_[at].content.value, ';', components_);
@@ -849,25 +833,15 @@ void Reader::map_card() {
         for (std::size_t c = 0; c < components_.size(); ++c) {
             Bytes part;
             decode_text(components_[c], encodings_[at], part);
-            if (!part.empty()) {
-                name_is_empty = false;
-                if (c >= 2) name_has_more = true;
-            }
+            if (!part.empty() && c >= 2) name_has_more = true;
             if (c < 2) parts[c] = std::move(part);
         }
         name_has_more = name_has_more || components_.size() > 5 || has_own_parameters(parsed_[at].content, store_);
         contact.m_last = std::move(parts[0]);
         contact.m_first = std::move(parts[1]);
     }
-    // A card without names whose FN is its e-mail address or phone number
-    // (as the writer makes it) has no names to split off.
-    if (contact.m_first.empty() && contact.m_last.empty() && name_is_empty && !full_name_text.empty() &&
-        full_name_text != derived_full_name(contact)) {
-        if (is_organisation || full_name_text == organisation)
-            contact.m_first = full_name_text;
-        else
-            split_full_name(full_name_text, contact.m_first, contact.m_last);
-    }
+    // A card with FN and no names (an organisation, or a program that writes
+    // no N) keeps its FN, and its names stay empty: none are made up.
     const bool keep_names = full_names > 1 || names > 1 || name_has_more ||
                             (first_full_name >= 0 &&
                              (has_own_parameters(parsed_[static_cast<std::size_t>(first_full_name)].content, store_) ||

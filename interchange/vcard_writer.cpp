@@ -80,6 +80,14 @@ struct KeptLine {
     Bytes note;  // the text of a plain note
 };
 
+// N without parameters whose components are all empty.
+bool is_empty_name(std::string_view text) {
+    ContentLine line;
+    ParameterStore store;
+    if (!parse_content_line(text, line, store) || line.parameter_count > 0) return false;
+    return line.value.find_first_not_of(';') == std::string_view::npos;
+}
+
 const Bytes* kept_slot(const std::vector<KeptLine>& kept, std::ptrdiff_t index) {
     if (index < 0) return nullptr;
     const KeptLine& line = kept[static_cast<std::size_t>(index)];
@@ -333,9 +341,12 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         append_escaped(derived_full_name(contact), line_);
         put();
     }
+    // 3.0 requires N, 4.0 does not: a name without parts is left out of
+    // 4.0, and none is made up from FN.
     if (names.current && kept_slot(kept, names.name) != nullptr) {
-        put(*kept_slot(kept, names.name));
-    } else {
+        const Bytes& name = *kept_slot(kept, names.name);
+        if (version_ == VcardVersion::v3_0 || !is_empty_name(name)) put(name);
+    } else if (version_ == VcardVersion::v3_0 || !contact.m_last.empty() || !contact.m_first.empty()) {
         line_ = "N:";
         append_escaped(contact.m_last, line_);
         line_ += ';';

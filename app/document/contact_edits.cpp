@@ -10,6 +10,7 @@
 #include "app/document/edit_commands.h"
 #include "app/document/message_text.h"
 #include "app/document/row_texts.h"
+#include "interchange/names.h"
 #include "model/book_file.h"
 #include "model/date_time.h"
 #include "model/field_limits.h"
@@ -91,10 +92,7 @@ bool RefuseLongDetails(CAppDoc& doc, const EventInput& input) {
 }  // namespace
 
 QString ContactName(quint32 key, const orv::Contact& contact) {
-    orv::Bytes name = contact.m_first;
-    if (!contact.m_first.empty() && !contact.m_last.empty()) name += ' ';
-    name += contact.m_last;
-    const QString shown = ShortText(name);
+    const QString shown = ShortText(interchange::shown_name(contact));
     return shown.isEmpty() ? QStringLiteral("contact %1").arg(key) : shown;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "interchange/dates.h"
+#include "interchange/names.h"
 
 namespace orv::doc {
 
@@ -18,7 +19,14 @@ orv::Bytes DayWithoutYear(const orv::DateTime& date) {
 }  // namespace
 
 std::size_t ContactRowTexts(const orv::Contact& contact, std::vector<orv::Bytes>& texts) {
-    return contact.describe(texts);
+    const std::size_t first = texts.size();
+    const std::size_t size = contact.describe(texts);
+    // A card with FN and no names is called what its FN says, not ".".
+    if (contact.m_first.empty() && contact.m_last.empty() && size > first + 1) {
+        orv::Bytes name = interchange::shown_name(contact);
+        if (!name.empty()) texts[first + 1] = std::move(name);
+    }
+    return size;
 }
 
 std::size_t EventRowTexts(const orv::IEvent& event, std::vector<orv::Bytes>& texts) {

@@ -99,7 +99,8 @@ TEST_P(InterchangeTest, ImportStartsABookAndAddsToIt) {
     EXPECT_EQ(orv({"show", book}).out.substr(0, 4), "Cont");
     EXPECT_EQ(orv({"check", book}).out, "4\n");
     const std::string rows = orv({"show", book}).out;
-    EXPECT_EQ(rows.substr(rows.rfind("Contact")), "Contact\tDee.Fox\tdee@example.org\t\n");
+    // A card with FN and no N keeps its FN and gets no made-up names.
+    EXPECT_EQ(rows.substr(rows.rfind("Contact")), "Contact\tDee Fox\tdee@example.org\t\n");
 }
 
 TEST_P(InterchangeTest, ImportReadsTheVcardFilesOfAFolderInNameOrder) {
@@ -112,7 +113,7 @@ TEST_P(InterchangeTest, ImportReadsTheVcardFilesOfAFolderInNameOrder) {
     const Result result = orv({"import", "book.xml", "cards"});
     EXPECT_EQ(result.exit, 0) << result.err;
     EXPECT_EQ(result.out, "2 contacts imported\n");
-    EXPECT_EQ(orv({"show", "book.xml"}).out, "Contact\tAl.One\t\t\nContact\tBea.Two\t\t\n");
+    EXPECT_EQ(orv({"show", "book.xml"}).out, "Contact\tAl One\t\t\nContact\tBea Two\t\t\n");
     // A folder without cards imports none, and starts the book all the same.
     QDir(dir.path()).mkpath("empty");
     const Result none = orv({"import", "new.xml", "empty"});
@@ -133,9 +134,9 @@ TEST_P(InterchangeTest, ImportSaysWhichCardsItLeftOutAndWhy) {
                 "BEGIN:VCARD\n"   // 6
                 "FN:No End\n"     // 7
                 "BEGIN:VCARD\n"   // 8
-                "FN:" +
+                "N:;" +
                     std::string(20000, 'x') +
-                    "\n"
+                    ";;;\n"
                     "END:VCARD\n"    // 10
                     "BEGIN:VCARD\n"  // 11
                     "UID:eve-5\n"

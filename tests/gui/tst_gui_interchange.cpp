@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(hooks.fileRequests.size(), std::size_t{1});
         QCOMPARE(hooks.fileRequests[0].fileMode, QFileDialog::ExistingFiles);
         QCOMPARE(ContactRowsOf(program.tree()),
-                 QStringList({"0|Contact|Ann.Lee|ann@example.org|", "0|Contact|Bob.Stone||", "0|Contact|Cid.Moss||"}));
+                 QStringList({"0|Contact|Ann.Lee|ann@example.org|", "0|Contact|Bob.Stone||", "0|Contact|Cid Moss||"}));
         QVERIFY(hooks.messages.isEmpty());
         QVERIFY(program.doc()->IsModified());
         QAction* undo = program.frame()->FindAction(ID_EDIT_UNDO);

@@ -14,6 +14,7 @@ Usage: check_with_peers.py SAMPLES_DIR
 
 import base64
 import datetime
+import email.utils
 import io
 import json
 import pathlib
@@ -372,6 +373,44 @@ def groups(s):
                  [["ADR", "X-ABADR"], ["EMAIL", "X-ABLABEL"], ["TEL", "X-ABLABEL"], ["X-ABLABEL", "X-ABRELATEDNAMES"]])
 
 
+def no_invented_names(s):
+    """A card with FN alone keeps FN alone: 3.0 gets the N it requires
+    empty, 4.0 none, and the tree shows the FN (for an organisation the
+    organisation)."""
+    book = s.book("rfc2426_3_0.vcf", "rfc6350_4_0.vcf", "wrapped_lower_case.vcf", "ios_3_0.vcf")
+    names = ["Frank Dawson", "ABC Marketing", "Olu Adeyemi", "Blue Bottle Coffee"]
+    for version in ("3.0", "4.0"):
+        text = s.export(book, version)
+        cards = [card_of(text, name) for name in names]
+        for name, card in zip(names, cards):
+            written = [value for _, line_name, _, value in written_lines(card) if line_name == "N"]
+            s.expect(f"{version} N of {name}, as written", written, [";;;;"] if version == "3.0" else [])
+        khard = s.programs.khard(cards)
+        for name, card in zip(names, cards):
+            shown = khard.contact(uid_of(card))
+            s.expect(f"{version} names of {name} (khard)",
+                     (shown["Formatted name"], shown["First name"], shown["Last name"]), (name, None, None))
+    rows = [line.split("\t")[1] for line in s.programs.orv("show", book).splitlines() if line.startswith("Contact")]
+    s.expect("the tree's names", [row for row in rows if row in names + ["ABC, Inc.", "Blue Bottle Coffee"]],
+             ["Frank Dawson", "ABC, Inc.", "Olu Adeyemi", "Blue Bottle Coffee"])
+
+
+def mail_queries(s):
+    """orv email names a contact by its FN, in quotes where a mail program
+    needs them, and gives kinds as they read."""
+    book = s.book("rfc2426_3_0.vcf", "ios_3_0.vcf")
+    john = ("Mr. John Q. Public, Esq.", "jqpublic@xyz.dom1.com")
+    plain = s.programs.orv("email", book, "q. public").splitlines()
+    s.expect("plain answers (Python's address parser)", [email.utils.parseaddr(line) for line in plain], [john])
+    s.expect("plain answers in one To: header (Python's address parser)",
+             email.utils.getaddresses([", ".join(plain + s.programs.orv("email", book, "johnny").splitlines())]),
+             [john, ("Johnny Appleseed", "johnny@example.com"), ("Johnny Appleseed", "j.appleseed@work.example.com")])
+    parsable = s.programs.orv("email", "--parsable", "--remove-first-line", book, "johnny").splitlines()
+    s.expect("kinds as mail programs show them", [tuple(line.split("\t")) for line in parsable],
+             [("johnny@example.com", "Johnny Appleseed", "other"),
+              ("j.appleseed@work.example.com", "Johnny Appleseed", "internet, work")])
+
+
 def house_numbers(s):
     """orv edit --number goes into the street line, before or after the
     street as the country writes it; a house name stays the extended part."""
@@ -460,6 +499,8 @@ CASES = [
     ("6 needless escapes", needless_escapes),
     ("7 4.0 syntax in 4.0, 3.0 syntax in 3.0", version_4_syntax),
     ("8 names of anniversaries", anniversary_names),
+    ("9 no invented names", no_invented_names),
+    ("11 mail queries", mail_queries),
     ("12 house numbers", house_numbers),
 ]
 

@@ -327,16 +327,18 @@ const std::vector<FormCase>& form_cases() {
              EXPECT_FALSE(dynamic_cast<const Event&>(*c.m_events[0]).m_date.is_valid());
          }},
         // Names.
-        {"fn_alone_is_split_at_the_last_space", card("FN:Mary Ann van Dyke", "4.0"),
+        // FN alone gives no names: none are guessed from it. It is kept, with
+        // an empty N that tells it still belongs to the names.
+        {"fn_alone_keeps_empty_names_and_its_fn", card("FN:Mary Ann van Dyke", "4.0"),
          [](const Contact& c) {
-             EXPECT_EQ(c.m_first, "Mary Ann van");
-             EXPECT_EQ(c.m_last, "Dyke");
-             EXPECT_TRUE(c.m_kept.empty());
-         }},
-        {"fn_of_one_word_is_a_first_name", card("FN:Mum", "4.0"),
-         [](const Contact& c) {
-             EXPECT_EQ(c.m_first, "Mum");
+             EXPECT_EQ(c.m_first, "");
              EXPECT_EQ(c.m_last, "");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Mary Ann van Dyke", "N:;;;;"}));
+         }},
+        {"fn_of_one_word_likewise", card("FN:Mum", "4.0"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_first, "");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Mum", "N:;;;;"}));
          }},
         {"fn_that_is_the_email_address_gives_no_names", card("FN:ann@example.org\nEMAIL:ann@example.org", "4.0"),
          [](const Contact& c) {
@@ -344,22 +346,22 @@ const std::vector<FormCase>& form_cases() {
              EXPECT_EQ(c.m_last, "");
              EXPECT_TRUE(c.m_kept.empty());
          }},
-        {"organisation_is_not_split", card("KIND:org\nFN:Acme Widgets", "4.0"),
+        {"organisation_keeps_its_fn", card("KIND:org\nFN:Acme Widgets", "4.0"),
          [](const Contact& c) {
-             EXPECT_EQ(c.m_first, "Acme Widgets");
-             EXPECT_EQ(c.m_kept, std::vector<Bytes>{"KIND:org"});
+             EXPECT_EQ(c.m_first, "");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Acme Widgets", "N:;;;;", "KIND:org"}));
          }},
-        {"fn_that_splits_without_loss_is_not_kept", card("FN:Lee\\, Ann"),
+        {"fn_with_an_empty_n", card("FN:Lee\\, Ann\nN:;;;;"),
          [](const Contact& c) {
-             EXPECT_EQ(c.m_first, "Lee,");
-             EXPECT_EQ(c.m_last, "Ann");
-             EXPECT_TRUE(c.m_kept.empty());
+             EXPECT_EQ(c.m_first, "");
+             EXPECT_EQ(c.m_last, "");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Lee\\, Ann", "N:;;;;"}));
          }},
-        {"fn_that_differs_keeps_fn_and_an_n_to_check_it", card("FN:Ann  Lee"),
+        {"fn_that_differs_from_the_names_is_kept_with_its_n", card("FN:Ann  Lee\nN:Lee;Ann"),
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "Ann");
              EXPECT_EQ(c.m_last, "Lee");
-             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Ann  Lee", "N:Lee;Ann;;;"}));
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Ann  Lee", "N:Lee;Ann"}));
          }},
         {"n_with_a_suffix_is_kept", card("N:Lee;Ann;;;Jr.\nFN:Ann Lee\nX-A:b"),
          [](const Contact& c) {

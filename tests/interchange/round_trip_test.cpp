@@ -94,7 +94,7 @@ std::vector<AwkwardCase> awkward_cases() {
             c.m_email = "info@example.org";
             return c;
         }(),
-        {"FN:info@example.org", "N:;;;;", "EMAIL:info@example.org"});
+        {"FN:info@example.org", "EMAIL:info@example.org"});
     add("no_name_but_a_phone",
         [] {
             Contact c;
@@ -102,7 +102,7 @@ std::vector<AwkwardCase> awkward_cases() {
             return c;
         }(),
         {"FN:+1 555 0100"});
-    add("nothing_at_all", Contact(), {"FN:", "N:;;;;"});
+    add("nothing_at_all", Contact(), {"FN:"});
     add("empty_items_are_left_out",
         [] {
             Contact c = named_contact("A", "B");

@@ -245,7 +245,9 @@ TEST(VcardWriter, NameIsConvertedFromWindows1252WhenItIsNotUtf8) {
 
 TEST(VcardWriter, FullNameOfAContactWithoutNames) {
     Contact c;
-    EXPECT_NE(write_vcard(c, 1).text.find("\r\nFN:\r\nN:;;;;\r\n"), Bytes::npos);
+    // 3.0 requires N, empty for a contact without names; 4.0 has none.
+    EXPECT_NE(write_vcard(c, 1, VcardVersion::v3_0).text.find("\r\nFN:\r\nN:;;;;\r\n"), Bytes::npos);
+    EXPECT_NE(write_vcard(c, 1).text.find("\r\nFN:\r\nEND:VCARD\r\n"), Bytes::npos);
     c.m_phones = {{"cell", "+1 555 0100"}};
     EXPECT_NE(write_vcard(c, 1).text.find("\r\nFN:+1 555 0100\r\n"), Bytes::npos);
     c.m_emails = {{"", "second@example.org"}};
