@@ -121,7 +121,8 @@ QString AddressLine(const orv::Address& address) {
 
 CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     : CDialog(IDD_EDITOR, parent), m_strTitle(title), m_editFirst(new QLineEdit(this)), m_editLast(new QLineEdit(this)),
-      m_editEmail(new QLineEdit(this)), m_comboEmailKind(new QComboBox(this)),
+      m_editPrefix(new QLineEdit(this)), m_editMiddle(new QLineEdit(this)), m_editSuffix(new QLineEdit(this)),
+      m_editDisplay(new QLineEdit(this)), m_editEmail(new QLineEdit(this)), m_comboEmailKind(new QComboBox(this)),
       m_tableEmails(KindTable(this, QStringLiteral("Address"))),
       m_btnAddEmail(new QPushButton(QStringLiteral("Add"), this)),
       m_btnRemoveEmail(new QPushButton(QStringLiteral("Remove"), this)),
@@ -154,9 +155,11 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
                                 m_btnChangeAddress, m_btnRemoveAddress})
         button->setAutoDefault(false);
     // The first field has the focus; the buttons come last.
-    SetTabOrder({m_editFirst, m_editLast, m_editEmail, m_comboEmailKind, m_tableEmails, m_btnAddEmail, m_btnRemoveEmail,
-                 m_tablePhones, m_btnAddPhone, m_btnRemovePhone, m_listAddresses, m_btnAddAddress, m_btnChangeAddress,
-                 m_btnRemoveAddress, m_editNote, m_btnOk, m_btnCancel});
+    SetTabOrder({m_editFirst,      m_editLast,         m_editPrefix,       m_editMiddle,     m_editSuffix,
+                 m_editDisplay,    m_editEmail,        m_comboEmailKind,   m_tableEmails,    m_btnAddEmail,
+                 m_btnRemoveEmail, m_tablePhones,      m_btnAddPhone,      m_btnRemovePhone, m_listAddresses,
+                 m_btnAddAddress,  m_btnChangeAddress, m_btnRemoveAddress, m_editNote,       m_btnOk,
+                 m_btnCancel});
 
     connect(m_btnAddEmail, &QPushButton::clicked, this, [this] { AddRow(m_tableEmails); });
     connect(m_btnRemoveEmail, &QPushButton::clicked, this, [this] { RemoveRow(m_tableEmails); });
@@ -173,14 +176,30 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     connect(m_tableEmails->model(), &QAbstractItemModel::rowsRemoved, this, [this] { UpdateButtons(); });
     connect(m_tablePhones->model(), &QAbstractItemModel::rowsRemoved, this, [this] { UpdateButtons(); });
 
+    for (QLineEdit* part : {m_editFirst, m_editLast, m_editPrefix, m_editMiddle, m_editSuffix})
+        connect(part, &QLineEdit::textEdited, this, &CDlgEdit::FollowTheParts);
+    connect(m_editDisplay, &QLineEdit::textEdited, this, [this] { m_displayTyped = true; });
+    m_editDisplay->setToolTip(QStringLiteral("The name other programs show; it follows the parts until you type it"));
+    m_editMiddle->setToolTip(QStringLiteral("Middle names, separated by commas"));
+
     auto* names = new QGridLayout;
     names->addWidget(new QLabel(QStringLiteral("First"), this), 0, 0);
     names->addWidget(m_editFirst, 0, 1, 1, 2);
     names->addWidget(new QLabel(QStringLiteral("Last"), this), 1, 0);
     names->addWidget(m_editLast, 1, 1, 1, 2);
-    names->addWidget(new QLabel(QStringLiteral("Email"), this), 2, 0);
-    names->addWidget(m_editEmail, 2, 1);
-    names->addWidget(m_comboEmailKind, 2, 2);
+    auto* parts = new QHBoxLayout;
+    parts->addWidget(m_editPrefix, 2);
+    parts->addWidget(new QLabel(QStringLiteral("Middle"), this));
+    parts->addWidget(m_editMiddle, 3);
+    parts->addWidget(new QLabel(QStringLiteral("Suffix"), this));
+    parts->addWidget(m_editSuffix, 2);
+    names->addWidget(new QLabel(QStringLiteral("Prefix"), this), 2, 0);
+    names->addLayout(parts, 2, 1, 1, 2);
+    names->addWidget(new QLabel(QStringLiteral("Display name"), this), 3, 0);
+    names->addWidget(m_editDisplay, 3, 1, 1, 2);
+    names->addWidget(new QLabel(QStringLiteral("Email"), this), 4, 0);
+    names->addWidget(m_editEmail, 4, 1);
+    names->addWidget(m_comboEmailKind, 4, 2);
     names->setColumnMinimumWidth(1, DialogUnits(106, 14).width());
     names->setColumnStretch(1, 1);
 
@@ -211,8 +230,13 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
 }
 
 void CDlgEdit::SetContact(const orv::Contact& contact) {
+    const interchange::NameParts name = interchange::name_parts(contact);
     m_strFirst = BytesToDisplay(contact.m_first);
     m_strLast = BytesToDisplay(contact.m_last);
+    m_strPrefix = BytesToDisplay(name.prefixes);
+    m_strMiddle = BytesToDisplay(name.additional);
+    m_strSuffix = BytesToDisplay(name.suffixes);
+    m_strDisplay = BytesToDisplay(name.formatted);
     m_strEmail = BytesToDisplay(contact.m_email);
     m_strEmailKind = KindToDisplay(contact.m_email_kind);
     m_emails.clear();
@@ -227,8 +251,17 @@ void CDlgEdit::SetContact(const orv::Contact& contact) {
 
 orv::Contact CDlgEdit::GetContact(const orv::Contact& original) const {
     orv::Contact contact = original;
-    contact.m_first = EditedBytes(original.m_first, m_strFirst);
-    contact.m_last = EditedBytes(original.m_last, m_strLast);
+    // The name through its parts, which keep what the dialog does not show
+    // of the card's N and FN.
+    const interchange::NameParts stored = interchange::name_parts(original);
+    interchange::NameParts name;
+    name.given = EditedBytes(original.m_first, m_strFirst);
+    name.family = EditedBytes(original.m_last, m_strLast);
+    name.prefixes = EditedBytes(stored.prefixes, m_strPrefix);
+    name.additional = EditedBytes(stored.additional, m_strMiddle);
+    name.suffixes = EditedBytes(stored.suffixes, m_strSuffix);
+    name.formatted = EditedBytes(stored.formatted, m_strDisplay);
+    interchange::set_name_parts(contact, name);
     contact.m_email = EditedBytes(original.m_email, m_strEmail);
     contact.m_email_kind = EditedKind(original.m_email_kind, m_strEmailKind);
 
@@ -261,6 +294,12 @@ orv::Contact CDlgEdit::GetContact(const orv::Contact& original) const {
 void CDlgEdit::Load() {
     m_editFirst->setText(m_strFirst);
     m_editLast->setText(m_strLast);
+    m_editPrefix->setText(m_strPrefix);
+    m_editMiddle->setText(m_strMiddle);
+    m_editSuffix->setText(m_strSuffix);
+    m_editDisplay->setText(m_strDisplay);
+    m_loadedName = ShownName();
+    m_displayTyped = false;
     m_editEmail->setText(m_strEmail);
     m_comboEmailKind->setCurrentText(m_strEmailKind);
     FillTable(m_tableEmails, m_emails);
@@ -283,6 +322,10 @@ void CDlgEdit::Load() {
 void CDlgEdit::Store() {
     m_strFirst = m_editFirst->text();
     m_strLast = m_editLast->text();
+    m_strPrefix = m_editPrefix->text();
+    m_strMiddle = m_editMiddle->text();
+    m_strSuffix = m_editSuffix->text();
+    m_strDisplay = m_editDisplay->text();
     m_strEmail = m_editEmail->text();
     m_strEmailKind = m_comboEmailKind->currentText();
     m_emails = TableRows(m_tableEmails);
@@ -313,6 +356,18 @@ bool CDlgEdit::Validate(IUserPrompts& prompts) {
     // The note is stored in pieces and has no limit; addresses were checked in their own dialog.
     return RowsFit(prompts, m_tableEmails, m_loadedEmails, orv::Field::email_kind, orv::Field::email_address) &&
            RowsFit(prompts, m_tablePhones, m_loadedPhones, orv::Field::phone_kind, orv::Field::phone_number);
+}
+
+interchange::NameParts CDlgEdit::ShownName() const {
+    return {UserToBytes(m_editPrefix->text()), UserToBytes(m_editFirst->text()),  UserToBytes(m_editMiddle->text()),
+            UserToBytes(m_editLast->text()),   UserToBytes(m_editSuffix->text()), UserToBytes(m_editDisplay->text())};
+}
+
+void CDlgEdit::FollowTheParts() {
+    if (m_displayTyped) return;
+    interchange::NameParts now = ShownName();
+    now.formatted = m_loadedName.formatted;
+    m_editDisplay->setText(BytesToDisplay(interchange::formatted_after(m_loadedName, now)));
 }
 
 void CDlgEdit::ShowAddresses() {

@@ -575,6 +575,69 @@ private slots:
         QCOMPARE(edited.m_phones[0].m_number, orv::Bytes("+1 408 555 0199"));
     }
 
+    // The editor shows every part of the name and the display name (the
+    // card's FN), which follows the parts as they are typed until it is
+    // typed itself; what the dialog does not show of N stays.
+    void editorShowsAndKeepsEveryPartOfTheName() {
+        Hooks hooks;
+        orv::Contact stored("John", "Public", "jqp@example.com");
+        stored.m_kept = {"FN:Dr. John Q. Public\\, III", "N;LANGUAGE=en:Public;John;Quinlan;Dr.;III;extra"};
+        CDlgEdit dlg(QStringLiteral("Edit Contact"));
+        dlg.SetContact(stored);
+        QStringList shown, followed;
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            for (QLineEdit* edit : {dlg.m_editPrefix, dlg.m_editFirst, dlg.m_editMiddle, dlg.m_editLast,
+                                    dlg.m_editSuffix, dlg.m_editDisplay})
+                shown << edit->text();
+            dlg.m_editFirst->setFocus();
+            dlg.m_editFirst->selectAll();
+            QTest::keyClicks(dlg.m_editFirst, QStringLiteral("Jon"));
+            followed << dlg.m_editDisplay->text();
+            dlg.m_editSuffix->selectAll();
+            QTest::keyClicks(dlg.m_editSuffix, QStringLiteral("Jr."));
+            followed << dlg.m_editDisplay->text();
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        QCOMPARE(shown, QStringList({"Dr.", "John", "Quinlan", "Public", "III", "Dr. John Q. Public, III"}));
+        QCOMPARE(followed, QStringList({"Dr. Jon Quinlan Public, III", "Dr. Jon Quinlan Public, Jr."}));
+        const orv::Contact edited = dlg.GetContact(stored);
+        QCOMPARE(edited.m_first, orv::Bytes("Jon"));
+        QCOMPARE(edited.m_kept, (std::vector<orv::Bytes>{"FN:Dr. Jon Quinlan Public\\, Jr.",
+                                                         "N;LANGUAGE=en:Public;Jon;Quinlan;Dr.;Jr.;extra"}));
+    }
+
+    // A display name the user typed stays when a part changes after it; a
+    // rename of a contact of the Windows program's layout adds no kept line.
+    void editorDisplayNameTypedOrNotNeeded() {
+        Hooks hooks;
+        const orv::Contact plain("Ann", "Lee", "");
+        CDlgEdit dlg(QStringLiteral("Edit Contact"));
+        dlg.SetContact(plain);
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            dlg.m_editLast->selectAll();
+            QTest::keyClicks(dlg.m_editLast, QStringLiteral("Grey"));
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        orv::Contact renamed = dlg.GetContact(plain);
+        QCOMPARE(renamed.m_last, orv::Bytes("Grey"));
+        QVERIFY(renamed.m_kept.empty());
+
+        CDlgEdit again(QStringLiteral("Edit Contact"));
+        again.SetContact(renamed);
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            again.m_editDisplay->selectAll();
+            QTest::keyClicks(again.m_editDisplay, QStringLiteral("Annie"));
+            again.m_editMiddle->setFocus();
+            QTest::keyClicks(again.m_editMiddle, QStringLiteral("Marie"));
+            return IDOK;
+        });
+        QCOMPARE(again.DoModal(hooks), IDOK);
+        QCOMPARE(again.m_editDisplay->text(), QStringLiteral("Annie"));
+        QCOMPARE(again.GetContact(renamed).m_kept, (std::vector<orv::Bytes>{"FN:Annie", "N:Grey;Ann;Marie;;"}));
+    }
+
     void aboutBox() {
         Hooks hooks;
         CAboutDlg about;

@@ -395,6 +395,27 @@ def no_invented_names(s):
              ["Frank Dawson", "ABC, Inc.", "Olu Adeyemi", "Blue Bottle Coffee"])
 
 
+def name_edits(s):
+    """A name edit keeps every part of N it does not change and makes FN
+    again from the parts, the comma before the suffix where FN had one,
+    unless FN itself is given."""
+    book = s.book("rfc2426_3_0.vcf")
+    s.programs.orv("edit", book, "1", "--first", "Jon")
+    s.programs.orv("edit", book, "2", "--first", "Frank", "--last", "Dawson", "--middle", "B.")
+    s.programs.orv("add-contact", book, "Ann", "Lee", "ann@example.org")
+    s.programs.orv("edit", book, "3", "--prefix", "Dr.", "--formatted-name", "Annie Lee")
+    wanted = {"Mr. Jon Quinlan Public, Esq.": ("Mr.", "Jon", "Quinlan", "Public", "Esq."),
+              "Frank B. Dawson": (None, "Frank", "B.", "Dawson", None),
+              "Annie Lee": ("Dr.", "Ann", None, "Lee", None)}
+    for version in ("3.0", "4.0"):
+        text = s.export(book, version)
+        khard = s.programs.khard(split_cards(text))
+        for fn, parts in wanted.items():
+            shown = khard.contact(uid_of(card_of(text, fn)))
+            s.expect(f"{version} name of {fn} (khard)", tuple(
+                shown[key] for key in ("Prefix", "First name", "Additional", "Last name", "Suffix")), parts)
+
+
 def mail_queries(s):
     """orv email names a contact by its FN, in quotes where a mail program
     needs them, and gives kinds as they read."""
@@ -500,6 +521,7 @@ CASES = [
     ("7 4.0 syntax in 4.0, 3.0 syntax in 3.0", version_4_syntax),
     ("8 names of anniversaries", anniversary_names),
     ("9 no invented names", no_invented_names),
+    ("10 name edits", name_edits),
     ("11 mail queries", mail_queries),
     ("12 house numbers", house_numbers),
 ]
