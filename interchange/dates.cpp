@@ -43,19 +43,27 @@ bool parse_time(std::string_view text, DateParts& parts) {
         if (i == text.size() || !is_digit(text[i])) return false;
         while (i < text.size() && is_digit(text[i])) ++i;
     }
+    Bytes zone;
     if (i < text.size() && (text[i] == 'Z' || text[i] == 'z')) {
         ++i;
+        zone = "Z";
     } else if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        zone += text[i];
         ++i;
         if (digits_at(text, i, 2) < 0) return false;
+        zone.append(text.substr(i, 2));
         i += 2;
         if (i < text.size() && text[i] == ':') ++i;
         if (i < text.size()) {
             if (digits_at(text, i, 2) < 0) return false;
+            zone.append(text.substr(i, 2));
             i += 2;
+        } else {
+            zone += "00";
         }
     }
     if (i != text.size()) return false;
+    parts.zone = std::move(zone);
     parts.hour = hour;
     parts.minute = minute;
     parts.second = second;
@@ -118,10 +126,33 @@ void append_extended_date(const DateTime& date, Bytes& out) {
 
 void append_basic_date_time(const DateTime& date, Bytes& out) {
     append_basic_date(date, out);
+    append_basic_time(date, out);
+}
+
+void append_basic_time(const DateTime& date, Bytes& out) {
     out += 'T';
     append_padded(static_cast<unsigned>(date.hour()), 2, out);
     append_padded(static_cast<unsigned>(date.minute()), 2, out);
     append_padded(static_cast<unsigned>(date.second()), 2, out);
+}
+
+void append_extended_time(const DateTime& date, Bytes& out) {
+    out += 'T';
+    append_padded(static_cast<unsigned>(date.hour()), 2, out);
+    out += ':';
+    append_padded(static_cast<unsigned>(date.minute()), 2, out);
+    out += ':';
+    append_padded(static_cast<unsigned>(date.second()), 2, out);
+}
+
+void append_extended_zone(std::string_view zone, Bytes& out) {
+    if (zone.size() != 5) {
+        out.append(zone);
+        return;
+    }
+    out.append(zone.substr(0, 3));
+    out += ':';
+    out.append(zone.substr(3));
 }
 
 }  // namespace orv::interchange

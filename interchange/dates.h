@@ -21,12 +21,14 @@ struct DateParts {
     int minute = 0;
     int second = 0;
     bool has_time = false;
+    Bytes zone;  // "Z", "-0500", "+0530", or empty when the time has none
 };
 
 // 19900412, 1990-04-12, --0412, --04-12, each optionally followed by a time
-// (T083000, T08:30:00, T0830, with a fraction, Z or an offset, all ignored
-// but the local clock reading). Nothing else: a year alone, a month alone or
-// a time alone are not dates of an event.
+// (T083000, T08:30:00, T0830, with a fraction, which is ignored, and Z or an
+// offset, which is the zone; the time is the local clock reading). Nothing
+// else: a year alone, a month alone or a time alone are not dates of an
+// event.
 std::optional<DateParts> parse_date(std::string_view text);
 
 // The parts as a DateTime; invalid when they do not name a real moment.
@@ -36,5 +38,10 @@ DateTime to_date_time(const DateParts& parts);
 void append_basic_date(const DateTime& date, Bytes& out);
 void append_extended_date(const DateTime& date, Bytes& out);
 void append_basic_date_time(const DateTime& date, Bytes& out);
+// T083000 / T08:30:00.
+void append_basic_time(const DateTime& date, Bytes& out);
+void append_extended_time(const DateTime& date, Bytes& out);
+// A zone as parse_date gives it, in the extended form: "Z", "-05:00".
+void append_extended_zone(std::string_view zone, Bytes& out);
 
 }  // namespace orv::interchange

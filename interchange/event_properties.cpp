@@ -59,7 +59,8 @@ void append_parameter(std::string_view name, std::string_view value, Bytes& line
 
 const char* date_property_class(std::string_view name) {
     if (iequals(name, "BDAY")) return birthday_name;
-    if (is_one_of(name, {"ANNIVERSARY", "X-ANNIVERSARY", "X-EVOLUTION-ANNIVERSARY"})) return anniversary_name;
+    if (is_one_of(name, {"ANNIVERSARY", "X-ANNIVERSARY", "X-EVOLUTION-ANNIVERSARY", "X-MS-ANNIVERSARY"}))
+        return anniversary_name;
     return nullptr;
 }
 
@@ -109,6 +110,7 @@ DateReading read_date_property(const ContentLine& line, const ParameterStore& st
             adjusted.second = time->second;
         }
         reading.date = to_date_time(adjusted);
+        reading.zone = adjusted.zone;
         if (reading.date.is_valid()) {
             reading.outcome = DateOutcome::date;
             return reading;
@@ -123,16 +125,87 @@ DateReading read_date_property(const ContentLine& line, const ParameterStore& st
 }
 
 void append_date_event_parameters(const Event& event, std::string_view class_name, Bytes& line) {
-    const DateTime& date = event.m_date;
-    if (date.hour() != 0 || date.minute() != 0 || date.second() != 0) {
-        Bytes time;
-        append_padded(static_cast<unsigned>(date.hour()), 2, time);
-        append_padded(static_cast<unsigned>(date.minute()), 2, time);
-        if (date.second() != 0) append_padded(static_cast<unsigned>(date.second()), 2, time);
-        append_parameter(time_parameter, time, line);
-    }
     if (event.m_event != class_name) append_parameter(kind_parameter, event.m_event, line);
     if (!event.m_details.empty()) append_parameter(details_parameter, event.m_details, line);
+}
+
+bool date_value_has_time(const DateTime& date, std::string_view zone) {
+    return !zone.empty() || date.hour() != 0 || date.minute() != 0 || date.second() != 0;
+}
+
+void append_date_value(const DateTime& date, std::string_view zone, bool version_4, Bytes& out) {
+    // Without a year: --MMDD in 4.0, --MM-DD in 3.0, as Google and Nextcloud write it.
+    if (date.year() == no_year) {
+        out += "--";
+        append_padded(static_cast<unsigned>(date.month()), 2, out);
+        if (!version_4) out += '-';
+        append_padded(static_cast<unsigned>(date.day()), 2, out);
+    } else if (version_4) {
+        append_basic_date(date, out);
+    } else {
+        append_extended_date(date, out);
+    }
+    if (!date_value_has_time(date, zone)) return;
+    if (version_4) {
+        append_basic_time(date, out);
+        out.append(zone);
+    } else {
+        append_extended_time(date, out);
+        append_extended_zone(zone, out);
+    }
+}
+
+namespace {
+
+constexpr std::string_view zone_line = "X-ORV-ZONE:";
+constexpr std::string_view name_line = "X-ORV-ANNIVERSARY-NAME:";
+
+bool starts_with_no_case(std::string_view text, std::string_view start) {
+    return text.size() >= start.size() && iequals(text.substr(0, start.size()), start);
+}
+
+}  // namespace
+
+void append_date_form_lines(std::string_view class_name, std::string_view property, std::string_view zone,
+                            std::vector<Bytes>& kept) {
+    if (!zone.empty()) kept.push_back(Bytes(zone_line) + Bytes(class_name) + ';' + Bytes(zone));
+    if (class_name == anniversary_name && !iequals(property, "ANNIVERSARY") && !iequals(property, "X-ANNIVERSARY")) {
+        Bytes line(name_line);
+        append_upper(property, line);
+        kept.push_back(std::move(line));
+    }
+}
+
+bool is_date_form_line(std::string_view kept) {
+    return starts_with_no_case(kept, zone_line) || starts_with_no_case(kept, name_line);
+}
+
+DateForms find_date_forms(const std::vector<Bytes>& kept) {
+    DateForms forms;
+    for (const Bytes& line : kept) {
+        if (starts_with_no_case(line, name_line)) {
+            const std::string_view name = std::string_view(line).substr(name_line.size());
+            // Only a name that is read back as an anniversary.
+            if (forms.anniversary_name.empty() && date_property_class(name) == anniversary_name)
+                append_upper(name, forms.anniversary_name);
+            continue;
+        }
+        if (!starts_with_no_case(line, zone_line)) continue;
+        const std::string_view value = std::string_view(line).substr(zone_line.size());
+        const std::size_t semicolon = value.find(';');
+        if (semicolon == std::string_view::npos) continue;
+        const std::string_view zone = value.substr(semicolon + 1);
+        // A zone as parse_date gives it, and nothing else.
+        const bool well_formed =
+            zone == "Z" || (zone.size() == 5 && (zone[0] == '+' || zone[0] == '-') && is_digits(zone.substr(1)));
+        if (!well_formed) continue;
+        const std::string_view class_name = value.substr(0, semicolon);
+        Bytes* target = class_name == birthday_name      ? &forms.birthday_zone
+                        : class_name == anniversary_name ? &forms.anniversary_zone
+                                                         : nullptr;
+        if (target != nullptr && target->empty()) target->assign(zone);
+    }
+    return forms;
 }
 
 std::unique_ptr<Event> make_event_of_class(std::string_view class_name) {

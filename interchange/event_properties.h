@@ -1,15 +1,26 @@
 #pragma once
 // The properties that carry events. BDAY and ANNIVERSARY (X-ANNIVERSARY in
-// 3.0, as Evolution and KAddressBook write it) hold a date, the form every
-// program reads; what a date cannot say travels in parameters of our own:
-//   BDAY;X-ORV-TIME=0830;X-ORV-KIND=Party;X-ORV-DETAILS="Cake ^n candles":19900412
-// (the time of day as hhmm or hhmmss, a kind text that is not the class name,
-// the details; RFC 6868 escapes). Everything else travels as the program's own
+// 3.0, as KAddressBook writes it, or the name the card came with:
+// X-EVOLUTION-ANNIVERSARY, X-MS-ANNIVERSARY) hold a date, with the time of
+// day when it is not midnight (19900412T083000, in 3.0 1990-04-12T08:30:00
+// with VALUE=date-time) and the zone the card gave, the form every program
+// reads; what a date cannot say travels in parameters of our own:
+//   BDAY;X-ORV-KIND=Party;X-ORV-DETAILS="Cake ^n candles":19900412T083000
+// (a kind text that is not the class name, the details; RFC 6868 escapes).
+// Earlier versions wrote the time as X-ORV-TIME=0830, which is still read.
+// Everything else travels as the program's own
 //   X-ORV-EVENT:class;kind;moment;details
 // with the moment as 19900412T083000, empty for an invalid date.
+//
+// The zone and the property's name are no part of an event: the reader
+// keeps them for the card's first birthday and anniversary as kept lines
+// that the writer reads and never writes,
+//   X-ORV-ZONE:Anniversary;-0500
+//   X-ORV-ANNIVERSARY-NAME:X-EVOLUTION-ANNIVERSARY
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "interchange/content_line.h"
 #include "model/events.h"
@@ -32,6 +43,7 @@ enum class DateOutcome {
 struct DateReading {
     DateOutcome outcome = DateOutcome::empty;
     DateTime date;          // with the time of X-ORV-TIME, else the value's own
+    Bytes zone;             // the value's zone ("Z", "-0500"), if any
     bool has_kind = false;  // X-ORV-KIND was given: its text is the kind, else the class name
     Bytes kind;
     Bytes details;  // X-ORV-DETAILS
@@ -41,10 +53,31 @@ struct DateReading {
 // parameter of ours given twice, makes the line one the model keeps.
 DateReading read_date_property(const ContentLine& line, const ParameterStore& store, std::string_view text);
 
-// The parameters that carry what the event's date does not say: its time
-// when that is not midnight, its kind text when that is not `class_name`,
-// its details when there are any. Appended as ";NAME=value" each.
+// The parameters that carry what the value does not say: the event's kind
+// text when that is not `class_name`, its details when there are any.
+// Appended as ";NAME=value" each.
 void append_date_event_parameters(const Event& event, std::string_view class_name, Bytes& line);
+
+// The date property's value: the date, and the time and `zone` when the
+// time is not midnight or there is a zone.
+void append_date_value(const DateTime& date, std::string_view zone, bool version_4, Bytes& out);
+// Whether that value has a time, which 3.0 says with VALUE=date-time.
+bool date_value_has_time(const DateTime& date, std::string_view zone);
+
+// What the reader keeps of a card's BDAY and ANNIVERSARY beyond the events.
+struct DateForms {
+    Bytes birthday_zone;
+    Bytes anniversary_zone;
+    Bytes anniversary_name;  // upper case; empty: ANNIVERSARY / X-ANNIVERSARY
+};
+// The kept lines for the card's first birthday or anniversary, read from a
+// property of that name with that zone; none when they say nothing.
+void append_date_form_lines(std::string_view class_name, std::string_view property, std::string_view zone,
+                            std::vector<Bytes>& kept);
+// What the kept lines of a contact say.
+DateForms find_date_forms(const std::vector<Bytes>& kept);
+// A kept line made by append_date_form_lines.
+bool is_date_form_line(std::string_view kept);
 
 // The event an X-ORV-EVENT names, from its four decoded components; null when
 // they do not make one.

@@ -78,6 +78,55 @@ std::vector<std::string_view> split_segments(std::string_view text) {
     return segments;
 }
 
+constexpr std::string_view group_parameter = "X-ORV-GROUP";
+
+// A group as a content line has it: names joined by dots.
+bool is_group_name(std::string_view text) {
+    if (text.empty() || text.front() == '.' || text.back() == '.') return false;
+    for (const char c : text)
+        if (!is_name_char(c) && c != '.') return false;
+    return text.find("..") == std::string_view::npos;
+}
+
+// Apple's "_$!<HomeFAX>!$_" as "home fax": the words of the name between
+// the marks, in lower case; other labels as they are.
+Bytes readable_label(std::string_view label) {
+    constexpr std::string_view open = "_$!<", close = ">!$_";
+    if (label.size() <= open.size() + close.size() || label.substr(0, open.size()) != open ||
+        label.substr(label.size() - close.size()) != close)
+        return Bytes(label);
+    const std::string_view name = label.substr(open.size(), label.size() - open.size() - close.size());
+    // A name in lower case at its start ("iPhone") is a name as it is.
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') return Bytes(name);
+    Bytes words;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const bool upper = c >= 'A' && c <= 'Z';
+        // A word begins at a capital after a small letter ("HomePage").
+        if (upper && i > 0 && name[i - 1] >= 'a' && name[i - 1] <= 'z') words += ' ';
+        words += to_lower(c);
+    }
+    return words;
+}
+
+// The TYPE values of vCard 3.0 and 4.0 (and "main" and "other", which
+// programs write as well).
+bool is_known_type(std::string_view type) {
+    constexpr std::string_view known[] = {"home",      "work", "cell", "voice", "fax",    "pager",  "text", "video",
+                                          "textphone", "msg",  "bbs",  "modem", "car",    "isdn",   "pcs",  "pref",
+                                          "internet",  "x400", "dom",  "intl",  "postal", "parcel", "main", "other"};
+    for (const std::string_view name : known)
+        if (name == type) return true;
+    return false;
+}
+
+// Cheap before taking a kind apart: most kinds hold no parameter at all.
+bool contains_no_case(std::string_view text, std::string_view word) {
+    for (std::size_t i = 0; i + word.size() <= text.size(); ++i)
+        if (iequals(text.substr(i, word.size()), word)) return true;
+    return false;
+}
+
 bool consumed_by_reader(const KindParameter& parameter) {
     if (parameter.name == "CHARSET") return true;
     if (parameter.name != "ENCODING") return false;
@@ -186,6 +235,12 @@ Bytes format_kind(const Kind& kind) {
         text += '=';
         append_values(parameter.values, text);
     }
+    if (!kind.group.empty()) {
+        text += ';';
+        text += group_parameter;
+        text += '=';
+        append_parameter_encoded(kind.group, text);
+    }
     return text;
 }
 
@@ -223,6 +278,8 @@ Kind parse_kind(std::string_view text) {
     for (KindParameter& parameter : parameters) {
         if (parameter.name == "TYPE") {
             for (const Bytes& value : parameter.values) kind.add_type(value);
+        } else if (parameter.name == group_parameter) {
+            if (parameter.values.size() == 1 && is_group_name(parameter.values[0])) kind.group = parameter.values[0];
         } else if (!consumed_by_reader(parameter)) {
             kind.parameters.push_back(std::move(parameter));
         }
@@ -231,9 +288,71 @@ Kind parse_kind(std::string_view text) {
     return kind;
 }
 
+Bytes kind_label(std::string_view text) {
+    if (!contains_no_case(text, "LABEL")) return {};
+    for (const KindParameter& parameter : parse_kind(text).parameters) {
+        if (parameter.name != "LABEL") continue;
+        Bytes label;
+        for (std::size_t i = 0; i < parameter.values.size(); ++i)
+            label.append(i > 0 ? "," : "").append(parameter.values[i]);
+        return label;
+    }
+    return {};
+}
+
+Bytes kind_with_label(std::string_view text, std::string_view label) {
+    Kind kind = parse_kind(text);
+    const auto is_label = [](const KindParameter& p) { return p.name == "LABEL"; };
+    const bool had = std::any_of(kind.parameters.begin(), kind.parameters.end(), is_label);
+    if (!had && label.empty()) return Bytes(text);
+    kind.parameters.erase(std::remove_if(kind.parameters.begin(), kind.parameters.end(), is_label),
+                          kind.parameters.end());
+    if (!label.empty()) kind.parameters.push_back({"LABEL", {Bytes(label)}});
+    return format_kind(kind);
+}
+
+Bytes kind_with_caption(std::string_view text, std::string_view caption) {
+    if (caption == kind_caption(text)) return Bytes(text);
+    Kind kind = parse_kind(text);
+    const bool preferred = std::find(kind.types.begin(), kind.types.end(), "pref") != kind.types.end();
+    caption = trim_blanks(caption);
+    std::vector<std::string_view> words;
+    bool all_types = !caption.empty();
+    for (std::size_t start = 0; all_types && start <= caption.size();) {
+        std::size_t comma = caption.find(',', start);
+        if (comma == std::string_view::npos) comma = caption.size();
+        const std::string_view word = trim_blanks(caption.substr(start, comma - start));
+        // "Home" is the type home, "Cottage" a label, "cottage" a type.
+        Bytes lower;
+        append_lower(word, lower);
+        all_types = is_type_word(word) || is_known_type(lower);
+        words.push_back(word);
+        start = comma + 1;
+    }
+    Kind result;
+    result.group = std::move(kind.group);
+    result.parameters = std::move(kind.parameters);
+    if (all_types) {
+        for (const std::string_view word : words) result.add_type(word);
+    } else if (!caption.empty()) {
+        result.label.assign(caption);
+    }
+    if (preferred) result.add_type("pref");
+    return format_kind(result);
+}
+
+bool is_uri_kind(std::string_view text) {
+    if (!contains_no_case(text, "VALUE")) return false;
+    for (const KindParameter& parameter : parse_kind(text).parameters)
+        if (parameter.name == "VALUE")
+            for (const Bytes& value : parameter.values)
+                if (iequals(value, "uri")) return true;
+    return false;
+}
+
 Bytes kind_caption(std::string_view text) {
     const Kind kind = parse_kind(text);
-    if (!kind.label.empty()) return kind.label;
+    if (!kind.label.empty()) return readable_label(kind.label);
     Bytes caption;
     for (const Bytes& type : kind.types) {
         if (!caption.empty()) caption += ", ";

@@ -1,12 +1,90 @@
 #include "interchange/names.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "interchange/ascii.h"
 #include "interchange/content_line.h"
+#include "interchange/kept_line.h"
 #include "interchange/text_escape.h"
 
 namespace orv::interchange {
+
+namespace {
+
+// A component of N as a person reads it: its names joined by ", ".
+Bytes component_text(std::string_view raw) {
+    std::vector<std::string_view> names;
+    split_components(raw, ',', names);
+    Bytes text;
+    for (const std::string_view name : names) {
+        if (name.empty()) continue;
+        if (!text.empty()) text += ", ";
+        append_unescaped(name, text);
+    }
+    return text;
+}
+
+// A component of N from what a person typed: each name between commas.
+Bytes component_raw(std::string_view text) {
+    Bytes raw;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string_view::npos) comma = text.size();
+        const std::string_view name = trim_blanks(text.substr(start, comma - start));
+        if (!name.empty()) {
+            if (!raw.empty()) raw += ',';
+            append_escaped(name, raw);
+        }
+        start = comma + 1;
+    }
+    return raw;
+}
+
+Bytes escaped(std::string_view text) {
+    Bytes out;
+    append_escaped(text, out);
+    return out;
+}
+
+// The names of a list part, for FN: "Q., R." as "Q. R.".
+Bytes words_of(std::string_view part) {
+    Bytes words;
+    for (std::size_t i = 0; i < part.size(); ++i) {
+        if (part.compare(i, 2, ", ") == 0) {
+            words += ' ';
+            ++i;
+        } else {
+            words += part[i];
+        }
+    }
+    return words;
+}
+
+bool same_parts(const NameParts& a, const NameParts& b) {
+    return a.prefixes == b.prefixes && a.given == b.given && a.additional == b.additional && a.family == b.family &&
+           a.suffixes == b.suffixes;
+}
+
+// "John Public, III": the suffixes after a comma.
+bool has_comma_before_suffixes(const NameParts& name) {
+    if (name.suffixes.empty() || name.formatted.size() <= name.suffixes.size()) return false;
+    std::string_view head(name.formatted);
+    if (head.substr(head.size() - name.suffixes.size()) != name.suffixes) return false;
+    head.remove_suffix(name.suffixes.size());
+    head = trim_blanks(head);
+    return !head.empty() && head.back() == ',';
+}
+
+// The text of a line from its start to its value.
+std::string_view head_of(const ContentLine& line) { return line.text.substr(0, line.value.data() - line.text.data()); }
+
+bool is_name_line(std::string_view kept) {
+    const std::string_view name = property_name_of(kept);
+    return iequals(name, "FN") || iequals(name, "N");
+}
+
+}  // namespace
 
 Bytes derived_full_name(const Contact& contact) {
     if (!contact.m_first.empty() && !contact.m_last.empty()) return contact.m_first + ' ' + contact.m_last;
@@ -18,18 +96,6 @@ Bytes derived_full_name(const Contact& contact) {
     for (const Phone& phone : contact.m_phones)
         if (!phone.m_number.empty()) return phone.m_number;
     return {};
-}
-
-void split_full_name(std::string_view full_name, Bytes& first, Bytes& last) {
-    full_name = trim_blanks(full_name);
-    const std::size_t space = full_name.find_last_of(" \t");
-    if (space == std::string_view::npos) {
-        first.assign(full_name);
-        last.clear();
-        return;
-    }
-    first.assign(trim_blanks(full_name.substr(0, space)));
-    last.assign(full_name.substr(space + 1));
 }
 
 std::string_view property_name_of(std::string_view line) {
@@ -75,6 +141,138 @@ Bytes full_name(const Contact& contact) {
         }
     }
     return derived_full_name(contact);
+}
+
+NameParts name_parts(const Contact& contact) {
+    NameParts parts;
+    parts.given = contact.m_first;
+    parts.family = contact.m_last;
+    const KeptNames names = find_kept_names(contact);
+    if (names.current) {
+        ContentLine line;
+        ParameterStore store;
+        std::vector<std::string_view> components;
+        if (parse_content_line(contact.m_kept[static_cast<std::size_t>(names.name)], line, store)) {
+            split_components(line.value, ';', components);
+            if (components.size() > 2) parts.additional = component_text(components[2]);
+            if (components.size() > 3) parts.prefixes = component_text(components[3]);
+            if (components.size() > 4) parts.suffixes = component_text(components[4]);
+        }
+        store.clear();
+        if (names.full_name >= 0 &&
+            parse_content_line(contact.m_kept[static_cast<std::size_t>(names.full_name)], line, store))
+            append_unescaped(line.value, parts.formatted);
+    }
+    if (parts.formatted.empty()) parts.formatted = formatted_name(parts);
+    return parts;
+}
+
+Bytes formatted_name(const NameParts& parts, bool comma_before_suffixes) {
+    Bytes text;
+    for (const Bytes& part : {words_of(parts.prefixes), parts.given, words_of(parts.additional), parts.family}) {
+        if (part.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += part;
+    }
+    if (!parts.suffixes.empty()) {
+        if (!text.empty()) text += comma_before_suffixes ? ", " : " ";
+        text += parts.suffixes;
+    }
+    return text;
+}
+
+Bytes formatted_after(const NameParts& before, const NameParts& now) {
+    if (!now.formatted.empty() && now.formatted != before.formatted) return now.formatted;
+    if (!now.formatted.empty() && same_parts(before, now)) return before.formatted;
+    return formatted_name(now, has_comma_before_suffixes(before));
+}
+
+void set_name_parts(Contact& contact, const NameParts& parts) {
+    const NameParts before = name_parts(contact);
+    const Bytes fn = formatted_after(before, parts);
+    std::vector<Bytes>& kept = contact.m_kept;
+    KeptNames names = find_kept_names(contact);
+    // FN and N of an old name say nothing any more.
+    if (!names.current && (names.full_name >= 0 || names.name >= 0)) {
+        kept.erase(std::remove_if(kept.begin(), kept.end(), [](const Bytes& line) { return is_name_line(line); }),
+                   kept.end());
+        names = {};
+    }
+    contact.m_first = parts.given;
+    contact.m_last = parts.family;
+    const bool says_more = !parts.prefixes.empty() || !parts.additional.empty() || !parts.suffixes.empty() ||
+                           fn != derived_full_name(contact);
+    if (names.name < 0) {
+        if (!says_more) return;
+        kept.insert(kept.begin(),
+                    {"FN:" + escaped(fn), "N:" + escaped(parts.family) + ';' + escaped(parts.given) + ';' +
+                                              component_raw(parts.additional) + ';' + component_raw(parts.prefixes) +
+                                              ';' + component_raw(parts.suffixes)});
+        return;
+    }
+
+    // N keeps its group, its parameters and every component that did not change.
+    auto& n_line = kept[static_cast<std::size_t>(names.name)];
+    ContentLine line;
+    ParameterStore store;
+    parse_content_line(n_line, line, store);
+    std::vector<std::string_view> raw;
+    split_components(line.value, ';', raw);
+    std::vector<Bytes> components(std::max<std::size_t>(raw.size(), 5));
+    for (std::size_t i = 0; i < raw.size(); ++i) components[i].assign(raw[i]);
+    if (parts.family != before.family) components[0] = escaped(parts.family);
+    if (parts.given != before.given) components[1] = escaped(parts.given);
+    if (parts.additional != before.additional) components[2] = component_raw(parts.additional);
+    if (parts.prefixes != before.prefixes) components[3] = component_raw(parts.prefixes);
+    if (parts.suffixes != before.suffixes) components[4] = component_raw(parts.suffixes);
+    const bool n_says_more = has_own_parameters(line, store) || raw.size() > 5 ||
+                             components[0] != escaped(parts.family) || components[1] != escaped(parts.given) ||
+                             !components[2].empty() || !components[3].empty() || !components[4].empty();
+    Bytes text(head_of(line));
+    for (std::size_t i = 0; i < components.size(); ++i) text.append(i > 0 ? ";" : "").append(components[i]);
+    n_line = std::move(text);
+
+    bool fn_says_more = fn != derived_full_name(contact);
+    if (names.full_name >= 0) {
+        auto& fn_line = kept[static_cast<std::size_t>(names.full_name)];
+        store.clear();
+        parse_content_line(fn_line, line, store);
+        fn_says_more = fn_says_more || has_own_parameters(line, store);
+        Bytes old_text;
+        append_unescaped(line.value, old_text);
+        if (old_text != fn) fn_line = Bytes(head_of(line)) + escaped(fn);
+    } else if (fn_says_more) {
+        kept.insert(kept.begin() + names.name, "FN:" + escaped(fn));
+    }
+
+    // FN and N that say no more than the first and last name go, when they
+    // are the card's only ones.
+    const auto name_lines = std::count_if(kept.begin(), kept.end(), [](const Bytes& l) { return is_name_line(l); });
+    if (!n_says_more && !fn_says_more && name_lines <= 2)
+        kept.erase(std::remove_if(kept.begin(), kept.end(), [](const Bytes& l) { return is_name_line(l); }),
+                   kept.end());
+}
+
+Bytes shown_name(const Contact& contact) {
+    if (contact.m_first.empty() && contact.m_last.empty()) {
+        bool organisation = false;
+        Bytes name;
+        for (const Bytes& kept : contact.m_kept) {
+            ContentLine line;
+            ParameterStore store;
+            if (!parse_content_line(kept, line, store)) continue;
+            if ((iequals(line.name, "KIND") && iequals(trim_blanks(line.value), "org")) ||
+                (iequals(line.name, "X-ABSHOWAS") && iequals(trim_blanks(line.value), "COMPANY")))
+                organisation = true;
+            if (iequals(line.name, "ORG") && name.empty()) {
+                std::vector<std::string_view> units;
+                split_components(line.value, ';', units);
+                append_unescaped(units[0], name);
+            }
+        }
+        if (organisation && !name.empty()) return name;
+    }
+    return name_parts(contact).formatted;
 }
 
 }  // namespace orv::interchange

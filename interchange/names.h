@@ -1,10 +1,12 @@
 #pragma once
 // A contact's names on the way to and from FN and N. The model has a first
 // and a last name; what FN and N say beyond them (a formatted name that is
-// not "first last", prefixes, suffixes, parameters) travels as the card's own
-// FN and N lines in the kept properties, and is written again only while the
-// names in N still match the contact's, so that renaming a contact never
-// leaves a stale FN behind.
+// not "first last", prefixes, additional names, suffixes, parameters)
+// travels as the card's own FN and N lines in the kept properties, and is
+// written again only while the names in N still match the contact's, so
+// that a rename by a program that knows only the first and last name never
+// leaves a stale FN behind. NameParts is how the rest of the program reads
+// and changes all of it, whatever holds it.
 
 #include <cstddef>
 #include <string_view>
@@ -14,13 +16,49 @@
 
 namespace orv::interchange {
 
+// The parts of vCard's N, and FN. A part holding several names (N's
+// "ing. jr,M.Sc.") shows them joined by ", ".
+struct NameParts {
+    Bytes prefixes;    // "Dr."
+    Bytes given;       // the first name
+    Bytes additional;  // middle names
+    Bytes family;      // the last name
+    Bytes suffixes;    // "III", "Esq."
+    Bytes formatted;   // FN: the name as the card shows it
+    friend bool operator==(const NameParts&, const NameParts&) = default;
+};
+
+// The contact's name: given and family are its first and last name, the
+// other parts and FN come from its kept N and FN while that N names the
+// contact; without a kept FN, `formatted` is made from the parts.
+NameParts name_parts(const Contact& contact);
+
+// FN made from the parts: prefixes, given, additional names, family, then
+// the suffixes, after a comma when `comma_before_suffixes`.
+Bytes formatted_name(const NameParts& parts, bool comma_before_suffixes = false);
+
+// The FN for `now` when the name was `before`: `now.formatted` when it was
+// changed and is not empty; otherwise, when a part changed, FN made from the
+// parts (with the comma before the suffixes where before's FN had one);
+// otherwise before's FN.
+Bytes formatted_after(const NameParts& before, const NameParts& now);
+
+// Puts the parts into the contact: the first and last name, and what they
+// cannot hold as its kept N and FN, which keep their parameters and the
+// components that did not change. FN is formatted_after the contact's name.
+// A name that the first and last name hold alone needs no kept line: a
+// contact without them gets none, so that it stays in the Windows program's
+// layout, and kept N and FN that say no more go.
+void set_name_parts(Contact& contact, const NameParts& parts);
+
+// What the contact is called where a name is shown and its first and last
+// name are empty: its organisation when the card is one (KIND:org, Apple's
+// X-ABShowAs:COMPANY), else its FN; empty when there is neither.
+Bytes shown_name(const Contact& contact);
+
 // FN as the program makes it: "first last", one of them, or for a contact
 // without names its first e-mail address or phone number; else empty.
 Bytes derived_full_name(const Contact& contact);
-
-// An FN without N: the last word is the last name, the rest the first name;
-// a single word is a first name.
-void split_full_name(std::string_view full_name, Bytes& first, Bytes& last);
 
 // The property name of a content line, without group: "N" for
 // "item1.N;X=y:...", empty when it has none.

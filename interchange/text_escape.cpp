@@ -27,6 +27,12 @@ constexpr std::array<bool, 256> make_unescape_special() {
 }
 constexpr std::array<bool, 256> unescape_special = make_unescape_special();
 
+// ASCII punctuation, which a backslash before it cannot mean to be kept;
+// before a letter or a digit it most likely stands for itself ("C:\Users").
+bool is_needless_escape(char c) {
+    return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') || (c >= '{' && c <= '~');
+}
+
 }  // namespace
 
 void append_unescaped(std::string_view raw, Bytes& out) {
@@ -54,6 +60,12 @@ void append_unescaped(std::string_view raw, Bytes& out) {
                 case 'n':
                 case 'N': out += '\n'; break;
                 default:
+                    if (is_needless_escape(next)) {
+                        // "\"" (Gmail) or "\:": the character itself, as the
+                        // common readers take it.
+                        out += next;
+                        break;
+                    }
                     // Not an escape: the backslash stays, and what follows
                     // is read as usual.
                     out += '\\';

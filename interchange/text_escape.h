@@ -10,9 +10,10 @@
 namespace orv::interchange {
 
 // Appends the text of an escaped value: "\\", "\,", "\;", "\n" and "\N" are
-// undone, any other backslash stays with the character after it, and the
-// control characters, which no value may hold and the writers leave out,
-// are dropped (all but TAB; a line break is only ever "\n").
+// undone, a backslash before other ASCII punctuation ("\"", "\:") is dropped,
+// any other backslash stays with the character after it, and the control
+// characters, which no value may hold and the writers leave out, are
+// dropped (all but TAB; a line break is only ever "\n").
 void append_unescaped(std::string_view raw, Bytes& out);
 
 // Splits a structured value at each `separator` that no backslash escapes;

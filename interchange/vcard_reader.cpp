@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -15,6 +16,7 @@
 #include "interchange/names.h"
 #include "interchange/parameter_value.h"
 #include "interchange/quoted_printable.h"
+#include "interchange/street_line.h"
 #include "interchange/text_escape.h"
 #include "interchange/uid.h"
 #include "interchange/unfold.h"
@@ -74,8 +76,7 @@ enum class Property {
     orv_event,
     note,
     uid,
-    kind,
-    organisation
+    label
 };
 
 Property classify(std::string_view name) {
@@ -96,15 +97,12 @@ Property classify(std::string_view name) {
         case 'F':
             if (iequals(name, "FN")) return Property::full_name;
             break;
-        case 'K':
-            if (iequals(name, "KIND")) return Property::kind;
+        case 'L':
+            if (iequals(name, "LABEL")) return Property::label;
             break;
         case 'N':
             if (iequals(name, "N")) return Property::name;
             if (iequals(name, "NOTE")) return Property::note;
-            break;
-        case 'O':
-            if (iequals(name, "ORG")) return Property::organisation;
             break;
         case 'P':
             if (iequals(name, "PRODID")) return Property::prodid;
@@ -229,6 +227,8 @@ private:
     void parse_lines();
     void decode_text(std::string_view raw, const LineEncoding& encoding, Bytes& out);
     Kind kind_of(const ContentLine& line);
+    void match_address_labels();
+    bool group_is_kept(std::string_view group) const;
     bool plain_kind(const ContentLine& line, Bytes& text, bool& preferred);
     std::ptrdiff_t find_label(std::string_view group) const;
     void read_date_event(std::size_t index, const char* class_name, Contact& contact);
@@ -262,6 +262,11 @@ private:
     std::vector<std::pair<std::string_view, std::size_t>> labels_;
     std::vector<std::string_view> components_;
     std::vector<EmailCandidate> emails_;
+    std::vector<std::ptrdiff_t> address_labels_;                     // for each ADR line, its LABEL line or -1
+    std::vector<std::pair<std::string_view, std::size_t>> grouped_;  // (group, line) by group, when needed
+    std::vector<char> group_kept_;                                   // for each of grouped_: its group has a kept line
+    bool birthday_read_ = false, anniversary_read_ = false;
+    std::vector<Bytes> date_forms_;
     Bytes scratch_, converted_, text_;
 };
 
@@ -420,6 +425,59 @@ Kind Reader::kind_of(const ContentLine& line) {
     return kind;
 }
 
+// Each LABEL that says no more than its types goes to the first address
+// without one of the same group, or else of the same types.
+void Reader::match_address_labels() {
+    const std::size_t count = parsed_.size();
+    address_labels_.assign(count, -1);
+    const auto type_key = [](const Kind& kind) {
+        std::vector<Bytes> types = kind.types;
+        std::sort(types.begin(), types.end());
+        Bytes key = "types:";
+        for (const Bytes& type : types) key += type + ',';
+        return key;
+    };
+    const auto group_key = [](std::string_view group) {
+        Bytes key = "group:";
+        append_upper(group, key);
+        return key;
+    };
+    std::map<Bytes, std::deque<std::size_t>> addresses;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (properties_[i] != Property::address) continue;
+        const ContentLine& line = parsed_[i].content;
+        // One that has a label of its own already takes none.
+        const Kind kind = kind_of(line);
+        if (std::any_of(kind.parameters.begin(), kind.parameters.end(),
+                        [](const KindParameter& p) { return p.name == "LABEL"; }))
+            continue;
+        if (!line.group.empty()) addresses[group_key(line.group)].push_back(i);
+        addresses[type_key(kind)].push_back(i);
+    }
+    for (std::size_t j = 0; j < count; ++j) {
+        if (properties_[j] != Property::label) continue;
+        const ContentLine& line = parsed_[j].content;
+        const Kind kind = kind_of(line);
+        if (!kind.parameters.empty() || trim_blanks(line.value).empty()) continue;
+        const auto found = addresses.find(line.group.empty() ? type_key(kind) : group_key(line.group));
+        if (found == addresses.end()) continue;
+        std::deque<std::size_t>& waiting = found->second;
+        while (!waiting.empty() && address_labels_[waiting.front()] >= 0) waiting.pop_front();
+        if (waiting.empty()) continue;
+        address_labels_[waiting.front()] = static_cast<std::ptrdiff_t>(j);
+        consumed_[j] = true;
+    }
+}
+
+bool Reader::group_is_kept(std::string_view group) const {
+    const auto at =
+        std::lower_bound(grouped_.begin(), grouped_.end(), group, [](const auto& entry, std::string_view g) {
+            detail::count_work(1);
+            return icompare(entry.first, g) < 0;
+        });
+    return at != grouped_.end() && icompare(at->first, group) == 0 && group_kept_[at - grouped_.begin()];
+}
+
 std::ptrdiff_t Reader::find_label(std::string_view group) const {
     const auto it = std::lower_bound(labels_.begin(), labels_.end(), group, [](const auto& label, std::string_view g) {
         detail::count_work(1);
@@ -447,6 +505,13 @@ void Reader::read_date_event(std::size_t index, const char* class_name, Contact&
             return;
         }
         case DateOutcome::date: break;
+    }
+    // The zone and the name of the card's first birthday and anniversary,
+    // which the export writes again.
+    bool& first = class_name == std::string_view(birthday_name) ? birthday_read_ : anniversary_read_;
+    if (!first) {
+        first = true;
+        append_date_form_lines(class_name, parsed.content.name, reading.zone, date_forms_);
     }
     auto event = make_event_of_class(class_name);
     event->m_date = reading.date;
@@ -547,24 +612,63 @@ void Reader::map_card() {
 
     // What each line is, and room for the fields the card fills.
     properties_.clear();
-    std::size_t phones = 0, addresses = 0, emails = 0, events = 0;
+    std::size_t phones = 0, addresses = 0, emails = 0, events = 0, labels = 0;
     for (const ParsedLine& parsed : parsed_) {
         const Property property = classify(parsed.content.name);
         properties_.push_back(property);
+        labels += property == Property::label;
         phones += property == Property::phone;
         addresses += property == Property::address;
         emails += property == Property::email;
         events += property == Property::date || property == Property::orv_event;
+    }
+    address_labels_.clear();
+    if (labels > 0 && addresses > 0) match_address_labels();
+    grouped_.clear();
+    bool mapped_in_group = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Property property = properties_[i];
+        mapped_in_group =
+            mapped_in_group ||
+            ((property == Property::email || property == Property::phone || property == Property::address) &&
+             !parsed_[i].content.group.empty());
+    }
+    if (mapped_in_group) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (!parsed_[i].content.group.empty()) grouped_.emplace_back(parsed_[i].content.group, i);
+        std::stable_sort(grouped_.begin(), grouped_.end(), [](const auto& a, const auto& b) {
+            detail::count_work(1);
+            return icompare(a.first, b.first) < 0;
+        });
+        // A group stays with its lines when one of them is kept as it is: not
+        // a phone, an e-mail address or a postal address, not a label one of
+        // them takes, not a LABEL that went to its address.
+        group_kept_.assign(grouped_.size(), 0);
+        for (std::size_t start = 0; start < grouped_.size();) {
+            std::size_t end = start;
+            bool kept = false;
+            for (; end < grouped_.size() && icompare(grouped_[end].first, grouped_[start].first) == 0; ++end) {
+                const std::size_t i = grouped_[end].second;
+                const Property property = properties_[i];
+                kept = kept ||
+                       !(property == Property::email || property == Property::phone || property == Property::address ||
+                         consumed_[i] || iequals(parsed_[i].content.name, "X-ABLABEL"));
+            }
+            std::fill(group_kept_.begin() + static_cast<std::ptrdiff_t>(start),
+                      group_kept_.begin() + static_cast<std::ptrdiff_t>(end), kept);
+            start = end;
+        }
     }
     contact.m_phones.reserve(phones);
     contact.m_addresses.reserve(addresses);
     contact.m_events.reserve(events);
     if (emails > 1) contact.m_emails.reserve(emails - 1);
 
+    birthday_read_ = anniversary_read_ = false;
+    date_forms_.clear();
     std::ptrdiff_t first_full_name = -1, first_name = -1;
     std::size_t full_names = 0, names = 0;
-    bool note_seen = false, is_organisation = false;
-    Bytes organisation;
+    bool note_seen = false;
     emails_.clear();
 
     for (std::size_t i = 0; i < count; ++i) {
@@ -603,11 +707,29 @@ void Reader::map_card() {
                                 encodings_[static_cast<std::size_t>(at)], label);
                 }
             }
-            Bytes kind_text;
+            // A LABEL of 2.1 and 3.0 is 4.0's LABEL parameter of its address.
+            const std::ptrdiff_t envelope = is_address && !address_labels_.empty() ? address_labels_[i] : -1;
+            // A kept property of its group refers to it: the export keeps the group.
+            const bool keep_group = !line.group.empty() && group_is_kept(line.group);
+            Bytes kind_text, number;
             bool preferred = false;
-            if (!label.empty() || !plain_kind(line, kind_text, preferred)) {
+            if (!label.empty() || envelope >= 0 || keep_group || !plain_kind(line, kind_text, preferred)) {
                 Kind kind = kind_of(line);
+                // The house number our writer put into the street.
+                for (auto it = kind.parameters.begin(); is_address && it != kind.parameters.end(); ++it) {
+                    if (it->name != number_parameter) continue;
+                    if (it->values.size() == 1) number = std::move(it->values[0]);
+                    kind.parameters.erase(it);
+                    break;
+                }
                 if (!label.empty()) kind.set_label(label);
+                if (keep_group) kind.group.assign(line.group);
+                if (envelope >= 0) {
+                    const auto at = static_cast<std::size_t>(envelope);
+                    KindParameter& parameter = kind.parameters.emplace_back();
+                    parameter.name = "LABEL";
+                    decode_text(parsed_[at].content.value, encodings_[at], parameter.values.emplace_back());
+                }
                 kind_text = format_kind(kind);
                 preferred = kind.is_preferred();
             }
@@ -621,7 +743,13 @@ void Reader::map_card() {
                 }
                 bool empty = true;
                 for (const Bytes& part : parts) empty = empty && part.empty();
-                if (empty) continue;
+                // An address can be its label alone.
+                if (empty && kind_label(kind_text).empty()) continue;
+                if (!number.empty() && parts[1].empty())
+                    if (std::optional<Bytes> street = street_without_number(parts[2], number, parts[6])) {
+                        parts[1] = std::move(number);
+                        parts[2] = std::move(*street);
+                    }
                 Address& address = contact.m_addresses.emplace_back();
                 address.po_box = std::move(parts[0]);
                 address.name_or_number = std::move(parts[1]);
@@ -668,13 +796,6 @@ void Reader::map_card() {
                     consumed_[i] = true;
                 }
                 break;
-            case Property::kind: is_organisation = is_organisation || iequals(trim_blanks(line.value), "org"); break;
-            case Property::organisation:
-                if (organisation.empty()) {
-                    split_components(line.value, ';', components_);
-                    decode_text(components_[0], encodings_[i], organisation);
-                }
-                break;
             default: break;
         }
     }
@@ -704,7 +825,7 @@ void Reader::map_card() {
         const auto at = static_cast<std::size_t>(first_full_name);
         decode_text(parsed_[at].content.value, encodings_[at], full_name_text);
     }
-    bool name_has_more = false, name_is_empty = true;
+    bool name_has_more = false;
     if (first_name >= 0) {
         const auto at = static_cast<std::size_t>(first_name);
         split_components(parsed_[at].content.value, ';', components_);
@@ -712,25 +833,15 @@ void Reader::map_card() {
         for (std::size_t c = 0; c < components_.size(); ++c) {
             Bytes part;
             decode_text(components_[c], encodings_[at], part);
-            if (!part.empty()) {
-                name_is_empty = false;
-                if (c >= 2) name_has_more = true;
-            }
+            if (!part.empty() && c >= 2) name_has_more = true;
             if (c < 2) parts[c] = std::move(part);
         }
         name_has_more = name_has_more || components_.size() > 5 || has_own_parameters(parsed_[at].content, store_);
         contact.m_last = std::move(parts[0]);
         contact.m_first = std::move(parts[1]);
     }
-    // A card without names whose FN is its e-mail address or phone number
-    // (as the writer makes it) has no names to split off.
-    if (contact.m_first.empty() && contact.m_last.empty() && name_is_empty && !full_name_text.empty() &&
-        full_name_text != derived_full_name(contact)) {
-        if (is_organisation || full_name_text == organisation)
-            contact.m_first = full_name_text;
-        else
-            split_full_name(full_name_text, contact.m_first, contact.m_last);
-    }
+    // A card with FN and no names (an organisation, or a program that writes
+    // no N) keeps its FN, and its names stay empty: none are made up.
     const bool keep_names = full_names > 1 || names > 1 || name_has_more ||
                             (first_full_name >= 0 &&
                              (has_own_parameters(parsed_[static_cast<std::size_t>(first_full_name)].content, store_) ||
@@ -757,6 +868,7 @@ void Reader::map_card() {
             contact.m_kept.push_back(std::move(name));
         }
     }
+    for (Bytes& line : date_forms_) contact.m_kept.push_back(std::move(line));
     for (std::size_t i = 0; i < count; ++i) {
         const auto at = static_cast<std::ptrdiff_t>(i);
         if (consumed_[i] || (keep_names && (at == first_full_name || at == first_name))) continue;

@@ -5,19 +5,21 @@
 // what it had to skip with the line where it found it. Work and memory are
 // linear in the input.
 //
-// What goes where: N's family and given name to m_last and m_first (an FN
-// without N is split at its last space, an organisation's FN is the first
-// name); the preferred EMAIL (PREF=1 or TYPE=pref, else the first) to
-// m_email and m_email_kind, the others to m_emails; TEL to m_phones; ADR to
-// m_addresses (post office box to po_box, extended address to
-// name_or_number, then street, locality to town, region to state, postal
-// code to code, country); BDAY to a Birthday, ANNIVERSARY (X-ANNIVERSARY,
-// X-EVOLUTION-ANNIVERSARY) to an Anniversary, a date without year as year
-// 1604, with the time, kind and details of our X-ORV- parameters
-// (event_properties.h); X-ORV-EVENT to the event it names; the first NOTE without
-// parameters to m_note; the first UID to m_uid. What the kinds hold is in
-// kind.h. Everything else goes to m_kept, and so do FN and N when they say
-// more than the names.
+// What goes where: N's family and given name to m_last and m_first (a card
+// with FN and no names, as an organisation's, keeps empty names and its FN);
+// the preferred EMAIL (PREF=1 or TYPE=pref, else the first) to m_email and
+// m_email_kind, the others to m_emails; TEL to m_phones; ADR to m_addresses
+// (post office box to po_box, extended address to name_or_number, then
+// street, locality to town, region to state, postal code to code, country;
+// the house number our writer put into the street back to name_or_number;
+// the LABEL of 2.1 and 3.0 that belongs to it into its kind); BDAY to a
+// Birthday, ANNIVERSARY (X-ANNIVERSARY, X-EVOLUTION-ANNIVERSARY,
+// X-MS-ANNIVERSARY) to an Anniversary, a date without year as year 1604,
+// with the time, kind and details of our X-ORV- parameters
+// (event_properties.h); X-ORV-EVENT to the event it names; the first NOTE
+// without parameters to m_note; the first UID to m_uid. What the kinds hold
+// is in kind.h. Everything else goes to m_kept, and so do FN and N when they
+// say more than the names.
 
 #include <cstddef>
 #include <functional>

@@ -12,8 +12,10 @@
 #include "interchange/line_folding.h"
 #include "interchange/names.h"
 #include "interchange/parameter_value.h"
+#include "interchange/street_line.h"
 #include "interchange/text_escape.h"
 #include "interchange/uid.h"
+#include "interchange/version_forms.h"
 #include "model/events.h"
 
 namespace orv::interchange {
@@ -78,6 +80,14 @@ struct KeptLine {
     Bytes note;  // the text of a plain note
 };
 
+// N without parameters whose components are all empty.
+bool is_empty_name(std::string_view text) {
+    ContentLine line;
+    ParameterStore store;
+    if (!parse_content_line(text, line, store) || line.parameter_count > 0) return false;
+    return line.value.find_first_not_of(';') == std::string_view::npos;
+}
+
 const Bytes* kept_slot(const std::vector<KeptLine>& kept, std::ptrdiff_t index) {
     if (index < 0) return nullptr;
     const KeptLine& line = kept[static_cast<std::size_t>(index)];
@@ -109,13 +119,14 @@ private:
     std::vector<KeptLine> sort_kept_lines(const Contact& contact, const KeptNames& names, UnsignedLong id);
     void write_typed(std::string_view name, std::string_view kind_text, bool add_preference);
     Bytes next_group(const Contact& contact);
-    void write_date(std::string_view name, const Event& event);
+    void write_date(std::string_view name, const Event& event, std::string_view zone);
 
     VcardVersion version_;
     WrittenText& result_;
     Bytes line_;
     Bytes value_;  // the escaped value of the line being composed
     unsigned group_number_ = 0;
+    Bytes written_group_;  // the group write_typed gave its line, if any
     const Contact* contact_ = nullptr;
     std::vector<Bytes> kept_groups_;  // upper case, sorted; made on the first label
     bool kept_groups_known_ = false;
@@ -136,6 +147,11 @@ std::vector<KeptLine> Writer::sort_kept_lines(const Contact& contact, const Kept
                  "the kept line \"" + shown + (text.size() > 40 ? "...\"" : "\"") +
                      " cannot be written into a card and was left out");
         };
+        // What the reader kept of the dates, which the dates say when written.
+        if (is_date_form_line(text)) {
+            kept.role = KeptRole::left_out;
+            continue;
+        }
         ContentLine line;
         ParameterStore store;
         if (!parse_content_line(kept.text, line, store)) {
@@ -236,6 +252,7 @@ Bytes Writer::next_group(const Contact& contact) {
 // the escaped value. A label goes into an itemN.X-ABLabel of its own group.
 void Writer::write_typed(std::string_view name, std::string_view kind_text, bool add_preference) {
     line_.clear();
+    written_group_.clear();
     // The usual kinds ("cell", "home,voice") need no taking apart.
     const bool simple = is_plain_type_list(kind_text);
     if (!add_preference && (kind_text.empty() || simple)) {
@@ -251,11 +268,14 @@ void Writer::write_typed(std::string_view name, std::string_view kind_text, bool
     }
     Kind kind = parse_kind(kind_text);
     if (add_preference) kind.parameters.push_back({"PREF", {"1"}});
-    Bytes group;
-    if (!kind.label.empty()) {
-        group = next_group(*contact_);
+    // The group the card came with, which a kept line refers to; a label
+    // gets one of its own.
+    Bytes group = kind.group;
+    if (group.empty() && !kind.label.empty()) group = next_group(*contact_);
+    if (!group.empty()) {
         line_ += group;
         line_ += '.';
+        written_group_ = group;
     }
     line_.append(name);
     if (!kind.types.empty()) {
@@ -286,27 +306,13 @@ void Writer::write_typed(std::string_view name, std::string_view kind_text, bool
 
 // BDAY or ANNIVERSARY: the date in the form every reader knows, the rest of
 // the event in parameters of our own.
-void Writer::write_date(std::string_view name, const Event& event) {
-    const DateTime& date = event.m_date;
+void Writer::write_date(std::string_view name, const Event& event, std::string_view zone) {
+    const bool version_4 = version_ == VcardVersion::v4_0;
     line_.assign(name);
-    const bool without_year = date.year() == no_year;
-    if (version_ == VcardVersion::v3_0 && without_year) line_ += ";X-APPLE-OMIT-YEAR=1604";
+    if (!version_4 && date_value_has_time(event.m_date, zone)) line_ += ";VALUE=date-time";
     append_date_event_parameters(event, event.class_name(), line_);
-    if (version_ == VcardVersion::v4_0) {
-        line_ += ':';
-        if (without_year) {
-            line_ += "--";
-            append_padded(static_cast<unsigned>(date.month()), 2, line_);
-            append_padded(static_cast<unsigned>(date.day()), 2, line_);
-        } else {
-            append_basic_date(date, line_);
-        }
-    } else {
-        // X-APPLE-OMIT-YEAR above is Apple's way of saying "no year" in 3.0,
-        // which has no form for it.
-        line_ += ':';
-        append_extended_date(date, line_);
-    }
+    line_ += ':';
+    append_date_value(event.m_date, zone, version_4, line_);
     put();
 }
 
@@ -335,9 +341,12 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         append_escaped(derived_full_name(contact), line_);
         put();
     }
+    // 3.0 requires N, 4.0 does not: a name without parts is left out of
+    // 4.0, and none is made up from FN.
     if (names.current && kept_slot(kept, names.name) != nullptr) {
-        put(*kept_slot(kept, names.name));
-    } else {
+        const Bytes& name = *kept_slot(kept, names.name);
+        if (version_ == VcardVersion::v3_0 || !is_empty_name(name)) put(name);
+    } else if (version_ == VcardVersion::v3_0 || !contact.m_last.empty() || !contact.m_first.empty()) {
         line_ = "N:";
         append_escaped(contact.m_last, line_);
         line_ += ';';
@@ -365,23 +374,61 @@ void Writer::write(const Contact& original, UnsignedLong id) {
     for (const Phone& phone : contact.m_phones) {
         if (phone.m_number.empty()) continue;
         value_.clear();
-        append_escaped(phone.m_number, value_);
+        if (is_uri_kind(phone.m_kind)) {
+            // A URI has no escapes; a line break cannot stand in one.
+            for (const char c : phone.m_number)
+                if (c != '\r' && c != '\n') value_ += c;
+        } else {
+            append_escaped(phone.m_number, value_);
+        }
         write_typed("TEL", phone.m_kind, false);
     }
     for (const Address& address : contact.m_addresses) {
-        const Bytes* parts[7] = {&address.po_box, &address.name_or_number, &address.street, &address.town,
-                                 &address.state,  &address.code,           &address.country};
+        // A house number goes into the street, where other programs show it.
+        const bool number = is_house_number(address.name_or_number);
+        const Bytes street =
+            number ? street_with_number(address.name_or_number, address.street, address.country) : Bytes();
+        const Bytes none;
+        const Bytes* parts[7] = {&address.po_box,
+                                 number ? &none : &address.name_or_number,
+                                 number ? &street : &address.street,
+                                 &address.town,
+                                 &address.state,
+                                 &address.code,
+                                 &address.country};
         bool empty = true;
         for (const Bytes* part : parts) empty = empty && part->empty();
-        if (empty) continue;
+        // An address can be its label alone.
+        const Bytes label = kind_label(address.kind);
+        if (empty && label.empty()) continue;
         value_.clear();
         for (std::size_t i = 0; i < 7; ++i) {
             if (i > 0) value_ += ';';
             append_escaped(*parts[i], value_);
         }
-        write_typed("ADR", address.kind, false);
+        Bytes kind = label.empty() || version_ == VcardVersion::v4_0 ? address.kind : kind_with_label(address.kind, {});
+        if (number) {
+            Kind with_number = parse_kind(kind);
+            with_number.parameters.push_back({Bytes(number_parameter), {address.name_or_number}});
+            kind = format_kind(with_number);
+        }
+        write_typed("ADR", kind, false);
+        if (label.empty() || version_ == VcardVersion::v4_0) continue;
+        // 3.0 has no LABEL parameter: a LABEL of the same types and group
+        // follows its address.
+        line_ = written_group_.empty() ? Bytes() : written_group_ + '.';
+        line_ += "LABEL";
+        const Kind types = parse_kind(address.kind);
+        for (std::size_t i = 0; i < types.types.size(); ++i) {
+            line_ += i == 0 ? ";TYPE=" : ",";
+            append_parameter_encoded(types.types[i], line_);
+        }
+        line_ += ':';
+        append_escaped(label, line_);
+        put();
     }
 
+    const DateForms forms = find_date_forms(contact.m_kept);
     bool birthday_written = false, anniversary_written = false;
     for (std::size_t i = 0; i < contact.m_events.size(); ++i) {
         const auto* event = dynamic_cast<const Event*>(contact.m_events[i].get());
@@ -394,12 +441,16 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         // programs show; a card has at most one of each.
         const bool dated = event->m_date.is_valid();
         if (class_name == birthday_name && !birthday_written && dated) {
-            write_date("BDAY", *event);
+            write_date("BDAY", *event, forms.birthday_zone);
             birthday_written = true;
             continue;
         }
         if (class_name == anniversary_name && !anniversary_written && dated) {
-            write_date(version_ == VcardVersion::v4_0 ? "ANNIVERSARY" : "X-ANNIVERSARY", *event);
+            // 3.0 has no ANNIVERSARY: the name the card came with, else KAddressBook's.
+            const std::string_view name = version_ == VcardVersion::v4_0   ? "ANNIVERSARY"
+                                          : forms.anniversary_name.empty() ? "X-ANNIVERSARY"
+                                                                           : std::string_view(forms.anniversary_name);
+            write_date(name, *event, forms.anniversary_zone);
             anniversary_written = true;
             continue;
         }
@@ -431,7 +482,10 @@ void Writer::write(const Contact& original, UnsignedLong id) {
             note_taken = false;
             continue;
         }
-        if (line.role == KeptRole::written || line.role == KeptRole::plain_note) put(line.text);
+        if (line.role == KeptRole::plain_note) put(line.text);
+        if (line.role != KeptRole::written) continue;
+        const Bytes text = kept_line_for_version(line.text, version_ == VcardVersion::v4_0);
+        if (!text.empty()) put(text);
     }
     put("END:VCARD");
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Writing contacts as vCard 4.0 (RFC 6350) or 3.0 (RFC 2426): UTF-8, CR LF,
-// folded at 75 octets, VERSION right after BEGIN, then PRODID, UID, FN, N,
-// the e-mail addresses (the contact's first one first), phones, postal
-// addresses, events, the note and the kept properties. Whatever the reader
-// makes of this text, the writer writes again byte for byte.
+// folded at 75 octets, VERSION right after BEGIN, then PRODID, UID, FN, N
+// (which 4.0 leaves out when it has no part), the e-mail addresses (the
+// contact's first one first), phones, postal addresses (a house number in
+// the street line, a label as 4.0's parameter or 3.0's LABEL), events, the
+// note and the kept properties in the version's own syntax
+// (version_forms.h). Whatever the reader makes of this text, the writer
+// writes again byte for byte.
 
 #include <vector>
 

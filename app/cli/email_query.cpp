@@ -9,6 +9,7 @@
 #include "app/cli/terminal_text.h"
 #include "interchange/content_line.h"
 #include "interchange/kind.h"
+#include "interchange/names.h"
 #include "model/book_file.h"
 
 namespace orv::cli {
@@ -94,6 +95,10 @@ void EmailQuery::Match(const Contact& contact, std::vector<EmailMatch>& out) con
     bool named = holds(contact.m_first) || holds(contact.m_last);
     if (!named && !contact.m_first.empty() && !contact.m_last.empty())
         named = Holds(FoldedText(contact.m_first) + U' ' + FoldedText(contact.m_last), m_folded);
+    // What the card calls the contact ("Dr. John Q. Public, III", an
+    // organisation) is a name too; it lives in the kept lines.
+    if (!named && !contact.m_kept.empty())
+        named = holds(interchange::name_parts(contact).formatted) || holds(interchange::shown_name(contact));
     for (std::size_t i = 0; !named && i < contact.m_kept.size(); ++i) {
         interchange::ContentLine line;
         interchange::ParameterStore store;
@@ -117,10 +122,24 @@ std::vector<EmailMatch> FindAddresses(const ContactBook& book, const EmailQuery&
     return matches;
 }
 
-std::string DisplayName(const Contact& contact) {
-    std::string name = ShownUtf8(contact.m_first);
-    if (!contact.m_first.empty() && !contact.m_last.empty()) name += ' ';
-    return name + ShownUtf8(contact.m_last);
+std::string DisplayName(const Contact& contact) { return ShownUtf8(interchange::shown_name(contact)); }
+
+std::string NameAndAddress(std::string_view name, std::string_view address) {
+    if (name.empty()) return std::string(address);
+    // A name with a comma, a dot or another special of RFC 5322 is quoted,
+    // as mail programs read names.
+    std::string text;
+    if (name.find_first_of("()<>[]:;@\\,.\"") == std::string_view::npos) {
+        text = name;
+    } else {
+        text = '"';
+        for (const char c : name) {
+            if (c == '"' || c == '\\') text += '\\';
+            text += c;
+        }
+        text += '"';
+    }
+    return text + " <" + std::string(address) + '>';
 }
 
 std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std::string& wrong) {
@@ -170,7 +189,7 @@ std::string EmailAnswer(const std::vector<EmailMatch>& matches, bool parsable, b
             text += '\t';
             append_escaped(text, match.kind);
         } else {
-            append_escaped(text, match.name.empty() ? match.address : match.name + " <" + match.address + ">");
+            append_escaped(text, NameAndAddress(match.name, match.address));
         }
         text += '\n';
     }

@@ -1,7 +1,8 @@
 #pragma once
 // `orv email`: the addresses a mail client asks for. A query finds a contact
-// when a part of its first name, last name, "first last" or one of its
-// nicknames (the kept NICKNAME lines) holds the query, case aside (Unicode
+// when a part of its first name, last name, "first last", what its card
+// calls it (FN, an organisation) or one of its nicknames (the kept NICKNAME
+// lines) holds the query, case aside (Unicode
 // case folding, as Qt does it); then every address of the contact is an
 // answer. Otherwise each address that holds the query is one. Texts are read
 // as the program shows them (UTF-8, else Windows-1252). Nothing here needs
@@ -72,8 +73,16 @@ std::vector<EmailMatch> FindAddresses(const ContactBook& book, const EmailQuery&
 // reader throws for a candidate it cannot read.
 std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuery& query);
 
-// The display name in UTF-8: "first last", either one alone, or empty.
+// The display name in UTF-8: what the card calls the contact (its FN, "Dr.
+// John Q. Public, III"; for an organisation without names the
+// organisation), "first last" or either one alone for a contact without
+// FN, or empty.
 std::string DisplayName(const Contact& contact);
+
+// The plain answer: "Name <address>", the name in quotes when it holds a
+// comma, a dot or another of RFC 5322's specials ("\"O'Brien, Pat\"
+// <pat@example.ie>"); the address alone without a name.
+std::string NameAndAddress(std::string_view name, std::string_view address);
 
 // A call of `orv email`: [--parsable [--remove-first-line]] BOOK QUERY,
 // options anywhere before "--".

@@ -26,6 +26,9 @@
 #include "app/document/message_box.h"
 #include "app/files/file_path.h"
 #include "app/files/text_codec.h"
+#include "interchange/address_label.h"
+#include "interchange/kind.h"
+#include "interchange/names.h"
 #include "serialization/text.h"
 
 using namespace orv::doc;
@@ -64,11 +67,18 @@ const std::string_view usage_text =
     "      only when the event was added.\n"
     "  edit FILE ID [OPTION]...\n"
     "      Change the contact with that id, save FILE and print the contact, one\n"
-    "      field a line: first, last, then numbered e-mail addresses and phones with\n"
-    "      their kinds, addresses, events, the note and the UID, escaped as show\n"
-    "      escapes texts. Without options it only prints. The options apply in the\n"
-    "      order given, and a number N counts as the contact stands at that point:\n"
+    "      field a line: first, last, the prefix, middle names, suffix and formatted\n"
+    "      name its card gives, then numbered e-mail addresses and phones with their\n"
+    "      kinds (as they read), addresses and their labels, events, the note and the\n"
+    "      UID, escaped as show escapes texts. Without options it only prints. The\n"
+    "      options apply in the order given, and a number N counts as the contact\n"
+    "      stands at that point:\n"
     "      --first TEXT, --last TEXT, --note TEXT   set the name or the note\n"
+    "      --prefix TEXT, --middle TEXT, --suffix TEXT\n"
+    "                            set that part of the name (\"Dr.\", middle names\n"
+    "                            separated by commas, \"III\"); the other parts stay\n"
+    "      --formatted-name TEXT the name other programs show (FN); without it a\n"
+    "                            changed part makes it again from the parts\n"
     "      --email TEXT          set the first e-mail address\n"
     "      --add-email KIND:ADDRESS, --add-phone KIND:NUMBER\n"
     "                            add one; without a colon the kind is empty\n"
@@ -79,7 +89,10 @@ const std::string_view usage_text =
     "      --address N           the address fields below change address N\n"
     "      --number TEXT, --street TEXT, --town TEXT, --state TEXT, --code TEXT,\n"
     "      --country TEXT, --address-kind TEXT, --po-box TEXT\n"
-    "                            set that field of the address chosen before\n"
+    "                            set that field of the address chosen before (the\n"
+    "                            kind as it reads, its other parameters kept); a\n"
+    "                            label the address came with follows the fields\n"
+    "                            or goes\n"
     "  delete FILE ID [--address N | --event N]\n"
     "      Delete the contact with that id, or only its address or event N (as edit\n"
     "      numbers them), and save FILE.\n"
@@ -105,8 +118,10 @@ const std::string_view usage_text =
     "      ics. A file is replaced in one step.\n"
     "  email [--parsable [--remove-first-line]] BOOK QUERY\n"
     "      Print the e-mail addresses of the contacts whose first name, last name,\n"
-    "      \"first last\" or nickname holds QUERY, and any other address that holds\n"
-    "      it, case aside, as \"Name <address>\". With --parsable as mail clients\n"
+    "      \"first last\", formatted name (FN) or nickname holds QUERY, and any other\n"
+    "      address that holds it, case aside, as \"Name <address>\", Name being the\n"
+    "      formatted name, in quotes when it holds a comma or a dot (\"Dr. J. Roe,\n"
+    "      III\" <jr@example.org>). With --parsable as mail clients\n"
     "      (mutt, neomutt, aerc) ask: a line that says how many were found, then\n"
     "      ADDRESS<TAB>NAME<TAB>KIND per address; --remove-first-line leaves out the\n"
     "      first line. Exit status 1 when none is found. Only the contacts that can\n"
@@ -255,19 +270,33 @@ std::string contact_lines(quint32 id, const orv::Contact& contact) {
     line("id", {std::to_string(id)});
     line("first", {contact.m_first});
     line("last", {contact.m_last});
+    // The parts of the card's N beyond them, and its FN when that is not
+    // "first last".
+    const orv::interchange::NameParts name = orv::interchange::name_parts(contact);
+    if (!name.prefixes.empty()) line("prefix", {name.prefixes});
+    if (!name.additional.empty()) line("middle", {name.additional});
+    if (!name.suffixes.empty()) line("suffix", {name.suffixes});
+    orv::interchange::NameParts plain;
+    plain.given = contact.m_first;
+    plain.family = contact.m_last;
+    if (name.formatted != orv::interchange::formatted_name(plain)) line("formatted name", {name.formatted});
+    // Kinds as a person reads them ("other" for Apple's "_$!<Other>!$_").
+    const auto kind = [](const orv::Bytes& text) { return orv::interchange::kind_caption(text); };
     std::size_t email = 0;
     if (!contact.m_email.empty() || !contact.m_email_kind.empty())
-        line("email " + std::to_string(++email), {contact.m_email_kind, contact.m_email});
+        line("email " + std::to_string(++email), {kind(contact.m_email_kind), contact.m_email});
     else if (!contact.m_emails.empty())
         ++email;  // the further ones still count from 2
     for (const orv::EmailAddress& further : contact.m_emails)
-        line("email " + std::to_string(++email), {further.m_kind, further.m_address});
+        line("email " + std::to_string(++email), {kind(further.m_kind), further.m_address});
     for (std::size_t i = 0; i < contact.m_phones.size(); ++i)
-        line("phone " + std::to_string(i + 1), {contact.m_phones[i].m_kind, contact.m_phones[i].m_number});
+        line("phone " + std::to_string(i + 1), {kind(contact.m_phones[i].m_kind), contact.m_phones[i].m_number});
     for (std::size_t i = 0; i < contact.m_addresses.size(); ++i) {
         const orv::Address& a = contact.m_addresses[i];
         line("address " + std::to_string(i + 1),
-             {a.name_or_number, a.street, a.town, a.state, a.code, a.country, a.kind, a.po_box});
+             {a.name_or_number, a.street, a.town, a.state, a.code, a.country, kind(a.kind), a.po_box});
+        const orv::Bytes label = orv::interchange::kind_label(a.kind);
+        if (!label.empty()) line("label " + std::to_string(i + 1), {label});
     }
     std::vector<orv::Bytes> texts;
     for (std::size_t i = 0; i < contact.m_events.size(); ++i) {
@@ -336,8 +365,9 @@ int edit(CAppDoc& doc, const std::vector<std::string>& args) {
         std::string value;
     };
     static const std::vector<std::string_view> with_text = {
-        "--first",  "--last", "--note",  "--email", "--add-email", "--add-phone",    "--number",
-        "--street", "--town", "--state", "--code",  "--country",   "--address-kind", "--po-box"};
+        "--first", "--last",  "--prefix",    "--middle",    "--suffix",       "--formatted-name",
+        "--note",  "--email", "--add-email", "--add-phone", "--number",       "--street",
+        "--town",  "--state", "--code",      "--country",   "--address-kind", "--po-box"};
     static const std::vector<std::string_view> with_number = {"--remove-email", "--remove-phone", "--address"};
     static const std::vector<std::string_view> address_fields = {"--number", "--street",  "--town",         "--state",
                                                                  "--code",   "--country", "--address-kind", "--po-box"};
@@ -377,14 +407,24 @@ int edit(CAppDoc& doc, const std::vector<std::string>& args) {
     state.id = *id;
     state.contact = *stored;
     orv::Contact& c = state.contact;
+    // The name changes through its parts, which keep the rest of the card's
+    // N and FN and make FN again unless --formatted-name gives it.
+    orv::interchange::NameParts parts = orv::interchange::name_parts(c);
+    bool renamed = false;
     for (const Option& option : options) {
         const std::string& name = option.name;
         const std::string& value = option.value;
         std::string problem;
-        if (name == "--first") {
-            c.m_first = value;
-        } else if (name == "--last") {
-            c.m_last = value;
+        orv::Bytes* part = name == "--first"            ? &parts.given
+                           : name == "--last"           ? &parts.family
+                           : name == "--prefix"         ? &parts.prefixes
+                           : name == "--middle"         ? &parts.additional
+                           : name == "--suffix"         ? &parts.suffixes
+                           : name == "--formatted-name" ? &parts.formatted
+                                                        : nullptr;
+        if (part != nullptr) {
+            *part = value;
+            renamed = true;
         } else if (name == "--note") {
             c.m_note = value;
         } else if (name == "--email") {
@@ -421,13 +461,19 @@ int edit(CAppDoc& doc, const std::vector<std::string>& args) {
                                 : name == "--country"      ? &a.country
                                 : name == "--address-kind" ? &a.kind
                                                            : &a.po_box;
-            *field = value;
+            // The kind as it reads: the address keeps its label and the rest.
+            *field = field == &a.kind ? orv::interchange::kind_with_caption(a.kind, value) : value;
         }
         if (!problem.empty()) {
             doc.ShowMessage(QString::fromStdString(problem));
             return exit_failed;
         }
     }
+
+    if (renamed) orv::interchange::set_name_parts(c, parts);
+    // An address whose fields changed brings its label along, or drops it.
+    for (std::size_t i = 0; i < stored->m_addresses.size() && i < c.m_addresses.size(); ++i)
+        orv::interchange::update_address_label(stored->m_addresses[i], c.m_addresses[i]);
 
     if (changes) {
         if (!EditContact(doc, *id, c) || !doc.DoSave(path)) return exit_failed;

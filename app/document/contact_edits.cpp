@@ -7,7 +7,9 @@
 
 #include "app/document/app_doc.h"
 #include "app/document/edit_commands.h"
+#include "app/document/row_texts.h"
 #include "app/files/message_text.h"
+#include "interchange/names.h"
 #include "model/book_file.h"
 #include "model/date_time.h"
 #include "model/field_limits.h"
@@ -91,10 +93,7 @@ bool RefuseLongDetails(CAppDoc& doc, const EventInput& input) {
 }  // namespace
 
 QString ContactName(quint32 key, const orv::Contact& contact) {
-    orv::Bytes name = contact.m_first;
-    if (!contact.m_first.empty() && !contact.m_last.empty()) name += ' ';
-    name += contact.m_last;
-    const QString shown = ShortText(name);
+    const QString shown = ShortText(interchange::shown_name(contact));
     return shown.isEmpty() ? QStringLiteral("contact %1").arg(key) : shown;
 }
 
@@ -277,7 +276,7 @@ ContactRow make_row(ContactRow::Kind kind, quint32 key, std::size_t index, const
 
 void AppendContactRows(std::vector<ContactRow>& rows, quint32 key, const orv::Contact& contact) {
     std::vector<orv::Bytes> texts;
-    contact.describe(texts);
+    ContactRowTexts(contact, texts);
     rows.push_back(make_row(ContactRow::Contact, key, 0, texts));
     for (std::size_t i = 0; i < contact.m_addresses.size(); ++i) {
         const orv::Address& address = contact.m_addresses[i];
@@ -286,7 +285,7 @@ void AppendContactRows(std::vector<ContactRow>& rows, quint32 key, const orv::Co
     }
     for (std::size_t i = 0; i < contact.m_events.size(); ++i) {
         texts.clear();
-        if (contact.m_events[i]->describe(texts) > 0) rows.push_back(make_row(ContactRow::Event, key, i, texts));
+        if (EventRowTexts(*contact.m_events[i], texts) > 0) rows.push_back(make_row(ContactRow::Event, key, i, texts));
     }
 }
 

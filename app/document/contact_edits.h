@@ -23,8 +23,9 @@ namespace orv::doc {
 
 class CAppDoc;
 
-// How a contact is named in undo texts: "Ann Lee", or "contact 7" when it
-// has no name; a long name is cut short.
+// How a contact is named in undo texts: "Ann Lee" (what its card calls it,
+// "Dr. Ann Lee" or "Acme Ltd", when it says so), or "contact 7" when it has
+// no name; a long name is cut short.
 QString ContactName(quint32 key, const orv::Contact& contact);
 
 // Stores a new contact under the next id (1 in an empty book, otherwise the

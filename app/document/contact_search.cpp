@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/files/text_codec.h"
+#include "interchange/names.h"
 #include "model/events.h"
 
 namespace orv::doc {
@@ -53,6 +54,16 @@ orv::Bytes MakeSearchText(const orv::Contact& contact) {
     AppendFolded(out, contact.m_first);
     AppendFolded(out, contact.m_last);
     if (!contact.m_first.empty() && !contact.m_last.empty()) AppendFolded(out, contact.m_first + ' ' + contact.m_last);
+    // What the card calls the contact, when that says more: its FN ("Dr.
+    // Ann Lee") and, for an organisation without names, the organisation.
+    if (!contact.m_kept.empty()) {
+        const orv::Bytes formatted = interchange::name_parts(contact).formatted;
+        const orv::Bytes shown = interchange::shown_name(contact);
+        for (const orv::Bytes* name : {&formatted, &shown})
+            if (*name != contact.m_first + ' ' + contact.m_last && *name != contact.m_first + contact.m_last &&
+                (name == &formatted || shown != formatted))
+                AppendFolded(out, *name);
+    }
     AppendFolded(out, contact.m_email);
     for (const orv::EmailAddress& email : contact.m_emails) AppendFolded(out, email.m_address);
     for (const orv::Phone& phone : contact.m_phones) {

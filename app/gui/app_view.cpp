@@ -12,6 +12,7 @@
 #include "app/gui/resource.h"
 #include "app/gui/user_prompts.h"
 #include "app/gui/wait_cursor.h"
+#include "interchange/names.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -489,8 +490,11 @@ const CAppView::SortNames& CAppView::NamesOf(quint32 key) {
     const auto folded = [&collator](const orv::Bytes& name) {
         return collator.sortKey(BytesToDisplay(name).toCaseFolded());
     };
-    SortNames names{folded(contact ? contact->m_last : orv::Bytes()),
-                    folded(contact ? contact->m_first : orv::Bytes())};
+    // A card without names sorts by what it is called (its FN, its
+    // organisation) under both names.
+    orv::Bytes last = contact ? contact->m_last : orv::Bytes(), first = contact ? contact->m_first : orv::Bytes();
+    if (contact && first.empty() && last.empty()) first = last = interchange::shown_name(*contact);
+    SortNames names{folded(last), folded(first)};
     return m_sortNames.emplace(key, std::move(names)).first->second;
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "app/document/row_texts.h"
 #include "app/files/text_codec.h"
 #include "model/events.h"
 
 using namespace orv::files;
+using namespace orv::doc;
 
 namespace orv::gui {
 
@@ -33,7 +35,7 @@ const orv::IEvent* EventRow(const orv::Contact& contact, int row, std::vector<or
         if (!event || !HasRow(*event, texts)) continue;
         if (row-- == 0) {
             texts.clear();
-            event->describe(texts);
+            EventRowTexts(*event, texts);
             return event.get();
         }
     }
@@ -287,7 +289,7 @@ const std::vector<orv::Bytes>* CContactTreeModel::DescribedRow(const QModelIndex
     m_described.row = -1;
     m_described.texts.clear();
     if (index.internalId() == 0) {
-        found->describe(m_described.texts);
+        ContactRowTexts(*found, m_described.texts);
     } else if (!EventRow(*found, index.row() - contact.addresses, m_described.texts)) {
         return nullptr;
     }

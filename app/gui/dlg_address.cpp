@@ -1,14 +1,21 @@
 #include "app/gui/dlg_address.h"
 
+#include "app/document/kind_text.h"
 #include "app/files/text_codec.h"
 #include "app/gui/field_check.h"
 #include "app/gui/resource.h"
+#include "interchange/address_label.h"
+#include "interchange/kind.h"
 
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 using namespace orv::files;
+using namespace orv::doc;
 
 namespace orv::gui {
 
@@ -33,7 +40,8 @@ constexpr AddressField kFields[8] = {
 
 }  // namespace
 
-CDlgAddress::CDlgAddress(const QString& title, QWidget* parent) : CDialog(IDD_ADDRESS, parent) {
+CDlgAddress::CDlgAddress(const QString& title, QWidget* parent)
+    : CDialog(IDD_ADDRESS, parent), m_editLabel(new QPlainTextEdit(this)) {
     setWindowTitle(title);
     AddOkCancel();
     auto* fields = new QFormLayout;
@@ -42,8 +50,13 @@ CDlgAddress::CDlgAddress(const QString& title, QWidget* parent) : CDialog(IDD_AD
         fields->addRow(QString::fromLatin1(kFields[i].label), m_edits[i]);
     }
     m_edits[6]->setPlaceholderText(QStringLiteral("home, work, ..."));
+    fields->addRow(QStringLiteral("&Label"), m_editLabel);
+    m_editLabel->setTabChangesFocus(true);
+    m_editLabel->setPlaceholderText(QStringLiteral("the address as an envelope shows it"));
+    m_editLabel->setFixedHeight(QFontMetrics(m_editLabel->font()).lineSpacing() * 3 +
+                                2 * (m_editLabel->frameWidth() + int(m_editLabel->document()->documentMargin())));
     SetTabOrder({m_edits[0], m_edits[1], m_edits[2], m_edits[3], m_edits[4], m_edits[5], m_edits[6], m_edits[7],
-                 m_btnOk, m_btnCancel});
+                 m_editLabel, m_btnOk, m_btnCancel});
     fields->itemAt(0, QFormLayout::FieldRole)->widget()->setMinimumWidth(DialogUnits(160, 14).width());
     LayOutBesideButtons(fields);
     SetTemplateSize(240, 140);
@@ -51,16 +64,25 @@ CDlgAddress::CDlgAddress(const QString& title, QWidget* parent) : CDialog(IDD_AD
 
 void CDlgAddress::Load() {
     for (std::size_t i = 0; i < m_edits.size(); ++i) {
-        m_loaded[i] = BytesToDisplay(m_address.*kFields[i].member);
+        const orv::Bytes& stored = m_address.*kFields[i].member;
+        m_loaded[i] = i == 6 ? KindToDisplay(stored) : BytesToDisplay(stored);
         m_edits[i]->setText(m_loaded[i]);
     }
+    m_editLabel->setPlainText(BytesToDisplay(interchange::kind_label(m_address.kind)));
+    m_loadedLabel = m_editLabel->toPlainText();
 }
 
 void CDlgAddress::Store() {
+    const orv::Address before = m_address;
     for (std::size_t i = 0; i < m_edits.size(); ++i) {
         orv::Bytes& stored = m_address.*kFields[i].member;
-        stored = EditedBytes(stored, m_edits[i]->text());
+        stored = i == 6 ? EditedKind(stored, m_edits[i]->text()) : EditedBytes(stored, m_edits[i]->text());
     }
+    const QString label = m_editLabel->toPlainText();
+    if (label != m_loadedLabel)
+        m_address.kind = interchange::kind_with_label(m_address.kind, UserToBytes(label));
+    else
+        interchange::update_address_label(before, m_address);
 }
 
 bool CDlgAddress::Validate(IUserPrompts& prompts) {
@@ -68,7 +90,9 @@ bool CDlgAddress::Validate(IUserPrompts& prompts) {
         const QString text = m_edits[i]->text();
         if (text != m_loaded[i] && !TextFits(prompts, kFields[i].field, text, m_edits[i])) return false;
     }
-    return true;
+    // The label is a part of the kind.
+    const QString label = m_editLabel->toPlainText();
+    return label == m_loadedLabel || TextFits(prompts, orv::Field::address_kind, label, m_editLabel);
 }
 
 }  // namespace orv::gui

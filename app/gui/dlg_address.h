@@ -1,5 +1,8 @@
 #pragma once
-// Asks for one postal address of a contact: all eight of its texts.
+// Asks for one postal address of a contact: all eight of its texts, the
+// kind as its caption, and the label the card came with (the address as an
+// envelope shows it), which follows the fields when they change and the
+// label does not.
 
 #include <QString>
 
@@ -9,6 +12,7 @@
 #include "model/address.h"
 
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace orv::gui {
 
@@ -26,6 +30,7 @@ public:
     // In file order: name or number, street, town, state, postal code,
     // country, kind, post office box.
     std::array<QLineEdit*, 8> m_edits{};
+    QPlainTextEdit* m_editLabel;
 
 protected:
     void Load() override;
@@ -34,6 +39,7 @@ protected:
 
 private:
     std::array<QString, 8> m_loaded;  // what Load showed
+    QString m_loadedLabel;
 };
 
 }  // namespace orv::gui

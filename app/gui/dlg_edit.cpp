@@ -1,5 +1,6 @@
 #include "app/gui/dlg_edit.h"
 
+#include "app/document/kind_text.h"
 #include "app/files/text_codec.h"
 #include "app/gui/dlg_address.h"
 #include "app/gui/field_check.h"
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 
 using namespace orv::files;
+using namespace orv::doc;
 
 namespace orv::gui {
 
@@ -44,7 +46,9 @@ void FillTable(QTableWidget* table, const QList<CDlgEdit::KindAndText>& rows) {
     for (const CDlgEdit::KindAndText& row : rows) {
         const int at = table->rowCount();
         table->insertRow(at);
-        table->setItem(at, 0, new QTableWidgetItem(row.kind));
+        auto* kind = new QTableWidgetItem(row.kind);
+        kind->setData(Qt::UserRole, row.source);
+        table->setItem(at, 0, kind);
         table->setItem(at, 1, new QTableWidgetItem(row.text));
     }
 }
@@ -55,7 +59,8 @@ QList<CDlgEdit::KindAndText> TableRows(const QTableWidget* table) {
         const auto text = [&](int column) {
             return table->item(i, column) ? table->item(i, column)->text() : QString();
         };
-        rows.push_back({text(0), text(1)});
+        const QVariant source = table->item(i, 0) ? table->item(i, 0)->data(Qt::UserRole) : QVariant();
+        rows.push_back({text(0), text(1), source.isValid() ? source.toInt() : -1});
     }
     return rows;
 }
@@ -81,11 +86,18 @@ orv::Bytes Kept(const std::vector<orv::Bytes>& stored, int index, const QString&
     return UserToBytes(shown);
 }
 
+// A stored kind, or the caption the user typed over it.
+orv::Bytes KeptKind(const std::vector<orv::Bytes>& stored, int index, const QString& shown) {
+    if (index >= 0 && std::size_t(index) < stored.size()) return EditedKind(stored[std::size_t(index)], shown);
+    return EditedKind({}, shown);
+}
+
 bool RowsFit(IUserPrompts& prompts, QTableWidget* table, const QList<CDlgEdit::KindAndText>& loaded, orv::Field kind,
              orv::Field text) {
     const QList<CDlgEdit::KindAndText> rows = TableRows(table);
     for (int i = 0; i < rows.size(); ++i) {
-        const CDlgEdit::KindAndText* before = i < loaded.size() ? &loaded[i] : nullptr;
+        const int source = rows[i].source;
+        const CDlgEdit::KindAndText* before = source >= 0 && source < loaded.size() ? &loaded[source] : nullptr;
         for (const auto& [column, value, field] :
              {std::tuple{0, rows[i].kind, kind}, std::tuple{1, rows[i].text, text}}) {
             if (before && value == (column == 0 ? before->kind : before->text)) continue;
@@ -110,7 +122,8 @@ QString AddressLine(const orv::Address& address) {
 
 CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     : CDialog(IDD_EDITOR, parent), m_strTitle(title), m_editFirst(new QLineEdit(this)), m_editLast(new QLineEdit(this)),
-      m_editEmail(new QLineEdit(this)), m_comboEmailKind(new QComboBox(this)),
+      m_editPrefix(new QLineEdit(this)), m_editMiddle(new QLineEdit(this)), m_editSuffix(new QLineEdit(this)),
+      m_editDisplay(new QLineEdit(this)), m_editEmail(new QLineEdit(this)), m_comboEmailKind(new QComboBox(this)),
       m_tableEmails(KindTable(this, QStringLiteral("Address"))),
       m_btnAddEmail(new QPushButton(QStringLiteral("Add"), this)),
       m_btnRemoveEmail(new QPushButton(QStringLiteral("Remove"), this)),
@@ -143,9 +156,11 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
                                 m_btnChangeAddress, m_btnRemoveAddress})
         button->setAutoDefault(false);
     // The first field has the focus; the buttons come last.
-    SetTabOrder({m_editFirst, m_editLast, m_editEmail, m_comboEmailKind, m_tableEmails, m_btnAddEmail, m_btnRemoveEmail,
-                 m_tablePhones, m_btnAddPhone, m_btnRemovePhone, m_listAddresses, m_btnAddAddress, m_btnChangeAddress,
-                 m_btnRemoveAddress, m_editNote, m_btnOk, m_btnCancel});
+    SetTabOrder({m_editFirst,      m_editLast,         m_editPrefix,       m_editMiddle,     m_editSuffix,
+                 m_editDisplay,    m_editEmail,        m_comboEmailKind,   m_tableEmails,    m_btnAddEmail,
+                 m_btnRemoveEmail, m_tablePhones,      m_btnAddPhone,      m_btnRemovePhone, m_listAddresses,
+                 m_btnAddAddress,  m_btnChangeAddress, m_btnRemoveAddress, m_editNote,       m_btnOk,
+                 m_btnCancel});
 
     connect(m_btnAddEmail, &QPushButton::clicked, this, [this] { AddRow(m_tableEmails); });
     connect(m_btnRemoveEmail, &QPushButton::clicked, this, [this] { RemoveRow(m_tableEmails); });
@@ -162,14 +177,30 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     connect(m_tableEmails->model(), &QAbstractItemModel::rowsRemoved, this, [this] { UpdateButtons(); });
     connect(m_tablePhones->model(), &QAbstractItemModel::rowsRemoved, this, [this] { UpdateButtons(); });
 
+    for (QLineEdit* part : {m_editFirst, m_editLast, m_editPrefix, m_editMiddle, m_editSuffix})
+        connect(part, &QLineEdit::textEdited, this, &CDlgEdit::FollowTheParts);
+    connect(m_editDisplay, &QLineEdit::textEdited, this, [this] { m_displayTyped = true; });
+    m_editDisplay->setToolTip(QStringLiteral("The name other programs show; it follows the parts until you type it"));
+    m_editMiddle->setToolTip(QStringLiteral("Middle names, separated by commas"));
+
     auto* names = new QGridLayout;
     names->addWidget(new QLabel(QStringLiteral("First"), this), 0, 0);
     names->addWidget(m_editFirst, 0, 1, 1, 2);
     names->addWidget(new QLabel(QStringLiteral("Last"), this), 1, 0);
     names->addWidget(m_editLast, 1, 1, 1, 2);
-    names->addWidget(new QLabel(QStringLiteral("Email"), this), 2, 0);
-    names->addWidget(m_editEmail, 2, 1);
-    names->addWidget(m_comboEmailKind, 2, 2);
+    auto* parts = new QHBoxLayout;
+    parts->addWidget(m_editPrefix, 2);
+    parts->addWidget(new QLabel(QStringLiteral("Middle"), this));
+    parts->addWidget(m_editMiddle, 3);
+    parts->addWidget(new QLabel(QStringLiteral("Suffix"), this));
+    parts->addWidget(m_editSuffix, 2);
+    names->addWidget(new QLabel(QStringLiteral("Prefix"), this), 2, 0);
+    names->addLayout(parts, 2, 1, 1, 2);
+    names->addWidget(new QLabel(QStringLiteral("Display name"), this), 3, 0);
+    names->addWidget(m_editDisplay, 3, 1, 1, 2);
+    names->addWidget(new QLabel(QStringLiteral("Email"), this), 4, 0);
+    names->addWidget(m_editEmail, 4, 1);
+    names->addWidget(m_comboEmailKind, 4, 2);
     names->setColumnMinimumWidth(1, DialogUnits(106, 14).width());
     names->setColumnStretch(1, 1);
 
@@ -200,26 +231,40 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
 }
 
 void CDlgEdit::SetContact(const orv::Contact& contact) {
+    const interchange::NameParts name = interchange::name_parts(contact);
     m_strFirst = BytesToDisplay(contact.m_first);
     m_strLast = BytesToDisplay(contact.m_last);
+    m_strPrefix = BytesToDisplay(name.prefixes);
+    m_strMiddle = BytesToDisplay(name.additional);
+    m_strSuffix = BytesToDisplay(name.suffixes);
+    m_strDisplay = BytesToDisplay(name.formatted);
     m_strEmail = BytesToDisplay(contact.m_email);
-    m_strEmailKind = BytesToDisplay(contact.m_email_kind);
+    m_strEmailKind = KindToDisplay(contact.m_email_kind);
     m_emails.clear();
     for (const orv::EmailAddress& email : contact.m_emails)
-        m_emails.push_back({BytesToDisplay(email.m_kind), BytesToDisplay(email.m_address)});
+        m_emails.push_back({KindToDisplay(email.m_kind), BytesToDisplay(email.m_address), int(m_emails.size())});
     m_phones.clear();
     for (const orv::Phone& phone : contact.m_phones)
-        m_phones.push_back({BytesToDisplay(phone.m_kind), BytesToDisplay(phone.m_number)});
+        m_phones.push_back({KindToDisplay(phone.m_kind), BytesToDisplay(phone.m_number), int(m_phones.size())});
     m_addresses = contact.m_addresses;
     m_strNote = BytesToDisplay(contact.m_note);
 }
 
 orv::Contact CDlgEdit::GetContact(const orv::Contact& original) const {
     orv::Contact contact = original;
-    contact.m_first = EditedBytes(original.m_first, m_strFirst);
-    contact.m_last = EditedBytes(original.m_last, m_strLast);
+    // The name through its parts, which keep what the dialog does not show
+    // of the card's N and FN.
+    const interchange::NameParts stored = interchange::name_parts(original);
+    interchange::NameParts name;
+    name.given = EditedBytes(original.m_first, m_strFirst);
+    name.family = EditedBytes(original.m_last, m_strLast);
+    name.prefixes = EditedBytes(stored.prefixes, m_strPrefix);
+    name.additional = EditedBytes(stored.additional, m_strMiddle);
+    name.suffixes = EditedBytes(stored.suffixes, m_strSuffix);
+    name.formatted = EditedBytes(stored.formatted, m_strDisplay);
+    interchange::set_name_parts(contact, name);
     contact.m_email = EditedBytes(original.m_email, m_strEmail);
-    contact.m_email_kind = EditedBytes(original.m_email_kind, m_strEmailKind);
+    contact.m_email_kind = EditedKind(original.m_email_kind, m_strEmailKind);
 
     std::vector<orv::Bytes> kinds, texts;
     for (const orv::EmailAddress& email : original.m_emails) {
@@ -227,9 +272,9 @@ orv::Contact CDlgEdit::GetContact(const orv::Contact& original) const {
         texts.push_back(email.m_address);
     }
     contact.m_emails.clear();
-    for (int i = 0; i < m_emails.size(); ++i)
-        if (!m_emails[i].kind.isEmpty() || !m_emails[i].text.isEmpty())
-            contact.m_emails.push_back({Kept(kinds, i, m_emails[i].kind), Kept(texts, i, m_emails[i].text)});
+    for (const KindAndText& row : m_emails)
+        if (!row.kind.isEmpty() || !row.text.isEmpty())
+            contact.m_emails.push_back({KeptKind(kinds, row.source, row.kind), Kept(texts, row.source, row.text)});
 
     kinds.clear();
     texts.clear();
@@ -238,9 +283,9 @@ orv::Contact CDlgEdit::GetContact(const orv::Contact& original) const {
         texts.push_back(phone.m_number);
     }
     contact.m_phones.clear();
-    for (int i = 0; i < m_phones.size(); ++i)
-        if (!m_phones[i].kind.isEmpty() || !m_phones[i].text.isEmpty())
-            contact.m_phones.push_back({Kept(kinds, i, m_phones[i].kind), Kept(texts, i, m_phones[i].text)});
+    for (const KindAndText& row : m_phones)
+        if (!row.kind.isEmpty() || !row.text.isEmpty())
+            contact.m_phones.push_back({KeptKind(kinds, row.source, row.kind), Kept(texts, row.source, row.text)});
 
     contact.m_addresses = m_addresses;
     contact.m_note = EditedBytes(original.m_note, m_strNote);
@@ -250,6 +295,12 @@ orv::Contact CDlgEdit::GetContact(const orv::Contact& original) const {
 void CDlgEdit::Load() {
     m_editFirst->setText(m_strFirst);
     m_editLast->setText(m_strLast);
+    m_editPrefix->setText(m_strPrefix);
+    m_editMiddle->setText(m_strMiddle);
+    m_editSuffix->setText(m_strSuffix);
+    m_editDisplay->setText(m_strDisplay);
+    m_loadedName = ShownName();
+    m_displayTyped = false;
     m_editEmail->setText(m_strEmail);
     m_comboEmailKind->setCurrentText(m_strEmailKind);
     FillTable(m_tableEmails, m_emails);
@@ -272,6 +323,10 @@ void CDlgEdit::Load() {
 void CDlgEdit::Store() {
     m_strFirst = m_editFirst->text();
     m_strLast = m_editLast->text();
+    m_strPrefix = m_editPrefix->text();
+    m_strMiddle = m_editMiddle->text();
+    m_strSuffix = m_editSuffix->text();
+    m_strDisplay = m_editDisplay->text();
     m_strEmail = m_editEmail->text();
     m_strEmailKind = m_comboEmailKind->currentText();
     m_emails = TableRows(m_tableEmails);
@@ -302,6 +357,18 @@ bool CDlgEdit::Validate(IUserPrompts& prompts) {
     // The note is stored in pieces and has no limit; addresses were checked in their own dialog.
     return RowsFit(prompts, m_tableEmails, m_loadedEmails, orv::Field::email_kind, orv::Field::email_address) &&
            RowsFit(prompts, m_tablePhones, m_loadedPhones, orv::Field::phone_kind, orv::Field::phone_number);
+}
+
+interchange::NameParts CDlgEdit::ShownName() const {
+    return {UserToBytes(m_editPrefix->text()), UserToBytes(m_editFirst->text()),  UserToBytes(m_editMiddle->text()),
+            UserToBytes(m_editLast->text()),   UserToBytes(m_editSuffix->text()), UserToBytes(m_editDisplay->text())};
+}
+
+void CDlgEdit::FollowTheParts() {
+    if (m_displayTyped) return;
+    interchange::NameParts now = ShownName();
+    now.formatted = m_loadedName.formatted;
+    m_editDisplay->setText(BytesToDisplay(interchange::formatted_after(m_loadedName, now)));
 }
 
 void CDlgEdit::ShowAddresses() {

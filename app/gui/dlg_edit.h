@@ -1,6 +1,8 @@
 #pragma once
 // The contact editor: first name, last name and e-mail address, as Add
-// Contact asks for them, and below them what else a contact holds: further
+// Contact asks for them, and below them what else a contact holds: the other
+// parts of its name (prefix, middle names, suffix) and its display name (the
+// card's FN, which follows the parts until it is typed itself), further
 // e-mail addresses and phone numbers with their kinds, the postal addresses
 // (added, changed and removed through the address dialog) and the note. The
 // same dialog adds a contact and edits one.
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "app/gui/dialog.h"
+#include "interchange/names.h"
 #include "model/address.h"
 #include "model/contact.h"
 
@@ -36,15 +39,23 @@ public:
     // rows left empty are dropped.
     orv::Contact GetContact(const orv::Contact& original) const;
 
+    // A row of the e-mail and phone tables; `source` is the stored row it
+    // shows (-1 for a new one), so that a row keeps what the dialog does not
+    // show of it when rows above it go.
     struct KindAndText {
         QString kind;
         QString text;
+        int source = -1;
         friend bool operator==(const KindAndText&, const KindAndText&) = default;
     };
 
     QString m_strTitle;
     QString m_strFirst;
     QString m_strLast;
+    QString m_strPrefix;
+    QString m_strMiddle;
+    QString m_strSuffix;
+    QString m_strDisplay;
     QString m_strEmail;
     QString m_strEmailKind;
     QList<KindAndText> m_emails;  // after the first
@@ -54,6 +65,10 @@ public:
 
     QLineEdit* m_editFirst;
     QLineEdit* m_editLast;
+    QLineEdit* m_editPrefix;
+    QLineEdit* m_editMiddle;
+    QLineEdit* m_editSuffix;
+    QLineEdit* m_editDisplay;
     QLineEdit* m_editEmail;
     QComboBox* m_comboEmailKind;
     QTableWidget* m_tableEmails;  // kind, address
@@ -81,10 +96,16 @@ private:
     void OnRemoveAddress();
     void ShowAddresses();
     void UpdateButtons();
+    // The name as the fields hold it.
+    interchange::NameParts ShownName() const;
+    // The display name follows the parts until the user types it.
+    void FollowTheParts();
 
     // What Load showed, to tell typed texts from stored ones.
     QList<KindAndText> m_loadedEmails, m_loadedPhones;
     QString m_loadedFirst, m_loadedLast, m_loadedEmail, m_loadedEmailKind, m_noteShown;
+    interchange::NameParts m_loadedName;
+    bool m_displayTyped = false;
     // The addresses while the dialog is open; Store takes them.
     std::vector<orv::Address> m_editedAddresses;
 };

@@ -142,6 +142,43 @@ TEST_P(CliEditingTest, EditsThatAddNothingNewKeepALayoutOneBookAsItWas) {
     EXPECT_EQ(read_bytes(book), original);
 }
 
+// The parts of a name beyond first and last stay when another part changes,
+// and FN follows the parts unless it is given; once nothing beyond first
+// and last is left, the book is layout 1 again.
+TEST_P(CliEditingTest, NamePartsStayAndTheFormattedNameFollowsThem) {
+    const QString book = copy_of("book.xml");
+    const auto name_lines = [](const std::string& out) { return out.substr(0, out.find("address 1")); };
+    Result result = orv({"edit", book, "2", "--prefix", "Dr.", "--middle", "Q.", "--suffix", "III"});
+    EXPECT_EQ(result.exit, 0) << result.err;
+    EXPECT_EQ(
+        name_lines(result.out),
+        "id\t2\nfirst\tAnn\nlast\tLee\nprefix\tDr.\nmiddle\tQ.\nsuffix\tIII\nformatted name\tDr. Ann Q. Lee III\n");
+    EXPECT_NE(read_bytes(book).find("<root version=\"3\">"), std::string::npos);
+    // Taken away again while the names stay, nothing needs more than layout 1.
+    const QStringList cleared = {"edit", book,       "2", "--prefix",         "", "--middle",
+                                 "",     "--suffix", "",  "--formatted-name", ""};
+    result = orv(cleared);
+    EXPECT_EQ(name_lines(result.out), "id\t2\nfirst\tAnn\nlast\tLee\n");
+    EXPECT_NE(read_bytes(book).find("<root version=\"1\">"), std::string::npos);
+    result = orv({"edit", book, "2", "--prefix", "Dr.", "--middle", "Q.", "--suffix", "III"});
+    result = orv({"edit", book, "2", "--first", "Anne"});
+    EXPECT_EQ(
+        name_lines(result.out),
+        "id\t2\nfirst\tAnne\nlast\tLee\nprefix\tDr.\nmiddle\tQ.\nsuffix\tIII\nformatted name\tDr. Anne Q. Lee III\n");
+    result = orv({"edit", book, "2", "--formatted-name", "Annie", "--last", "Grey"});
+    EXPECT_EQ(name_lines(result.out),
+              "id\t2\nfirst\tAnne\nlast\tGrey\nprefix\tDr.\nmiddle\tQ.\nsuffix\tIII\nformatted name\tAnnie\n");
+    const std::string rows = orv({"show", book}).out;
+    EXPECT_EQ(rows.substr(0, rows.find('\n')), "Contact\tAnne.Grey\t\t");  // the tree shows first.last
+    result = orv(cleared);
+    EXPECT_EQ(name_lines(result.out), "id\t2\nfirst\tAnne\nlast\tGrey\n");
+    // No name part is kept; the UID stored by the first layout-3 save stays
+    // through the rename, and keeps the book in layout 3.
+    const std::string saved = read_bytes(book);
+    EXPECT_NE(saved.find("<vector name=\"m_kept\" count=\"0\" >"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<root version=\"3\">"), std::string::npos);
+}
+
 TEST_P(CliEditingTest, EditRefusalsChangeNothing) {
     const QString book = copy_of("book.xml");
     const std::string original = read_bytes(book);
@@ -153,7 +190,8 @@ TEST_P(CliEditingTest, EditRefusalsChangeNothing) {
     };
     const Case cases[] = {
         {{"x"}, 2, "orv: not a contact id: 'x'"},
-        {{"2", "--middle", "Q"}, 2, "orv: edit has no option '--middle'"},
+        {{"2", "--nickname", "Q"}, 2, "orv: edit has no option '--nickname'"},
+        {{"2", "--middle"}, 2, "orv: --middle needs a value"},
         {{"2", "--first"}, 2, "orv: --first needs a value"},
         {{"2", "--remove-phone", "0"}, 2, "orv: not a number from 1 on: '0'"},
         {{"2", "--address", "one"}, 2, "orv: not a number from 1 on: 'one'"},

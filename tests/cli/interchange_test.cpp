@@ -87,7 +87,7 @@ TEST_P(InterchangeTest, ImportStartsABookAndAddsToIt) {
               "Contact\tAnn.Lee\tann@example.org\t\n"
               "\tBirthday\t00:00 Monday, December 31, 1990\t\t\n"
               "Contact\tBob.O'Neil\tbob@work.example\t\n"
-              "\tBirthday\t00:00 Thursday, January 01, 1604\t\t\n"
+              "\tBirthday\tJanuary 1\t\t\n"  // no year known
               "Contact\tJ\xC3\xBCrgen.M\xC3\xBCller\tjm@example.de\t\n"
               "\tBirthday\t00:00 Tuesday, February 29, 2000\t\t\n");
     // New cards come after the ones there.
@@ -99,7 +99,8 @@ TEST_P(InterchangeTest, ImportStartsABookAndAddsToIt) {
     EXPECT_EQ(orv({"show", book}).out.substr(0, 4), "Cont");
     EXPECT_EQ(orv({"check", book}).out, "4\n");
     const std::string rows = orv({"show", book}).out;
-    EXPECT_EQ(rows.substr(rows.rfind("Contact")), "Contact\tDee.Fox\tdee@example.org\t\n");
+    // A card with FN and no N keeps its FN and gets no made-up names.
+    EXPECT_EQ(rows.substr(rows.rfind("Contact")), "Contact\tDee Fox\tdee@example.org\t\n");
 }
 
 TEST_P(InterchangeTest, ImportReadsTheVcardFilesOfAFolderInNameOrder) {
@@ -112,7 +113,7 @@ TEST_P(InterchangeTest, ImportReadsTheVcardFilesOfAFolderInNameOrder) {
     const Result result = orv({"import", "book.xml", "cards"});
     EXPECT_EQ(result.exit, 0) << result.err;
     EXPECT_EQ(result.out, "2 contacts imported\n");
-    EXPECT_EQ(orv({"show", "book.xml"}).out, "Contact\tAl.One\t\t\nContact\tBea.Two\t\t\n");
+    EXPECT_EQ(orv({"show", "book.xml"}).out, "Contact\tAl One\t\t\nContact\tBea Two\t\t\n");
     // A folder without cards imports none, and starts the book all the same.
     QDir(dir.path()).mkpath("empty");
     const Result none = orv({"import", "new.xml", "empty"});
@@ -133,9 +134,9 @@ TEST_P(InterchangeTest, ImportSaysWhichCardsItLeftOutAndWhy) {
                 "BEGIN:VCARD\n"   // 6
                 "FN:No End\n"     // 7
                 "BEGIN:VCARD\n"   // 8
-                "FN:" +
+                "N:;" +
                     std::string(20000, 'x') +
-                    "\n"
+                    ";;;\n"
                     "END:VCARD\n"    // 10
                     "BEGIN:VCARD\n"  // 11
                     "UID:eve-5\n"
@@ -240,7 +241,7 @@ TEST_P(InterchangeTest, ExportWritesVcardsAndEventsThatImportReadsBack) {
     EXPECT_EQ(orv({"export", "--vcard-version", "3.0", book, "out3.vcf"}).exit, 0);
     const std::string v3 = read_bytes(path("out3.vcf"));
     EXPECT_NE(v3.find("\r\nVERSION:3.0\r\n"), std::string::npos);
-    EXPECT_NE(v3.find("\r\nBDAY;X-APPLE-OMIT-YEAR=1604:1604-01-01\r\n"), std::string::npos);
+    EXPECT_NE(v3.find("\r\nBDAY:--01-01\r\n"), std::string::npos);
 
     // Export, import, export: the same bytes.
     EXPECT_EQ(orv({"import", "again.xml", "out.vcf"}).out, "3 contacts imported\n");
@@ -253,8 +254,7 @@ TEST_P(InterchangeTest, ExportWritesVcardsAndEventsThatImportReadsBack) {
     EXPECT_EQ(orv({"add-event", book, "4", "Birthday", "1980-05-06", "0800", "30", "cake, candles"}).exit, 0);
     EXPECT_EQ(orv({"add-event", book, "2", "Birthday", "1980-05-06", "0800", "30", "cake, candles"}).exit, 0);
     const std::string cards = orv({"export", book, "-"}).out;
-    EXPECT_NE(cards.find("\r\nBDAY;X-ORV-TIME=0830;X-ORV-DETAILS=\"cake, candles\":19800506\r\n"), std::string::npos)
-        << cards;
+    EXPECT_NE(cards.find("\r\nBDAY;X-ORV-DETAILS=\"cake, candles\":19800506T083000\r\n"), std::string::npos) << cards;
     EXPECT_NE(cards.find("\r\nBDAY:--0101\r\nX-ORV-EVENT:Birthday;Birthday;19800506T083000;cake\\, candles\r\n"),
               std::string::npos)
         << cards;

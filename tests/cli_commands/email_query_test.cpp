@@ -61,6 +61,12 @@ TEST_F(EmailQueryTest, FindsByNameNicknameOrAddressCaseAside) {
     book[4] = person("", "", "info@annex.example");
     book[5] = person("Zoë", "Straße", "zs@example.org");
     book[5].m_kept = {"item1.nickname;TYPE=x:Kelvin"};
+    // Named by its FN, found by it too; an organisation without names, and
+    // Apple's label as it reads.
+    book[6] = person("John", "Public", "jqp@example.com", "_$!<Other>!$_;TYPE=internet");
+    book[6].m_kept = {"FN:Dr. John Q. Public\\, III", "N:Public;John;Quinlan;Dr.;III"};
+    book[7] = person("", "", "orders@acme.example");
+    book[7].m_kept = {"FN:Acme Orders", "N:;;;;", "KIND:org", "ORG:Acme Ltd;Sales"};
     struct Case {
         const char* query;
         std::vector<std::string> lines;
@@ -85,12 +91,15 @@ TEST_F(EmailQueryTest, FindsByNameNicknameOrAddressCaseAside) {
          "elvin",
          {"zs@example.org|Zoë Straße|"}},  // KELVIN SIGN folds to k
         {"xyz", {}},
+        {"john", {"jqp@example.com|Dr. John Q. Public, III|other"}},
+        {"q. public", {"jqp@example.com|Dr. John Q. Public, III|other"}},
+        {"acme ltd", {"orders@acme.example|Acme Ltd|"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);
         EXPECT_EQ(lines_of(FindAddresses(book, EmailQuery(c.query))), c.lines);
     }
-    EXPECT_EQ(FindAddresses(book, EmailQuery("")).size(), 6u);
+    EXPECT_EQ(FindAddresses(book, EmailQuery("")).size(), 8u);
 }
 
 // Every spelling of a name finds every other, at both ends of the alphabet
@@ -159,6 +168,24 @@ TEST_F(EmailQueryTest, AnswerLinesAreEscapedAndCounted) {
     EXPECT_EQ(EmailAnswer({}, false, true), "");
 }
 
+// The plain answer is what mail programs read as a name and an address: a
+// name with a comma or a dot in quotes, its quotes and backslashes escaped.
+TEST_F(EmailQueryTest, NamesArePlainOrQuotedAsMailProgramsReadThem) {
+    struct Case {
+        const char *name, *line;
+    };
+    const Case cases[] = {
+        {"Ann Lee", "Ann Lee <a@b>"},
+        {"O'Brien, Pat", "\"O'Brien, Pat\" <a@b>"},
+        {"Dr. John Q. Public, III", "\"Dr. John Q. Public, III\" <a@b>"},
+        {"Kate \"Kit\" Bell", "\"Kate \\\"Kit\\\" Bell\" <a@b>"},
+        {"a\\b", "\"a\\\\b\" <a@b>"},
+        {"Ann <boss>", "\"Ann <boss>\" <a@b>"},
+        {"", "a@b"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NameAndAddress(c.name, "a@b"), c.line) << c.name;
+}
+
 // Random contacts from pieces that the file writes escaped, or that decode
 // differently from what they look like.
 class Pieces {
@@ -194,6 +221,16 @@ public:
         for (std::uint32_t n = below(3); n > 0; --n) c.m_emails.push_back({text(), text()});
         for (std::uint32_t n = below(2); n > 0; --n) c.m_phones.push_back({"cell", text()});
         for (std::uint32_t n = below(3); n > 0; --n) c.m_kept.push_back(below(2) ? nickname_line() : "X-A:" + text());
+        // What the card calls the contact, which is a name too: FN with an N
+        // that names the contact or not, an organisation.
+        if (below(3) == 0) {
+            c.m_kept.push_back("FN:" + text());
+            c.m_kept.push_back(below(2) ? "N:" + c.m_last + ";" + c.m_first + ";;;" : "N:" + text());
+        }
+        if (below(4) == 0) {
+            c.m_kept.push_back(below(2) ? "KIND:org" : "X-ABShowAs:COMPANY");
+            c.m_kept.push_back("ORG:" + text() + ";" + text());
+        }
         if (below(4) == 0) c.m_note = text() + "\n" + text();
         if (below(3) == 0) {
             Address a;

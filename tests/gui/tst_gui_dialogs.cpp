@@ -502,6 +502,142 @@ private slots:
         QCOMPARE(dlg.m_address.town, orv::Bytes("T\xc3\xa4l"));
     }
 
+    // The address dialog shows the kind as it reads and the label the card
+    // came with; a label follows the fields the user changed unless the user
+    // changed it too, and a new kind keeps it.
+    void addressLabelFollowsTheFields_data() {
+        QTest::addColumn<QString>("town");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("label");  // typed into the label, or null: left alone
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("town changed") << "Leeds"
+                                      << "home" << QString() << QByteArray("home;LABEL=\"12 High Road^nLeeds\"");
+        QTest::newRow("nothing changed") << "Oxford"
+                                         << "home" << QString() << QByteArray("home;LABEL=\"12 High Road^nOxford\"");
+        QTest::newRow("kind changed") << "Oxford"
+                                      << "work" << QString() << QByteArray("work;LABEL=\"12 High Road^nOxford\"");
+        QTest::newRow("label typed") << "Leeds"
+                                     << "home" << QStringLiteral("The Lodge\nLeeds")
+                                     << QByteArray("home;LABEL=\"The Lodge^nLeeds\"");
+        QTest::newRow("label emptied") << "Oxford"
+                                       << "home" << QStringLiteral("") << QByteArray("home");
+        QTest::newRow("town emptied") << ""
+                                      << "home" << QString() << QByteArray("home");
+    }
+
+    void addressLabelFollowsTheFields() {
+        QFETCH(QString, town);
+        QFETCH(QString, kind);
+        QFETCH(QString, label);
+        QFETCH(QByteArray, stored);
+        Hooks hooks;
+        CDlgAddress dlg(QStringLiteral("Change the address"));
+        dlg.m_address = {"12", "High Road", "Oxford", "", "", ""};
+        dlg.m_address.kind = "home;LABEL=\"12 High Road^nOxford\"";
+        QStringList shown;
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            shown << dlg.m_edits[6]->text() << dlg.m_editLabel->toPlainText();
+            dlg.m_edits[2]->setText(town);
+            dlg.m_edits[6]->setText(kind);
+            if (!label.isNull()) dlg.m_editLabel->setPlainText(label);
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        QCOMPARE(shown, QStringList({QStringLiteral("home"), QStringLiteral("12 High Road\nOxford")}));
+        QCOMPARE(QByteArray::fromStdString(dlg.m_address.kind), stored);
+    }
+
+    // Kinds show as a person reads them; what the card said besides stays
+    // with its row, also when a row above it goes.
+    void editorShowsKindsAsTheyRead() {
+        Hooks hooks;
+        orv::Contact stored("Johnny", "Appleseed", "johnny@example.com");
+        stored.m_email_kind = "_$!<Other>!$_;TYPE=internet,pref";
+        stored.m_phones = {{"cell;X-EVOLUTION-UI-SLOT=1", "+1 408 555 0100"},
+                           {"Summer house;X-ORV-GROUP=item2", "+1 408 555 0199"}};
+        CDlgEdit dlg(QStringLiteral("Edit Contact"));
+        dlg.SetContact(stored);
+        QStringList shown;
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            shown << dlg.m_comboEmailKind->currentText() << dlg.m_tablePhones->item(0, 0)->text()
+                  << dlg.m_tablePhones->item(1, 0)->text();
+            dlg.m_tablePhones->setCurrentCell(0, 0);
+            dlg.m_btnRemovePhone->click();
+            dlg.m_tablePhones->item(0, 0)->setText(QStringLiteral("Cottage"));
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        QCOMPARE(shown, QStringList({"other", "cell", "Summer house"}));
+        const orv::Contact edited = dlg.GetContact(stored);
+        QCOMPARE(edited.m_email_kind, stored.m_email_kind);
+        QCOMPARE(edited.m_phones.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(edited.m_phones[0].m_kind), QStringLiteral("Cottage;X-ORV-GROUP=item2"));
+        QCOMPARE(edited.m_phones[0].m_number, orv::Bytes("+1 408 555 0199"));
+    }
+
+    // The editor shows every part of the name and the display name (the
+    // card's FN), which follows the parts as they are typed until it is
+    // typed itself; what the dialog does not show of N stays.
+    void editorShowsAndKeepsEveryPartOfTheName() {
+        Hooks hooks;
+        orv::Contact stored("John", "Public", "jqp@example.com");
+        stored.m_kept = {"FN:Dr. John Q. Public\\, III", "N;LANGUAGE=en:Public;John;Quinlan;Dr.;III;extra"};
+        CDlgEdit dlg(QStringLiteral("Edit Contact"));
+        dlg.SetContact(stored);
+        QStringList shown, followed;
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            for (QLineEdit* edit : {dlg.m_editPrefix, dlg.m_editFirst, dlg.m_editMiddle, dlg.m_editLast,
+                                    dlg.m_editSuffix, dlg.m_editDisplay})
+                shown << edit->text();
+            dlg.m_editFirst->setFocus();
+            dlg.m_editFirst->selectAll();
+            QTest::keyClicks(dlg.m_editFirst, QStringLiteral("Jon"));
+            followed << dlg.m_editDisplay->text();
+            dlg.m_editSuffix->selectAll();
+            QTest::keyClicks(dlg.m_editSuffix, QStringLiteral("Jr."));
+            followed << dlg.m_editDisplay->text();
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        QCOMPARE(shown, QStringList({"Dr.", "John", "Quinlan", "Public", "III", "Dr. John Q. Public, III"}));
+        QCOMPARE(followed, QStringList({"Dr. Jon Quinlan Public, III", "Dr. Jon Quinlan Public, Jr."}));
+        const orv::Contact edited = dlg.GetContact(stored);
+        QCOMPARE(edited.m_first, orv::Bytes("Jon"));
+        QCOMPARE(edited.m_kept, (std::vector<orv::Bytes>{"FN:Dr. Jon Quinlan Public\\, Jr.",
+                                                         "N;LANGUAGE=en:Public;Jon;Quinlan;Dr.;Jr.;extra"}));
+    }
+
+    // A display name the user typed stays when a part changes after it; a
+    // rename of a contact of the Windows program's layout adds no kept line.
+    void editorDisplayNameTypedOrNotNeeded() {
+        Hooks hooks;
+        const orv::Contact plain("Ann", "Lee", "");
+        CDlgEdit dlg(QStringLiteral("Edit Contact"));
+        dlg.SetContact(plain);
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            dlg.m_editLast->selectAll();
+            QTest::keyClicks(dlg.m_editLast, QStringLiteral("Grey"));
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        orv::Contact renamed = dlg.GetContact(plain);
+        QCOMPARE(renamed.m_last, orv::Bytes("Grey"));
+        QVERIFY(renamed.m_kept.empty());
+
+        CDlgEdit again(QStringLiteral("Edit Contact"));
+        again.SetContact(renamed);
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            again.m_editDisplay->selectAll();
+            QTest::keyClicks(again.m_editDisplay, QStringLiteral("Annie"));
+            again.m_editMiddle->setFocus();
+            QTest::keyClicks(again.m_editMiddle, QStringLiteral("Marie"));
+            return IDOK;
+        });
+        QCOMPARE(again.DoModal(hooks), IDOK);
+        QCOMPARE(again.m_editDisplay->text(), QStringLiteral("Annie"));
+        QCOMPARE(again.GetContact(renamed).m_kept, (std::vector<orv::Bytes>{"FN:Annie", "N:Grey;Ann;Marie;;"}));
+    }
+
     void aboutBox() {
         Hooks hooks;
         CAboutDlg about;

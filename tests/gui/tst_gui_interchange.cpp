@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(hooks.fileRequests.size(), std::size_t{1});
         QCOMPARE(hooks.fileRequests[0].fileMode, QFileDialog::ExistingFiles);
         QCOMPARE(ContactRowsOf(program.tree()),
-                 QStringList({"0|Contact|Ann.Lee|ann@example.org|", "0|Contact|Bob.Stone||", "0|Contact|Cid.Moss||"}));
+                 QStringList({"0|Contact|Ann.Lee|ann@example.org|", "0|Contact|Bob.Stone||", "0|Contact|Cid Moss||"}));
         QVERIFY(hooks.messages.isEmpty());
         QVERIFY(program.doc()->IsModified());
         QAction* undo = program.frame()->FindAction(ID_EDIT_UNDO);
@@ -154,7 +154,8 @@ private slots:
         QVERIFY(hooks.fileRequests.back().suffixFromFilter);
         const QByteArray text = ReadFile(out);
         QVERIFY2(text.startsWith(start.toUtf8()), text.left(80).constData());
-        if (filter < 2) QVERIFY(text.contains("BDAY;X-ORV-TIME=0830;X-ORV-DETAILS=cake:"));
+        if (filter == 0) QVERIFY(text.contains("BDAY;X-ORV-DETAILS=cake:19900412T083000\r\n"));
+        if (filter == 1) QVERIFY(text.contains("BDAY;VALUE=date-time;X-ORV-DETAILS=cake:1990-04-12T08:30:00\r\n"));
         QVERIFY(hooks.messages.isEmpty());
         QVERIFY(!program.doc()->IsModified());
     }

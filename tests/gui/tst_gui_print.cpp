@@ -119,6 +119,32 @@ private slots:
         QCOMPARE(lines.size(), 1 + int(Rows(program.tree()).size()));
     }
 
+    // A birthday or anniversary without a year (year 1604 in the book) is
+    // printed as the day alone, as the tree shows it; other events and dated
+    // birthdays keep the full date.
+    void daysWithoutAYear() {
+        const QString path = m_dir->filePath(QStringLiteral("days.xml"));
+        QVERIFY(SaveBook(path, [](orv::ContactBook& book) {
+            orv::Contact& c = book[1];
+            c = orv::Contact("Kim", "Park", "");
+            c.m_events.push_back(MakeEvent("Birthday", 1604, 4, 13, 0, 0, "no year"));
+            c.m_events.push_back(MakeEvent("Anniversary", 1604, 6, 1, 8, 30, "at half past eight"));
+            c.m_events.push_back(MakeEvent("Birthday", 1990, 4, 12, 0, 0, "dated"));
+            c.m_events.push_back(MakeEvent("Meeting", 1604, 4, 13, 9, 0, "not yearly"));
+        }));
+        Hooks hooks;
+        Program program(hooks, {path});
+        const QString pdf = m_dir->filePath(QStringLiteral("days.pdf"));
+        hooks.qtAnswers.push_back(PrintTo(pdf));
+        program.Command(ID_FILE_PRINT);
+        const QList<QStringList> pages = PdfPages(pdf);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages[0].mid(2), QStringList({QStringLiteral("Birthday April 13 no year"),
+                                               QStringLiteral("Anniversary 08:30 June 1 at half past eight"),
+                                               QStringLiteral("Birthday 00:00 Thursday, April 12, 1990 dated"),
+                                               QStringLiteral("Meeting 09:00 Tuesday, April 13, 1604 not yearly")}));
+    }
+
     void cancelledPrintDialogPrintsNothing() {
         Hooks hooks;
         Program program(hooks, {QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});

@@ -839,6 +839,39 @@ private slots:
         QCOMPARE(names(program.tree()), QStringList({"Al.Able", "Cy.Mason", "bea.zorn"}));
     }
 
+    // A card without names shows what it calls itself (its FN, for an
+    // organisation the organisation), sorts by it, and Find finds it by it.
+    void cardsWithoutNamesShowTheirFn() {
+        TempSettings settings;
+        const QString path = m_dir->filePath(QStringLiteral("fn.xml"));
+        QVERIFY(SaveBook(path, [](orv::ContactBook& book) {
+            book[1] = orv::Contact("Cy", "Mason", "");
+            book[2] = orv::Contact("", "", "hello@bluebottle.example");
+            book[2].m_kept = {"FN:BB Coffee Ltd", "N:;;;;", "ORG:Blue Bottle Coffee;", "X-ABShowAs:COMPANY"};
+            book[3] = orv::Contact("", "", "");
+            book[3].m_kept = {"FN:Dee Fox", "N:;;;;"};
+        }));
+        Hooks hooks;
+        Program program(hooks, {path});
+        CColumnTreeCtrl& tree = program.tree();
+        const auto names = [&tree] {
+            QStringList shown;
+            for (int r = 0; r < tree.topLevelItemCount(); ++r)
+                shown << tree.GetItemText(tree.topLevelItem(r), 1).value_or(QString());
+            return shown;
+        };
+        QCOMPARE(names(), QStringList({"Cy.Mason", "Blue Bottle Coffee", "Dee Fox"}));
+        QHeaderView& header = program.view()->m_wndTree.GetHeaderCtrl();
+        QTest::mouseClick(header.viewport(), Qt::LeftButton, {},
+                          QPoint(header.sectionPosition(0) + 20, header.height() / 2));
+        QApplication::processEvents();
+        QCOMPARE(names(), QStringList({"Blue Bottle Coffee", "Dee Fox", "Cy.Mason"}));
+        program.Command(ID_EDIT_FIND);
+        QTest::keyClicks(program.view()->GetFindEdit(), QStringLiteral("bb coffee"));
+        QApplication::processEvents();
+        QCOMPARE(names(), QStringList({"Blue Bottle Coffee"}));
+    }
+
     // Bytes are shown as UTF-8 or Windows-1252 and saved back unchanged.
     void displayKeepsBytes() {
         const QString path = m_dir->filePath(QStringLiteral("bytes.xml"));

@@ -14,6 +14,17 @@ namespace orv::test {
 using namespace orv::interchange;
 namespace {
 
+// The binary values of the corpus, which each version writes its own way.
+const std::string android_photo =
+    "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDBQNDAsLDBkSEw8UHRofHh0aHBwgJC4nICIsIxwcKDcpLDAxNDQ0Hyc5PTgy"
+    "PC4zNDL/wAALCAABAAEBAREA/8QAFAABAAAA";
+const std::string nextcloud_photo =
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==";
+const std::string rfc2426_photo = "AAUKDxQZHiMoLTI3PEFGS1BVWl9kaW5zeH2Ch4yRlpugpaqvtLm+w8jN0tfc4ebr8PX6/w==";
+const std::string rfc2426_key =
+    "LS0tLS1CRUdJTiBDRVJUSUZJQ0FURS0tLS0tAAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJw==";
+const std::string old_phone_photo = "R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7";
+
 struct CorpusCase {
     const char* file;
     std::vector<Expected> contacts;
@@ -33,8 +44,11 @@ const std::vector<CorpusCase>& corpus() {
            .note = "Erste Zeile\nZweite Zeile mit einem sehr langen Text, der umbrochen wird",
            .uid = "urn:uuid:test-1",
            .kept = {"X-ANDROID-CUSTOM:vnd.android.cursor.item/nickname;Jogi;1;;;;;;;;;;;;;",
-                    "PHOTO;ENCODING=BASE64;JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDBQNDAsLDBkSEw8U"
-                    "HRofHh0aHBwgJC4nICIsIxwcKDcpLDAxNDQ0Hyc5PTgyPC4zNDL/wAALCAABAAEBAREA/8QAFAABAAAA"}},
+                    "PHOTO;ENCODING=BASE64;JPEG:" + android_photo},
+           .kept_in_4_0 = {{"X-ANDROID-CUSTOM:vnd.android.cursor.item/nickname;Jogi;1;;;;;;;;;;;;;",
+                            "PHOTO:data:image/jpeg;base64," + android_photo}},
+           .kept_in_3_0 = {{"X-ANDROID-CUSTOM:vnd.android.cursor.item/nickname;Jogi;1;;;;;;;;;;;;;",
+                            "PHOTO;ENCODING=b;TYPE=JPEG:" + android_photo}}},
           {.first = "Mei",
            .last = "Ng",
            .email = "mei.ng@example.co.uk",
@@ -49,16 +63,19 @@ const std::vector<CorpusCase>& corpus() {
            .email_kind = "_$!<Other>!$_;TYPE=internet,pref",
            .emails = {{"internet,work", "j.appleseed@work.example.com"}},
            .phones = {{"cell,voice,pref", "+1 (408) 555-0100"}, {"Summer house", "+1 408 555 0199"}},
-           .addresses = {adr("", "", "1 Infinite Loop", "Cupertino", "CA", "95014", "United States", "home,pref")},
+           // item3.X-ABADR says which address it is about: the address keeps the group.
+           .addresses = {adr("", "", "1 Infinite Loop", "Cupertino", "CA", "95014", "United States",
+                             "home,pref;X-ORV-GROUP=item3")},
            .events = {{"Birthday", 1604, 4, 12}},
            .note = "Met at WWDC, 2019.\nLikes apples.",
            .kept = {"ORG:Apple Inc.;", "item3.X-ABADR:us", "item4.X-ABRELATEDNAMES;type=pref:Jane Appleseed",
                     "item4.X-ABLabel:_$!<Spouse>!$_", "X-SOCIALPROFILE;type=twitter:https://twitter.com/johnny"}},
-          // A company: N is empty and FN is the organisation's name.
-          {.first = "Blue Bottle Coffee",
+          // A company: N is empty and FN is the organisation's name, and no
+          // names are made up from it.
+          {.first = "",
            .last = "",
            .phones = {{"main", "+1 510 555 0123"}},
-           .kept = {"ORG:Blue Bottle Coffee;", "X-ABShowAs:COMPANY"}}},
+           .kept = {"FN:Blue Bottle Coffee", "N:;;;;", "ORG:Blue Bottle Coffee;", "X-ABShowAs:COMPANY"}}},
          {}},
         {"google_3_0.vcf",
          {{.first = "Priya",
@@ -77,6 +94,13 @@ const std::vector<CorpusCase>& corpus() {
            .email = "tomas@club.example",
            .email_kind = "Football club;TYPE=internet",
            .phones = {{"cell", "+34 600 123 456"}},
+           .kept = {"CATEGORIES:myContacts"}},
+          // Gmail escapes quotes, which need no escape.
+          {.first = "Kate \"Kit\"",
+           .last = "Bell",
+           .email = "kit@example.com",
+           .email_kind = "internet",
+           .note = "Says \"hi\" first.",
            .kept = {"CATEGORIES:myContacts"}}},
          {}},
         {"outlook_2_1.vcf",
@@ -85,12 +109,17 @@ const std::vector<CorpusCase>& corpus() {
            .email = "anna.groesser@mueller-soehne.example",
            .email_kind = "pref,internet",
            .phones = {{"work,voice", "+49 (89) 1234-0"}, {"cell,voice", "+49 171 9876543"}},
-           .addresses = {adr("", "", "Leopoldstraße 10", "München", "Bayern", "80802", "Deutschland", "work,pref")},
+           // The LABEL of the same types is the address's label.
+           .addresses = {adr("", "", "Leopoldstraße 10", "München", "Bayern", "80802", "Deutschland",
+                             "work,pref;LABEL=\"Leopoldstraße 10^nMünchen, Bayern 80802^nDeutschland\"")},
+           .events = {{"Anniversary", 2001, 9, 15}},
            .note = "Bitte nur vormittags anrufen – danke!",
            // N has a LANGUAGE, so FN and N travel along; CHARSET and the
            // quoted-printable are undone.
-           .kept = {"FN:Anna Größer", "N;LANGUAGE=de:Größer;Anna", "ORG:Müller & Söhne GmbH", "TITLE:Einkauf",
-                    "LABEL;WORK;PREF:Leopoldstraße 10\\nMünchen, Bayern 80802\\nDeutschland", "REV:20240115T093000Z"}}},
+           .kept = {"FN:Anna Größer", "N;LANGUAGE=de:Größer;Anna", "X-ORV-ANNIVERSARY-NAME:X-MS-ANNIVERSARY",
+                    "ORG:Müller & Söhne GmbH", "TITLE:Einkauf", "REV:20240115T093000Z"},
+           .kept_in_4_0 = {{"FN:Anna Größer", "N;LANGUAGE=de:Größer;Anna", "ORG:Müller & Söhne GmbH", "TITLE:Einkauf",
+                            "REV:20240115T093000Z"}}}},
          {}},
         {"thunderbird_4_0.vcf",
          {{.first = "Sam",
@@ -111,12 +140,15 @@ const std::vector<CorpusCase>& corpus() {
            .email = "petra.novak@example.cz",
            .email_kind = "home;X-EVOLUTION-UI-SLOT=1",
            .phones = {{"cell;X-EVOLUTION-UI-SLOT=1", "+420 601 234 567"}},
-           .addresses = {adr("", "", "Vinohradská 12", "Praha", "", "120 00", "Česká republika", "home")},
+           .addresses = {adr("", "", "Vinohradská 12", "Praha", "", "120 00", "Česká republika",
+                             "home;LABEL=\"Vinohradská 12^nPraha^n120 00^nČeská republika\"")},
            .events = {{"Birthday", 1990, 2, 28}, {"Anniversary", 2015, 6, 20}},
            .uid = "pas-id-5F3A2B1C00000001",
-           .kept = {"X-EVOLUTION-FILE-AS:Novak\\, Petra",
-                    "LABEL;TYPE=HOME:Vinohradská 12\\nPraha\\n120 00\\nČeská republika", "X-EVOLUTION-SPOUSE:Jan Novak",
-                    "REV:2024-02-01T10:00:00Z"}}},
+           // The anniversary's name, for the 3.0 export (4.0 has ANNIVERSARY).
+           .kept = {"X-ORV-ANNIVERSARY-NAME:X-EVOLUTION-ANNIVERSARY", "X-EVOLUTION-FILE-AS:Novak\\, Petra",
+                    "X-EVOLUTION-SPOUSE:Jan Novak", "REV:2024-02-01T10:00:00Z"},
+           .kept_in_4_0 = {{"X-EVOLUTION-FILE-AS:Novak\\, Petra", "X-EVOLUTION-SPOUSE:Jan Novak",
+                            "REV:2024-02-01T10:00:00Z"}}}},
          {}},
         {"nextcloud_3_0.vcf",
          {{.first = "Lena",
@@ -126,9 +158,10 @@ const std::vector<CorpusCase>& corpus() {
            .phones = {{"home,voice", "+49 40 123456"}, {"cell", "+49 151 23456789"}},
            .addresses = {adr("", "", "Gartenweg 3", "Hamburg", "", "20095", "Germany", "home")},
            .uid = "3f6b8f2e-9c41-4d8e-a2b7-5e0c1d9f4a63",
-           .kept = {"PHOTO;ENCODING=b;TYPE=image/png:iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfD"
-                    "wAChwGA60e6kgAAAABJRU5ErkJggg==",
-                    "REV;VALUE=DATE-AND-OR-TIME:20240301T120000Z"}}},
+           .kept = {"PHOTO;ENCODING=b;TYPE=image/png:" + nextcloud_photo,
+                    "REV;VALUE=DATE-AND-OR-TIME:20240301T120000Z"},
+           .kept_in_4_0 = {{"PHOTO:data:image/png;base64," + nextcloud_photo,
+                            "REV;VALUE=DATE-AND-OR-TIME:20240301T120000Z"}}}},
          {}},
         {"wrapped_lower_case.vcf",
          {{.first = "Kim",
@@ -137,13 +170,69 @@ const std::vector<CorpusCase>& corpus() {
            .email_kind = "home",
            .phones = {{"cell,text", "+82 10 1234 5678"}},
            .events = {{"Birthday", 1604, 12, 24}}},
-          {.first = "Olu", .last = "Adeyemi"}},
+          {.first = "", .last = "", .kept = {"fn:Olu Adeyemi", "N:;;;;"}}},
+         {}},
+        {"rfc6350_4_0.vcf",
+         {{.first = "Simon",
+           .last = "Perreault",
+           .email = "simon.perreault@viagenie.ca",
+           .email_kind = "work",
+           .phones = {{"work,voice;VALUE=uri;PREF=1", "tel:+1-418-656-9254;ext=102"},
+                      {"work,cell,voice,video,text;VALUE=uri", "tel:+1-418-262-6501"}},
+           .addresses = {adr("", "Suite D2-630", "2875 Laurier", "Quebec", "QC", "G1V 2M2", "Canada", "work")},
+           .events = {{"Birthday", 1604, 2, 3}, {"Anniversary", 2009, 8, 8, 14, 30}},
+           .uid = "urn:uuid:test-1",
+           .kept = {"FN:Simon Perreault", "N:Perreault;Simon;;;ing. jr,M.Sc.", "X-ORV-ZONE:Anniversary;-0500",
+                    "GENDER:M", "LANG;PREF=1:fr", "LANG;PREF=2:en", "ORG;TYPE=work:Viagenie",
+                    "GEO;TYPE=work:geo:46.772673,-71.282945",
+                    "KEY;TYPE=work;VALUE=uri:http://www.viagenie.ca/simon.perreault/simon.asc", "TZ:-0500",
+                    "URL;TYPE=home:http://nomis80.org"}},
+          {.first = "",
+           .last = "",
+           .kept = {"FN:ABC Marketing", "N:;;;;", "KIND:org", "ORG:ABC\\, Inc.;North American Division;Marketing"}}},
+         {}},
+        {"rfc2426_3_0.vcf",
+         {{.first = "John",
+           .last = "Public",
+           .email = "jqpublic@xyz.dom1.com",
+           .email_kind = "internet",
+           .phones = {{"work,voice,pref,msg", "+1-213-555-1234"}},
+           .addresses = {adr("", "", "123 Main Street", "Any Town", "CA", "91921-1234", "",
+                             "dom,home,postal,parcel;LABEL=\"Mr.John Q. Public, Esq.^nMail Drop: TNE QB^n123 Main "
+                             "Street^nAny Town, CA  91921-1234^nU.S.A.\"")},
+           .events = {{"Birthday", 1996, 4, 15}},
+           .note = "This fax number is operational 0800 to 1715 EST, Mon-Fri.",
+           .kept = {"FN:Mr. John Q. Public\\, Esq.", "N:Public;John;Quinlan;Mr.;Esq.", "PROFILE:VCARD",
+                    "NAME:RFC 2426 examples", "SOURCE:ldap://cn=bjorn%20Jensen,%20o=university%20of%20michigan,%20c=US",
+                    "NICKNAME:Robbie", "PHOTO;ENCODING=b;TYPE=JPEG:" + rfc2426_photo, "MAILER:PigeonMail 2.1",
+                    "TZ:-05:00", "GEO:37.386013;-122.082932", "TITLE:Director\\, Research and Development",
+                    "ORG:ABC\\, Inc.;North American Division;Marketing", "CLASS:PUBLIC",
+                    "KEY;ENCODING=b:" + rfc2426_key},
+           // 4.0 has no PROFILE, NAME, MAILER and CLASS, and data: URIs.
+           .kept_in_4_0 = {{"FN:Mr. John Q. Public\\, Esq.", "N:Public;John;Quinlan;Mr.;Esq.",
+                            "SOURCE:ldap://cn=bjorn%20Jensen,%20o=university%20of%20michigan,%20c=US",
+                            "NICKNAME:Robbie", "PHOTO:data:image/jpeg;base64," + rfc2426_photo, "TZ:-05:00",
+                            "GEO:37.386013;-122.082932", "TITLE:Director\\, Research and Development",
+                            "ORG:ABC\\, Inc.;North American Division;Marketing",
+                            "KEY:data:application/octet-stream;base64," + rfc2426_key}}},
+          {.first = "",
+           .last = "",
+           .email = "Frank_Dawson@Lotus.com",
+           .email_kind = "internet,pref",
+           .emails = {{"internet", "fdawson@earthlink.net"}},
+           .phones = {{"voice,msg,work", "+1-919-676-9515"}, {"fax,work", "+1-919-676-9564"}},
+           .addresses = {adr("", "", "6544 Battleford Drive", "Raleigh", "NC", "27613-3502", "U.S.A.",
+                             "work,postal,parcel")},
+           .kept = {"FN:Frank Dawson", "N:;;;;", "ORG:Lotus Development Corporation",
+                    "URL:http://home.earthlink.net/~fdawson"}}},
          {}},
         {"old_phone_2_1.vcf",
          {{.first = "Amélie",
            .last = "Lefèvre",
            .phones = {{"pref,cell", "+33 6 12 34 56 78"}},
-           .kept = {"PHOTO;ENCODING=BASE64;TYPE=GIF:R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7"}}},
+           .kept = {"PHOTO;ENCODING=BASE64;TYPE=GIF:" + old_phone_photo},
+           .kept_in_4_0 = {{"PHOTO:data:image/gif;base64," + old_phone_photo}},
+           .kept_in_3_0 = {{"PHOTO;ENCODING=b;TYPE=GIF:" + old_phone_photo}}}},
          {}},
         {"windows_utf16.vcf",
          {{.first = "Yuki",
@@ -165,27 +254,29 @@ const std::vector<CorpusCase>& corpus() {
            .kept = {"FN:Dr. Seán Patrick O'Brien PhD", "N:O'Brien;Seán;Patrick;Dr.;PhD",
                     "X-FOO;X-PARAM=\"^'quoted^' ^^caret^nnext\":value"}},
           // Folds with a space and with a tab; empty values are dropped; a
-          // date with a time of day stays an Anniversary at that time.
+          // date with a time of day stays an Anniversary at that time, and
+          // its zone is kept for the export.
           {.first = "Folded",
            .last = "Name",
            .events = {{"Anniversary", 1990, 4, 12, 15, 30}},
            .note = "a long note folded with a space and a tab",
-           .kept = {"BDAY;VALUE=text:circa 1800"}},
-          {.first = "Version",
-           .last = "Five",
+           .kept = {"X-ORV-ZONE:Anniversary;Z", "BDAY;VALUE=text:circa 1800"}},
+          {.first = "",
+           .last = "",
            .note = "plain",
-           .kept = {"BDAY;VALUE=text:April 12", "X-ORV-EVENT:Party;x;y"}},
+           .kept = {"FN:Version Five", "N:;;;;", "BDAY;VALUE=text:April 12", "X-ORV-EVENT:Party;x;y"}},
           // A soft line break right before END:VCARD does not swallow it.
           {.first = "Aino",
            .last = "Virtanen",
            .phones = {{"pref,cell", "+358 40 1234567"}},
            .note = "broken soft break"},
-          // FN alone is split; the first preferred e-mail address leads.
-          {.first = "Grace",
-           .last = "Hopper",
+          // FN alone stays FN; the first preferred e-mail address leads.
+          {.first = "",
+           .last = "",
            .email = "only@example.org",
            .email_kind = "work,pref",
-           .emails = {{";PREF=1", "first-pref@example.org"}}}},
+           .emails = {{";PREF=1", "first-pref@example.org"}},
+           .kept = {"FN:Grace Hopper", "N:;;;;"}}},
          {"line 1: text outside a card was ignored", "line 30: unknown vCard version \"5.0\", read like 4.0",
           "line 32: unknown character set \"KOI8-R\", read as UTF-8 or Windows-1252",
           "line 33: BDAY \"April 12\" is not a date and was kept as text",
@@ -210,6 +301,8 @@ TEST_P(Corpus, GivesItsContactsAndWarnings) {
         expect_contact(result.contacts[i], c.contacts[i], std::string(c.file) + " card " + std::to_string(i + 1));
 }
 
+// Everything comes back, what a version writes its own way in that form
+// (kept_in_4_0, kept_in_3_0).
 TEST_P(Corpus, ComesBackUnchangedThroughBothVersions) {
     const CorpusCase& c = GetParam();
     const ContactBook book = book_of(read(corpus_file(c.file)).contacts);
@@ -220,7 +313,18 @@ TEST_P(Corpus, ComesBackUnchangedThroughBothVersions) {
         // is reported again.
         for (const ReadWarning& warning : trip.warnings)
             EXPECT_EQ(warning.problem, ReadProblem::unreadable_event) << warning.text();
-        EXPECT_TRUE(trip.read_back == book);
+        ContactBook expected = book;
+        for (std::size_t i = 0; i < c.contacts.size(); ++i) {
+            const auto& kept = version == VcardVersion::v4_0 ? c.contacts[i].kept_in_4_0 : c.contacts[i].kept_in_3_0;
+            if (kept) expected[i + 1].m_kept = *kept;
+        }
+        ASSERT_EQ(trip.read_back.size(), expected.size());
+        for (const auto& [id, contact] : expected) {
+            const Contact* back = trip.read_back.find(id);
+            ASSERT_NE(back, nullptr);
+            EXPECT_EQ(back->m_kept, contact.m_kept) << "card " << id;
+            EXPECT_TRUE(*back == contact) << "card " << id;
+        }
         EXPECT_EQ(trip.second, trip.first);
     }
 }

@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(o.first_warnings[1], "line 3: the card has no END:VCARD and was skipped");
                         EXPECT_EQ(o.warning_count, million);  // million - 1 cards not closed, one stretch outside
                         EXPECT_EQ(o.contact_count, 1u);
-                        EXPECT_EQ(o.first.m_first, "A");
+                        EXPECT_EQ(o.first.m_kept.at(0), "FN:A B");
                     }},
         HostileCase{
             "a_million_phones_in_one_card", true,

@@ -16,13 +16,16 @@
 #include "bench/gen/vcard_book.h"
 #include "interchange/ascii.h"
 #include "interchange/content_line.h"
+#include "interchange/event_properties.h"
 #include "interchange/icalendar_writer.h"
 #include "interchange/kind.h"
 #include "interchange/names.h"
+#include "interchange/street_line.h"
 #include "interchange/text_escape.h"
 #include "interchange/uid.h"
 #include "interchange/vcard_reader.h"
 #include "interchange/vcard_writer.h"
+#include "interchange/version_forms.h"
 #include "model/events.h"
 
 namespace orv::test {
@@ -180,7 +183,7 @@ Bytes moment(const DateTime& date) {
 }
 
 // The fields of one contact as a vCard reader should see them.
-void card_fields(Json& json, const Contact& original, UnsignedLong id) {
+void card_fields(Json& json, const Contact& original, UnsignedLong id, VcardVersion version) {
     Contact storage;
     const Contact& c = prepared_for_writing(original, storage);
     json.open('{');
@@ -208,7 +211,11 @@ void card_fields(Json& json, const Contact& original, UnsignedLong id) {
     json.key("addresses").open('[');
     for (const Address& a : c.m_addresses) {
         json.open('{').key("parts").open('[');
-        for (const Bytes* part : {&a.po_box, &a.name_or_number, &a.street, &a.town, &a.state, &a.code, &a.country})
+        // A house number is part of the street line.
+        const bool number = is_house_number(a.name_or_number);
+        const Bytes none, street = street_with_number(a.name_or_number, a.street, a.country);
+        for (const Bytes* part : {&a.po_box, number ? &none : &a.name_or_number, number ? &street : &a.street, &a.town,
+                                  &a.state, &a.code, &a.country})
             json.value(*part);
         json.close(']');
         kind_fields(json, a.kind);
@@ -248,12 +255,15 @@ void card_fields(Json& json, const Contact& original, UnsignedLong id) {
     }
     json.close(']');
     json.key("note").value(c.m_note);
-    // The kept lines other than the names, by group and name.
+    // The kept lines other than the names and what the dates say, by group
+    // and name.
     json.key("kept").open('[');
     for (const Bytes& kept : c.m_kept) {
         ContentLine line;
         ParameterStore store;
-        if (!parse_content_line(kept, line, store) || iequals(line.name, "FN") || iequals(line.name, "N")) continue;
+        if (!parse_content_line(kept, line, store) || iequals(line.name, "FN") || iequals(line.name, "N") ||
+            is_date_form_line(kept) || (version == VcardVersion::v4_0 && kept_line_for_version(kept, true).empty()))
+            continue;
         Bytes name;
         for (const char ch : line.name) name += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         json.open('[').value(line.group).value(name).close(']');
@@ -302,7 +312,7 @@ void write_samples(const std::filesystem::path& out, const std::string& name, co
         write_file(out / (stem + ".vcf"), write_vcards(book, version).text);
         Json json;
         json.open('[');
-        for (const auto& [id, contact] : book) card_fields(json, contact, id);
+        for (const auto& [id, contact] : book) card_fields(json, contact, id, version);
         json.close(']');
         write_file(out / (stem + ".json"), json.text());
     }

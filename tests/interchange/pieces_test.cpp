@@ -2,11 +2,13 @@
 // a whole card: kinds, dates, character sets, quoted-printable, parameter
 // values, content lines, unfolding and SHA-1.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "interchange/address_label.h"
 #include "interchange/charset.h"
 #include "interchange/content_line.h"
 #include "interchange/dates.h"
@@ -14,8 +16,10 @@
 #include "interchange/parameter_value.h"
 #include "interchange/quoted_printable.h"
 #include "interchange/sha1.h"
+#include "interchange/street_line.h"
 #include "interchange/uid.h"
 #include "interchange/unfold.h"
+#include "interchange/version_forms.h"
 
 namespace orv::test {
 using namespace orv::interchange;
@@ -78,13 +82,50 @@ TEST(Kind, FormatThenParseGivesTheSameKind) {
     EXPECT_EQ(format_kind(kinds[3]), ";TYPE=Summer house;LABEL=\"1 Main St^nTown\",\"x,y\"");
 }
 
+// What a person types over a caption changes the types or the label, and
+// nothing else of the kind.
+TEST(Kind, TypedOverItsCaption) {
+    struct Case {
+        const char *stored, *caption, *kind;
+    };
+    const std::vector<Case> cases = {
+        {"_$!<Other>!$_;TYPE=internet,pref", "other", "_$!<Other>!$_;TYPE=internet,pref"},
+        {"_$!<Other>!$_;TYPE=internet,pref", "work", "work,pref"},
+        {"home;X-EVOLUTION-UI-SLOT=1", "Home, Work", "home,work;X-EVOLUTION-UI-SLOT=1"},
+        {"home;LABEL=\"1 Main St\";X-ORV-GROUP=item3", "Summer house",
+         "Summer house;LABEL=1 Main St;X-ORV-GROUP=item3"},
+        {"cell", "", ""},
+        {"", "home", "home"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kind_with_caption(c.stored, c.caption), c.kind) << c.stored << " / " << c.caption;
+}
+
+TEST(Kind, GroupIsNoParameter) {
+    const Kind kind = parse_kind("home,pref;X-ORV-GROUP=item3;PREF=1");
+    EXPECT_EQ(kind.group, "item3");
+    EXPECT_EQ(kind.types, (std::vector<Bytes>{"home", "pref"}));
+    ASSERT_EQ(kind.parameters.size(), 1u);
+    EXPECT_EQ(kind.parameters[0].name, "PREF");
+    EXPECT_EQ(format_kind(kind), "home,pref;PREF=1;X-ORV-GROUP=item3");
+    EXPECT_EQ(kind_caption("home;X-ORV-GROUP=item3"), "home");
+    // Not a group a line can have: dropped.
+    EXPECT_EQ(parse_kind("home;X-ORV-GROUP=\"a b\"").group, "");
+}
+
 TEST(Kind, PreferenceAndCaption) {
     EXPECT_TRUE(parse_kind("home;PREF=1").is_preferred());
     EXPECT_TRUE(parse_kind("internet,pref").is_preferred());
     EXPECT_FALSE(parse_kind("home;PREF=2").is_preferred());
     EXPECT_FALSE(parse_kind("Preferred").is_preferred());
     EXPECT_EQ(kind_caption("home,voice;PREF=1"), "home, voice");
-    EXPECT_EQ(kind_caption("_$!<Other>!$_;TYPE=internet"), "_$!<Other>!$_");
+    // Apple's labels are words; the kind keeps Apple's text.
+    EXPECT_EQ(kind_caption("_$!<Other>!$_;TYPE=internet"), "other");
+    EXPECT_EQ(kind_caption("_$!<HomePage>!$_"), "home page");
+    EXPECT_EQ(kind_caption("_$!<HomeFAX>!$_"), "home fax");
+    EXPECT_EQ(kind_caption("_$!<iPhone>!$_"), "iPhone");
+    EXPECT_EQ(kind_caption("_$!<>!$_"), "_$!<>!$_");
+    EXPECT_EQ(kind_caption("Boat"), "Boat");
     EXPECT_EQ(kind_caption(""), "");
 }
 
@@ -93,6 +134,7 @@ TEST(Dates, Forms) {
         std::string text;
         bool ok;
         std::vector<int> parts;  // year, month, day, hour, minute, second
+        std::string zone = "";
     };
     const std::vector<Case> cases = {
         {"19900412", true, {1990, 4, 12, 0, 0, 0}},
@@ -100,9 +142,10 @@ TEST(Dates, Forms) {
         {"--0412", true, {1604, 4, 12, 0, 0, 0}},
         {"--04-12", true, {1604, 4, 12, 0, 0, 0}},
         {"19900412T083015", true, {1990, 4, 12, 8, 30, 15}},
-        {"1990-04-12T08:30:15.250Z", true, {1990, 4, 12, 8, 30, 15}},
-        {"19900412T0830-0500", true, {1990, 4, 12, 8, 30, 0}},
-        {"19900412T08+01:00", true, {1990, 4, 12, 8, 0, 0}},
+        {"1990-04-12T08:30:15.250Z", true, {1990, 4, 12, 8, 30, 15}, "Z"},
+        {"19900412T0830-0500", true, {1990, 4, 12, 8, 30, 0}, "-0500"},
+        {"19900412T08+01:00", true, {1990, 4, 12, 8, 0, 0}, "+0100"},
+        {"19900412T0830+05", true, {1990, 4, 12, 8, 30, 0}, "+0500"},
         {" 19900412 ", true, {1990, 4, 12, 0, 0, 0}},
         {"1990", false, {}},
         {"1990-04", false, {}},
@@ -121,10 +164,124 @@ TEST(Dates, Forms) {
         EXPECT_EQ((std::vector<int>{parts->year, parts->month, parts->day, parts->hour, parts->minute, parts->second}),
                   c.parts)
             << c.text;
+        EXPECT_EQ(parts->zone, c.zone) << c.text;
     }
     // Parsed but no real day: the DateTime says so.
     EXPECT_FALSE(to_date_time(*parse_date("19900230")).is_valid());
     EXPECT_TRUE(to_date_time(*parse_date("--0229")).is_valid());
+}
+
+// A kept line in the form of the version it is written in; empty: left out.
+TEST(VersionForms, KeptLinesInEachVersion) {
+    struct Case {
+        std::string line, in_4_0, in_3_0;
+    };
+    const std::vector<Case> cases = {
+        {"PHOTO;ENCODING=BASE64;JPEG:ab+/", "PHOTO:data:image/jpeg;base64,ab+/", "PHOTO;ENCODING=b;TYPE=JPEG:ab+/"},
+        {"PHOTO;ENCODING=b;TYPE=image/png:ab cd", "PHOTO:data:image/png;base64,abcd",
+         "PHOTO;ENCODING=b;TYPE=image/png:ab cd"},
+        {"KEY;ENCODING=b;TYPE=PGP:xy", "KEY:data:application/pgp-keys;base64,xy", "KEY;ENCODING=b;TYPE=PGP:xy"},
+        {"item1.LOGO;TYPE=work;ENCODING=b;TYPE=GIF:xy", "item1.LOGO;TYPE=work:data:image/gif;base64,xy",
+         "item1.LOGO;TYPE=work;ENCODING=b;TYPE=GIF:xy"},
+        {"SOUND;ENCODING=BASE64;WAVE:xy", "SOUND:data:audio/wav;base64,xy", "SOUND;ENCODING=b;TYPE=WAVE:xy"},
+        {"PHOTO;ENCODING=b:xy", "PHOTO:data:application/octet-stream;base64,xy", "PHOTO;ENCODING=b:xy"},
+        {"PHOTO:data:image/jpeg;base64,xy", "PHOTO:data:image/jpeg;base64,xy", "PHOTO;ENCODING=b;TYPE=JPEG:xy"},
+        {"PHOTO;TYPE=work:data:image/x-icon;base64,xy", "PHOTO;TYPE=work:data:image/x-icon;base64,xy",
+         "PHOTO;ENCODING=b;TYPE=ICON,work:xy"},
+        {"PHOTO:http://example.org/me.jpg", "PHOTO:http://example.org/me.jpg",
+         "PHOTO;VALUE=uri:http://example.org/me.jpg"},
+        {"PHOTO;VALUE=uri:http://example.org/me.jpg", "PHOTO;VALUE=uri:http://example.org/me.jpg",
+         "PHOTO;VALUE=uri:http://example.org/me.jpg"},
+        {"PROFILE:VCARD", "", "PROFILE:VCARD"},
+        {"mailer:PigeonMail 2.1", "", "mailer:PigeonMail 2.1"},
+        {"CLASS:PUBLIC", "", "CLASS:PUBLIC"},
+        {"LABEL;TYPE=home:1 Main St\\nTown\\, CA", "ADR;TYPE=home;LABEL=\"1 Main St^nTown, CA\":;;;;;;",
+         "LABEL;TYPE=home:1 Main St\\nTown\\, CA"},
+        {"X-FOO;HOME;X-A=b:x", "X-FOO;TYPE=HOME;X-A=b:x", "X-FOO;TYPE=HOME;X-A=b:x"},
+        {"X-PLAIN;TYPE=home:x", "X-PLAIN;TYPE=home:x", "X-PLAIN;TYPE=home:x"},
+        {"not a line", "not a line", "not a line"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(kept_line_for_version(c.line, true), c.in_4_0) << c.line;
+        EXPECT_EQ(kept_line_for_version(c.line, false), c.in_3_0) << c.line;
+        // Each form is its version's own: written again, it stays.
+        if (!c.in_4_0.empty()) EXPECT_EQ(kept_line_for_version(c.in_4_0, true), c.in_4_0) << c.line;
+        EXPECT_EQ(kept_line_for_version(c.in_3_0, false), c.in_3_0) << c.line;
+    }
+}
+
+// The house number goes into the street as the country writes it, and
+// comes out again only as it went in.
+TEST(StreetLine, NumberBeforeOrAfterTheStreet) {
+    for (const char* number : {"5", "12a", "12-14", "7/2", "221B", "3b-5c"})
+        EXPECT_TRUE(is_house_number(number)) << number;
+    for (const char* other : {"", "Flat 3", "2nd", "12 a", "-5", "5-", "a5", "12ab", "Rose Cottage"})
+        EXPECT_FALSE(is_house_number(other)) << other;
+    struct Case {
+        const char *number, *street, *country, *line;
+    };
+    const std::vector<Case> cases = {
+        {"5", "High St", "UK", "5 High St"},
+        {"5", "High St", "", "5 High St"},
+        {"10", "Rue de la Paix", "France", "10 Rue de la Paix"},
+        {"12a", "Hauptstraße", "Deutschland", "Hauptstraße 12a"},
+        {"7", "Via Roma", "italy", "Via Roma 7"},
+        {"3", "Storgatan", " SE ", "Storgatan 3"},
+        {"4", "Vinohradská", "Česká republika", "Vinohradská 4"},
+        {"9", "", "Deutschland", "9"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(street_with_number(c.number, c.street, c.country), c.line) << c.line;
+        EXPECT_EQ(street_without_number(c.line, c.number, c.country), std::optional<Bytes>(c.street)) << c.line;
+    }
+    // A street another program changed keeps its text, and the number goes.
+    EXPECT_EQ(street_without_number("6 High St", "5", "UK"), std::nullopt);
+    EXPECT_EQ(street_without_number("High St 5", "5", "UK"), std::nullopt);
+    EXPECT_EQ(street_without_number("15 High St", "5", "UK"), std::nullopt);
+}
+
+// An edit brings the label along where it can and drops it where it
+// cannot; a label the user changed, or one whose fields stayed, stays.
+TEST(AddressLabel, FollowsTheFieldsOrGoes) {
+    const Address before = [] {
+        Address a;
+        a.name_or_number = "12";
+        a.street = "High Road";
+        a.town = "Oxford";
+        a.code = "OX12 3AB";
+        a.kind = "home;LABEL=\"Flat OX12^n12 High Road^nOxford OX12 3AB\"";
+        return a;
+    }();
+    struct Case {
+        const char* name;
+        std::function<void(Address&)> edit;
+        Bytes label;  // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](Address&) {}, "Flat OX12\n12 High Road\nOxford OX12 3AB"},
+        {"the kind changed, not the fields",
+         [](Address& a) { a.kind = "work;LABEL=\"Flat OX12^n12 High Road^nOxford OX12 3AB\""; },
+         "Flat OX12\n12 High Road\nOxford OX12 3AB"},
+        {"a number, found as a word of its own", [](Address& a) { a.name_or_number = "14"; },
+         "Flat OX12\n14 High Road\nOxford OX12 3AB"},
+        {"two fields", [](Address& a) { a.town = "Abingdon", a.code = "OX14 1AA"; },
+         "Flat OX12\n12 High Road\nAbingdon OX14 1AA"},
+        {"a field emptied", [](Address& a) { a.town.clear(); }, ""},
+        {"a field that was empty", [](Address& a) { a.country = "UK"; }, ""},
+        {"the label changed by the user", [](Address& a) { a.town = "Leeds", a.kind = "home;LABEL=mine"; }, "mine"},
+    };
+    for (const Case& c : cases) {
+        Address after = before;
+        c.edit(after);
+        update_address_label(before, after);
+        EXPECT_EQ(kind_label(after.kind), c.label) << c.name;
+    }
+    Address lost = before;
+    lost.kind = "home;LABEL=\"1 Elm St\"";
+    Address moved = lost;
+    moved.street = "Low Road";
+    update_address_label(lost, moved);
+    EXPECT_EQ(moved.kind, "home") << "the label never held the street";
 }
 
 TEST(Charset, Utf8Validation) {

@@ -71,6 +71,67 @@ const std::vector<FormCase>& form_cases() {
              EXPECT_EQ(c.m_email, "a@b");
              EXPECT_EQ(c.m_note, "n");
          }},
+        // A LABEL of 2.1 and 3.0 is the LABEL parameter of its address, as 4.0
+        // has it: the one of its group, else the first of its types without one.
+        {"label_goes_to_the_address_of_its_types",
+         card("ADR;TYPE=work:;;1 Main St;Town;;;\nADR;TYPE=HOME:;;2 Elm;Town;;;\nLABEL;TYPE=home:2 Elm\\nTown\n"
+              "LABEL;TYPE=home:no second one"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_addresses.at(0).kind, "work");
+             EXPECT_EQ(c.m_addresses.at(1).kind, "home;LABEL=\"2 Elm^nTown\"");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"LABEL;TYPE=home:no second one"}));
+         }},
+        {"label_goes_to_the_address_of_its_group", card("item2.ADR;TYPE=work:;;3 Oak;;;;\nitem2.LABEL:3 Oak"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_addresses.at(0).kind, "work;LABEL=3 Oak");
+             EXPECT_TRUE(c.m_kept.empty());
+         }},
+        {"label_that_is_no_address_s_stays",
+         card("ADR;TYPE=home:;;a;;;;\nLABEL;TYPE=work:b\nLABEL;LANGUAGE=de;TYPE=home:c\nLABEL;TYPE=home:"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_addresses.at(0).kind, "home");
+             EXPECT_EQ(c.m_kept,
+                       (std::vector<Bytes>{"LABEL;TYPE=work:b", "LABEL;LANGUAGE=de;TYPE=home:c", "LABEL;TYPE=home:"}));
+         }},
+        {"address_with_a_label_of_its_own_takes_no_other", card("ADR;LABEL=x:;;a;;;;\nLABEL:y", "4.0"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_addresses.at(0).kind, ";LABEL=x");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"LABEL:y"}));
+         }},
+        {"address_that_is_its_label_alone", card("ADR;TYPE=home;LABEL=\"PO 1^nTown\":;;;;;;\nADR:;;;;;;", "4.0"),
+         [](const Contact& c) {
+             ASSERT_EQ(c.m_addresses.size(), 1u);
+             EXPECT_EQ(c.m_addresses[0].kind, "home;LABEL=\"PO 1^nTown\"");
+             EXPECT_EQ(c.m_addresses[0].street, "");
+         }},
+        // A group stays with a mapped property where a kept line of the same
+        // group refers to it; a group that only held a label goes.
+        {"group_stays_where_a_kept_line_refers_to_it",
+         card("item3.ADR;TYPE=home:;;1 Loop;;;;\nitem3.X-ABADR:us\nitem1.EMAIL:a@b\nitem1.X-ABLabel:Club\n"
+              "ITEM5.TEL:1\nitem5.X-ABLabel:_$!<Other>!$_\nitem5.X-FOO:bar"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_addresses.at(0).kind, "home;X-ORV-GROUP=item3");
+             EXPECT_EQ(c.m_email_kind, "Club");
+             EXPECT_EQ(c.m_phones.at(0).m_kind, "_$!<Other>!$_;X-ORV-GROUP=ITEM5");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"item3.X-ABADR:us", "item5.X-FOO:bar"}));
+         }},
+        // The house number our writer put into the street comes out again,
+        // unless another program changed the street.
+        {"house_number_in_the_street",
+         card("ADR;TYPE=home;X-ORV-NUMBER=5:;;5 High St;Oxford;;;UK\n"
+              "ADR;X-ORV-NUMBER=5:;;7 High St;Oxford;;;UK\n"
+              "ADR;X-ORV-NUMBER=12a:;;Hauptstraße 12a;;;;Deutschland"),
+         [](const Contact& c) {
+             ASSERT_EQ(c.m_addresses.size(), 3u);
+             EXPECT_EQ(c.m_addresses[0].name_or_number, "5");
+             EXPECT_EQ(c.m_addresses[0].street, "High St");
+             EXPECT_EQ(c.m_addresses[0].kind, "home");
+             EXPECT_EQ(c.m_addresses[1].name_or_number, "");
+             EXPECT_EQ(c.m_addresses[1].street, "7 High St");
+             EXPECT_EQ(c.m_addresses[1].kind, "");
+             EXPECT_EQ(c.m_addresses[2].name_or_number, "12a");
+             EXPECT_EQ(c.m_addresses[2].street, "Hauptstraße");
+         }},
         {"rfc_6868_in_a_label_parameter",
          card("ADR;TYPE=work;LABEL=\"Acme ^'Labs^'^n1 Main St ^^ Rear\":;;1 Main St;Springfield;;;"),
          [](const Contact& c) {
@@ -143,6 +204,10 @@ const std::vector<FormCase>& form_cases() {
         // Escapes and empty values.
         {"escapes", card("NOTE:a\\,b\\;c\\\\d\\ne\\Nf\\xg"),
          [](const Contact& c) { EXPECT_EQ(c.m_note, "a,b;c\\d\ne\nf\\xg"); }},
+        // Gmail's \" and the like: a backslash before punctuation that needs
+        // no escape goes; before a letter or digit it stays.
+        {"needless_escapes", card("NOTE:say \\\"hi\\\" at 8\\:30\\/9 in C:\\Users\\2 \\"),
+         [](const Contact& c) { EXPECT_EQ(c.m_note, "say \"hi\" at 8:30/9 in C:\\Users\\2 \\"); }},
         {"escaped_separators_in_components", card("ADR:;;1\\; Main\\, Rear;Town;;;"),
          [](const Contact& c) { EXPECT_EQ(c.m_addresses.at(0).street, "1; Main, Rear"); }},
         {"more_than_seven_address_components", card("ADR:a;b;c;d;e;f;g;h"),
@@ -262,16 +327,18 @@ const std::vector<FormCase>& form_cases() {
              EXPECT_FALSE(dynamic_cast<const Event&>(*c.m_events[0]).m_date.is_valid());
          }},
         // Names.
-        {"fn_alone_is_split_at_the_last_space", card("FN:Mary Ann van Dyke", "4.0"),
+        // FN alone gives no names: none are guessed from it. It is kept, with
+        // an empty N that tells it still belongs to the names.
+        {"fn_alone_keeps_empty_names_and_its_fn", card("FN:Mary Ann van Dyke", "4.0"),
          [](const Contact& c) {
-             EXPECT_EQ(c.m_first, "Mary Ann van");
-             EXPECT_EQ(c.m_last, "Dyke");
-             EXPECT_TRUE(c.m_kept.empty());
-         }},
-        {"fn_of_one_word_is_a_first_name", card("FN:Mum", "4.0"),
-         [](const Contact& c) {
-             EXPECT_EQ(c.m_first, "Mum");
+             EXPECT_EQ(c.m_first, "");
              EXPECT_EQ(c.m_last, "");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Mary Ann van Dyke", "N:;;;;"}));
+         }},
+        {"fn_of_one_word_likewise", card("FN:Mum", "4.0"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_first, "");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Mum", "N:;;;;"}));
          }},
         {"fn_that_is_the_email_address_gives_no_names", card("FN:ann@example.org\nEMAIL:ann@example.org", "4.0"),
          [](const Contact& c) {
@@ -279,22 +346,22 @@ const std::vector<FormCase>& form_cases() {
              EXPECT_EQ(c.m_last, "");
              EXPECT_TRUE(c.m_kept.empty());
          }},
-        {"organisation_is_not_split", card("KIND:org\nFN:Acme Widgets", "4.0"),
+        {"organisation_keeps_its_fn", card("KIND:org\nFN:Acme Widgets", "4.0"),
          [](const Contact& c) {
-             EXPECT_EQ(c.m_first, "Acme Widgets");
-             EXPECT_EQ(c.m_kept, std::vector<Bytes>{"KIND:org"});
+             EXPECT_EQ(c.m_first, "");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Acme Widgets", "N:;;;;", "KIND:org"}));
          }},
-        {"fn_that_splits_without_loss_is_not_kept", card("FN:Lee\\, Ann"),
+        {"fn_with_an_empty_n", card("FN:Lee\\, Ann\nN:;;;;"),
          [](const Contact& c) {
-             EXPECT_EQ(c.m_first, "Lee,");
-             EXPECT_EQ(c.m_last, "Ann");
-             EXPECT_TRUE(c.m_kept.empty());
+             EXPECT_EQ(c.m_first, "");
+             EXPECT_EQ(c.m_last, "");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Lee\\, Ann", "N:;;;;"}));
          }},
-        {"fn_that_differs_keeps_fn_and_an_n_to_check_it", card("FN:Ann  Lee"),
+        {"fn_that_differs_from_the_names_is_kept_with_its_n", card("FN:Ann  Lee\nN:Lee;Ann"),
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "Ann");
              EXPECT_EQ(c.m_last, "Lee");
-             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Ann  Lee", "N:Lee;Ann;;;"}));
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Ann  Lee", "N:Lee;Ann"}));
          }},
         {"n_with_a_suffix_is_kept", card("N:Lee;Ann;;;Jr.\nFN:Ann Lee\nX-A:b"),
          [](const Contact& c) {

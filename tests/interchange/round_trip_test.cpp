@@ -94,7 +94,7 @@ std::vector<AwkwardCase> awkward_cases() {
             c.m_email = "info@example.org";
             return c;
         }(),
-        {"FN:info@example.org", "N:;;;;", "EMAIL:info@example.org"});
+        {"FN:info@example.org", "EMAIL:info@example.org"});
     add("no_name_but_a_phone",
         [] {
             Contact c;
@@ -102,7 +102,7 @@ std::vector<AwkwardCase> awkward_cases() {
             return c;
         }(),
         {"FN:+1 555 0100"});
-    add("nothing_at_all", Contact(), {"FN:", "N:;;;;"});
+    add("nothing_at_all", Contact(), {"FN:"});
     add("empty_items_are_left_out",
         [] {
             Contact c = named_contact("A", "B");
@@ -175,7 +175,7 @@ std::vector<AwkwardCase> awkward_cases() {
          "X-ORV-EVENT:Birthday;Birthday;19910506T070000;", "X-ORV-EVENT:Gig;Party;20231231T234500;",
          "ANNIVERSARY:--0601", "X-ORV-EVENT:Anniversary;Wedding;20010601T000000;10 years",
          "X-ORV-EVENT:Meeting;Meeting;;never"});
-    add("first_birthday_and_anniversary_say_time_kind_and_details_in_parameters",
+    add("first_birthday_and_anniversary_say_time_in_the_value_kind_and_details_in_parameters",
         [] {
             // As the event editor makes them: always an hour.
             Contact c = named_contact("A", "B");
@@ -184,9 +184,9 @@ std::vector<AwkwardCase> awkward_cases() {
             c.m_events.push_back(make_event("Anniversary", 1604, 6, 1, 23, 59, "", "a,b;c:d^e"));
             return c;
         }(),
-        {"BDAY;X-ORV-TIME=0830;X-ORV-DETAILS=\"Cake ^'&^' candles^nat 5\":19900412",
+        {"BDAY;X-ORV-DETAILS=\"Cake ^'&^' candles^nat 5\":19900412T083000",
          "X-ORV-EVENT:Birthday;Birthday;19910506T070000;",
-         "ANNIVERSARY;X-ORV-TIME=2359;X-ORV-KIND=\"\";X-ORV-DETAILS=\"a,b;c:d^^e\":--0601"});
+         "ANNIVERSARY;X-ORV-KIND=\"\";X-ORV-DETAILS=\"a,b;c:d^^e\":--0601T235900"});
     add("a_birthday_with_seconds_and_a_kind_of_its_own",
         [] {
             Contact c = named_contact("A", "B");
@@ -196,7 +196,7 @@ std::vector<AwkwardCase> awkward_cases() {
             c.m_events.push_back(std::move(late));
             return c;
         }(),
-        {"BDAY;X-ORV-KIND=Geburtstag:20000229", "ANNIVERSARY;X-ORV-TIME=120005:20100708"});
+        {"BDAY;X-ORV-KIND=Geburtstag:20000229", "ANNIVERSARY:20100708T120005"});
     add("kept_lines_that_are_not_properties_are_left_out",
         [] {
             Contact c = named_contact("A", "B");

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,9 @@ struct Expected {
     std::string note = "";
     std::string uid = "";  // empty: any
     std::vector<std::string> kept = {};
+    // The kept lines after a 4.0 or 3.0 export and import, when they differ.
+    std::optional<std::vector<std::string>> kept_in_4_0 = std::nullopt;
+    std::optional<std::vector<std::string>> kept_in_3_0 = std::nullopt;
 };
 
 // An address in the order of ADR's components.

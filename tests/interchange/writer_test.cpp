@@ -81,7 +81,7 @@ TEST(VcardWriter, WholeCardOfVersion3) {
                    "ADR;TYPE=home:PO Box 7;Flat 2;12 High Road;Oxford;;OX1 2AB;UK\n"
                    "BDAY:1990-04-12\n"
                    "X-ORV-EVENT:Meeting;Meeting;20240301T083000;bring the slides\n"
-                   "X-ANNIVERSARY;X-APPLE-OMIT-YEAR=1604:1604-06-01\n"
+                   "X-ANNIVERSARY:--06-01\n"
                    "NOTE:Line one\\nLine two\\, with comma\n"
                    "X-MANAGER:Bob\n"
                    "END:VCARD\n"));
@@ -136,16 +136,76 @@ TEST(VcardWriter, FirstDatedBirthdayAndAnniversaryAreBdayAndAnniversaryInBothVer
         return lines;
     };
     EXPECT_EQ(events_of(write_vcard(c, 1).text),
-              (std::vector<std::string>{"X-ORV-EVENT:Birthday;Birthday;;never",
-                                        "BDAY;X-ORV-TIME=0830;X-ORV-DETAILS=\"Cake, candles\":--0412",
-                                        "ANNIVERSARY;X-ORV-TIME=1800;X-ORV-KIND=Wedding:20010601",
-                                        "X-ORV-EVENT:Birthday;Birthday;19900102T000000;"}));
-    EXPECT_EQ(events_of(write_vcard(c, 1, VcardVersion::v3_0).text),
               (std::vector<std::string>{
-                  "X-ORV-EVENT:Birthday;Birthday;;never",
-                  "BDAY;X-APPLE-OMIT-YEAR=1604;X-ORV-TIME=0830;X-ORV-DETAILS=\"Cake, candles\":1604-04-12",
-                  "X-ANNIVERSARY;X-ORV-TIME=1800;X-ORV-KIND=Wedding:2001-06-01",
-                  "X-ORV-EVENT:Birthday;Birthday;19900102T000000;"}));
+                  "X-ORV-EVENT:Birthday;Birthday;;never", "BDAY;X-ORV-DETAILS=\"Cake, candles\":--0412T083000",
+                  "ANNIVERSARY;X-ORV-KIND=Wedding:20010601T180000", "X-ORV-EVENT:Birthday;Birthday;19900102T000000;"}));
+    EXPECT_EQ(events_of(write_vcard(c, 1, VcardVersion::v3_0).text),
+              (std::vector<std::string>{"X-ORV-EVENT:Birthday;Birthday;;never",
+                                        "BDAY;VALUE=date-time;X-ORV-DETAILS=\"Cake, candles\":--04-12T08:30:00",
+                                        "X-ANNIVERSARY;VALUE=date-time;X-ORV-KIND=Wedding:2001-06-01T18:00:00",
+                                        "X-ORV-EVENT:Birthday;Birthday;19900102T000000;"}));
+}
+
+// The zone and the anniversary's name that the reader kept go into the
+// values again; the kept lines that hold them are never written, and ones
+// that say nothing usable change nothing.
+TEST(VcardWriter, ZoneAndAnniversaryNameTheCardCameWith) {
+    Contact c = named_contact("Ann", "Lee");
+    c.m_events.push_back(make_event("Birthday", 1990, 4, 12, 0, 0, "Birthday", ""));
+    c.m_events.push_back(make_event("Anniversary", 2009, 8, 8, 14, 30, "Anniversary", ""));
+    c.m_kept = {"X-ORV-ZONE:Birthday;Z", "X-ORV-ZONE:Anniversary;-0500", "X-ORV-ANNIVERSARY-NAME:X-MS-ANNIVERSARY"};
+    const Bytes v4 = write_vcard(c, 1).text, v3 = write_vcard(c, 1, VcardVersion::v3_0).text;
+    EXPECT_NE(v4.find("\r\nBDAY:19900412T000000Z\r\nANNIVERSARY:20090808T143000-0500\r\nEND:VCARD"), Bytes::npos) << v4;
+    EXPECT_NE(v3.find("\r\nBDAY;VALUE=date-time:1990-04-12T00:00:00Z\r\n"
+                      "X-MS-ANNIVERSARY;VALUE=date-time:2009-08-08T14:30:00-05:00\r\nEND:VCARD"),
+              Bytes::npos)
+        << v3;
+    c.m_kept = {"X-ORV-ZONE:Birthday;EST", "X-ORV-ZONE:Meeting;Z", "X-ORV-ANNIVERSARY-NAME:X-FOO"};
+    const Bytes plain = write_vcard(c, 1, VcardVersion::v3_0).text;
+    EXPECT_NE(plain.find("\r\nBDAY:1990-04-12\r\nX-ANNIVERSARY;VALUE=date-time:2009-08-08T14:30:00\r\nEND:VCARD"),
+              Bytes::npos)
+        << plain;
+    EXPECT_TRUE(write_vcard(c, 1).warnings.empty());
+}
+
+// An address's label is its LABEL parameter in 4.0 and a LABEL of the same
+// types and group after it in 3.0; a LABEL of no address is, in 4.0, an
+// address that is its label alone. Each comes back as it went.
+TEST(VcardWriter, AddressLabelsAreParametersIn4AndPropertiesIn3) {
+    Contact c = named_contact("Ann", "Lee");
+    c.m_addresses = {adr("", "", "1 Main St", "Town", "", "", "", "home;LABEL=\"1 Main St^nTown\""),
+                     adr("", "", "", "", "", "", "", "Summer house;LABEL=Hut")};
+    c.m_kept = {"LABEL;TYPE=work:5 Side St"};
+    const auto lines_of = [](const Bytes& text) {
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = text.find("\r\n", at);
+            const std::string line = text.substr(at, end - at);
+            if (line.find("ADR") != std::string::npos || line.find("LABEL") != std::string::npos ||
+                line.find("X-ABLabel") != std::string::npos)
+                lines.push_back(line);
+            at = end + 2;
+        }
+        return lines;
+    };
+    const Bytes v4 = write_vcard(c, 1).text, v3 = write_vcard(c, 1, VcardVersion::v3_0).text;
+    EXPECT_EQ(lines_of(v4), (std::vector<std::string>{"ADR;TYPE=home;LABEL=\"1 Main St^nTown\":;;1 Main St;Town;;;",
+                                                      "item1.ADR;LABEL=Hut:;;;;;;", "item1.X-ABLabel:Summer house",
+                                                      "ADR;TYPE=work;LABEL=5 Side St:;;;;;;"}));
+    EXPECT_EQ(lines_of(v3),
+              (std::vector<std::string>{"ADR;TYPE=home:;;1 Main St;Town;;;", "LABEL;TYPE=home:1 Main St\\nTown",
+                                        "item1.ADR:;;;;;;", "item1.X-ABLabel:Summer house", "item1.LABEL:Hut",
+                                        "LABEL;TYPE=work:5 Side St"}));
+    const std::vector<Contact> from_3 = read(v3).contacts;
+    ASSERT_EQ(from_3.size(), 1u);
+    EXPECT_EQ(from_3[0].m_addresses, c.m_addresses);
+    EXPECT_EQ(from_3[0].m_kept, c.m_kept);
+    const std::vector<Contact> from_4 = read(v4).contacts;
+    ASSERT_EQ(from_4.size(), 1u);
+    std::vector<Address> with_the_third = c.m_addresses;
+    with_the_third.push_back(adr("", "", "", "", "", "", "", "work;LABEL=5 Side St"));
+    EXPECT_EQ(from_4[0].m_addresses, with_the_third);
+    EXPECT_TRUE(from_4[0].m_kept.empty());
 }
 
 TEST(VcardWriter, SelectionInTheOrderGivenAndMissingIdsReported) {
@@ -185,7 +245,9 @@ TEST(VcardWriter, NameIsConvertedFromWindows1252WhenItIsNotUtf8) {
 
 TEST(VcardWriter, FullNameOfAContactWithoutNames) {
     Contact c;
-    EXPECT_NE(write_vcard(c, 1).text.find("\r\nFN:\r\nN:;;;;\r\n"), Bytes::npos);
+    // 3.0 requires N, empty for a contact without names; 4.0 has none.
+    EXPECT_NE(write_vcard(c, 1, VcardVersion::v3_0).text.find("\r\nFN:\r\nN:;;;;\r\n"), Bytes::npos);
+    EXPECT_NE(write_vcard(c, 1).text.find("\r\nFN:\r\nEND:VCARD\r\n"), Bytes::npos);
     c.m_phones = {{"cell", "+1 555 0100"}};
     EXPECT_NE(write_vcard(c, 1).text.find("\r\nFN:+1 555 0100\r\n"), Bytes::npos);
     c.m_emails = {{"", "second@example.org"}};

@@ -94,6 +94,14 @@ item1.X-ABLabel:Football club
 TEL;TYPE=CELL:+34 600 123 456
 CATEGORIES:myContacts
 END:VCARD
+BEGIN:VCARD
+VERSION:3.0
+FN:Kate \\"Kit\\" Bell
+N:Bell;Kate \\"Kit\\";;;
+EMAIL;TYPE=INTERNET:kit@example.com
+NOTE:Says \\"hi\\" first.
+CATEGORIES:myContacts
+END:VCARD
 """)
 
 # Outlook 2007 "Save as vCard": vCard 2.1 in Windows-1252, quoted-printable
@@ -112,6 +120,7 @@ M=FCnchen, Bayern 80802=0D=0A=
 Deutschland
 EMAIL;PREF;INTERNET:anna.groesser@mueller-soehne.example
 NOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=Windows-1252:Bitte nur vormittags anrufen =96 danke!
+X-MS-ANNIVERSARY:20010915
 REV:20240115T093000Z
 END:VCARD
 """, encoding='cp1252')
@@ -272,3 +281,75 @@ NOTE:\u65e5\u672c\u8a9e\u306e\u30e1\u30e2
 END:VCARD
 """.replace('\n', '\r\n')
 open('windows_utf16.vcf', 'wb').write(b'\xff\xfe' + text.encode('utf-16-le'))
+
+# The examples of RFC 6350 (vCard 4.0): the author's card of section 8 and
+# an organisation (6.1.4), which has FN and no N.
+w('rfc6350_4_0.vcf', """BEGIN:VCARD
+VERSION:4.0
+FN:Simon Perreault
+N:Perreault;Simon;;;ing. jr,M.Sc.
+BDAY:--0203
+ANNIVERSARY:20090808T1430-0500
+GENDER:M
+LANG;PREF=1:fr
+LANG;PREF=2:en
+ORG;TYPE=work:Viagenie
+ADR;TYPE=work:;Suite D2-630;2875 Laurier;Quebec;QC;G1V 2M2;Canada
+TEL;VALUE=uri;TYPE="work,voice";PREF=1:tel:+1-418-656-9254;ext=102
+TEL;VALUE=uri;TYPE="work,cell,voice,video,text":tel:+1-418-262-6501
+EMAIL;TYPE=work:simon.perreault@viagenie.ca
+GEO;TYPE=work:geo:46.772673,-71.282945
+KEY;TYPE=work;VALUE=uri:http://www.viagenie.ca/simon.perreault/simon.asc
+TZ:-0500
+URL;TYPE=home:http://nomis80.org
+END:VCARD
+BEGIN:VCARD
+VERSION:4.0
+KIND:org
+FN:ABC Marketing
+ORG:ABC\\, Inc.;North American Division;Marketing
+END:VCARD
+""")
+
+# The examples of RFC 2426 (vCard 3.0): its properties' examples in one card
+# (the binary values shortened), then the authors' cards, which have FN and
+# no N.
+import base64
+photo = base64.b64encode(bytes(range(0, 256, 5))).decode()
+key = base64.b64encode(b'-----BEGIN CERTIFICATE-----' + bytes(range(40))).decode()
+w('rfc2426_3_0.vcf', """BEGIN:VCARD
+VERSION:3.0
+PROFILE:VCARD
+NAME:RFC 2426 examples
+SOURCE:ldap://cn=bjorn%20Jensen,%20o=university%20of%20michigan,%20c=US
+FN:Mr. John Q. Public\\, Esq.
+N:Public;John;Quinlan;Mr.;Esq.
+NICKNAME:Robbie
+PHOTO;ENCODING=b;TYPE=JPEG:""" + photo + """
+BDAY:1996-04-15
+ADR;TYPE=dom,home,postal,parcel:;;123 Main Street;Any Town;CA;91921-1234
+LABEL;TYPE=dom,home,postal,parcel:Mr.John Q. Public\\, Esq.\\nMail Drop: TNE QB\\n123 Main Street\\nAny Town\\, CA  91921-1234\\nU.S.A.
+TEL;TYPE=work,voice,pref,msg:+1-213-555-1234
+EMAIL;TYPE=internet:jqpublic@xyz.dom1.com
+MAILER:PigeonMail 2.1
+TZ:-05:00
+GEO:37.386013;-122.082932
+TITLE:Director\\, Research and Development
+ORG:ABC\\, Inc.;North American Division;Marketing
+NOTE:This fax number is operational 0800 to 1715 EST\\, Mon-Fri.
+CLASS:PUBLIC
+KEY;ENCODING=b:""" + key + """
+END:VCARD
+BEGIN:vCard
+VERSION:3.0
+FN:Frank Dawson
+ORG:Lotus Development Corporation
+ADR;TYPE=WORK,POSTAL,PARCEL:;;6544 Battleford Drive
+ ;Raleigh;NC;27613-3502;U.S.A.
+TEL;TYPE=VOICE,MSG,WORK:+1-919-676-9515
+TEL;TYPE=FAX,WORK:+1-919-676-9564
+EMAIL;TYPE=INTERNET,PREF:Frank_Dawson@Lotus.com
+EMAIL;TYPE=INTERNET:fdawson@earthlink.net
+URL:http://home.earthlink.net/~fdawson
+END:vCard
+""")
