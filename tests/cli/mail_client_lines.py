@@ -1,16 +1,16 @@
 #!/usr/bin/python3
-"""Runs the README's lines for mutt and aerc as those programs run them, on
+"""Runs the lines of the documentation for mutt and aerc as those programs run them, on
 a book of its own, and checks that each answers its query in the form the
 program reads.
 
 mutt runs query_command through sh -c, which expands ~ with HOME. aerc 0.14
 (Debian 12) replaces %s, splits the line into words as a shell would, and
 runs them without a shell: neither ~ nor $HOME is expanded, so the book's
-argument must be a whole path. The README's path stands for the user's own;
+argument must be a whole path. The documented path stands for the user's own;
 the test puts the book at that path below a folder of its own. Later aerc
 versions run the line through sh -c, which the test does as well.
 
-Usage: mail_client_lines.py ORV README WORK_DIR
+Usage: mail_client_lines.py ORV PAGE WORK_DIR
 """
 
 import os
@@ -25,7 +25,7 @@ import sys
 def readme_line(readme, pattern):
     lines = [line.strip() for line in readme.splitlines() if re.match(pattern, line.strip())]
     if len(lines) != 1:
-        sys.exit(f"mail_client_lines.py: the README has {len(lines)} lines matching {pattern!r}")
+        sys.exit(f"mail_client_lines.py: the page has {len(lines)} lines matching {pattern!r}")
     return lines[0]
 
 
@@ -83,7 +83,7 @@ def main():
 
     for problem in problems:
         print(problem)
-    print(f"the README's mail client lines: {len(problems)} differences")
+    print(f"the documented mail client lines: {len(problems)} differences")
     return 1 if problems else 0
 
 
