@@ -25,6 +25,7 @@
 #include "app/files/file_read.h"
 #include "app/files/file_save.h"
 #include "app/files/message_text.h"
+#include "interchange/ascii.h"
 #include "interchange/uid.h"
 #include "interchange/vcard_reader.h"
 #include "model/uid.h"
@@ -33,6 +34,9 @@ namespace orv::storage {
 
 using namespace orv::files;
 
+using orv::interchange::iequals;
+using orv::interchange::is_alpha;
+using orv::interchange::is_digit;
 using orv::interchange::VcardVersion;
 
 namespace {
@@ -49,17 +53,8 @@ constexpr qint64 index_bytes_per_card = 512;
 // the other, so one journal commit of the file system covers many.
 constexpr std::size_t batch_size = 256;
 
-bool ends_with(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool starts_with_no_case(std::string_view text, std::string_view start) {
-    if (text.size() < start.size()) return false;
-    for (std::size_t i = 0; i < start.size(); ++i)
-        if (lower(text[i]) != lower(start[i])) return false;
-    return true;
+    return text.size() >= start.size() && iequals(text.substr(0, start.size()), start);
 }
 
 QString path_in(const QByteArray& folder, const QByteArray& name) { return PathFromBytes(folder + '/' + name); }
@@ -89,7 +84,7 @@ std::vector<QByteArray> card_files(int folder) {
     }
     while (const dirent* entry = readdir(listing)) {
         const std::string_view name(entry->d_name);
-        if (!ends_with(name, card_suffix)) continue;
+        if (!name.ends_with(card_suffix)) continue;
         if (entry->d_type != DT_REG) {
             struct stat info {};
             if (fstatat(folder, entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
@@ -167,7 +162,7 @@ orv::UnsignedLong take_hint(orv::Contact& contact) {
         std::uint64_t number = 0;
         bool digits = !value.empty() && value.size() <= 10;
         for (const char c : value) {
-            if (c < '0' || c > '9') digits = false;
+            if (!is_digit(c)) digits = false;
             if (digits) number = number * 10 + std::uint64_t(c - '0');
         }
         if (hint == 0 && digits && number > 0 && number <= std::numeric_limits<orv::UnsignedLong>::max())
@@ -180,7 +175,7 @@ orv::UnsignedLong take_hint(orv::Contact& contact) {
 // The card text with the id suggestion before its END line.
 orv::Bytes with_hint(const orv::Bytes& text, orv::UnsignedLong id) {
     static constexpr std::string_view end = "END:VCARD\r\n";
-    if (!ends_with(text, end)) return text;
+    if (!text.ends_with(end)) return text;
     orv::Bytes hinted = text.substr(0, text.size() - end.size());
     hinted += VdirBook::id_property;
     hinted += ':' + std::to_string(id) + "\r\n";
@@ -195,8 +190,7 @@ QByteArray name_for(const orv::Bytes& uid) {
     if (starts_with_no_case(rest, "urn:uuid:")) rest.remove_prefix(9);
     QByteArray name;
     for (const char c : rest.substr(0, 200)) {
-        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                          c == '.' || c == '+' || c == '-';
+        const bool safe = is_alpha(c) || is_digit(c) || c == '_' || c == '.' || c == '+' || c == '-';
         name += safe ? c : '_';
     }
     if (name.isEmpty()) name = "contact";
@@ -204,7 +198,7 @@ QByteArray name_for(const orv::Bytes& uid) {
     return name;
 }
 
-bool is_our_file(std::string_view name) { return ends_with(name, card_suffix) || name == VdirIds::file_name; }
+bool is_our_file(std::string_view name) { return name.ends_with(card_suffix) || name == VdirIds::file_name; }
 
 QByteArray index_name() { return QByteArray(VdirIds::file_name.data(), qsizetype(VdirIds::file_name.size())); }
 
