@@ -47,11 +47,18 @@ CAppDoc::~CAppDoc() {
 }
 
 bool CAppDoc::OnNewDocument() {
+    std::unique_ptr<BookStore> store;
+    try {
+        store = std::make_unique<BookFileStore>();
+    } catch (...) {
+        ShowCaughtException();
+        return false;
+    }
     if (!CDocument::OnNewDocument()) return false;
     m_undoStack.clear();
     m_contacts.clear();
     ClearStatus();
-    m_store = std::make_unique<BookFileStore>();
+    m_store = std::move(store);
     UpdateAllViews(nullptr, HINT_CLEAR);
     return true;
 }
@@ -60,9 +67,9 @@ bool CAppDoc::OnOpenDocument(const QString& path) {
     m_undoStack.clear();
     m_contacts.clear();
     ClearStatus();
-    // What a failed open leaves: an untitled book file.
-    m_store = std::make_unique<BookFileStore>();
     try {
+        // What a failed open leaves: an untitled book file.
+        m_store = std::make_unique<BookFileStore>();
         std::unique_ptr<BookStore> store = StoreFor(path);
         QString message;
         const bool opened = store->Open(path, m_contacts, Access(), message);
