@@ -3,6 +3,7 @@
 #include <new>
 #include <optional>
 #include <set>
+#include <typeinfo>
 #include <utility>
 
 #include "app/document/book_uids.h"
@@ -12,6 +13,7 @@
 #include "app/files/file_read.h"
 #include "app/files/file_save.h"
 #include "app/storage/book_file_store.h"
+#include "app/storage/vdir_book.h"
 #include "model/registrations.h"
 #include "model/windows_copy.h"
 
@@ -116,7 +118,11 @@ bool CAppDoc::OnSaveDocument(const QString& path) {
 BookStore& CAppDoc::StoreToSave(const QString& path, std::unique_ptr<BookStore>& fresh) {
     if (m_store->KeepsSavingAt(path)) return *m_store;
     fresh = StoreFor(path);
-    if (fresh->Kind() != m_store->Kind()) return *fresh;
+    // One of the book's own kind goes on saving: it knows the file it read
+    // or wrote, also under another name, and what it was then.
+    const BookStore& made = *fresh;
+    const BookStore& own = *m_store;
+    if (typeid(made) != typeid(own)) return *fresh;
     fresh.reset();
     return *m_store;
 }
@@ -146,7 +152,8 @@ bool CAppDoc::SaveForWindows(const QString& path) {
         // Nothing lost: the file holds the whole book, which becomes it.
         if (LeftOutForWindows().isEmpty()) return DoSave(path);
         BookFileStore elsewhere;
-        BookFileStore& store = m_store->Kind() == BookKind::File ? static_cast<BookFileStore&>(*m_store) : elsewhere;
+        BookFileStore* own = dynamic_cast<BookFileStore*>(m_store.get());
+        BookFileStore& store = own != nullptr ? *own : elsewhere;
         QString message;
         bool replacedOwn = false;
         if (!store.SaveCopy(path, orv::windows_copy(m_contacts), Access(), message, replacedOwn)) {
@@ -190,6 +197,8 @@ void CAppDoc::ClearStatus() {
 }
 
 bool CAppDoc::read_file(const QString& path, orv::Bytes& bytes) { return ReadWholeFile(path, bytes); }
+
+bool CAppDoc::IsVdir() const { return dynamic_cast<const VdirBook*>(m_store.get()) != nullptr; }
 
 quint32 CAppDoc::NewContactId(quint32 after) const { return m_store->NewContactId(m_contacts, after); }
 

@@ -125,7 +125,7 @@ public:
     // The store of the book's place: its XML file (also while untitled) or
     // its vdir folder.
     const storage::BookStore& GetStore() const { return *m_store; }
-    bool IsVdir() const { return m_store->Kind() == storage::BookKind::Vdir; }
+    bool IsVdir() const;
     // Whether opening a vdir book records the ids it gave new cards in the
     // folder's index without the lock of LockForChange (the desktop program
     // does). The command-line tool records them only under that lock, so a

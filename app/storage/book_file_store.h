@@ -17,8 +17,6 @@ namespace orv::storage {
 
 class BookFileStore : public BookStore {
 public:
-    BookKind Kind() const override { return BookKind::File; }
-
     bool Open(const QString& path, orv::ContactBook& book, const StoreAccess& access, QString& message) override;
     bool Save(const QString& path, orv::ContactBook& book, const StoreAccess& access, QString& message,
               QString& notes) override;

@@ -41,19 +41,12 @@ struct StoreAccess {
     std::function<bool(const QString& path)> overwrite;
 };
 
-enum class BookKind {
-    File,  // one XML book file (book_file_store.h)
-    Vdir,  // a folder of vCards (vdir_book.h)
-};
-
 class BookStore {
 public:
     BookStore() = default;
     virtual ~BookStore() = default;
     BookStore(const BookStore&) = delete;
     BookStore& operator=(const BookStore&) = delete;
-
-    virtual BookKind Kind() const = 0;
 
     // Reads the book at `path` into `book`, which is empty. False when it
     // cannot be opened, with the reason in `message`; an open may succeed
@@ -103,8 +96,9 @@ public:
     virtual orv::UnsignedLong NewContactId(const orv::ContactBook& book, orv::UnsignedLong after) const;
 };
 
-// The store for a book at `path`: a folder is a vdir, anything else a book
-// file. A new kind of book is a class and a line here.
+// The store for a book at `path`: a folder is a vdir (vdir_book.h), anything
+// else an XML book file (book_file_store.h). A new kind of book is a class
+// and a line here.
 std::unique_ptr<BookStore> StoreFor(const QString& path);
 
 }  // namespace orv::storage

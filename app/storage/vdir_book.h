@@ -54,8 +54,6 @@ public:
     // the same id if it can: one contact, one id on every device.
     static constexpr std::string_view id_property = "X-ORV-ID";
 
-    BookKind Kind() const override { return BookKind::Vdir; }
-
     // Reads the folder into `book` (emptied first). False, with the message,
     // when the folder cannot be listed, or when a card was left out because
     // every id is given: no command may act as if the book were whole. Files
