@@ -1,8 +1,9 @@
 #include "app/document/app_doc.h"
 
-#include <unistd.h>
-
 #include <new>
+#include <optional>
+#include <set>
+#include <typeinfo>
 #include <utility>
 
 #include "app/document/book_uids.h"
@@ -11,12 +12,10 @@
 #include "app/files/file_path.h"
 #include "app/files/file_read.h"
 #include "app/files/file_save.h"
+#include "app/storage/book_file_store.h"
 #include "app/storage/vdir_book.h"
-#include "model/book_file.h"
 #include "model/registrations.h"
 #include "model/windows_copy.h"
-#include "serialization/error.h"
-#include "serialization/output.h"
 
 namespace orv::doc {
 
@@ -37,7 +36,8 @@ void show_out_of_memory(const CDocument& doc, const QString& format, const QStri
 
 }  // namespace
 
-CAppDoc::CAppDoc(MessageSink sink, QObject* parent) : CDocument(std::move(sink), parent) {
+CAppDoc::CAppDoc(MessageSink sink, QObject* parent)
+    : CDocument(std::move(sink), parent), m_store(std::make_unique<BookFileStore>()) {
     orv::register_model_classes();
     // Undoing back to the state last saved makes the book unmodified again.
     connect(&m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { SetModifiedFlag(!clean); });
@@ -49,11 +49,18 @@ CAppDoc::~CAppDoc() {
 }
 
 bool CAppDoc::OnNewDocument() {
+    std::unique_ptr<BookStore> store;
+    try {
+        store = std::make_unique<BookFileStore>();
+    } catch (...) {
+        ShowCaughtException();
+        return false;
+    }
     if (!CDocument::OnNewDocument()) return false;
     m_undoStack.clear();
     m_contacts.clear();
     ClearStatus();
-    m_disk = FileIdentity();
+    m_store = std::move(store);
     UpdateAllViews(nullptr, HINT_CLEAR);
     return true;
 }
@@ -62,18 +69,16 @@ bool CAppDoc::OnOpenDocument(const QString& path) {
     m_undoStack.clear();
     m_contacts.clear();
     ClearStatus();
-    m_disk = FileIdentity();
     try {
-        if (KindOfFile(path) == FileKind::Folder) return OpenVdir(path);
-        m_vdir.reset();
-        orv::Bytes bytes;
-        FileIdentity identity;
-        if (!ReadWholeFile(path, bytes, &identity)) {
-            ShowMessage(QStringLiteral("Cannot open %1").arg(DisplayPath(path)));
-            return false;
-        }
-        orv::load_book(bytes, m_contacts);
-        m_disk = identity;
+        // What a failed open leaves: an untitled book file.
+        m_store = std::make_unique<BookFileStore>();
+        std::unique_ptr<BookStore> store = StoreFor(path);
+        QString message;
+        const bool opened = store->Open(path, m_contacts, Access(), message);
+        // A vdir names the files it cannot read; the rest of the book opens.
+        if (!message.isEmpty()) ShowMessage(message);
+        if (!opened) return false;
+        m_store = std::move(store);
         UpdateAllViews(nullptr, HINT_REBUILD);
         return true;
     } catch (const std::bad_alloc&) {
@@ -86,17 +91,21 @@ bool CAppDoc::OnOpenDocument(const QString& path) {
 
 bool CAppDoc::OnSaveDocument(const QString& path) {
     try {
-        if (SavesAsVdir(path)) return SaveVdir(path);
-        // The whole text exists before the file is touched, so a failure
-        // while it is made leaves the file as it was.
-        UidSettlement uids(m_contacts);
-        orv::StringOutput output;
-        orv::save_book(m_contacts, output);
-        if (!SaveText(path, output.view())) return false;
-        uids.Keep();
-        m_vdir.reset();
+        std::unique_ptr<BookStore> fresh;
+        BookStore& store = StoreToSave(path, fresh);
+        std::optional<UidSettlement> uids;
+        if (!store.EveryContactStoresUid()) uids.emplace(m_contacts);
+        QString message, notes;
+        if (!store.Save(path, m_contacts, Access(), message, notes)) {
+            // An empty message: the question cancelled the save.
+            if (!message.isEmpty()) ShowMessage(message);
+            return false;
+        }
+        if (uids) uids->Keep();
+        if (fresh) m_store = std::move(fresh);
         m_undoStack.setClean();
         SetModifiedFlag(false);
+        if (!notes.isEmpty()) ShowMessage(notes);
         return true;
     } catch (const std::bad_alloc&) {
         show_out_of_memory(*this, QStringLiteral("Not enough memory to save %1"), path);
@@ -104,6 +113,27 @@ bool CAppDoc::OnSaveDocument(const QString& path) {
         ShowCaughtException();
     }
     return false;
+}
+
+BookStore& CAppDoc::StoreToSave(const QString& path, std::unique_ptr<BookStore>& fresh) {
+    if (m_store->KeepsSavingAt(path)) return *m_store;
+    fresh = StoreFor(path);
+    // One of the book's own kind goes on saving: it knows the file it read
+    // or wrote, also under another name, and what it was then.
+    const BookStore& made = *fresh;
+    const BookStore& own = *m_store;
+    if (typeid(made) != typeid(own)) return *fresh;
+    fresh.reset();
+    return *m_store;
+}
+
+StoreAccess CAppDoc::Access() const {
+    StoreAccess access;
+    access.lock = m_lock.get();
+    access.lockWait = m_lockWait;
+    access.overwrite = m_overwriteQuestion;
+    access.recordIds = m_openRecordsIds;
+    return access;
 }
 
 QString CAppDoc::LeftOutForWindows() const {
@@ -121,10 +151,15 @@ bool CAppDoc::SaveForWindows(const QString& path) {
         }
         // Nothing lost: the file holds the whole book, which becomes it.
         if (LeftOutForWindows().isEmpty()) return DoSave(path);
-        orv::StringOutput output;
-        orv::save_book(orv::windows_copy(m_contacts), output);
+        BookFileStore elsewhere;
+        BookFileStore* own = dynamic_cast<BookFileStore*>(m_store.get());
+        BookFileStore& store = own != nullptr ? *own : elsewhere;
+        QString message;
         bool replacedOwn = false;
-        if (!SaveText(path, output.view(), &replacedOwn)) return false;
+        if (!store.SaveCopy(path, orv::windows_copy(m_contacts), Access(), message, replacedOwn)) {
+            if (!message.isEmpty()) ShowMessage(message);
+            return false;
+        }
         // What the book holds is now nowhere on disk: no undo makes it
         // unmodified.
         if (replacedOwn) {
@@ -163,65 +198,18 @@ void CAppDoc::ClearStatus() {
 
 bool CAppDoc::read_file(const QString& path, orv::Bytes& bytes) { return ReadWholeFile(path, bytes); }
 
+bool CAppDoc::IsVdir() const { return dynamic_cast<const VdirBook*>(m_store.get()) != nullptr; }
+
+quint32 CAppDoc::NewContactId(quint32 after) const { return m_store->NewContactId(m_contacts, after); }
+
 // --- Sharing the file with other programs -------------------------------
-
-bool CAppDoc::SaveText(const QString& path, std::string_view text, bool* replacedOwn) {
-    SaveTarget target;
-    QString message;
-    if (!FindSaveTarget(path, target, message)) {
-        ShowMessage(message);
-        return false;
-    }
-    BookLock forThisSave;
-    if (!(m_lock && m_lock->Covers(target.file))) {
-        if (!forThisSave.Acquire(path, target.file, m_lockWait, message)) {
-            ShowMessage(message);
-            return false;
-        }
-        // What the file is now that no other writer can change it.
-        if (!FindSaveTarget(path, target, message)) {
-            ShowMessage(message);
-            return false;
-        }
-    }
-    if (!MayOverwrite(path, target.file)) return false;
-    const bool own = IsOwnFile(path, target.file);
-    FileIdentity written;
-    if (!ReplaceFile(path, target, text, written, message)) {
-        ShowMessage(message);
-        return false;
-    }
-    // A copy elsewhere leaves what is known of the document's own file.
-    if (replacedOwn == nullptr || own) m_disk = written;
-    if (replacedOwn != nullptr) *replacedOwn = own;
-    return true;
-}
-
-bool CAppDoc::IsOwnFile(const QString& path, const QByteArray& file) const {
-    return AbsolutePath(path) == GetPathName() || (m_disk.known && m_disk.file == file);
-}
-
-bool CAppDoc::MayOverwrite(const QString& path, const QByteArray& file) {
-    if (!IsOwnFile(path, file) || CompareWithDisk(path, m_disk) != DiskState::Changed) return true;
-    if (m_overwriteQuestion) return m_overwriteQuestion(path);
-    ShowMessage(
-        QStringLiteral("Cannot save %1: another program changed it after it was opened here").arg(DisplayPath(path)));
-    return false;
-}
 
 bool CAppDoc::LockForChange(const QString& path) {
     ReleaseLock();
     SaveTarget target;
     QString message;
     auto lock = std::make_unique<BookLock>();
-    // A vdir book's lock goes beside its index, inside the folder.
-    const bool folder = KindOfFile(path) == FileKind::Folder;
-    if (folder && access(FollowSymlinks(path).constData(), W_OK | X_OK) != 0) {
-        ShowMessage(FolderNotWritableMessage(path, FollowSymlinks(path)));
-        return false;
-    }
-    const QString file = folder ? PathFromBytes(VdirBook::IndexFile(FollowSymlinks(path))) : path;
-    if (!FindSaveTarget(file, target, message, folder ? LinkAtEnd::Replace : LinkAtEnd::Follow) ||
+    if (!StoreFor(path)->FindLockTarget(path, target, message) ||
         !lock->Acquire(path, target.file, m_lockWait, message)) {
         ShowMessage(message);
         return false;
@@ -234,13 +222,40 @@ void CAppDoc::ReleaseLock() { m_lock.reset(); }
 
 DiskState CAppDoc::CheckDisk() {
     if (GetPathName().isEmpty()) return DiskState::Unchanged;
-    if (m_vdir) return m_vdir->CheckDisk();
-    return CompareWithDisk(GetPathName(), m_disk);
+    return m_store->CheckDisk();
 }
 
 bool CAppDoc::DoReload() {
     const QString path = GetPathName();
     return !path.isEmpty() && DoOpen(path);
+}
+
+bool CAppDoc::ReloadVdir(std::vector<quint32>& changed) {
+    changed.clear();
+    std::set<quint32> before;
+    for (const auto& [id, contact] : m_contacts) before.insert(id);
+    QString message;
+    const bool reloaded = m_store->Reload(m_contacts, Access(), message, changed);
+    if (!message.isEmpty()) ShowMessage(message);
+    if (!reloaded) return false;
+    // The steps on the stack were made on the cards as they were.
+    m_undoStack.clear();
+    SetModifiedFlag(false);
+    // The views update the contacts that changed, keeping what they show of
+    // the others; past a few hundred, building anew is quicker.
+    if (changed.size() > 500) {
+        UpdateAllViews(nullptr, HINT_REBUILD);
+        return true;
+    }
+    for (const quint32 id : changed) {
+        if (m_contacts.find(id) == nullptr)
+            NotifyContactRemoved(id);
+        else if (before.count(id) != 0)
+            NotifyContactChanged(id);
+        else
+            NotifyContactAdded(id);
+    }
+    return true;
 }
 
 }  // namespace orv::doc

@@ -1,5 +1,6 @@
 #pragma once
-// The contact book's document: loads and saves the book as XML, keeps the
+// The contact book's document: opens and saves the book through the store
+// of where it lives (its XML file or a vdir folder, book_store.h), keeps the
 // undo stack of the editing steps, and tells its views what changed: the
 // whole book through update hints, one contact through its signals.
 
@@ -8,22 +9,17 @@
 
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "app/document/document.h"
 #include "app/files/file_identity.h"
+#include "app/storage/book_store.h"
 #include "model/contact_book.h"
 #include "serialization/types.h"
 
 namespace orv::files {
 class BookLock;
 }  // namespace orv::files
-
-namespace orv::storage {
-class VdirBook;
-struct VdirAccess;
-}  // namespace orv::storage
 
 namespace orv::doc {
 
@@ -39,17 +35,19 @@ public:
     explicit CAppDoc(MessageSink sink = {}, QObject* parent = nullptr);
     ~CAppDoc() override;
 
-    // Empties the book, the undo stack and the status text and sends
-    // HINT_CLEAR.
+    // Empties the book, the undo stack and the status text, forgets where
+    // the book lived and sends HINT_CLEAR.
     bool OnNewDocument() override;
     // Empties the book, the undo stack and the status text and loads the
     // file; sends HINT_REBUILD on success. Every failure is shown with
     // ShowMessage; the contacts read before it stay in the book.
     bool OnOpenDocument(const QString& path) override;
-    // Makes the whole text first, then, holding the book's lock, replaces
-    // the file in one step (SaveText), so a failure never damages the old
-    // file. On success marks the undo stack clean, which clears the
-    // modified flag; on failure shows the reason and keeps the flag.
+    // Saves through the store of the book's place, or of `path` when that
+    // is elsewhere (StoreFor), which becomes the book's on success. A book
+    // file's contacts have their UIDs settled first (book_uids.h). The
+    // store holds the book's lock and never damages what it replaces. On
+    // success marks the undo stack clean, which clears the modified flag;
+    // on failure shows the reason and keeps the flag.
     bool OnSaveDocument(const QString& path) override;
 
     // --- The Windows program's layout ------------------------------------
@@ -103,8 +101,9 @@ public:
     bool LockForChange(const QString& path);
     void ReleaseLock();
 
-    // Whether the document's file changed on disk since this document last
-    // opened or saved it (FileIdentity). Unchanged while untitled.
+    // Whether the document's file or folder changed on disk since this
+    // document last opened or saved it (FileIdentity). Unchanged while
+    // untitled.
     files::DiskState CheckDisk();
     // Opens the document's file again, as File > Open of it does.
     bool DoReload();
@@ -118,22 +117,27 @@ public:
     using OverwriteQuestion = std::function<bool(const QString& path)>;
     void SetOverwriteQuestion(OverwriteQuestion question) { m_overwriteQuestion = std::move(question); }
 
-    // --- A book kept as a folder of vCards (vdir_book.h) -----------------
-    // Open takes a folder as a vdir book, and a save into a folder writes
-    // the book as one: into the folder it was read from only what changed.
+    // --- Where the book lives (book_store.h) -----------------------------
+    // Open takes a folder as a vdir book (vdir_book.h) and anything else as
+    // a book file; a save into a folder writes the book as a vdir: into the
+    // folder it was read from only what changed.
 
-    bool IsVdir() const { return m_vdir != nullptr; }
+    // The store of the book's place: its XML file (also while untitled) or
+    // its vdir folder.
+    const storage::BookStore& GetStore() const { return *m_store; }
+    bool IsVdir() const;
     // Whether opening a vdir book records the ids it gave new cards in the
     // folder's index without the lock of LockForChange (the desktop program
     // does). The command-line tool records them only under that lock, so a
     // command that only reads writes nothing.
     void SetOpenRecordsIds(bool records) { m_openRecordsIds = records; }
 
-    // The id for a new contact after `after` (0: after the largest one): the
-    // next one the book has not given and, in a vdir book, its index has not
-    // given either (a card that could not be read keeps its id); past the
-    // highest id a vdir book takes the free ones from 1 on. Throws
-    // orv::Error "No contact id is left" when there is none.
+    // The id for a new contact after `after` (0: after the largest one), as
+    // the store gives it: the next one the book has not given and, in a
+    // vdir book, its index has not given either (a card that could not be
+    // read keeps its id); past the highest id a vdir book takes the free
+    // ones from 1 on. Throws orv::Error "No contact id is left" when there
+    // is none.
     quint32 NewContactId(quint32 after = 0) const;
     // Reads again the files of the open vdir book that others changed (a
     // sync, for one), keeping the contacts of the files that are as they
@@ -158,32 +162,18 @@ protected:
     void OnOpenFailed() override;
 
 private:
-    // Replaces the file at `path` with the text: lock, the question above,
-    // then ReplaceFile. Shows the reason of a failure. With `replacedOwn` the
-    // text is a copy, which does not become the document's file; it says
-    // whether the file replaced was the document's own all the same.
-    bool SaveText(const QString& path, std::string_view text, bool* replacedOwn = nullptr);
-    // Whether the file at `path` (`file` with symlinks followed) is the
-    // document's own, under its name or another.
-    bool IsOwnFile(const QString& path, const QByteArray& file) const;
-    bool MayOverwrite(const QString& path, const QByteArray& file);
-
+    // The store a save at `path` goes through: the book's own, or, elsewhere,
+    // `fresh` when the path is of another kind than the book's place.
+    storage::BookStore& StoreToSave(const QString& path, std::unique_ptr<storage::BookStore>& fresh);
+    storage::StoreAccess Access() const;
     void ClearStatus();
-
-    bool OpenVdir(const QString& path);
-    // Whether a save at `path` writes a vdir: the open vdir book's own
-    // folder, or any existing folder.
-    bool SavesAsVdir(const QString& path) const;
-    bool SaveVdir(const QString& path);
-    storage::VdirAccess CurrentVdirAccess();
 
     QString m_status;
     QUndoStack m_undoStack;
-    files::FileIdentity m_disk;               // of the file last opened or saved
-    std::unique_ptr<files::BookLock> m_lock;  // taken by LockForChange
+    std::unique_ptr<storage::BookStore> m_store;  // never null
+    std::unique_ptr<files::BookLock> m_lock;      // taken by LockForChange
     int m_lockWait = 5000;
     OverwriteQuestion m_overwriteQuestion;
-    std::unique_ptr<storage::VdirBook> m_vdir;  // while the book is a folder
     bool m_openRecordsIds = true;
 };
 

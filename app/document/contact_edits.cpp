@@ -103,7 +103,7 @@ quint32 AddContact(CAppDoc& doc, orv::Contact contact) {
         const quint32 key = doc.NewContactId();
         // A book file gives it the UID derived from its id and names, which
         // a layout-1 book need not store; every card of a vdir has its own.
-        if (contact.m_uid.empty() && doc.IsVdir()) contact.m_uid = orv::make_uid();
+        if (contact.m_uid.empty() && doc.GetStore().EveryContactStoresUid()) contact.m_uid = orv::make_uid();
         std::vector<ContactEdit> edits(1);
         edits[0].key = key;
         edits[0].after = std::move(contact);

@@ -103,7 +103,7 @@ CardImport::CardImport(const CAppDoc& doc, TakenUid taken) : m_taken(taken) {
     const orv::ContactBook& book = doc.m_contacts;
     for (const auto& [id, contact] : book)
         m_uids.taken.insert(contact.m_uid.empty() ? EffectiveUid(contact, id) : contact.m_uid);
-    m_uids.random = doc.IsVdir();
+    m_uids.random = doc.GetStore().EveryContactStoresUid();
     // AddImportedContacts stores the contacts under consecutive ids from here.
     const bool idLeft = book.empty() || book.largest_id() < std::numeric_limits<orv::UnsignedLong>::max();
     m_uids.firstId = idLeft ? book.next_id() : 0;

@@ -150,10 +150,12 @@ QByteArray FollowSymlinks(const QString& path) {
     return file;
 }
 
-WritePlace FollowSymlinksToWrite(const QString& path) {
+namespace {
+
+// One walk of FollowSymlinksToWrite from the absolute `start`; EAGAIN when
+// the names changed while it walked.
+WritePlace walk_to_write(const QByteArray& start) {
     WritePlace place;
-    QByteArray start = PathToBytes(path);
-    if (!start.startsWith('/')) start = working_folder() + '/' + start;
     QByteArray file = start;
     struct stat end {};
     bool exists = false;
@@ -205,6 +207,22 @@ WritePlace FollowSymlinksToWrite(const QString& path) {
         }
     }
     place.file = file;
+    return place;
+}
+
+}  // namespace
+
+WritePlace FollowSymlinksToWrite(const QString& path) {
+    QByteArray start = PathToBytes(path);
+    if (!start.startsWith('/')) start = working_folder() + '/' + start;
+    // A writer that holds the book's lock may replace the file by a rename
+    // at any moment, also while a writer that waits for the lock looks for
+    // the file to lock: a walk overtaken so is walked again.
+    WritePlace place;
+    for (int walk = 0; walk < 100; ++walk) {
+        place = walk_to_write(start);
+        if (place.error != EAGAIN) break;
+    }
     return place;
 }
 

@@ -10,13 +10,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
 #include <limits>
 #include <mutex>
-#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -25,14 +26,19 @@
 #include "app/files/file_read.h"
 #include "app/files/file_save.h"
 #include "app/files/message_text.h"
+#include "interchange/ascii.h"
 #include "interchange/uid.h"
 #include "interchange/vcard_reader.h"
 #include "model/uid.h"
+#include "serialization/error.h"
 
 namespace orv::storage {
 
 using namespace orv::files;
 
+using orv::interchange::iequals;
+using orv::interchange::is_alpha;
+using orv::interchange::is_digit;
 using orv::interchange::VcardVersion;
 
 namespace {
@@ -49,17 +55,8 @@ constexpr qint64 index_bytes_per_card = 512;
 // the other, so one journal commit of the file system covers many.
 constexpr std::size_t batch_size = 256;
 
-bool ends_with(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool starts_with_no_case(std::string_view text, std::string_view start) {
-    if (text.size() < start.size()) return false;
-    for (std::size_t i = 0; i < start.size(); ++i)
-        if (lower(text[i]) != lower(start[i])) return false;
-    return true;
+    return text.size() >= start.size() && iequals(text.substr(0, start.size()), start);
 }
 
 QString path_in(const QByteArray& folder, const QByteArray& name) { return PathFromBytes(folder + '/' + name); }
@@ -89,7 +86,7 @@ std::vector<QByteArray> card_files(int folder) {
     }
     while (const dirent* entry = readdir(listing)) {
         const std::string_view name(entry->d_name);
-        if (!ends_with(name, card_suffix)) continue;
+        if (!name.ends_with(card_suffix)) continue;
         if (entry->d_type != DT_REG) {
             struct stat info {};
             if (fstatat(folder, entry->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode)) continue;
@@ -167,7 +164,7 @@ orv::UnsignedLong take_hint(orv::Contact& contact) {
         std::uint64_t number = 0;
         bool digits = !value.empty() && value.size() <= 10;
         for (const char c : value) {
-            if (c < '0' || c > '9') digits = false;
+            if (!is_digit(c)) digits = false;
             if (digits) number = number * 10 + std::uint64_t(c - '0');
         }
         if (hint == 0 && digits && number > 0 && number <= std::numeric_limits<orv::UnsignedLong>::max())
@@ -180,7 +177,7 @@ orv::UnsignedLong take_hint(orv::Contact& contact) {
 // The card text with the id suggestion before its END line.
 orv::Bytes with_hint(const orv::Bytes& text, orv::UnsignedLong id) {
     static constexpr std::string_view end = "END:VCARD\r\n";
-    if (!ends_with(text, end)) return text;
+    if (!text.ends_with(end)) return text;
     orv::Bytes hinted = text.substr(0, text.size() - end.size());
     hinted += VdirBook::id_property;
     hinted += ':' + std::to_string(id) + "\r\n";
@@ -195,8 +192,7 @@ QByteArray name_for(const orv::Bytes& uid) {
     if (starts_with_no_case(rest, "urn:uuid:")) rest.remove_prefix(9);
     QByteArray name;
     for (const char c : rest.substr(0, 200)) {
-        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                          c == '.' || c == '+' || c == '-';
+        const bool safe = is_alpha(c) || is_digit(c) || c == '_' || c == '.' || c == '+' || c == '-';
         name += safe ? c : '_';
     }
     if (name.isEmpty()) name = "contact";
@@ -204,7 +200,7 @@ QByteArray name_for(const orv::Bytes& uid) {
     return name;
 }
 
-bool is_our_file(std::string_view name) { return ends_with(name, card_suffix) || name == VdirIds::file_name; }
+bool is_our_file(std::string_view name) { return name.ends_with(card_suffix) || name == VdirIds::file_name; }
 
 QByteArray index_name() { return QByteArray(VdirIds::file_name.data(), qsizetype(VdirIds::file_name.size())); }
 
@@ -332,6 +328,12 @@ struct VdirBook::Kept {
     orv::UnsignedLong id = 0;
 };
 
+struct VdirBook::Place {
+    QString shown;     // the folder as the caller named it, for messages and the lock
+    QByteArray bytes;  // absolute
+    int fd = -1;
+};
+
 namespace {
 
 // What one card file holds.
@@ -423,15 +425,351 @@ void in_parallel(std::size_t count, const std::function<void(std::size_t)>& work
     if (failure) std::rethrow_exception(failure);
 }
 
-}  // namespace
+QByteArray index_file(const QByteArray& folder) { return folder + '/' + index_name(); }
 
-QByteArray VdirBook::IndexFile(const QByteArray& folder) { return folder + '/' + index_name(); }
+// --- Reading a folder ------------------------------------------------------
 
-bool VdirBook::Open(const QString& folder, orv::ContactBook& book, const VdirAccess& access, QString& message) {
-    return Read(folder, book, access, true, nullptr, nullptr, message);
+// Every card of a folder's files, in file name order and, within a file, in
+// the file's order: what a read found before its cards are given ids.
+struct FolderCards {
+    std::vector<VdirBook::Kept> cards;
+    std::vector<orv::UnsignedLong> hints;  // beside `cards`: the id each suggests, 0 for none
+    std::vector<bool> reused;              // beside `cards`: kept from the last read
+    std::size_t files = 0;                 // card files in the folder
+    std::set<QByteArray> unreadable;
+    QStringList problems;  // one line for each file that cannot be read
+};
+
+// Lists and reads the folder's card files, several at once. The cards in
+// `reuse` stand for their files while those are as they were (a reload);
+// those taken leave it.
+FolderCards collect_cards(const VdirBook::Place& place, std::map<QByteArray, std::vector<VdirBook::Kept>>* reuse) {
+    FolderCards found;
+    const std::vector<QByteArray> names = card_files(place.fd);
+    found.files = names.size();
+    std::vector<const FileIdentity*> known(names.size(), nullptr);
+    if (reuse != nullptr)
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const auto old = reuse->find(names[i]);
+            if (old != reuse->end() && !old->second.empty()) known[i] = &old->second.front().card.identity;
+        }
+    std::vector<FileRead> read(names.size());
+    in_parallel(names.size(),
+                [&](std::size_t i) { read[i] = read_card_file(place.fd, place.bytes, names[i], known[i]); });
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QByteArray& name = names[i];
+        FileRead& file = read[i];
+        if (file.as_it_was) {
+            for (VdirBook::Kept& kept : reuse->at(name)) {
+                if (file.identity.known) kept.card.identity = file.identity;  // touched only
+                found.cards.push_back(std::move(kept));
+                found.hints.push_back(0);
+                found.reused.push_back(true);
+            }
+            reuse->erase(name);
+            continue;
+        }
+        if (!file.problem.isEmpty()) {
+            found.problems << QStringLiteral("Cannot read %1: %2. The file is left as it is.")
+                                  .arg(DisplayPath(path_in(place.bytes, name)), file.problem);
+            found.unreadable.insert(name);
+            continue;
+        }
+        for (std::size_t c = 0; c < file.cards.size(); ++c) {
+            found.cards.push_back(std::move(file.cards[c]));
+            found.hints.push_back(file.hints[c]);
+            found.reused.push_back(false);
+        }
+    }
+    return found;
 }
 
-bool VdirBook::Reload(orv::ContactBook& book, const VdirAccess& access, QString& message,
+// A save that split a file of several cards and was stopped before it
+// rewrote that file leaves some cards twice: once in their own file, once
+// in the old file. The old file's copy goes; the old file still counts as
+// shared, so the next save writes it anew.
+void drop_split_copies(FolderCards& found) {
+    std::set<std::pair<orv::Bytes, std::size_t>> single;  // (UID, hash) of one-card files
+    for (const VdirBook::Kept& kept : found.cards)
+        if (!kept.card.shared) single.insert({kept.contact.m_uid, kept.card.hash});
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < found.cards.size(); ++i) {
+        const VdirCard& card = found.cards[i].card;
+        if (card.shared && single.count({found.cards[i].contact.m_uid, card.hash}) != 0) continue;
+        if (kept != i) {
+            found.cards[kept] = std::move(found.cards[i]);
+            found.hints[kept] = found.hints[i];
+            found.reused[kept] = found.reused[i];
+        }
+        ++kept;
+    }
+    found.cards.erase(found.cards.begin() + std::ptrdiff_t(kept), found.cards.end());
+    found.hints.resize(kept);
+    found.reused.resize(kept);
+}
+
+// The ids a read gives the cards it found, by the folder's index.
+struct IdPlan {
+    std::vector<orv::Bytes> uids, files;  // beside the cards
+    std::set<orv::Bytes> read_uids;
+    qint64 limit = 0;  // the most the index may hold
+    VdirIds ids;
+    std::string index_text;
+    QString index_problem;                 // why the index cannot be read
+    std::vector<orv::UnsignedLong> given;  // beside the cards: 0 where every id is given
+};
+
+IdPlan plan_ids(int folder, const FolderCards& found) {
+    IdPlan plan;
+    for (const VdirBook::Kept& kept : found.cards) {
+        plan.uids.push_back(kept.contact.m_uid);
+        plan.files.push_back(kept.card.file.toStdString());
+        plan.read_uids.insert(kept.contact.m_uid);
+    }
+    plan.limit = index_limit(found.files, plan.uids);
+    plan.ids = read_index(folder, plan.limit, plan.index_text, plan.index_problem);
+    plan.given = plan.ids.Assign(plan.uids, plan.files, found.hints);
+    return plan;
+}
+
+// Records the ids given in the index, with the book's lock held (`held`:
+// the document's; otherwise one taken here), from the index as it is then,
+// so that two programs opening the folder at once give the same ids. A
+// folder that cannot take the index still opens; its ids are given the
+// same way the next time.
+void record_ids(const VdirBook::Place& place, const QByteArray& index, const StoreAccess& access, bool held,
+                const FolderCards& found, IdPlan& plan) {
+    BookLock own_lock;
+    QString ignored;
+    SaveTarget target;
+    const bool locked = held || (FindSaveTarget(PathFromBytes(index), target, ignored, LinkAtEnd::Replace) &&
+                                 own_lock.Acquire(place.shown, index, access.lockWait, ignored));
+    if (!locked) return;
+    QString again;
+    plan.ids = read_index(place.fd, plan.limit, plan.index_text, again);
+    plan.given = plan.ids.Assign(plan.uids, plan.files, found.hints);
+    std::vector<VdirIds::Card> contacts;
+    for (std::size_t i = 0; i < plan.uids.size(); ++i)
+        if (plan.given[i] != 0) contacts.push_back({plan.given[i], plan.uids[i], plan.files[i]});
+    plan.ids.Update(contacts, plan.read_uids, !found.unreadable.empty());
+    const std::string text = plan.ids.Text();
+    if (text != plan.index_text) (void)write_index(place.bytes, place.shown, text, ignored);
+}
+
+// --- Saving into a folder --------------------------------------------------
+
+// One file a save writes.
+struct PlannedWrite {
+    orv::UnsignedLong id = 0;
+    QByteArray name;
+    bool fresh = false;  // a new file: an existing one of that name is never replaced
+    orv::Bytes text;     // as written, with the id suggestion
+    std::size_t hash = 0;
+    VcardVersion version = VcardVersion::v4_0;
+};
+
+// What a save does to the folder.
+struct SavePlan {
+    std::vector<PlannedWrite> writes;
+    std::vector<QByteArray> removals;
+    std::map<QByteArray, FileIdentity> as_read;  // files that must still be as they were read
+    bool ids_changed = false;                    // contacts came or went, or a UID changed
+    QStringList warnings;                        // what a card could not hold
+};
+
+// Our export of a contact, beside the card it had.
+struct Exported {
+    const orv::Contact* contact = nullptr;
+    orv::UnsignedLong id = 0;
+    const VdirCard* card = nullptr;  // none for a new contact
+    orv::interchange::WrittenText written;
+    std::size_t hash = 0;
+};
+
+// Our export of every contact, made beside each other on several
+// processors; only the texts of the cards that changed are kept.
+std::vector<Exported> export_contacts(const orv::ContactBook& book,
+                                      const std::map<orv::UnsignedLong, VdirCard>& cards) {
+    std::vector<Exported> exported;
+    exported.reserve(book.size());
+    for (const auto& [id, contact] : book) {
+        const auto card = cards.find(id);
+        exported.push_back({&contact, id, card == cards.end() ? nullptr : &card->second, {}, 0});
+    }
+    in_parallel(exported.size(), [&](std::size_t i) {
+        Exported& one = exported[i];
+        one.written = orv::interchange::write_vcard(*one.contact, one.id,
+                                                    one.card != nullptr ? one.card->version : VcardVersion::v4_0);
+        one.hash = ContentHash(one.written.text);
+        if (one.card != nullptr && !one.card->shared && one.card->hash == one.hash) one.written.text.clear();
+    });
+    return exported;
+}
+
+// Which files to write, which to remove, and which must still be as they
+// were read: the contacts whose export differs from their card's, a file
+// of several cards split into one file per card (the first keeping its
+// name), and the files of `orphans`, the cards of contacts not in the book.
+SavePlan plan_save(const orv::ContactBook& book, const std::map<orv::UnsignedLong, VdirCard>& cards,
+                   const std::vector<VdirCard>& orphans) {
+    SavePlan plan;
+    plan.ids_changed = !orphans.empty();
+    std::map<QByteArray, std::vector<std::pair<int, std::size_t>>> shared;  // file: (position, write)
+    for (Exported& one : export_contacts(book, cards)) {
+        const VdirCard* card = one.card;
+        if (card == nullptr || card->uid != one.contact->m_uid) plan.ids_changed = true;
+        for (const orv::interchange::WriteWarning& warning : one.written.warnings)
+            plan.warnings << MessageText(warning.text);
+        if (card != nullptr && !card->shared && card->hash == one.hash) continue;
+        PlannedWrite planned;
+        planned.id = one.id;
+        planned.version = card != nullptr ? card->version : VcardVersion::v4_0;
+        planned.hash = one.hash;
+        planned.text = std::move(one.written.text);
+        if (card == nullptr) {
+            planned.fresh = true;
+        } else {
+            plan.as_read[card->file] = card->identity;
+            if (card->shared)
+                shared[card->file].emplace_back(card->position, plan.writes.size());
+            else
+                planned.name = card->file;
+        }
+        plan.writes.push_back(std::move(planned));
+    }
+    for (auto& [file, members] : shared) {
+        std::sort(members.begin(), members.end());
+        plan.writes[members.front().second].name = file;
+        for (std::size_t i = 1; i < members.size(); ++i) plan.writes[members[i].second].fresh = true;
+    }
+    for (const VdirCard& orphan : orphans) {
+        if (shared.count(orphan.file) != 0 ||
+            std::find(plan.removals.begin(), plan.removals.end(), orphan.file) != plan.removals.end())
+            continue;
+        plan.removals.push_back(orphan.file);
+        plan.as_read[orphan.file] = orphan.identity;
+    }
+    return plan;
+}
+
+// The files that other programs changed or removed since the folder was
+// read: each one the question allows (false cancels the save, without a
+// message), or, without a question, a failed save that names them. `gone`
+// receives the files no longer there; their removals are dropped.
+bool check_changes_elsewhere(const VdirBook::Place& place, const StoreAccess& access, SavePlan& plan,
+                             std::set<QByteArray>& gone, QString& message) {
+    QStringList changed, removed;
+    for (auto& [file, identity] : plan.as_read) {
+        FileIdentity now = identity;
+        const QString path = path_in(place.bytes, file);
+        const DiskState state = CompareWithDisk(path, now);
+        if (state == DiskState::Gone) gone.insert(file);
+        const bool removal = std::find(plan.removals.begin(), plan.removals.end(), file) != plan.removals.end();
+        if (state == DiskState::Unchanged || (removal && state == DiskState::Gone)) continue;
+        if (access.overwrite) {
+            if (!access.overwrite(path)) return false;
+            continue;
+        }
+        (state == DiskState::Gone ? removed : changed) << DisplayPath(path);
+    }
+    if (changed.size() + removed.size() == 1) {
+        message =
+            cannot_save(place.shown, QStringLiteral("another program %1 %2 after it was opened here")
+                                         .arg(changed.isEmpty() ? QStringLiteral("removed") : QStringLiteral("changed"),
+                                              (changed + removed).front()));
+        return false;
+    }
+    if (!changed.isEmpty() || !removed.isEmpty()) {
+        message = cannot_save(place.shown, QStringLiteral("another program changed or removed these files after they "
+                                                          "were opened here: %1")
+                                               .arg((changed + removed).join(QStringLiteral(", "))));
+        return false;
+    }
+    std::erase_if(plan.removals, [&](const QByteArray& file) { return gone.count(file) != 0; });
+    return true;
+}
+
+// Names the new files after their contacts' UIDs, never one in use; a file
+// another program removed is made again under its name. Then every text
+// gets its id suggestion, and the new files go first.
+void name_new_files(const VdirBook::Place& place, const orv::ContactBook& book, const std::set<QByteArray>& unreadable,
+                    const std::set<QByteArray>& gone, SavePlan& plan) {
+    std::set<QByteArray> taken;
+    for (const PlannedWrite& planned : plan.writes)
+        if (!planned.fresh) taken.insert(planned.name);
+    for (PlannedWrite& planned : plan.writes) {
+        if (!planned.fresh) {
+            if (gone.count(planned.name) != 0) planned.fresh = true;
+            continue;
+        }
+        const QByteArray base = name_for(book.find(planned.id)->m_uid);
+        for (int n = 1;; ++n) {
+            QByteArray name = base + (n == 1 ? QByteArray() : '-' + QByteArray::number(n)) + QByteArray(".vcf");
+            struct stat info {};
+            if (taken.count(name) == 0 && unreadable.count(name) == 0 &&
+                fstatat(place.fd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+                planned.name = std::move(name);
+                break;
+            }
+        }
+        taken.insert(planned.name);
+    }
+    // Every card written says which id it has here, for a folder that meets
+    // it first (another device's): not part of the contact, so it never makes
+    // a card count as changed.
+    for (PlannedWrite& planned : plan.writes) planned.text = with_hint(planned.text, planned.id);
+    // New files first, then the changed ones, then the removals: stopped at
+    // any moment, the save leaves every contact in a complete file.
+    std::stable_sort(plan.writes.begin(), plan.writes.end(),
+                     [](const PlannedWrite& a, const PlannedWrite& b) { return a.fresh && !b.fresh; });
+}
+
+// Writes and removes the planned files. Each card's record follows its file
+// as it is written, so that a save that fails half way leaves the records
+// as the folder is (what was written stays written; the next save goes on
+// from there).
+bool carry_out(const VdirBook::Place& place, const orv::ContactBook& book, SavePlan& plan,
+               std::map<orv::UnsignedLong, VdirCard>& cards, QString& message) {
+    std::vector<BatchWriter::Item> items;
+    items.reserve(plan.writes.size());
+    for (PlannedWrite& planned : plan.writes) items.push_back({&planned.name, planned.fresh, planned.text, {}});
+    BatchWriter writer(place.bytes, place.shown);
+    std::size_t done = 0;
+    const bool written = writer.Write(
+        items,
+        [&](BatchWriter::Item& item) {
+            const PlannedWrite& planned = plan.writes[done++];
+            VdirCard& card = cards[planned.id];
+            card.uid = book.find(planned.id)->m_uid;
+            card.file = *item.name;
+            card.identity = item.written;
+            card.hash = planned.hash;
+            card.version = planned.version;
+            card.shared = false;
+            card.position = 0;
+        },
+        message);
+    if (!written) return false;
+    for (const QByteArray& file : plan.removals) {
+        if (unlinkat(place.fd, file.constData(), 0) != 0 && errno != ENOENT) {
+            message =
+                cannot_save(place.shown, QStringLiteral("%1 cannot be removed: %2")
+                                             .arg(DisplayPath(path_in(place.bytes, file)), qt_error_string(errno)));
+            return false;
+        }
+    }
+    std::erase_if(cards, [&](const auto& entry) { return book.find(entry.first) == nullptr; });
+    SyncFolder(place.bytes);
+    return true;
+}
+
+}  // namespace
+
+bool VdirBook::Open(const QString& folder, orv::ContactBook& book, const StoreAccess& access, QString& message) {
+    return Read(folder, book, access, true, nullptr, nullptr, message) && m_leftOut == 0;
+}
+
+bool VdirBook::Reload(orv::ContactBook& book, const StoreAccess& access, QString& message,
                       std::vector<orv::UnsignedLong>& changed) {
     changed.clear();
     std::map<QByteArray, std::vector<Kept>> reuse;
@@ -457,7 +795,7 @@ bool VdirBook::Reload(orv::ContactBook& book, const VdirAccess& access, QString&
     return true;
 }
 
-bool VdirBook::Read(const QString& folder, orv::ContactBook& book, const VdirAccess& access, bool recordIds,
+bool VdirBook::Read(const QString& folder, orv::ContactBook& book, const StoreAccess& access, bool recordIds,
                     std::map<QByteArray, std::vector<Kept>>* reuse, std::set<orv::UnsignedLong>* same,
                     QString& message) {
     message.clear();
@@ -470,121 +808,35 @@ bool VdirBook::Read(const QString& folder, orv::ContactBook& book, const VdirAcc
         return false;
     }
 
-    // Every card of every file, in file name order and, within a file, in
-    // the file's order.
-    std::vector<Kept> cards;
-    std::vector<orv::UnsignedLong> hints;
-    std::vector<bool> reused;
-    QStringList problems;
-    std::set<QByteArray> unreadable;
-    std::set<std::pair<orv::Bytes, std::size_t>> single_cards;  // (UID, hash) of one-card files
-    const std::vector<QByteArray> names = card_files(folder_fd.get());
-    // The cards a reload may keep: those of files that are as they were.
-    std::vector<const FileIdentity*> known(names.size(), nullptr);
-    if (reuse != nullptr)
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            const auto old = reuse->find(names[i]);
-            if (old != reuse->end() && !old->second.empty()) known[i] = &old->second.front().card.identity;
-        }
-    std::vector<FileRead> read(names.size());
-    in_parallel(names.size(),
-                [&](std::size_t i) { read[i] = read_card_file(folder_fd.get(), folder_bytes, names[i], known[i]); });
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const QByteArray& name = names[i];
-        FileRead& file = read[i];
-        if (file.as_it_was) {
-            std::vector<Kept>& old = reuse->at(name);
-            for (Kept& kept : old) {
-                if (file.identity.known) kept.card.identity = file.identity;  // touched only
-                if (!kept.card.shared) single_cards.insert({kept.contact.m_uid, kept.card.hash});
-                cards.push_back(std::move(kept));
-                hints.push_back(0);
-                reused.push_back(true);
-            }
-            reuse->erase(name);
-            continue;
-        }
-        if (!file.problem.isEmpty()) {
-            problems << QStringLiteral("Cannot read %1: %2. The file is left as it is.")
-                            .arg(DisplayPath(path_in(folder_bytes, name)), file.problem);
-            unreadable.insert(name);
-            continue;
-        }
-        for (std::size_t c = 0; c < file.cards.size(); ++c) {
-            if (!file.cards[c].card.shared) single_cards.insert({file.cards[c].contact.m_uid, file.cards[c].card.hash});
-            cards.push_back(std::move(file.cards[c]));
-            hints.push_back(file.hints[c]);
-            reused.push_back(false);
-        }
-    }
-
-    // A save that split a file of several cards and was stopped before it
-    // rewrote that file leaves some cards twice: once in their own file,
-    // once in the old file. The old file's copy goes; the old file still
-    // counts as shared, so the next save writes it anew.
-    std::vector<bool> keep(cards.size(), true);
-    for (std::size_t i = 0; i < cards.size(); ++i)
-        if (cards[i].card.shared && single_cards.count({cards[i].contact.m_uid, cards[i].card.hash}) != 0)
-            keep[i] = false;
-
-    std::vector<orv::Bytes> uids, files;
-    std::vector<orv::UnsignedLong> kept_hints;
-    std::set<orv::Bytes> read_uids;
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (!keep[i]) continue;
-        uids.push_back(cards[i].contact.m_uid);
-        files.push_back(cards[i].card.file.toStdString());
-        kept_hints.push_back(hints[i]);
-        read_uids.insert(cards[i].contact.m_uid);
-    }
-
-    std::string index_text;
-    QString index_problem;
-    const qint64 limit = index_limit(names.size(), uids);
-    VdirIds ids = read_index(folder_fd.get(), limit, index_text, index_problem);
-    std::vector<orv::UnsignedLong> given = ids.Assign(uids, files, kept_hints);
-    const QByteArray index_file = IndexFile(FollowSymlinks(absolute));
-    const bool held = access.lock != nullptr && access.lock->Covers(index_file);
+    // The plan: the cards the folder holds and the ids they get.
+    const Place place{folder, folder_bytes, folder_fd.get()};
+    FolderCards found = collect_cards(place, reuse);
+    drop_split_copies(found);
+    IdPlan plan = plan_ids(folder_fd.get(), found);
+    const QByteArray index = index_file(FollowSymlinks(absolute));
+    const bool held = access.lock != nullptr && access.lock->Covers(index);
     // A command that only reads (without the folder's lock) writes nothing in it.
-    if (recordIds && (access.recordIds || held) && (ids.GaveNewIds() || !index_problem.isEmpty()) && !uids.empty()) {
-        // Recorded with the lock held, from the index as it is then, so that
-        // two programs opening the folder at once give the same ids.
-        BookLock own_lock;
-        QString ignored;
-        SaveTarget target;
-        const bool locked = held || (FindSaveTarget(PathFromBytes(index_file), target, ignored, LinkAtEnd::Replace) &&
-                                     own_lock.Acquire(folder, index_file, access.lockWait, ignored));
-        if (locked) {
-            QString again;
-            ids = read_index(folder_fd.get(), limit, index_text, again);
-            given = ids.Assign(uids, files, kept_hints);
-            std::vector<VdirIds::Card> contacts;
-            for (std::size_t i = 0; i < uids.size(); ++i)
-                if (given[i] != 0) contacts.push_back({given[i], uids[i], files[i]});
-            ids.Update(contacts, read_uids, !unreadable.empty());
-            const std::string text = ids.Text();
-            // A folder that cannot take the index still opens; its ids are
-            // given the same way the next time.
-            if (text != index_text) (void)write_index(folder_bytes, folder, text, ignored);
-        }
-    }
+    if (recordIds && (access.recordIds || held) && (plan.ids.GaveNewIds() || !plan.index_problem.isEmpty()) &&
+        !plan.uids.empty())
+        record_ids(place, index, access, held, found, plan);
 
+    // Carried out: the book and the records of its cards.
     m_cards.clear();
     std::size_t without_id = 0;
-    for (std::size_t i = 0, k = 0; i < cards.size(); ++i) {
-        if (!keep[i]) continue;
-        const orv::UnsignedLong id = given[k++];
+    for (std::size_t i = 0; i < found.cards.size(); ++i) {
+        const orv::UnsignedLong id = plan.given[i];
         if (id == 0) {
             ++without_id;
             continue;
         }
-        if (same != nullptr && reused[i] && cards[i].id == id) same->insert(id);
-        m_cards[id] = std::move(cards[i].card);
-        book[id] = std::move(cards[i].contact);
+        if (same != nullptr && found.reused[i] && found.cards[i].id == id) same->insert(id);
+        m_cards[id] = std::move(found.cards[i].card);
+        book[id] = std::move(found.cards[i].contact);
     }
-    if (!index_problem.isEmpty())
+    QStringList& problems = found.problems;
+    if (!plan.index_problem.isEmpty())
         problems.prepend(QStringLiteral("The contact ids of %1 were given anew: its index %2 cannot be read (%3).")
-                             .arg(DisplayPath(folder), QLatin1String(VdirIds::file_name.data()), index_problem));
+                             .arg(DisplayPath(folder), QLatin1String(VdirIds::file_name.data()), plan.index_problem));
     if (without_id > 0)
         problems << QStringLiteral("%1 contacts of %2 were left out: every id is given.")
                         .arg(without_id)
@@ -593,14 +845,14 @@ bool VdirBook::Read(const QString& folder, orv::ContactBook& book, const VdirAcc
     m_leftOut = without_id;
     // Without card files that could not be read, the ids of entries no card
     // has are of cards that are gone: the next write of the index drops them.
-    m_indexIds = unreadable.empty() ? std::unordered_set<orv::UnsignedLong>() : ids.Ids();
+    m_indexIds = found.unreadable.empty() ? std::unordered_set<orv::UnsignedLong>() : plan.ids.Ids();
     m_folder = absolute;
-    m_unreadable = std::move(unreadable);
-    m_readUids = std::move(read_uids);
+    m_unreadable = std::move(found.unreadable);
+    m_readUids = std::move(plan.read_uids);
     return true;
 }
 
-bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAccess& access, QString& message,
+bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const StoreAccess& access, QString& message,
                     QString& notes) {
     message.clear();
     notes.clear();
@@ -618,10 +870,10 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
         message = cannot_save(folder, qt_error_string(errno));
         return false;
     }
-    const QByteArray index_file = IndexFile(FollowSymlinks(absolute));
+    const QByteArray index = index_file(FollowSymlinks(absolute));
     BookLock own_lock;
-    if (!(access.lock != nullptr && access.lock->Covers(index_file)) &&
-        !own_lock.Acquire(folder, index_file, access.lockWait, message))
+    if (!(access.lock != nullptr && access.lock->Covers(index)) &&
+        !own_lock.Acquire(folder, index, access.lockWait, message))
         return false;
     RemoveLeftoversIn(folder_bytes, index_name(), is_our_file);
 
@@ -631,253 +883,29 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
     for (auto& [id, contact] : book)
         if (contact.m_uid.empty()) contact.m_uid = own ? orv::make_uid() : orv::interchange::contact_uid(contact, id);
 
-    // What the folder holds: the cards read here, or, for another folder,
-    // its cards matched to the contacts by UID.
-    // The records of the folder read here are brought up to date in place,
-    // card by card as they are written, so that a save that fails half way
-    // leaves them as the folder is; another folder's only when all is done.
-    std::map<orv::UnsignedLong, VdirCard> other_cards;
-    std::set<orv::Bytes> other_uids;
-    std::set<QByteArray> other_unreadable;
-    std::map<orv::UnsignedLong, VdirCard>& cards = own ? m_cards : other_cards;
-    const std::set<orv::Bytes>& read_uids = own ? m_readUids : other_uids;
-    const std::set<QByteArray>& unreadable = own ? m_unreadable : other_unreadable;
-    std::vector<VdirCard> orphans;  // cards of contacts not in the book
+    const Place place{folder, folder_bytes, folder_fd.get()};
+    QStringList warnings;
     if (own) {
+        std::vector<VdirCard> orphans;
         for (const auto& [id, card] : m_cards)
             if (book.find(id) == nullptr) orphans.push_back(card);
+        if (!Write(place, book, orphans, false, access, message, warnings)) return false;
     } else {
-        VdirBook scan;
+        // Another folder becomes this book's only once all is written; its
+        // index is written whatever changed, since it may give other ids.
+        VdirBook other;
+        StoreAccess held = access;
+        held.lock = own_lock.Covers(index) ? &own_lock : access.lock;
         orv::ContactBook found;
-        VdirAccess held = access;
-        held.lock = own_lock.Covers(index_file) ? &own_lock : access.lock;
-        if (!scan.Read(absolute, found, held, false, nullptr, nullptr, message)) return false;
+        if (!other.Read(absolute, found, held, false, nullptr, nullptr, message)) return false;
         notes = message;  // the files it cannot read, which stay
         message.clear();
-        std::map<orv::Bytes, std::deque<orv::UnsignedLong>> by_uid;
-        for (const auto& [id, contact] : found) by_uid[contact.m_uid].push_back(id);
-        for (const auto& [id, contact] : book) {
-            auto match = by_uid.find(contact.m_uid);
-            if (match == by_uid.end() || match->second.empty()) continue;
-            cards[id] = scan.m_cards.at(match->second.front());
-            match->second.pop_front();
-        }
-        for (const auto& [uid, rest] : by_uid)
-            for (const orv::UnsignedLong id : rest) orphans.push_back(scan.m_cards.at(id));
-        other_uids = std::move(scan.m_readUids);
-        other_unreadable = std::move(scan.m_unreadable);
-    }
-
-    // The plan: which files to write, which to remove, and which must still
-    // be as they were read.
-    struct Planned {
-        orv::UnsignedLong id = 0;
-        QByteArray name;
-        bool fresh = false;
-        orv::Bytes text;  // as written, with the id suggestion
-        std::size_t hash = 0;
-        VcardVersion version = VcardVersion::v4_0;
-    };
-    std::vector<Planned> writes;
-    std::map<QByteArray, FileIdentity> as_read;
-    // The index changes only when contacts come or go or a UID changes.
-    bool ids_changed = !orphans.empty();
-    std::map<QByteArray, std::vector<std::pair<int, std::size_t>>> shared;  // file: (position, write)
-    QStringList warnings;
-    // Our export of every contact, made beside each other on several
-    // processors; only the texts of the cards that changed are kept.
-    struct Exported {
-        const orv::Contact* contact = nullptr;
-        orv::UnsignedLong id = 0;
-        const VdirCard* card = nullptr;
-        orv::interchange::WrittenText written;
-        std::size_t hash = 0;
-    };
-    std::vector<Exported> exported;
-    exported.reserve(book.size());
-    for (const auto& [id, contact] : book) {
-        const auto card = cards.find(id);
-        exported.push_back({&contact, id, card == cards.end() ? nullptr : &card->second, {}, 0});
-    }
-    in_parallel(exported.size(), [&](std::size_t i) {
-        Exported& one = exported[i];
-        one.written = orv::interchange::write_vcard(*one.contact, one.id,
-                                                    one.card != nullptr ? one.card->version : VcardVersion::v4_0);
-        one.hash = ContentHash(one.written.text);
-        if (one.card != nullptr && !one.card->shared && one.card->hash == one.hash) one.written.text.clear();
-    });
-    for (Exported& one : exported) {
-        const orv::UnsignedLong id = one.id;
-        const orv::Contact& contact = *one.contact;
-        const auto card = cards.find(id);
-        if (card == cards.end() || card->second.uid != contact.m_uid) ids_changed = true;
-        Planned planned;
-        planned.id = id;
-        planned.version = card != cards.end() ? card->second.version : VcardVersion::v4_0;
-        orv::interchange::WrittenText& written = one.written;
-        for (const orv::interchange::WriteWarning& warning : written.warnings) warnings << MessageText(warning.text);
-        planned.hash = one.hash;
-        if (card != cards.end() && !card->second.shared && card->second.hash == planned.hash) continue;
-        planned.text = std::move(written.text);
-        if (card == cards.end()) {
-            planned.fresh = true;
-        } else {
-            as_read[card->second.file] = card->second.identity;
-            if (card->second.shared) {
-                shared[card->second.file].emplace_back(card->second.position, writes.size());
-            } else {
-                planned.name = card->second.file;
-            }
-        }
-        writes.push_back(std::move(planned));
-    }
-    // The first card of a file of several keeps its name; the others become
-    // files of their own.
-    for (auto& [file, members] : shared) {
-        std::sort(members.begin(), members.end());
-        writes[members.front().second].name = file;
-        for (std::size_t i = 1; i < members.size(); ++i) writes[members[i].second].fresh = true;
-    }
-    std::vector<QByteArray> removals;
-    for (const VdirCard& orphan : orphans) {
-        if (shared.count(orphan.file) != 0 ||
-            std::find(removals.begin(), removals.end(), orphan.file) != removals.end())
-            continue;
-        removals.push_back(orphan.file);
-        as_read[orphan.file] = orphan.identity;
-    }
-
-    // Changes made by other programs since the folder was read.
-    QStringList changed_elsewhere, removed_elsewhere;
-    std::set<QByteArray> gone;
-    for (auto& [file, identity] : as_read) {
-        FileIdentity now = identity;
-        const DiskState state = CompareWithDisk(path_in(folder_bytes, file), now);
-        const bool removal = std::find(removals.begin(), removals.end(), file) != removals.end();
-        if (state == DiskState::Unchanged || (removal && state == DiskState::Gone)) {
-            if (state == DiskState::Gone) gone.insert(file);
-            continue;
-        }
-        if (state == DiskState::Gone) gone.insert(file);
-        const QString path = path_in(folder_bytes, file);
-        if (access.overwrite) {
-            if (!access.overwrite(path)) return false;  // cancelled: no message
-            continue;
-        }
-        (state == DiskState::Gone ? removed_elsewhere : changed_elsewhere) << DisplayPath(path);
-    }
-    if (changed_elsewhere.size() + removed_elsewhere.size() == 1) {
-        message = cannot_save(
-            folder, QStringLiteral("another program %1 %2 after it was opened here")
-                        .arg(changed_elsewhere.isEmpty() ? QStringLiteral("removed") : QStringLiteral("changed"),
-                             (changed_elsewhere + removed_elsewhere).front()));
-        return false;
-    }
-    if (!changed_elsewhere.isEmpty() || !removed_elsewhere.isEmpty()) {
-        message = cannot_save(folder, QStringLiteral("another program changed or removed these files after they "
-                                                     "were opened here: %1")
-                                          .arg((changed_elsewhere + removed_elsewhere).join(QStringLiteral(", "))));
-        return false;
-    }
-    removals.erase(
-        std::remove_if(removals.begin(), removals.end(), [&](const QByteArray& file) { return gone.count(file) != 0; }),
-        removals.end());
-
-    // Names of new files, from their UIDs, never one in use.
-    std::set<QByteArray> taken;
-    for (const Planned& planned : writes)
-        if (!planned.fresh) taken.insert(planned.name);
-    for (Planned& planned : writes) {
-        if (!planned.fresh) {
-            // A file another program removed is made again under its name.
-            if (gone.count(planned.name) != 0) planned.fresh = true;
-            continue;
-        }
-        const QByteArray base = name_for(book.find(planned.id)->m_uid);
-        for (int n = 1;; ++n) {
-            QByteArray name = base + (n == 1 ? QByteArray() : '-' + QByteArray::number(n)) + QByteArray(".vcf");
-            struct stat info {};
-            if (taken.count(name) == 0 && unreadable.count(name) == 0 &&
-                fstatat(folder_fd.get(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
-                planned.name = std::move(name);
-                break;
-            }
-        }
-        taken.insert(planned.name);
-    }
-    // Every card written says which id it has here, for a folder that meets
-    // it first (another device's): not part of the contact, so it never makes
-    // a card count as changed.
-    for (Planned& planned : writes) planned.text = with_hint(planned.text, planned.id);
-    // New files first, then the changed ones, then the removals: stopped at
-    // any moment, the save leaves every contact in a complete file.
-    std::stable_sort(writes.begin(), writes.end(),
-                     [](const Planned& a, const Planned& b) { return a.fresh && !b.fresh; });
-
-    std::vector<BatchWriter::Item> items;
-    items.reserve(writes.size());
-    for (Planned& planned : writes) items.push_back({&planned.name, planned.fresh, planned.text, {}});
-    BatchWriter writer(folder_bytes, folder);
-    std::size_t done = 0;
-    const bool written = writer.Write(
-        items,
-        [&](BatchWriter::Item& item) {
-            const Planned& planned = writes[done++];
-            VdirCard& card = cards[planned.id];
-            card.uid = book.find(planned.id)->m_uid;
-            card.file = *item.name;
-            card.identity = item.written;
-            card.hash = planned.hash;
-            card.version = planned.version;
-            card.shared = false;
-            card.position = 0;
-        },
-        message);
-    // What was written stays written; the next save goes on from there.
-    if (!written) return false;
-    for (const QByteArray& file : removals) {
-        if (unlinkat(folder_fd.get(), file.constData(), 0) != 0 && errno != ENOENT) {
-            message = cannot_save(folder, QStringLiteral("%1 cannot be removed: %2")
-                                              .arg(DisplayPath(path_in(folder_bytes, file)), qt_error_string(errno)));
-            return false;
-        }
-    }
-    for (auto it = cards.begin(); it != cards.end();)
-        it = book.find(it->first) == nullptr ? cards.erase(it) : std::next(it);
-    SyncFolder(folder_bytes);
-
-    // The ids, recorded once the cards are in place (and for another
-    // folder always: its index may give other ids).
-    if (ids_changed || !own) {
-        std::string index_text;
-        QString index_problem;
-        std::vector<VdirIds::Card> contacts;
-        std::set<orv::Bytes> uids;
-        std::vector<orv::Bytes> all_uids;
-        for (const auto& [id, contact] : book) {
-            contacts.push_back({id, contact.m_uid, cards[id].file.toStdString()});
-            uids.insert(contact.m_uid);
-            all_uids.push_back(contact.m_uid);
-        }
-        VdirIds ids = read_index(folder_fd.get(), index_limit(cards.size() + unreadable.size(), all_uids), index_text,
-                                 index_problem);
-        // Card files this book did not read (cut off, or new from another
-        // program) may hold the UIDs of entries not read here.
-        std::set<QByteArray> known;
-        for (const auto& [id, card] : cards) known.insert(card.file);
-        bool unread = !unreadable.empty();
-        for (const QByteArray& name : card_files(folder_fd.get()))
-            if (known.count(name) == 0) unread = true;
-        ids.Update(contacts, read_uids, unread);
-        const std::string text = ids.Text();
-        if (text != index_text && !write_index(folder_bytes, folder, text, message)) return false;
-        m_readUids = std::move(uids);
-        m_indexIds = ids.Ids();
-    }
-
-    if (!own) {
-        m_cards = std::move(other_cards);
-        m_unreadable = std::move(other_unreadable);
+        const std::vector<VdirCard> orphans = other.MatchByUid(book, found);
+        if (!other.Write(place, book, orphans, true, access, message, warnings)) return false;
+        m_cards = std::move(other.m_cards);
+        m_unreadable = std::move(other.m_unreadable);
+        m_readUids = std::move(other.m_readUids);
+        m_indexIds = std::move(other.m_indexIds);
     }
     m_folder = absolute;
     if (!warnings.isEmpty())
@@ -888,7 +916,96 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const VdirAcc
     return true;
 }
 
-DiskState VdirBook::CheckDisk() const {
+std::vector<VdirCard> VdirBook::MatchByUid(const orv::ContactBook& book, const orv::ContactBook& found) {
+    std::map<orv::Bytes, std::deque<orv::UnsignedLong>> by_uid;
+    for (const auto& [id, contact] : found) by_uid[contact.m_uid].push_back(id);
+    std::map<orv::UnsignedLong, VdirCard> matched;
+    for (const auto& [id, contact] : book) {
+        auto match = by_uid.find(contact.m_uid);
+        if (match == by_uid.end() || match->second.empty()) continue;
+        matched[id] = m_cards.at(match->second.front());
+        match->second.pop_front();
+    }
+    std::vector<VdirCard> orphans;
+    for (const auto& [uid, rest] : by_uid)
+        for (const orv::UnsignedLong id : rest) orphans.push_back(m_cards.at(id));
+    m_cards = std::move(matched);
+    return orphans;
+}
+
+bool VdirBook::Write(const Place& place, orv::ContactBook& book, const std::vector<VdirCard>& orphans, bool indexAnyway,
+                     const StoreAccess& access, QString& message, QStringList& warnings) {
+    SavePlan plan = plan_save(book, m_cards, orphans);
+    std::set<QByteArray> gone;
+    if (!check_changes_elsewhere(place, access, plan, gone, message)) return false;
+    name_new_files(place, book, m_unreadable, gone, plan);
+    if (!carry_out(place, book, plan, m_cards, message)) return false;
+    // The ids, recorded once the cards are in place.
+    if ((plan.ids_changed || indexAnyway) && !RecordIds(place, book, message)) return false;
+    warnings = std::move(plan.warnings);
+    return true;
+}
+
+bool VdirBook::RecordIds(const Place& place, const orv::ContactBook& book, QString& message) {
+    std::vector<VdirIds::Card> contacts;
+    std::set<orv::Bytes> uids;
+    std::vector<orv::Bytes> all_uids;
+    for (const auto& [id, contact] : book) {
+        contacts.push_back({id, contact.m_uid, m_cards[id].file.toStdString()});
+        uids.insert(contact.m_uid);
+        all_uids.push_back(contact.m_uid);
+    }
+    std::string index_text;
+    QString index_problem;
+    VdirIds ids =
+        read_index(place.fd, index_limit(m_cards.size() + m_unreadable.size(), all_uids), index_text, index_problem);
+    // Card files this book did not read (cut off, or new from another
+    // program) may hold the UIDs of entries not read here.
+    std::set<QByteArray> known;
+    for (const auto& [id, card] : m_cards) known.insert(card.file);
+    bool unread = !m_unreadable.empty();
+    for (const QByteArray& name : card_files(place.fd))
+        if (known.count(name) == 0) unread = true;
+    ids.Update(contacts, m_readUids, unread);
+    const std::string text = ids.Text();
+    if (text != index_text && !write_index(place.bytes, place.shown, text, message)) return false;
+    m_readUids = std::move(uids);
+    m_indexIds = ids.Ids();
+    return true;
+}
+
+bool VdirBook::FindLockTarget(const QString& folder, SaveTarget& target, QString& message) const {
+    const QByteArray followed = FollowSymlinks(folder);
+    if (::access(followed.constData(), W_OK | X_OK) != 0) {
+        message = FolderNotWritableMessage(folder, followed);
+        return false;
+    }
+    return FindSaveTarget(PathFromBytes(index_file(followed)), target, message, LinkAtEnd::Replace);
+}
+
+bool VdirBook::KeepsSavingAt(const QString& path) const {
+    return !m_folder.isEmpty() && AbsolutePath(path) == m_folder;
+}
+
+orv::UnsignedLong VdirBook::NewContactId(const orv::ContactBook& book, orv::UnsignedLong after) const {
+    constexpr orv::UnsignedLong highest = std::numeric_limits<orv::UnsignedLong>::max();
+    if (after == 0 && !book.empty()) after = book.largest_id();
+    const auto taken = [&](orv::UnsignedLong id) { return book.find(id) != nullptr || m_indexIds.count(id) != 0; };
+    orv::UnsignedLong id = after;
+    bool wrapped = false;
+    do {
+        if (id == highest) {
+            if (wrapped) orv::throw_error("No contact id is left");
+            wrapped = true;
+            id = 1;
+        } else {
+            ++id;
+        }
+    } while (taken(id));
+    return id;
+}
+
+DiskState VdirBook::CheckDisk() {
     if (m_folder.isEmpty()) return DiskState::Unchanged;
     const QByteArray folder_bytes = PathToBytes(m_folder);
     const FileDescriptor folder_fd(open_folder(folder_bytes));

@@ -93,7 +93,6 @@ public:
     void Cancel();
     bool IsRunning() const;
     const SyncResult& Result() const { return m_result; }
-    const SyncPlan& Plan() const { return m_plan; }
 
     // Start, then wait in a local event loop until the run has ended.
     SyncResult Run(const QString& folder);

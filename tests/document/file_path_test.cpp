@@ -7,8 +7,13 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
 
 #include "app/files/file_path.h"
 
@@ -88,6 +93,31 @@ TEST(FilePathTest, FollowSymlinksEndsAtTheFileASaveReplaces) {
     EXPECT_EQ(FollowSymlinks(PathFromBytes(root + "/absolute")), root + "/real/book.xml");  // missing target
     EXPECT_EQ(FollowSymlinks(PathFromBytes(root + "/real")), root + "/real");
     EXPECT_EQ(FollowSymlinks(PathFromBytes(root + "/loop")), root + "/loop");  // gives up, as the system does
+}
+
+// A writer that holds the book's lock replaces the file by a rename while
+// another one, not yet holding it, looks for the file to lock.
+TEST(FilePathTest, AFileReplacedMeanwhileIsFoundAgain) {
+    QTemporaryDir dir;
+    const QByteArray book = QFile::encodeName(dir.path()) + "/book.xml";
+    const QByteArray next = book + ".new";
+    ASSERT_EQ(close(open(book.constData(), O_CREAT | O_WRONLY, 0600)), 0);
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        while (!done) {
+            const int fd = open(next.constData(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+            if (fd >= 0) close(fd);
+            std::rename(next.constData(), book.constData());
+        }
+    });
+    int lost = 0;  // walks that did not end at the book
+    for (int i = 0; i < 20000; ++i) {
+        const WritePlace place = FollowSymlinksToWrite(PathFromBytes(book));
+        if (place.error != 0 || place.file != book) ++lost;
+    }
+    done = true;
+    writer.join();
+    EXPECT_EQ(lost, 0);
 }
 
 }  // namespace

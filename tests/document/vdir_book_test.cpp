@@ -514,6 +514,27 @@ TEST_F(VdirTest, CheckDiskAndReloadFollowOtherPrograms) {
     EXPECT_EQ(doc.CheckDisk(), DiskState::Gone);
 }
 
+TEST_F(VdirTest, NewLeavesTheFolderBehind) {
+    put("ann.vcf", card("ann-1", "Ann", "Lee"));
+    put("cut.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:cut-2\r\nFN:Cut Off\r\n");
+    put(".orv-ids", "orv contact ids 1\nnext 3\n1\tann-1\n2\tcut-2\n");
+    ASSERT_TRUE(open());
+    EXPECT_EQ(doc.NewContactId(), 3u);  // 2 stays with the card that could not be read
+
+    // An untitled book is a book file: its ids are its own, a new contact
+    // stores no UID, and the folder is not read into it again.
+    ASSERT_TRUE(doc.DoNew());
+    EXPECT_FALSE(doc.IsVdir());
+    const quint32 kim = AddContact(doc, "Kim", "Ode", "");
+    EXPECT_EQ(kim, 1u);
+    EXPECT_EQ(doc.m_contacts[kim].m_uid, "");
+    put("bob.vcf", card("bob-3", "Bob", "Ray"));
+    std::vector<quint32> changed;
+    EXPECT_FALSE(doc.ReloadVdir(changed));
+    EXPECT_EQ(doc.m_contacts.size(), 1u);
+    EXPECT_EQ(doc.CheckDisk(), DiskState::Unchanged);
+}
+
 TEST_F(VdirTest, SavingOneChangeInTenThousandCardsWritesOneFile) {
     for (int i = 0; i < 10000; ++i) {
         const std::string uid = "card-" + std::to_string(i);
