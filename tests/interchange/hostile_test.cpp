@@ -1,8 +1,11 @@
 // Hostile vCard input: each case gives exactly the contacts and warnings the
 // reading rules give, with work linear in its size and memory a small
 // multiple of it (or constant, where the contacts are not kept). Work is
-// counted by the library itself (bytes examined, comparisons), so the bounds
-// do not depend on the machine's speed.
+// counted by the library itself (bytes examined, comparisons), and every
+// byte the heap hands out is counted as well, so that a copy made again and
+// again shows even when each is freed at once; the bounds do not depend on
+// the machine's speed. The inputs that were once read in quadratic time are
+// sized so that such a reader fails in seconds rather than hanging.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bench/gen/hostile_vcards.h"
 #include "bench/gen/vcard_book.h"
 #include "interchange/vcard_reader.h"
 #include "interchange/vcard_writer.h"
@@ -32,6 +36,9 @@ constexpr double work_per_byte = 8.0;
 // at worst. Anything quadratic is far beyond.
 constexpr double memory_per_byte = 24.0;
 constexpr std::size_t memory_allowance = 1 * MB;
+// All the heap hands out while reading, per input byte, plus the allowance:
+// the contacts' fields, the lines, the vectors as they grow.
+constexpr double allocation_per_byte = 48.0;
 
 // What a reading gave: the contacts (kept when asked for), their count, the
 // warnings' texts up to a handful and their count.
@@ -63,16 +70,17 @@ struct Outcome : IReadSink {
 struct Cost {
     std::uint64_t work = 0;
     std::size_t peak_growth = 0;
+    std::size_t allocated = 0;
 };
 
 Cost read_counted(const Bytes& text, Outcome& outcome) {
     ReadOptions options;
     options.make_uid = [] { return Bytes("urn:uuid:x"); };
     detail::work_units = 0;
-    const std::size_t base = LiveHeapBytes();
+    const std::size_t base = LiveHeapBytes(), allocated = AllocatedHeapBytes();
     ResetHeapPeak();
     read_vcards(text, outcome, options);
-    return {detail::work_units, PeakHeapBytes() - base};
+    return {detail::work_units, PeakHeapBytes() - base, AllocatedHeapBytes() - allocated};
 }
 
 void expect_bounded(const Cost& cost, std::size_t input_size, bool contacts_kept) {
@@ -80,9 +88,12 @@ void expect_bounded(const Cost& cost, std::size_t input_size, bool contacts_kept
     testing::Test::RecordProperty("input_bytes", std::to_string(input_size));
     testing::Test::RecordProperty("work_per_byte", std::to_string(static_cast<double>(cost.work) / size));
     testing::Test::RecordProperty("peak_growth_bytes", std::to_string(cost.peak_growth));
+    testing::Test::RecordProperty("allocated_per_byte", std::to_string(static_cast<double>(cost.allocated) / size));
     EXPECT_LE(static_cast<double>(cost.work), work_per_byte * size) << "work units for " << input_size << " bytes";
     const double memory = (contacts_kept ? memory_per_byte * size : 0) + static_cast<double>(memory_allowance);
     EXPECT_LE(static_cast<double>(cost.peak_growth), memory) << "peak heap growth for " << input_size << " bytes";
+    EXPECT_LE(static_cast<double>(cost.allocated), allocation_per_byte * size + static_cast<double>(memory_allowance))
+        << "bytes allocated for " << input_size << " bytes";
 }
 
 Bytes repeated(std::string_view piece, std::size_t times) {
@@ -90,6 +101,31 @@ Bytes repeated(std::string_view piece, std::size_t times) {
     text.reserve(piece.size() * times);
     for (std::size_t i = 0; i < times; ++i) text.append(piece);
     return text;
+}
+
+// The PHOTO of base64_run_on_card, its lines joined.
+void expect_photo_run_on(const Outcome& o, const Bytes& text) {
+    EXPECT_EQ(o.warning_count, 0u);
+    ASSERT_EQ(o.contacts.size(), 1u);
+    const std::size_t start = text.find("PHOTO"), end = text.find("\r\n\r\n", start);
+    Bytes photo;
+    for (std::size_t at = start; at < end;) {
+        const std::size_t line_end = text.find("\r\n", at);
+        photo.append(text, at, line_end - at);
+        at = line_end + 2;
+    }
+    EXPECT_EQ(o.contacts[0].m_kept, std::vector<Bytes>{photo});
+    EXPECT_EQ(o.contacts[0].m_last, "Photo");
+}
+
+// The phone of many_type_values_card: its kind lists every value once.
+void expect_type_values(const Outcome& o, std::size_t values) {
+    EXPECT_EQ(o.warning_count, 0u);
+    ASSERT_EQ(o.contacts.size(), 1u);
+    Bytes kind;
+    for (std::size_t i = 0; i < values; ++i) kind += (i > 0 ? ",v" : "v") + std::to_string(i);
+    ASSERT_EQ(o.contacts[0].m_phones.size(), 1u);
+    EXPECT_EQ(o.contacts[0].m_phones[0].m_kind, kind);
 }
 
 struct HostileCase {
@@ -247,7 +283,34 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Outcome& o, const Bytes&) {
                         ASSERT_EQ(o.contacts.size(), 1u);
                         EXPECT_EQ(o.contacts[0].m_phones.at(0).m_kind.substr(0, 9), "t0,t1,t2,");
-                    }}),
+                    }},
+        // Old phones let base64 run on over lines that are not indented:
+        // each is joined once.
+        HostileCase{"base64_running_on_over_lines_not_indented", true,
+                    [] { return bench::base64_run_on_card(250 * 1000, 76); }, expect_photo_run_on},
+        HostileCase{"base64_running_on_a_character_a_line", true,
+                    [] { return bench::base64_run_on_card(60 * 1000, 1); }, expect_photo_run_on},
+        // One TYPE with many values: each is compared with a few, not all.
+        HostileCase{"forty_thousand_values_of_one_type", true, [] { return bench::many_type_values_card(40000); },
+                    [](const Outcome& o, const Bytes&) { expect_type_values(o, 40000); }},
+        HostileCase{"a_million_values_of_one_type", true, [] { return bench::many_type_values_card(million); },
+                    [](const Outcome& o, const Bytes&) { expect_type_values(o, million); }},
+        // An escaped X-ORV-EVENT whose parts look like moments by the
+        // thousand: the kind and details of each candidate are pieces of the
+        // value, never copies.
+        HostileCase{
+            "escaped_event_with_sixteen_thousand_moments", true, [] { return bench::escaped_event_card(16000); },
+            [](const Outcome& o, const Bytes&) {
+                EXPECT_EQ(o.warning_count, 0u);
+                ASSERT_EQ(o.contacts.size(), 1u);
+                ASSERT_EQ(o.contacts[0].m_events.size(), 1u);
+                const auto& event = dynamic_cast<const Event&>(*o.contacts[0].m_events[0]);
+                EXPECT_EQ(std::string(event.class_name()), "Birthday");
+                EXPECT_EQ(event.m_event, "party" + repeated(";19900230T000000", 16000));
+                EXPECT_EQ(event.m_details, "cake");
+                EXPECT_EQ((std::vector<SignedInt>{event.m_date.month(), event.m_date.day(), event.m_date.hour()}),
+                          (std::vector<SignedInt>{4, 12, 8}));
+            }}),
     [](const testing::TestParamInfo<HostileCase>& each) { return std::string(each.param.name); });
 
 // The collecting reader makes room for the cards it finds: a million BEGIN
