@@ -168,11 +168,37 @@ private:
         card_warnings_.clear();
     }
 
-    void start_card(std::size_t line) {
+    void start_card(const LogicalLine& logical) {
         in_card_ = true;
-        card_line_ = line;
+        card_line_ = logical.line;
+        card_offset_ = logical.offset;
+        too_large_ = false;
+        card_name_.clear();
         arena_.clear();
         stored_.clear();
+    }
+
+    // A card past the limit is skipped; of its lines only the first FN is
+    // looked at, for the message. The lines held so far are let go.
+    void take_too_large(std::string_view text) {
+        if (!too_large_) {
+            too_large_ = true;
+            for (const StoredLine& stored : stored_)
+                if (card_name_.empty())
+                    note_name(stored.data != nullptr ? std::string_view(stored.data, stored.size)
+                                                     : std::string_view(arena_.data() + stored.offset, stored.size));
+            arena_.clear();
+            arena_.shrink_to_fit();
+            stored_.clear();
+            stored_.shrink_to_fit();
+        }
+        if (card_name_.empty()) note_name(text);
+    }
+    void note_name(std::string_view text) {
+        if (text.size() < 3 || !iequals(text.substr(0, 2), "FN") || (text[2] != ':' && text[2] != ';')) return;
+        ContentLine line;
+        ParameterStore store;
+        if (parse_content_line(text, line, store)) card_name_ = quote_for_message(trim_blanks(line.value));
     }
 
     void take(const LogicalLine& logical) {
@@ -181,7 +207,7 @@ private:
         const Marker marker = marker_of(text);
         if (!in_card_) {
             if (marker == Marker::begin_card) {
-                start_card(logical.line);
+                start_card(logical);
                 stray_ = false;
             } else if (marker != Marker::book && !stray_) {
                 warn(logical.line, ReadProblem::outside_card);
@@ -191,17 +217,22 @@ private:
         }
         if (marker == Marker::begin_card) {
             // A repeated BEGIN before anything else changes nothing.
-            if (stored_.empty()) return;
+            if (stored_.empty() && !too_large_) return;
             warn(card_line_, ReadProblem::card_not_closed);
-            start_card(logical.line);
+            start_card(logical);
             return;
         }
+        if (logical.end - card_offset_ > card_size_limit) take_too_large(text);
         if (marker == Marker::end_card) {
-            finish_card();
+            if (too_large_)
+                warn(card_line_, ReadProblem::card_too_large, std::move(card_name_));
+            else
+                finish_card();
             in_card_ = false;
             stray_ = false;
             return;
         }
+        if (too_large_) return;
         if (logical.in_input) {
             stored_.push_back({logical.line, text.data(), 0, text.size()});
         } else {
@@ -238,6 +269,9 @@ private:
     bool collecting_ = false;
     std::vector<ReadWarning> card_warnings_;
     std::size_t card_line_ = 0;
+    std::size_t card_offset_ = 0;  // where its BEGIN line begins in the input
+    bool too_large_ = false;
+    Bytes card_name_;  // of a card too large, quoted for the message
     Bytes arena_;
     std::vector<StoredLine> stored_;
     bool input_utf8_ = false;  // the whole input is UTF-8: no value needs checking
@@ -767,6 +801,9 @@ Bytes ReadWarning::message() const {
             return "unknown character set \"" + detail + "\", read as UTF-8 or Windows-1252";
         case ReadProblem::not_a_date: return detail + " is not a date and was kept as text";
         case ReadProblem::unreadable_event: return "X-ORV-EVENT \"" + detail + "\" cannot be read and was kept as text";
+        case ReadProblem::card_too_large:
+            return (detail.empty() ? Bytes("the card") : "the card \"" + detail + '"') +
+                   " is larger than 16 MB and was skipped";
     }
     return {};
 }

@@ -172,12 +172,21 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(o.first == book.begin()->second);
                         EXPECT_TRUE(o.last == *book.find(book.largest_id()));
                     }},
-        HostileCase{"one_line_of_50_MB", true,
-                    [] { return "BEGIN:VCARD\r\nNOTE:" + Bytes(50 * MB, 'n') + "\r\nEND:VCARD\r\n"; },
+        HostileCase{"one_line_of_15_MB", true,
+                    [] { return "BEGIN:VCARD\r\nNOTE:" + Bytes(15 * MB, 'n') + "\r\nEND:VCARD\r\n"; },
                     [](const Outcome& o, const Bytes&) {
                         EXPECT_EQ(o.warning_count, 0u);
                         ASSERT_EQ(o.contacts.size(), 1u);
-                        EXPECT_EQ(o.contacts[0].m_note.size(), 50 * MB);
+                        EXPECT_EQ(o.contacts[0].m_note.size(), 15 * MB);
+                    }},
+        // Larger than a card may be: skipped, and nothing of it is held.
+        HostileCase{"one_line_of_50_MB", false,
+                    [] { return "BEGIN:VCARD\r\nNOTE:" + Bytes(50 * MB, 'n') + "\r\nEND:VCARD\r\n"; },
+                    [](const Outcome& o, const Bytes&) {
+                        EXPECT_EQ(o.first_warnings,
+                                  std::vector<std::string>{"line 1: the card is larger than 16 MB and was skipped"});
+                        EXPECT_EQ(o.warning_count, 1u);
+                        EXPECT_EQ(o.contact_count, 0u);
                     }},
         HostileCase{"one_line_of_50_MB_outside_any_card", true, [] { return Bytes(50 * MB, 'x'); },
                     [](const Outcome& o, const Bytes&) {
@@ -208,15 +217,15 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(o.warning_count, 1u);
                 EXPECT_EQ(o.contact_count, 0u);
             }},
-        HostileCase{"quoted_printable_of_40_MB_closed_by_end", true,
+        HostileCase{"quoted_printable_of_13_MB_closed_by_end", true,
                     [] {
-                        return "BEGIN:VCARD\r\nNOTE;ENCODING=QUOTED-PRINTABLE:" + repeated("=41=42=\r\n", 5 * million) +
+                        return "BEGIN:VCARD\r\nNOTE;ENCODING=QUOTED-PRINTABLE:" + repeated("=41=42=\r\n", 1500000) +
                                "END:VCARD\r\n";
                     },
                     [](const Outcome& o, const Bytes&) {
                         EXPECT_EQ(o.warning_count, 0u);
                         ASSERT_EQ(o.contacts.size(), 1u);
-                        EXPECT_EQ(o.contacts[0].m_note, repeated("AB", 5 * million));
+                        EXPECT_EQ(o.contacts[0].m_note, repeated("AB", 1500000));
                     }},
         HostileCase{"fifty_MB_of_binary_junk", true,
                     [] {
@@ -252,25 +261,26 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(o.contact_count, 1u);
                         EXPECT_EQ(o.first.m_first, "A");
                     }},
-        HostileCase{
-            "a_million_phones_in_one_card", true,
-            [] { return "BEGIN:VCARD\r\n" + repeated("TEL;TYPE=cell:+1 555 0100\r\n", million) + "END:VCARD\r\n"; },
-            [](const Outcome& o, const Bytes&) {
-                ASSERT_EQ(o.contacts.size(), 1u);
-                EXPECT_EQ(o.contacts[0].m_phones.size(), million);
-            }},
-        HostileCase{"a_million_labelled_phones", true,
+        HostileCase{"a_million_phones_in_one_card", true,
+                    [] { return "BEGIN:VCARD\r\n" + repeated("TEL;CELL:5550\r\n", million) + "END:VCARD\r\n"; },
+                    [](const Outcome& o, const Bytes&) {
+                        ASSERT_EQ(o.contacts.size(), 1u);
+                        EXPECT_EQ(o.contacts[0].m_phones.size(), million);
+                        EXPECT_EQ(o.contacts[0].m_phones.back().m_kind, "cell");
+                    }},
+        HostileCase{"three_hundred_thousand_labelled_phones", true,
                     [] {
+                        const std::size_t phones = 300000;
                         Bytes text = "BEGIN:VCARD\r\n";
-                        for (std::size_t i = 0; i < million; ++i) {
-                            const std::string group = "item" + std::to_string(million - i);
+                        for (std::size_t i = 0; i < phones; ++i) {
+                            const std::string group = "item" + std::to_string(phones - i);
                             text += group + ".TEL:1\r\n" + group + ".X-ABLabel:Boat\r\n";
                         }
                         return text + "END:VCARD\r\n";
                     },
                     [](const Outcome& o, const Bytes&) {
                         ASSERT_EQ(o.contacts.size(), 1u);
-                        ASSERT_EQ(o.contacts[0].m_phones.size(), million);
+                        ASSERT_EQ(o.contacts[0].m_phones.size(), 300000u);
                         EXPECT_EQ(o.contacts[0].m_phones.back().m_kind, "Boat");
                         EXPECT_TRUE(o.contacts[0].m_kept.empty());
                     }},
@@ -312,6 +322,66 @@ INSTANTIATE_TEST_SUITE_P(
                           (std::vector<SignedInt>{4, 12, 8}));
             }}),
     [](const testing::TestParamInfo<HostileCase>& each) { return std::string(each.param.name); });
+
+// A card may take card_size_limit bytes from its BEGIN to its END line. A
+// larger one is skipped with its FN in the message, the cards around it are
+// read, and the lines it held are let go: memory is bounded by the limit,
+// whatever the card's size.
+struct CardLimitCase {
+    const char* name;
+    std::function<Bytes()> card;  // between a card of Ann Lee and one of Cy Day
+    std::vector<std::string> warnings;
+    std::vector<std::string> names;
+};
+
+void PrintTo(const CardLimitCase& c, std::ostream* os) { *os << c.name; }
+
+// A card of exactly `bytes` bytes whose FN is "Big One", the rest a note.
+Bytes card_of_size(std::size_t bytes) {
+    const Bytes head = "BEGIN:VCARD\r\nFN:Big One\r\nNOTE:", tail = "\r\nEND:VCARD\r\n";
+    return head + Bytes(bytes - head.size() - tail.size(), 'n') + tail;
+}
+
+class CardLimit : public testing::TestWithParam<CardLimitCase> {};
+
+TEST_P(CardLimit, LargerCardsAreSkippedAndTheOthersRead) {
+    const CardLimitCase& c = GetParam();
+    const Bytes text =
+        "BEGIN:VCARD\r\nFN:Ann Lee\r\nEND:VCARD\r\n" + c.card() + "BEGIN:VCARD\r\nFN:Cy Day\r\nEND:VCARD\r\n";
+    Outcome outcome;
+    const Cost cost = read_counted(text, outcome);
+    EXPECT_EQ(outcome.first_warnings, c.warnings);
+    std::vector<std::string> names;
+    for (const Contact& contact : outcome.contacts) names.push_back(contact.m_first + " " + contact.m_last);
+    EXPECT_EQ(names, c.names);
+    EXPECT_LE(static_cast<double>(cost.work), work_per_byte * static_cast<double>(text.size()));
+    EXPECT_LE(cost.peak_growth, 4 * card_size_limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, CardLimit,
+    testing::Values(CardLimitCase{"exactly_the_limit",
+                                  [] { return card_of_size(card_size_limit); },
+                                  {},
+                                  {"Ann Lee", "Big One", "Cy Day"}},
+                    CardLimitCase{"a_byte_more",
+                                  [] { return card_of_size(card_size_limit + 1); },
+                                  {"line 4: the card \"Big One\" is larger than 16 MB and was skipped"},
+                                  {"Ann Lee", "Cy Day"}},
+                    // The name comes after the limit; the lines before it are let go.
+                    CardLimitCase{"a_hundred_MB_of_phones_named_at_the_end",
+                                  [] {
+                                      return "BEGIN:VCARD\r\n" + repeated("TEL:+1 555 0100\r\n", 100 * MB / 17) +
+                                             "FN:Big One\r\nEND:VCARD\r\n";
+                                  },
+                                  {"line 4: the card \"Big One\" is larger than 16 MB and was skipped"},
+                                  {"Ann Lee", "Cy Day"}},
+                    // Not closed: the next BEGIN starts a card of its own.
+                    CardLimitCase{"larger_and_not_closed",
+                                  [] { return "BEGIN:VCARD\r\nNOTE:" + Bytes(20 * MB, 'n') + "\r\n"; },
+                                  {"line 4: the card has no END:VCARD and was skipped"},
+                                  {"Ann Lee", "Cy Day"}}),
+    [](const testing::TestParamInfo<CardLimitCase>& each) { return std::string(each.param.name); });
 
 // The collecting reader makes room for the cards it finds: a million BEGIN
 // lines must not make it reserve a million contacts.
