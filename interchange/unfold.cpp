@@ -87,16 +87,25 @@ bool Unfolder::next_is_end_of_card() const {
 }
 
 bool Unfolder::next_is_base64_text() const {
+    // The whole logical line that begins there, its folds included: a line
+    // that merely begins like base64 and goes on in a fold is a property.
     bool any = false;
-    std::size_t i = pos_;
-    for (; i < input_.size() && input_[i] != '\n' && input_[i] != '\r'; ++i) {
-        if (is_base64_char(input_[i]))
-            any = true;
-        else if (!is_control(input_[i]))
-            break;
+    for (std::size_t start = pos_, from = pos_;;) {
+        std::size_t i = from;
+        for (; i < input_.size() && input_[i] != '\n' && input_[i] != '\r'; ++i) {
+            if (is_base64_char(input_[i]))
+                any = true;
+            else if (!is_control(input_[i]))
+                break;
+        }
+        detail::count_work(i - start + 1);
+        if (i < input_.size() && input_[i] != '\n' && input_[i] != '\r') return false;
+        if (i == input_.size()) return any;
+        i += input_[i] == '\r' && i + 1 < input_.size() && input_[i + 1] == '\n' ? 2 : 1;
+        if (i == input_.size() || !is_blank(input_[i])) return any;
+        start = i;
+        from = i + 1;  // past the fold's white space
     }
-    detail::count_work(i - pos_ + 1);
-    return any && (i == input_.size() || input_[i] == '\n' || input_[i] == '\r');
 }
 
 bool Unfolder::is_base64_property(std::string_view current) {

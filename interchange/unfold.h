@@ -39,7 +39,7 @@ public:
 private:
     // The physical line at pos_ without its line break; moves past it.
     std::string_view take_physical();
-    // The physical line at pos_ holds base64 characters and nothing else
+    // The logical line at pos_ holds base64 characters and nothing else
     // (but the control characters that are dropped).
     bool next_is_base64_text() const;
     bool next_is_end_of_card() const;

@@ -138,8 +138,14 @@ const std::vector<FormCase>& form_cases() {
              EXPECT_EQ(c.m_kept, std::vector<Bytes>{"PHOTO;ENCODING=BASE64;TYPE=JPEG:/9j/4AAQSkZJRgAB=="});
              EXPECT_EQ(c.m_note, "n");
          }},
-        {"bare_base64_runs_on_as_well", card("PHOTO;JPEG;BASE64:AAAA\nBBBB\nNOTE:n", "2.1"),
-         [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"PHOTO;JPEG;BASE64:AAAABBBB"}); }},
+        {"bare_base64_runs_on_as_well", card("PHOTO;JPEG;BASE64:AAAA\nBBBB\n CCCC\nNOTE:n", "2.1"),
+         [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"PHOTO;JPEG;BASE64:AAAABBBBCCCC"}); }},
+        // A property whose first line only looks like base64, folded as
+        // the writer folds a long name.
+        {"property_folded_after_base64_is_a_property", card("PHOTO;ENCODING=b:AAAA\nXABCDEF\n GHI;X=1:y"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"PHOTO;ENCODING=b:AAAA", "XABCDEFGHI;X=1:y"}));
+         }},
         {"utf8_byte_order_mark", "\xEF\xBB\xBF" + card("N:Lee;Ann"),
          [](const Contact& c) { EXPECT_EQ(c.m_first, "Ann"); }},
         {"utf16_big_endian",
