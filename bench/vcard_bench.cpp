@@ -6,6 +6,8 @@
 //
 // orv_vcard_bench [--data DIR] [--repetitions N] [--python PATH]
 // orv_vcard_bench --write-cards CONTACTS FILE     (the generated cards only)
+// orv_vcard_bench --write-hostile DIR              (cards that punish a reader
+//                                                  doing more than linear work)
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/gen/hostile_vcards.h"
 #include "bench/gen/vcard_book.h"
 #include "bench/harness.h"
 #include "interchange/icalendar_writer.h"
@@ -73,6 +76,21 @@ double field(const std::string& json, const std::string& name) {
     return at == std::string::npos ? -1 : std::strtod(json.c_str() + at + name.size() + 3, nullptr);
 }
 
+// The hostile cards at the sizes they were found at, for orv import and the
+// desktop program's Paste; a few kilobytes each in seeds/, for the fuzzer.
+void write_hostile(const std::string& folder) {
+    std::filesystem::create_directories(folder + "/seeds");
+    write_file(folder + "/base64_run_on_1.25MB.vcf", base64_run_on_card(1250 * 1000, 76));
+    write_file(folder + "/base64_run_on_1MB.vcf", base64_run_on_card(1000 * 1000, 76));
+    write_file(folder + "/type_values_269KB.vcf", many_type_values_card(40000));
+    write_file(folder + "/type_values_7.9MB.vcf", many_type_values_card(1000 * 1000));
+    write_file(folder + "/escaped_event_272KB.vcf", escaped_event_card(16000));
+    write_file(folder + "/seeds/base64_run_on_short_lines.vcf", base64_run_on_card(60 * 1000, 1));
+    write_file(folder + "/seeds/base64_run_on.vcf", base64_run_on_card(60 * 1000, 76));
+    write_file(folder + "/seeds/many_type_values.vcf", many_type_values_card(8000));
+    write_file(folder + "/seeds/escaped_event_many_moments.vcf", escaped_event_card(3500));
+}
+
 int run(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
@@ -87,10 +105,14 @@ int run(int argc, char** argv) {
             // Only the generated cards, for the benchmarks of the orv commands.
             write_file(argv[i + 2], interchange::write_vcards(generate_vcard_book(std::stoul(argv[i + 1]))).text);
             return 0;
+        } else if (i + 1 < argc && arg == "--write-hostile") {
+            write_hostile(argv[i + 1]);
+            return 0;
         } else {
             std::fprintf(stderr,
                          "usage: orv_vcard_bench [--data DIR] [--repetitions N] [--python PATH]\n"
-                         "       orv_vcard_bench --write-cards CONTACTS FILE\n");
+                         "       orv_vcard_bench --write-cards CONTACTS FILE\n"
+                         "       orv_vcard_bench --write-hostile DIR\n");
             return 2;
         }
     }
@@ -157,7 +179,8 @@ int run(int argc, char** argv) {
             if (row.m.ok && op.name.find("3.0") != std::string::npos)
                 row.bytes = static_cast<double>(
                     interchange::write_vcards(book_from(text), interchange::VcardVersion::v3_0).text.size());
-            if (row.m.ok && op.name.find("iCalendar") != std::string::npos) row.bytes = static_cast<double>(row.m.result);
+            if (row.m.ok && op.name.find("iCalendar") != std::string::npos)
+                row.bytes = static_cast<double>(row.m.result);
             rows.push_back(std::move(row));
         }
     }

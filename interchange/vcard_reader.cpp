@@ -52,13 +52,6 @@ Marker marker_of(std::string_view text) {
     return Marker::none;
 }
 
-bool is_base64_text(std::string_view text) {
-    if (text.empty()) return false;
-    for (const char c : text)
-        if (!(is_alpha(c) || is_digit(c) || c == '+' || c == '/' || c == '=')) return false;
-    return true;
-}
-
 bool is_base64_encoding(std::string_view value) { return iequals(value, "BASE64") || iequals(value, "B"); }
 
 // The properties the reader maps, told apart once per line.
@@ -174,12 +167,37 @@ private:
         card_warnings_.clear();
     }
 
-    void start_card(std::size_t line) {
+    void start_card(const LogicalLine& logical) {
         in_card_ = true;
-        card_line_ = line;
+        card_line_ = logical.line;
+        card_offset_ = logical.offset;
+        too_large_ = false;
+        card_name_.clear();
         arena_.clear();
         stored_.clear();
-        base64_joins_.clear();
+    }
+
+    // A card past the limit is skipped; of its lines only the first FN is
+    // looked at, for the message. The lines held so far are let go.
+    void take_too_large(std::string_view text) {
+        if (!too_large_) {
+            too_large_ = true;
+            for (const StoredLine& stored : stored_)
+                if (card_name_.empty())
+                    note_name(stored.data != nullptr ? std::string_view(stored.data, stored.size)
+                                                     : std::string_view(arena_.data() + stored.offset, stored.size));
+            arena_.clear();
+            arena_.shrink_to_fit();
+            stored_.clear();
+            stored_.shrink_to_fit();
+        }
+        if (card_name_.empty()) note_name(text);
+    }
+    void note_name(std::string_view text) {
+        if (text.size() < 3 || !iequals(text.substr(0, 2), "FN") || (text[2] != ':' && text[2] != ';')) return;
+        ContentLine line;
+        ParameterStore store;
+        if (parse_content_line(text, line, store)) card_name_ = quote_for_message(trim_blanks(line.value));
     }
 
     void take(const LogicalLine& logical) {
@@ -188,7 +206,7 @@ private:
         const Marker marker = marker_of(text);
         if (!in_card_) {
             if (marker == Marker::begin_card) {
-                start_card(logical.line);
+                start_card(logical);
                 stray_ = false;
             } else if (marker != Marker::book && !stray_) {
                 warn(logical.line, ReadProblem::outside_card);
@@ -198,17 +216,22 @@ private:
         }
         if (marker == Marker::begin_card) {
             // A repeated BEGIN before anything else changes nothing.
-            if (stored_.empty()) return;
+            if (stored_.empty() && !too_large_) return;
             warn(card_line_, ReadProblem::card_not_closed);
-            start_card(logical.line);
+            start_card(logical);
             return;
         }
+        if (logical.end - card_offset_ > card_size_limit) take_too_large(text);
         if (marker == Marker::end_card) {
-            finish_card();
+            if (too_large_)
+                warn(card_line_, ReadProblem::card_too_large, std::move(card_name_));
+            else
+                finish_card();
             in_card_ = false;
             stray_ = false;
             return;
         }
+        if (too_large_) return;
         if (logical.in_input) {
             stored_.push_back({logical.line, text.data(), 0, text.size()});
         } else {
@@ -247,10 +270,12 @@ private:
     bool collecting_ = false;
     std::vector<ReadWarning> card_warnings_;
     std::size_t card_line_ = 0;
+    std::size_t card_offset_ = 0;  // where its BEGIN line begins in the input
+    bool too_large_ = false;
+    Bytes card_name_;  // of a card too large, quoted for the message
     Bytes arena_;
     std::vector<StoredLine> stored_;
-    std::deque<Bytes> base64_joins_;  // lines of vCard 2.1 base64 joined to the line before
-    bool input_utf8_ = false;         // the whole input is UTF-8: no value needs checking
+    bool input_utf8_ = false;  // the whole input is UTF-8: no value needs checking
 
     // Reused from card to card.
     ParameterStore store_;
@@ -273,7 +298,6 @@ private:
 void Reader::parse_lines() {
     parsed_.clear();
     store_.clear();
-    std::ptrdiff_t previous_parsed = -1;  // stored index of the last line that parsed
     for (std::size_t s = 0; s < stored_.size(); ++s) {
         const StoredLine& stored = stored_[s];
         const std::string_view text = stored.data != nullptr
@@ -283,25 +307,7 @@ void Reader::parse_lines() {
         parsed.line = stored.line;
         if (parse_content_line(text, parsed.content, store_)) {
             parsed_.push_back(parsed);
-            previous_parsed = static_cast<std::ptrdiff_t>(s);
             continue;
-        }
-        // vCard 2.1 lets base64 data run on over lines that are not indented.
-        if (previous_parsed == static_cast<std::ptrdiff_t>(s) - 1 && previous_parsed >= 0 && is_base64_text(text)) {
-            ContentLine& before = parsed_.back().content;
-            bool base64 = false;
-            for (std::uint32_t p = 0; p < before.parameter_count; ++p) {
-                const Parameter& parameter = store_.parameters[before.first_parameter + p];
-                if (parameter.name.empty() || iequals(parameter.name, "ENCODING"))
-                    for (std::uint32_t v = 0; v < parameter.value_count; ++v)
-                        base64 = base64 || is_base64_encoding(parameter_value(parameter, v));
-            }
-            if (base64) {
-                const Bytes& joined = base64_joins_.emplace_back(Bytes(before.text) + Bytes(text));
-                parse_content_line(joined, before, store_);
-                previous_parsed = static_cast<std::ptrdiff_t>(s);
-                continue;
-            }
         }
         warn(stored.line, ReadProblem::not_a_property, quote_for_message(text));
     }
@@ -336,24 +342,30 @@ void Reader::decode_text(std::string_view raw, const LineEncoding& encoding, Byt
 // nothing else. Gives what format_kind(kind_of(line)) would.
 bool Reader::plain_kind(const ContentLine& line, Bytes& text, bool& preferred) {
     text.clear();
+    // The words so far, where they stand in `text`. More than a handful take
+    // the general way, which does not compare each with all before it.
+    constexpr std::size_t few = 8;
+    std::pair<std::size_t, std::size_t> words[few];
+    std::size_t count = 0;
     const auto add = [&](std::string_view value) {
         value = trim_blanks(value);
         if (value.empty()) return true;
         if (!is_name(value)) return false;
         const std::size_t start = text.size();
         if (start > 0) text += ',';
+        const std::size_t at = text.size();
         append_lower(value, text);
-        const std::string_view added = std::string_view(text).substr(start + (start > 0));
-        // Once only: compare with the words before it.
-        for (std::size_t at = 0; at < start;) {
-            std::size_t comma = text.find(',', at);
-            if (comma == Bytes::npos || comma > start) comma = start;
-            if (std::string_view(text).substr(at, comma - at) == added) {
+        const std::string_view added = std::string_view(text).substr(at);
+        // Once only.
+        for (std::size_t w = 0; w < count; ++w) {
+            detail::count_work(words[w].second == added.size() ? added.size() + 1 : 1);
+            if (std::string_view(text).substr(words[w].first, words[w].second) == added) {
                 text.resize(start);
                 return true;
             }
-            at = comma + 1;
         }
+        if (count == few) return false;
+        words[count++] = {at, added.size()};
         preferred = preferred || added == "pref";
         return true;
     };
@@ -376,8 +388,6 @@ bool Reader::plain_kind(const ContentLine& line, Bytes& text, bool& preferred) {
         } else {
             return false;
         }
-        // Many types take the general way, which does not compare them all.
-        if (text.size() > 200) return false;
     }
     return true;
 }
@@ -556,13 +566,16 @@ std::unique_ptr<Event> Reader::read_escaped_orv_event(std::size_t index) {
         if (semicolon == Bytes::npos) break;
         from = semicolon + 1;
     }
+    // The parts from `first` up to `end` with the semicolons between them:
+    // a piece of the value itself, so that no candidate copies anything.
     const auto joined = [&](std::size_t first, std::size_t end) {
-        Bytes text;
-        for (std::size_t i = first; i < end; ++i) text.append(i > first ? ";" : "").append(parts[i]);
-        return text;
+        const char* const from = parts[first].data();
+        return std::string_view(from, static_cast<std::size_t>(parts[end - 1].data() + parts[end - 1].size() - from));
     };
+    if (make_event_of_class(parts[0]) == nullptr) return nullptr;
     for (std::size_t moment = 2; moment + 1 < parts.size(); ++moment) {
         const std::string_view text = parts[moment];
+        detail::count_work(text.size() + 1);
         const bool looks_like_one = text.empty() || (text.size() == 15 && text[8] == 'T' &&
                                                      is_digits(text.substr(0, 8)) && is_digits(text.substr(9)));
         if (!looks_like_one) continue;
@@ -901,6 +914,9 @@ Bytes ReadWarning::message() const {
             return "unknown character set \"" + detail + "\", read as UTF-8 or Windows-1252";
         case ReadProblem::not_a_date: return detail + " is not a date and was kept as text";
         case ReadProblem::unreadable_event: return "X-ORV-EVENT \"" + detail + "\" cannot be read and was kept as text";
+        case ReadProblem::card_too_large:
+            return (detail.empty() ? Bytes("the card") : "the card \"" + detail + '"') +
+                   " is larger than 16 MB and was skipped";
     }
     return {};
 }

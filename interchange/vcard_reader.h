@@ -3,7 +3,7 @@
 // takes what phones, webmail and desktop programs write, keeps every
 // property it does not map, verbatim, in the contact's m_kept, and reports
 // what it had to skip with the line where it found it. Work and memory are
-// linear in the input.
+// linear in the input; a card larger than card_size_limit is skipped unread.
 //
 // What goes where: N's family and given name to m_last and m_first (a card
 // with FN and no names, as an organisation's, keeps empty names and its FN);
@@ -40,12 +40,18 @@ enum class ReadProblem {
     unknown_charset,   // a CHARSET we do not know; read as UTF-8 or Windows-1252
     not_a_date,        // BDAY or ANNIVERSARY that is not a date; kept as text
     unreadable_event,  // X-ORV-EVENT we cannot read; kept as text
+    card_too_large,    // a card of more than card_size_limit bytes; skipped
 };
+
+// The most bytes a card may take from BEGIN:VCARD to END:VCARD. Reading a
+// card holds its lines and makes its contact, many times its size; no real
+// card comes near this (a photo of 10 MB takes about 14 MB in base64).
+constexpr std::size_t card_size_limit = 16 * 1000 * 1000;
 
 struct ReadWarning {
     std::size_t line = 0;  // 1-based line of the input
     ReadProblem problem = ReadProblem::outside_card;
-    Bytes detail;  // the quoted part of the message: a line's beginning, a value
+    Bytes detail;  // the quoted part of the message: a line's beginning, a value, a card's FN
 
     // The sentence, e.g. `the card has no END:VCARD and was skipped`.
     Bytes message() const;

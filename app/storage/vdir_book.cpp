@@ -372,8 +372,9 @@ FileRead read_card_file(int folder, const QByteArray& folder_bytes, const QByteA
     };
     orv::interchange::ReadResult read = orv::interchange::read_vcards(bytes, options);
     for (const orv::interchange::ReadWarning& warning : read.warnings)
-        if (warning.problem == orv::interchange::ReadProblem::card_not_closed) {
-            // Written back, the file would lose the card that was cut off.
+        if (warning.problem == orv::interchange::ReadProblem::card_not_closed ||
+            warning.problem == orv::interchange::ReadProblem::card_too_large) {
+            // Written back, the file would lose the card that was cut off or left out.
             file.problem = MessageText(warning.text());
             return file;
         }

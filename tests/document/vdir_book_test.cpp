@@ -136,6 +136,26 @@ TEST_F(VdirTest, OpensEveryCardFileAndNamesTheFilesItCannotRead) {
     EXPECT_EQ(read_bytes(file(".orv-ids")), "orv contact ids 1\nnext 5\n1\tann-1\n2\tbob-2\n3\tcy-3\n4\tdee-4\n");
 }
 
+// A card too large to read: its file is named and never written, so that
+// the card is not lost with it. The card is over the reader's 16 MB and the
+// file still under the 16 MiB a card file may have.
+TEST_F(VdirTest, AFileWithACardTooLargeIsLeftAsItIs) {
+    put("ann.vcf", card("ann-1", "Ann", "Lee"));
+    put("two.vcf", card("cy-3", "Cy", "Dee") + "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:big-4\r\nFN:Big One\r\nNOTE:" +
+                       std::string(16500 * 1000, 'n') + "\r\nEND:VCARD\r\n");
+    const orv::Bytes two = read_bytes(file("two.vcf"));
+
+    ASSERT_TRUE(open());
+    EXPECT_EQ(messages, std::vector<std::string>{"Cannot read " + folder().toStdString() +
+                                                 "/two.vcf: line 7: the card \"Big One\" is larger than 16 MB and "
+                                                 "was skipped. The file is left as it is."});
+    EXPECT_EQ(ids_by_uid(doc.m_contacts), (std::map<orv::Bytes, orv::UnsignedLong>{{"ann-1", 1}}));
+    contact("ann-1").m_note = "changed";
+    doc.SetModifiedFlag();
+    ASSERT_TRUE(save());
+    EXPECT_EQ(read_bytes(file("two.vcf")), two);
+}
+
 TEST_F(VdirTest, SaveWritesOnlyWhatChangedAndKeepsNamesAndUnknownProperties) {
     const std::string photo = "PHOTO;ENCODING=b;TYPE=JPEG:" + std::string(3000, 'A');
     put("ann.vcf",

@@ -329,6 +329,38 @@ TEST_P(Corpus, ComesBackUnchangedThroughBothVersions) {
     }
 }
 
+// The file with every line end made a CR alone, as old Mac programs write:
+// in UTF-16 files (byte order mark FF FE or FE FF) the code units are changed.
+Bytes with_carriage_returns_alone(const Bytes& text) {
+    const std::size_t unit = text.rfind("\xFF\xFE", 0) == 0 || text.rfind("\xFE\xFF", 0) == 0 ? 2 : 1;
+    const std::size_t low = text.rfind("\xFE\xFF", 0) == 0 ? 1 : 0;  // where a unit's ASCII byte stands
+    const auto is = [&](std::size_t at, char c) {
+        if (at + unit > text.size() || text[at + low] != c) return false;
+        return unit == 1 || text[at + 1 - low] == '\0';
+    };
+    Bytes out;
+    for (std::size_t at = 0; at < text.size(); at += unit) {
+        if (is(at, '\r') && is(at + unit, '\n')) continue;  // its LF becomes the CR
+        if (is(at, '\n')) {
+            out.append(unit == 1 ? "\r" : low == 0 ? Bytes("\r\0", 2) : Bytes("\0\r", 2));
+            continue;
+        }
+        out.append(text, at, unit);
+    }
+    return out;
+}
+
+TEST_P(Corpus, ReadsTheSameWithCarriageReturnsAlone) {
+    const CorpusCase& c = GetParam();
+    const Bytes text = with_carriage_returns_alone(corpus_file(c.file));
+    ASSERT_EQ(text.find('\n'), Bytes::npos);
+    const ReadResult result = read(text);
+    EXPECT_EQ(warning_texts(result.warnings), c.warnings);
+    ASSERT_EQ(result.contacts.size(), c.contacts.size());
+    for (std::size_t i = 0; i < c.contacts.size(); ++i)
+        expect_contact(result.contacts[i], c.contacts[i], std::string(c.file) + " card " + std::to_string(i + 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, Corpus, testing::ValuesIn(corpus()), [](const auto& each) {
     std::string name = each.param.file;
     for (char& c : name)

@@ -1,8 +1,11 @@
 // Hostile vCard input: each case gives exactly the contacts and warnings the
 // reading rules give, with work linear in its size and memory a small
 // multiple of it (or constant, where the contacts are not kept). Work is
-// counted by the library itself (bytes examined, comparisons), so the bounds
-// do not depend on the machine's speed.
+// counted by the library itself (bytes examined, comparisons), and every
+// byte the heap hands out is counted as well, so that a copy made again and
+// again shows even when each is freed at once; the bounds do not depend on
+// the machine's speed. The inputs that were once read in quadratic time are
+// sized so that such a reader fails in seconds rather than hanging.
 
 #include <cstdint>
 #include <functional>
@@ -11,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include "bench/gen/hostile_vcards.h"
 #include "bench/gen/vcard_book.h"
+#include "interchange/names.h"
 #include "interchange/vcard_reader.h"
 #include "interchange/vcard_writer.h"
 #include "serialization/work_count.h"
@@ -32,6 +37,9 @@ constexpr double work_per_byte = 8.0;
 // at worst. Anything quadratic is far beyond.
 constexpr double memory_per_byte = 24.0;
 constexpr std::size_t memory_allowance = 1 * MB;
+// All the heap hands out while reading, per input byte, plus the allowance:
+// the contacts' fields, the lines, the vectors as they grow.
+constexpr double allocation_per_byte = 48.0;
 
 // What a reading gave: the contacts (kept when asked for), their count, the
 // warnings' texts up to a handful and their count.
@@ -63,16 +71,17 @@ struct Outcome : IReadSink {
 struct Cost {
     std::uint64_t work = 0;
     std::size_t peak_growth = 0;
+    std::size_t allocated = 0;
 };
 
 Cost read_counted(const Bytes& text, Outcome& outcome) {
     ReadOptions options;
     options.make_uid = [] { return Bytes("urn:uuid:x"); };
     detail::work_units = 0;
-    const std::size_t base = LiveHeapBytes();
+    const std::size_t base = LiveHeapBytes(), allocated = AllocatedHeapBytes();
     ResetHeapPeak();
     read_vcards(text, outcome, options);
-    return {detail::work_units, PeakHeapBytes() - base};
+    return {detail::work_units, PeakHeapBytes() - base, AllocatedHeapBytes() - allocated};
 }
 
 void expect_bounded(const Cost& cost, std::size_t input_size, bool contacts_kept) {
@@ -80,9 +89,12 @@ void expect_bounded(const Cost& cost, std::size_t input_size, bool contacts_kept
     testing::Test::RecordProperty("input_bytes", std::to_string(input_size));
     testing::Test::RecordProperty("work_per_byte", std::to_string(static_cast<double>(cost.work) / size));
     testing::Test::RecordProperty("peak_growth_bytes", std::to_string(cost.peak_growth));
+    testing::Test::RecordProperty("allocated_per_byte", std::to_string(static_cast<double>(cost.allocated) / size));
     EXPECT_LE(static_cast<double>(cost.work), work_per_byte * size) << "work units for " << input_size << " bytes";
     const double memory = (contacts_kept ? memory_per_byte * size : 0) + static_cast<double>(memory_allowance);
     EXPECT_LE(static_cast<double>(cost.peak_growth), memory) << "peak heap growth for " << input_size << " bytes";
+    EXPECT_LE(static_cast<double>(cost.allocated), allocation_per_byte * size + static_cast<double>(memory_allowance))
+        << "bytes allocated for " << input_size << " bytes";
 }
 
 Bytes repeated(std::string_view piece, std::size_t times) {
@@ -90,6 +102,31 @@ Bytes repeated(std::string_view piece, std::size_t times) {
     text.reserve(piece.size() * times);
     for (std::size_t i = 0; i < times; ++i) text.append(piece);
     return text;
+}
+
+// The PHOTO of base64_run_on_card, its lines joined.
+void expect_photo_run_on(const Outcome& o, const Bytes& text) {
+    EXPECT_EQ(o.warning_count, 0u);
+    ASSERT_EQ(o.contacts.size(), 1u);
+    const std::size_t start = text.find("PHOTO"), end = text.find("\r\n\r\n", start);
+    Bytes photo;
+    for (std::size_t at = start; at < end;) {
+        const std::size_t line_end = text.find("\r\n", at);
+        photo.append(text, at, line_end - at);
+        at = line_end + 2;
+    }
+    EXPECT_EQ(o.contacts[0].m_kept, std::vector<Bytes>{photo});
+    EXPECT_EQ(o.contacts[0].m_last, "Photo");
+}
+
+// The phone of many_type_values_card: its kind lists every value once.
+void expect_type_values(const Outcome& o, std::size_t values) {
+    EXPECT_EQ(o.warning_count, 0u);
+    ASSERT_EQ(o.contacts.size(), 1u);
+    Bytes kind;
+    for (std::size_t i = 0; i < values; ++i) kind += (i > 0 ? ",v" : "v") + std::to_string(i);
+    ASSERT_EQ(o.contacts[0].m_phones.size(), 1u);
+    EXPECT_EQ(o.contacts[0].m_phones[0].m_kind, kind);
 }
 
 struct HostileCase {
@@ -136,12 +173,21 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_TRUE(o.first == book.begin()->second);
                         EXPECT_TRUE(o.last == *book.find(book.largest_id()));
                     }},
-        HostileCase{"one_line_of_50_MB", true,
-                    [] { return "BEGIN:VCARD\r\nNOTE:" + Bytes(50 * MB, 'n') + "\r\nEND:VCARD\r\n"; },
+        HostileCase{"one_line_of_15_MB", true,
+                    [] { return "BEGIN:VCARD\r\nNOTE:" + Bytes(15 * MB, 'n') + "\r\nEND:VCARD\r\n"; },
                     [](const Outcome& o, const Bytes&) {
                         EXPECT_EQ(o.warning_count, 0u);
                         ASSERT_EQ(o.contacts.size(), 1u);
-                        EXPECT_EQ(o.contacts[0].m_note.size(), 50 * MB);
+                        EXPECT_EQ(o.contacts[0].m_note.size(), 15 * MB);
+                    }},
+        // Larger than a card may be: skipped, and nothing of it is held.
+        HostileCase{"one_line_of_50_MB", false,
+                    [] { return "BEGIN:VCARD\r\nNOTE:" + Bytes(50 * MB, 'n') + "\r\nEND:VCARD\r\n"; },
+                    [](const Outcome& o, const Bytes&) {
+                        EXPECT_EQ(o.first_warnings,
+                                  std::vector<std::string>{"line 1: the card is larger than 16 MB and was skipped"});
+                        EXPECT_EQ(o.warning_count, 1u);
+                        EXPECT_EQ(o.contact_count, 0u);
                     }},
         HostileCase{"one_line_of_50_MB_outside_any_card", true, [] { return Bytes(50 * MB, 'x'); },
                     [](const Outcome& o, const Bytes&) {
@@ -172,15 +218,15 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(o.warning_count, 1u);
                 EXPECT_EQ(o.contact_count, 0u);
             }},
-        HostileCase{"quoted_printable_of_40_MB_closed_by_end", true,
+        HostileCase{"quoted_printable_of_13_MB_closed_by_end", true,
                     [] {
-                        return "BEGIN:VCARD\r\nNOTE;ENCODING=QUOTED-PRINTABLE:" + repeated("=41=42=\r\n", 5 * million) +
+                        return "BEGIN:VCARD\r\nNOTE;ENCODING=QUOTED-PRINTABLE:" + repeated("=41=42=\r\n", 1500000) +
                                "END:VCARD\r\n";
                     },
                     [](const Outcome& o, const Bytes&) {
                         EXPECT_EQ(o.warning_count, 0u);
                         ASSERT_EQ(o.contacts.size(), 1u);
-                        EXPECT_EQ(o.contacts[0].m_note, repeated("AB", 5 * million));
+                        EXPECT_EQ(o.contacts[0].m_note, repeated("AB", 1500000));
                     }},
         HostileCase{"fifty_MB_of_binary_junk", true,
                     [] {
@@ -216,25 +262,26 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(o.contact_count, 1u);
                         EXPECT_EQ(o.first.m_kept.at(0), "FN:A B");
                     }},
-        HostileCase{
-            "a_million_phones_in_one_card", true,
-            [] { return "BEGIN:VCARD\r\n" + repeated("TEL;TYPE=cell:+1 555 0100\r\n", million) + "END:VCARD\r\n"; },
-            [](const Outcome& o, const Bytes&) {
-                ASSERT_EQ(o.contacts.size(), 1u);
-                EXPECT_EQ(o.contacts[0].m_phones.size(), million);
-            }},
-        HostileCase{"a_million_labelled_phones", true,
+        HostileCase{"a_million_phones_in_one_card", true,
+                    [] { return "BEGIN:VCARD\r\n" + repeated("TEL;CELL:5550\r\n", million) + "END:VCARD\r\n"; },
+                    [](const Outcome& o, const Bytes&) {
+                        ASSERT_EQ(o.contacts.size(), 1u);
+                        EXPECT_EQ(o.contacts[0].m_phones.size(), million);
+                        EXPECT_EQ(o.contacts[0].m_phones.back().m_kind, "cell");
+                    }},
+        HostileCase{"three_hundred_thousand_labelled_phones", true,
                     [] {
+                        const std::size_t phones = 300000;
                         Bytes text = "BEGIN:VCARD\r\n";
-                        for (std::size_t i = 0; i < million; ++i) {
-                            const std::string group = "item" + std::to_string(million - i);
+                        for (std::size_t i = 0; i < phones; ++i) {
+                            const std::string group = "item" + std::to_string(phones - i);
                             text += group + ".TEL:1\r\n" + group + ".X-ABLabel:Boat\r\n";
                         }
                         return text + "END:VCARD\r\n";
                     },
                     [](const Outcome& o, const Bytes&) {
                         ASSERT_EQ(o.contacts.size(), 1u);
-                        ASSERT_EQ(o.contacts[0].m_phones.size(), million);
+                        ASSERT_EQ(o.contacts[0].m_phones.size(), 300000u);
                         EXPECT_EQ(o.contacts[0].m_phones.back().m_kind, "Boat");
                         EXPECT_TRUE(o.contacts[0].m_kept.empty());
                     }},
@@ -247,8 +294,95 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const Outcome& o, const Bytes&) {
                         ASSERT_EQ(o.contacts.size(), 1u);
                         EXPECT_EQ(o.contacts[0].m_phones.at(0).m_kind.substr(0, 9), "t0,t1,t2,");
-                    }}),
+                    }},
+        // Old phones let base64 run on over lines that are not indented:
+        // each is joined once.
+        HostileCase{"base64_running_on_over_lines_not_indented", true,
+                    [] { return bench::base64_run_on_card(250 * 1000, 76); }, expect_photo_run_on},
+        HostileCase{"base64_running_on_a_character_a_line", true,
+                    [] { return bench::base64_run_on_card(60 * 1000, 1); }, expect_photo_run_on},
+        // One TYPE with many values: each is compared with a few, not all.
+        HostileCase{"forty_thousand_values_of_one_type", true, [] { return bench::many_type_values_card(40000); },
+                    [](const Outcome& o, const Bytes&) { expect_type_values(o, 40000); }},
+        HostileCase{"a_million_values_of_one_type", true, [] { return bench::many_type_values_card(million); },
+                    [](const Outcome& o, const Bytes&) { expect_type_values(o, million); }},
+        // An escaped X-ORV-EVENT whose parts look like moments by the
+        // thousand: the kind and details of each candidate are pieces of the
+        // value, never copies.
+        HostileCase{
+            "escaped_event_with_sixteen_thousand_moments", true, [] { return bench::escaped_event_card(16000); },
+            [](const Outcome& o, const Bytes&) {
+                EXPECT_EQ(o.warning_count, 0u);
+                ASSERT_EQ(o.contacts.size(), 1u);
+                ASSERT_EQ(o.contacts[0].m_events.size(), 1u);
+                const auto& event = dynamic_cast<const Event&>(*o.contacts[0].m_events[0]);
+                EXPECT_EQ(std::string(event.class_name()), "Birthday");
+                EXPECT_EQ(event.m_event, "party" + repeated(";19900230T000000", 16000));
+                EXPECT_EQ(event.m_details, "cake");
+                EXPECT_EQ((std::vector<SignedInt>{event.m_date.month(), event.m_date.day(), event.m_date.hour()}),
+                          (std::vector<SignedInt>{4, 12, 8}));
+            }}),
     [](const testing::TestParamInfo<HostileCase>& each) { return std::string(each.param.name); });
+
+// A card may take card_size_limit bytes from its BEGIN to its END line. A
+// larger one is skipped with its FN in the message, the cards around it are
+// read, and the lines it held are let go: memory is bounded by the limit,
+// whatever the card's size.
+struct CardLimitCase {
+    const char* name;
+    std::function<Bytes()> card;  // between a card of Ann Lee and one of Cy Day
+    std::vector<std::string> warnings;
+    std::vector<std::string> names;
+};
+
+void PrintTo(const CardLimitCase& c, std::ostream* os) { *os << c.name; }
+
+// A card of exactly `bytes` bytes whose FN is "Big One", the rest a note.
+Bytes card_of_size(std::size_t bytes) {
+    const Bytes head = "BEGIN:VCARD\r\nFN:Big One\r\nNOTE:", tail = "\r\nEND:VCARD\r\n";
+    return head + Bytes(bytes - head.size() - tail.size(), 'n') + tail;
+}
+
+class CardLimit : public testing::TestWithParam<CardLimitCase> {};
+
+TEST_P(CardLimit, LargerCardsAreSkippedAndTheOthersRead) {
+    const CardLimitCase& c = GetParam();
+    const Bytes text =
+        "BEGIN:VCARD\r\nFN:Ann Lee\r\nEND:VCARD\r\n" + c.card() + "BEGIN:VCARD\r\nFN:Cy Day\r\nEND:VCARD\r\n";
+    Outcome outcome;
+    const Cost cost = read_counted(text, outcome);
+    EXPECT_EQ(outcome.first_warnings, c.warnings);
+    std::vector<std::string> names;
+    for (const Contact& contact : outcome.contacts) names.push_back(full_name(contact));
+    EXPECT_EQ(names, c.names);
+    EXPECT_LE(static_cast<double>(cost.work), work_per_byte * static_cast<double>(text.size()));
+    EXPECT_LE(cost.peak_growth, 4 * card_size_limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, CardLimit,
+    testing::Values(CardLimitCase{"exactly_the_limit",
+                                  [] { return card_of_size(card_size_limit); },
+                                  {},
+                                  {"Ann Lee", "Big One", "Cy Day"}},
+                    CardLimitCase{"a_byte_more",
+                                  [] { return card_of_size(card_size_limit + 1); },
+                                  {"line 4: the card \"Big One\" is larger than 16 MB and was skipped"},
+                                  {"Ann Lee", "Cy Day"}},
+                    // The name comes after the limit; the lines before it are let go.
+                    CardLimitCase{"a_hundred_MB_of_phones_named_at_the_end",
+                                  [] {
+                                      return "BEGIN:VCARD\r\n" + repeated("TEL:+1 555 0100\r\n", 100 * MB / 17) +
+                                             "FN:Big One\r\nEND:VCARD\r\n";
+                                  },
+                                  {"line 4: the card \"Big One\" is larger than 16 MB and was skipped"},
+                                  {"Ann Lee", "Cy Day"}},
+                    // Not closed: the next BEGIN starts a card of its own.
+                    CardLimitCase{"larger_and_not_closed",
+                                  [] { return "BEGIN:VCARD\r\nNOTE:" + Bytes(20 * MB, 'n') + "\r\n"; },
+                                  {"line 4: the card has no END:VCARD and was skipped"},
+                                  {"Ann Lee", "Cy Day"}}),
+    [](const testing::TestParamInfo<CardLimitCase>& each) { return std::string(each.param.name); });
 
 // The collecting reader makes room for the cards it finds: a million BEGIN
 // lines must not make it reserve a million contacts.

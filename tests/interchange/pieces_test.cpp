@@ -403,6 +403,21 @@ TEST(Unfolder, LogicalLinesWithTheirFirstLine) {
                                                                        {"E:last", 10}}));
 }
 
+// Lines end in LF, CR LF or CR; each logical line knows the bytes it came from.
+TEST(Unfolder, EveryLineEndAndWhereEachLineLies) {
+    Unfolder unfolder("A:1\rB:2\r\n x\nC;ENCODING=b:QQ\rRR\r\nD:3");
+    struct Seen {
+        std::string text;
+        std::size_t line, offset, end;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> lines;
+    for (LogicalLine line; unfolder.next(line);)
+        lines.push_back({std::string(line.text), line.line, line.offset, line.end});
+    EXPECT_EQ(lines, (std::vector<Seen>{
+                         {"A:1", 1, 0, 4}, {"B:2x", 2, 4, 12}, {"C;ENCODING=b:QQRR", 4, 12, 32}, {"D:3", 6, 32, 35}}));
+}
+
 TEST(Sha1, KnownDigests) {
     const auto hex = [](std::string_view data) {
         std::string text;

@@ -56,6 +56,17 @@ const std::vector<FormCase>& form_cases() {
          [](const Contact& c) { EXPECT_EQ(c.m_note, "one two"); }},
         {"fold_inside_the_parameters", card("TEL;TY\n PE=ce\n ll:1"),
          [](const Contact& c) { EXPECT_EQ(c.m_phones.at(0).m_kind, "cell"); }},
+        // Old Mac programs end lines in CR alone.
+        {"cr_line_ends", "BEGIN:VCARD\rVERSION:3.0\rN:Lee;Ann\rNOTE:one\r two\rEND:VCARD\r",
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_first, "Ann");
+             EXPECT_EQ(c.m_note, "onetwo");
+         }},
+        {"cr_line_ends_in_quoted_printable",
+         "BEGIN:VCARD\rVERSION:2.1\rN:Lee;Ann\rNOTE;ENCODING=QUOTED-PRINTABLE:tw=\ro=0D=0Athree=\rEND:VCARD\r",
+         [](const Contact& c) { EXPECT_EQ(c.m_note, "two\nthree"); }},
+        {"every_line_end_in_one_card", "BEGIN:VCARD\r\nN:Lee;Ann\rNOTE:a\n b\r c\r\nEND:VCARD\n",
+         [](const Contact& c) { EXPECT_EQ(c.m_note, "abc"); }},
         // Parameters in every form.
         {"bare_types_of_2_1", card("TEL;WORK;VOICE:1", "2.1"),
          [](const Contact& c) { EXPECT_EQ(c.m_phones.at(0).m_kind, "work,voice"); }},
@@ -180,6 +191,22 @@ const std::vector<FormCase>& form_cases() {
          [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"X-A;ENCODING=QUOTED-PRINTABLE,B:a=3Db"}); }},
         {"base64_kept_as_it_is", card("PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\n SkZJ"),
          [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJ"}); }},
+        // Old phones let base64 run on over lines that are not indented,
+        // folded ones among them; an empty line ends it.
+        {"base64_running_on_over_lines_not_indented",
+         card("PHOTO;ENCODING=BASE64;TYPE=JPEG:/9j/\n4AAQ\n SkZJ\nRgAB==\n\nNOTE:n", "2.1"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_kept, std::vector<Bytes>{"PHOTO;ENCODING=BASE64;TYPE=JPEG:/9j/4AAQSkZJRgAB=="});
+             EXPECT_EQ(c.m_note, "n");
+         }},
+        {"bare_base64_runs_on_as_well", card("PHOTO;JPEG;BASE64:AAAA\nBBBB\n CCCC\nNOTE:n", "2.1"),
+         [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"PHOTO;JPEG;BASE64:AAAABBBBCCCC"}); }},
+        // A property whose first line only looks like base64, folded as
+        // the writer folds a long name.
+        {"property_folded_after_base64_is_a_property", card("PHOTO;ENCODING=b:AAAA\nXABCDEF\n GHI;X=1:y"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"PHOTO;ENCODING=b:AAAA", "XABCDEFGHI;X=1:y"}));
+         }},
         {"utf8_byte_order_mark", "\xEF\xBB\xBF" + card("N:Lee;Ann"),
          [](const Contact& c) { EXPECT_EQ(c.m_first, "Ann"); }},
         {"utf16_big_endian",
@@ -486,12 +513,22 @@ const std::vector<MessageCase>& message_cases() {
           "line 4: X-ORV-EVENT \"Gig;Gig;2024;\" cannot be read and was kept as text",
           "line 5: X-ORV-EVENT \"Gig;Gig\" cannot be read and was kept as text"},
          1},
+        {"only_base64_runs_on",
+         "BEGIN:VCARD\nFN:A\nNOTE:x\nABCD\nPHOTO;ENCODING=b:AA\n\nEFGH\nX-A;ENCODING=b:AA\nB:C\nEND:VCARD\n",
+         {"line 4: \"ABCD\" is not a vCard property and was ignored",
+          "line 7: \"EFGH\" is not a vCard property and was ignored"},
+         1},
         // Physical lines count, folds included.
         {"line_numbers_count_folded_lines",
          "BEGIN:VCARD\nNOTE:a\n b\n c\nFN:A\n d\nBDAY:x\nEND:VCARD\n",
          {"line 7: BDAY \"x\" is not a date and was kept as text"},
          1},
         {"binary_junk", Bytes("\x00\xFF\xFE\x01\n\x80\x81\n", 8), {"line 1: text outside a card was ignored"}, 0},
+        {"a_cr_alone_ends_a_line",
+         "BEGIN:VCARD\rFN:A\rBDAY:x\r\nNOTE:n\r\rBDAY:y\nEND:VCARD\r",
+         {"line 3: BDAY \"x\" is not a date and was kept as text",
+          "line 6: BDAY \"y\" is not a date and was kept as text"},
+         1},
     };
     return cases;
 }

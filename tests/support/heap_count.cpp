@@ -13,11 +13,14 @@ namespace {
 
 std::size_t live_bytes = 0;
 std::size_t peak_bytes = 0;
+std::size_t allocated_bytes = 0;
 
 void* counted_allocation(std::size_t size) {
     void* p = std::malloc(size == 0 ? 1 : size);
     if (p == nullptr) return nullptr;
-    live_bytes += malloc_usable_size(p);
+    const std::size_t usable = malloc_usable_size(p);
+    live_bytes += usable;
+    allocated_bytes += usable;
     if (live_bytes > peak_bytes) peak_bytes = live_bytes;
     return p;
 }
@@ -49,5 +52,6 @@ namespace orv::test {
 std::size_t LiveHeapBytes() { return live_bytes; }
 std::size_t PeakHeapBytes() { return peak_bytes; }
 void ResetHeapPeak() { peak_bytes = live_bytes; }
+std::size_t AllocatedHeapBytes() { return allocated_bytes; }
 
 }  // namespace orv::test

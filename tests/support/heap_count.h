@@ -15,4 +15,8 @@ std::size_t PeakHeapBytes();
 // The peak starts again from what is held now.
 void ResetHeapPeak();
 
+// Bytes handed out since the program started, freed or not: a copy made
+// again and again shows here even when each is freed at once.
+std::size_t AllocatedHeapBytes();
+
 }  // namespace orv::test
