@@ -41,6 +41,11 @@ int CardFiles(const QString& folder) {
 
 QString ShownUrl(const QUrl& url) { return url.toDisplayString(QUrl::RemoveUserInfo); }
 
+QString Capitalised(QString text) {
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
+
 }  // namespace
 
 QString ContactCount(int count) {
@@ -320,6 +325,11 @@ void AccountSetup::StoreInKeyring() {
         m_fetch = m_request.password.Fetch();
         WriteConfiguration();
     };
+    if (!m_request.preferKeyring && m_request.password.kind != PasswordSource::Typed) {
+        m_fetch = m_request.password.Fetch();
+        WriteConfiguration();
+        return;
+    }
     if (m_secretTool.isEmpty()) {
         fallBack(QStringLiteral("secret-tool is not installed; apt-get install libsecret-tools"));
         return;
@@ -474,10 +484,10 @@ void AccountSetup::Succeed(const SyncResult& sync) {
     if (m_sync) m_sync.release()->deleteLater();  // not inside its own signal
     m_password.clear();
     m_result.contacts = CardFiles(m_folder);
-    const QString where = m_result.inKeyring
-                              ? QStringLiteral("vdirsyncer takes the password from the keyring")
-                              : QStringLiteral("vdirsyncer reads the password with %1 (no keyring answered: %2)")
-                                    .arg(m_request.password.Describe(), m_keyringNote);
+    QString where = m_result.inKeyring
+                        ? QStringLiteral("vdirsyncer takes the password from the keyring")
+                        : QStringLiteral("vdirsyncer reads the password with %1").arg(m_request.password.Describe());
+    if (!m_keyringNote.isEmpty()) where += QStringLiteral(" (no keyring answered: %1)").arg(m_keyringNote);
     const QString kept = QStringLiteral("The folder %1 is the book, kept in step by the pair %2 of %3; %4.")
                              .arg(DisplayPath(m_folder), m_name, m_config.path, where);
     if (!sync.Ok()) {
@@ -488,7 +498,7 @@ void AccountSetup::Succeed(const SyncResult& sync) {
         return;
     }
     End(AccountResult::Added,
-        QStringLiteral("%1 from %2\n%3").arg(ContactCount(m_result.contacts), ShownUrl(m_book.url), kept));
+        QStringLiteral("%1 from %2\n%3").arg(Capitalised(ContactCount(m_result.contacts)), ShownUrl(m_book.url), kept));
 }
 
 // ---- child processes, ends and taking back -------------------------------------------

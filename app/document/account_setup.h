@@ -35,6 +35,10 @@ struct AccountRequest {
     QString folder;      // the book; made when missing
     QString name;        // of the account; empty: from the folder's name
     QString collection;  // of several address books the one to take (name, display name or address)
+    // The keyring keeps a password from a file or command too, where one
+    // answers; false: vdirsyncer reads that file or runs that command. A
+    // typed password goes to the keyring or nowhere.
+    bool preferKeyring = true;
 };
 
 struct AccountOptions {

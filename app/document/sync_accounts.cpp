@@ -69,7 +69,7 @@ QString ExpandStatus(const VdirsyncerConfig& config, const QString& home) {
 }  // namespace
 
 QString AccountCommentLine(const QString& name) {
-    return QStringLiteral("# Account %1, added by orv account add (orv account remove %1 takes it out)").arg(name);
+    return QStringLiteral("# Account %1, added by orv (orv account remove %1 takes it out)").arg(name);
 }
 
 QString AccountSectionsText(const NewAccount& account, const QString& home) {

@@ -72,6 +72,8 @@ void CAccountCommands::OnAddAccount() {
         default: request.password.kind = PasswordSource::Typed; request.password.password = m_password;
     }
 
+    // What the dialog chose is what vdirsyncer is told.
+    request.preferKeyring = m_passwordFrom == CDlgAccount::FromKeyring;
     m_setup = std::make_unique<AccountSetup>(m_options.value_or(AccountOptions{}));
     connect(m_setup.get(), &AccountSetup::progress, this, &CAccountCommands::OnProgress);
     // Handled once the setup's own signal has returned: the handling shows

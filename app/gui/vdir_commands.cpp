@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QProcessEnvironment>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -32,6 +33,9 @@ namespace {
 QString ShortReason(const QString& message) {
     const QStringList lines = message.split(u'\n', Qt::SkipEmptyParts);
     QString reason = lines.value(lines.size() > 1 ? 1 : 0).trimmed();
+    // vdirsyncer's way of putting it; the pair is this book's.
+    static const QRegularExpression unknown(QStringLiteral("^Unknown error occurred for \\S+: "));
+    reason.remove(unknown);
     if (reason.size() > 80) reason = reason.left(79) + QChar(0x2026);
     return reason;
 }
@@ -52,8 +56,11 @@ CVdirCommands::CVdirCommands(CAppDocManager& manager, IUserPrompts& prompts, QWi
         m_statusPane = new QLabel(frame->statusBar());
         m_statusPane->setObjectName(QStringLiteral("syncPane"));
         m_statusPane->setTextFormat(Qt::PlainText);
+        // What is left of the bar, never more: a long reason is cut, and its
+        // tip has the whole of it.
+        m_statusPane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         m_statusPane->hide();
-        frame->statusBar()->addPermanentWidget(m_statusPane);
+        frame->statusBar()->addPermanentWidget(m_statusPane, 1);
     }
 
     CAppDoc& doc = m_manager.GetDocument();
@@ -184,6 +191,8 @@ void CVdirCommands::OnFinished(const QString& folder, const SyncResult& result) 
         doc.ReloadVdir(changed);
     }
     if (m_asked && !shown) return;
+    // A run for a book that is no longer open has nothing to say about this one.
+    if (!m_asked && folder != m_scheduler.Folder()) return;
 
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm"));
     if (result.Ok())
