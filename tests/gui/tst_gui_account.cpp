@@ -289,6 +289,17 @@ private slots:
                                  QStringLiteral("ann")}),
                  kPassword);
         QCOMPARE(Rows(program.tree()).size(), 2);
+
+        // "read it from a file" is taken at its word, keyring or not.
+        const QString second = Home() + QStringLiteral("/.contacts/second");
+        hooks.modalAnswers.push_back(Fill(m_server->Url(QString()), PasswordFile(), CDlgAccount::FromFile, second));
+        program.Command(ID_FILE_ADD_ACCOUNT);
+        QVERIFY(ended.wait(60000));
+        QCOMPARE(ended.last().at(0).value<AccountResult>().status, AccountResult::Added);
+        QVERIFY2(hooks.messages.value(1).contains(
+                     QStringLiteral("vdirsyncer reads the password with cat %1.").arg(PasswordFile())),
+                 qPrintable(hooks.messages.value(1)));
+        QCOMPARE(program.doc()->GetPathName(), second);
         QDirIterator it(Root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
