@@ -27,7 +27,10 @@ QString ExpandHome(const QString& path) {
 CAccountCommands::CAccountCommands(CAppDocManager& manager, IUserPrompts& prompts, QWidget* window)
     : QObject(window), m_manager(manager), m_prompts(prompts), m_window(window) {}
 
-CAccountCommands::~CAccountCommands() = default;
+CAccountCommands::~CAccountCommands() {
+    // A setup still going is taken back; nothing here is told.
+    if (m_setup) m_setup->disconnect(this);
+}
 
 void CAccountCommands::ConnectCommands(const CCommands& commands) {
     commands.Connect(ID_FILE_ADD_ACCOUNT, this, &CAccountCommands::OnAddAccount);
@@ -93,6 +96,8 @@ void CAccountCommands::OnAddAccount() {
     m_progress->setAutoClose(false);
     m_progress->setAutoReset(false);
     m_progress->setWindowModality(Qt::WindowModal);
+    // Wide enough for its title and the steps' lines from the start.
+    m_progress->setMinimumWidth(m_progress->fontMetrics().averageCharWidth() * 60);
     connect(m_progress, &QProgressDialog::canceled, m_setup.get(), &AccountSetup::Cancel);
     m_progress->show();
 }
