@@ -203,20 +203,17 @@ TEST_F(AccountTest, SeveralAddressBooksAreNamedAndOneIsChosen) {
 
 // ---- refusals -----------------------------------------------------------------
 
-// A server that answers every request, and PROPFIND with 501, as a plain web
-// server does.
-class PlainWebServer {
+// A web server in Python on 127.0.0.1:port: the arguments after python3.
+class PythonServer {
 public:
-    ~PlainWebServer() {
+    ~PythonServer() {
         if (m_process.state() == QProcess::NotRunning) return;
         m_process.terminate();
         m_process.waitForFinished(5000);
     }
-    bool Start(const QString& folder, quint16 port) {
+    bool Start(const QString& folder, quint16 port, const QStringList& arguments) {
         m_process.setWorkingDirectory(folder);
-        m_process.start(QStringLiteral("python3"),
-                        {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
-                         QStringLiteral("127.0.0.1"), QString::number(port)});
+        m_process.start(QStringLiteral("python3"), QStringList{QStringLiteral("-B")} + arguments);
         for (int i = 0; i < 200 && !AcceptsConnections(port); ++i)
             if (m_process.waitForFinished(25)) return false;
         return AcceptsConnections(port);
@@ -252,7 +249,8 @@ TEST_P(AccountRefusalTest, SaysWhyInWordsAndWritesNothing) {
     const ProcessResult added = Add(address, Book(), {}, QString::fromLatin1(c.user));
     EXPECT_EQ(added.exitCode, 1) << added.Describe();
     const QUrl url(address);
-    const QString said = QString::fromUtf8(c.said).arg(QStringLiteral("%1:%2").arg(url.host()).arg(url.port()));
+    const QString said =
+        QString::fromUtf8(c.said).replace(QLatin1String("%1"), QStringLiteral("%1:%2").arg(url.host()).arg(url.port()));
     EXPECT_TRUE(added.errors.contains(said)) << "wanted: " << said.toStdString() << "\n" << added.Describe();
     EXPECT_TRUE(added.errors.contains(QStringLiteral("Nothing was written."))) << added.Describe();
     EXPECT_EQ(Files(Home()), before);
@@ -270,9 +268,12 @@ const RefusalCase refusal_cases[] = {
      "Cannot reach the server %1: Connection refused."},
     {"NotACardDavServer",
      [](AccountTest& t, QString& error) {
-         static PlainWebServer web;  // lives on to the end of the test program
+         // A plain web server answers PROPFIND with 501.
+         static PythonServer web;  // lives on to the end of the test program
          const quint16 port = FreeLocalPort();
-         if (!web.Start(t.Root(), port)) {
+         if (!web.Start(t.Root(), port,
+                        {QStringLiteral("-m"), QStringLiteral("http.server"), QStringLiteral("--bind"),
+                         QStringLiteral("127.0.0.1"), QString::number(port)})) {
              error = QStringLiteral("python3 -m http.server did not start");
              return QString();
          }
@@ -318,6 +319,25 @@ TEST(AccountTlsTest, UntrustedCertificateIsSaidInWordsAndNothingIsWritten) {
         << added.Describe();
     EXPECT_TRUE(added.errors.contains(QStringLiteral("Nothing was written."))) << added.Describe();
     EXPECT_EQ(Files(home), before);
+}
+
+// A provider's site that only names its CardDAV server at
+// /.well-known/carddav: the redirect is followed with PROPFIND, then the
+// principal and the home.
+TEST_F(AccountTest, WellKnownAddressOfASiteLeadsToItsServer) {
+    const quint16 port = FreeLocalPort();
+    PythonServer site;
+    ASSERT_TRUE(site.Start(Root(), port,
+                           {QStringLiteral(ORV_SOURCE_DIR "/tests/sync/well_known_server.py"), QString::number(port),
+                            server.Url(QString())}));
+    const ProcessResult added = Add(QStringLiteral("http://127.0.0.1:%1").arg(port), Book());
+    ASSERT_TRUE(added.Ok()) << added.Describe();
+    EXPECT_TRUE(added.output.contains(
+        QStringLiteral("Asking http://127.0.0.1:%1/.well-known/carddav for its address books").arg(port)))
+        << added.Describe();
+    EXPECT_TRUE(added.output.contains(QStringLiteral("\n2 contacts from %1\n").arg(server.Url("ann/contacts/"))))
+        << added.Describe();
+    EXPECT_TRUE(Read(ConfigFile()).contains(QStringLiteral("url = \"%1\"").arg(server.Url("ann/contacts/")).toUtf8()));
 }
 
 // ---- the user's own configuration ------------------------------------------------------
