@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/cli/account_commands.h"
 #include "app/cli/cli_support.h"
 #include "app/cli/interchange_commands.h"
 #include "app/cli/vdir_commands.h"
@@ -142,6 +143,27 @@ const std::string_view usage_text =
     "  sync BOOK_DIR\n"
     "      Run vdirsyncer sync for the pair of your vdirsyncer configuration that\n"
     "      names the folder BOOK_DIR; print vdirsyncer's progress, then what changed.\n"
+    "  account add [--name NAME] [--collection NAME] --user USER\n"
+    "          (--password-file FILE | --password-command COMMAND...) URL DIR\n"
+    "      Find the address books of USER at URL (the server, the user's principal or\n"
+    "      an address book itself), add an account for one of them to your\n"
+    "      vdirsyncer configuration with DIR as its book, run the first sync and say\n"
+    "      how many contacts arrived. With several address books --collection NAME\n"
+    "      chooses one (their names are listed when it is missing). The password is\n"
+    "      read from FILE, or is what COMMAND prints (one word with blanks runs in a\n"
+    "      shell); vdirsyncer takes it from the keyring where one answers\n"
+    "      (secret-tool), else from FILE or COMMAND, so that no file holds it. NAME\n"
+    "      names the account (after DIR unless given). A wrong password, a server\n"
+    "      that cannot be reached, an address with no address book and a secure\n"
+    "      connection that fails are said in words, and nothing is written.\n"
+    "  account list\n"
+    "      Print the accounts of your vdirsyncer configuration, one a line:\n"
+    "      NAME<TAB>URL<TAB>USER<TAB>FOLDER<TAB>the last sync (YYYY-MM-DD HH:MM, or\n"
+    "      never).\n"
+    "  account remove [--delete-folder] NAME\n"
+    "      Take the account's sections out of your vdirsyncer configuration (every\n"
+    "      other line stays as it is), its password out of the keyring and its sync\n"
+    "      status away; --delete-folder also deletes the folder with its cards.\n"
     "  --help\n"
     "      Print this help.\n"
     "\n"
@@ -577,6 +599,8 @@ constexpr Command commands[] = {
     // Books kept as vdir folders (vdir_commands.h); export --vdir is export's.
     {"init-vdir", 2, 0, orv::cli::InitVdir},
     {"sync", 1, 0, orv::cli::SyncVdir},
+    // CardDAV accounts in vdirsyncer's configuration (account_commands.h).
+    {"account", 1, SIZE_MAX, orv::cli::AccountCommand},
 };
 
 int run(const std::vector<std::string>& args) {

@@ -1,6 +1,7 @@
 #include "app/gui/app.h"
 
 #include "app/gui/about_dlg.h"
+#include "app/gui/account_commands.h"
 #include "app/gui/app_view.h"
 #include "app/gui/doc_manager.h"
 #include "app/gui/file_watch.h"
@@ -61,6 +62,8 @@ void CApp::CreateFrame() {
     commands.Connect(ID_FILE_PRINT_SETUP, this, &CApp::OnFilePrintSetup);
     // Open Folder and Synchronise, for books kept as vdir folders.
     (new CVdirCommands(*m_pDocManager, m_prompts, frame))->ConnectCommands(commands);
+    // Add CardDAV Account: a new book of that kind, set up from the window.
+    (new CAccountCommands(*m_pDocManager, m_prompts, frame))->ConnectCommands(commands);
 
     m_pView->LoadSettings();
 

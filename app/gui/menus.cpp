@@ -71,6 +71,7 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
               {ID_SEPARATOR},
               {ID_FILE_IMPORT},
               {ID_FILE_EXPORT},
+              {ID_FILE_ADD_ACCOUNT},
               {ID_FILE_SYNCHRONISE},
               {ID_SEPARATOR},
               {ID_FILE_PRINT},

@@ -12,6 +12,8 @@ constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDD_EDITOR = 132;
 constexpr int IDD_EVENT_EDITOR = 135;
 constexpr int IDD_ADDRESS = 136;
+constexpr int IDD_ACCOUNT = 137;              // Add CardDAV Account
+constexpr int IDD_CHOOSE_ADDRESS_BOOK = 138;  // one of several address books
 
 // Dialog results.
 constexpr int IDOK = 1;
@@ -26,6 +28,7 @@ constexpr int ID_FILE_OPEN_FOLDER = 32790;  // a vdir folder as the book
 constexpr int ID_FILE_SYNCHRONISE = 32791;  // the vdir with its CardDAV server
 constexpr int ID_FILE_IMPORT = 32792;
 constexpr int ID_FILE_EXPORT = 32793;
+constexpr int ID_FILE_ADD_ACCOUNT = 32794;  // a CardDAV account as a synchronised vdir
 
 // The framework's commands.
 constexpr int ID_FILE_NEW = 57600;

@@ -49,8 +49,9 @@ private slots:
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(0)),
                  QStringList({"57600 &New\tCtrl+N", "57601 &Open...\tCtrl+O", "32790 Open &Folder...",
                               "57603 &Save\tCtrl+S", "57604 Save &As...", "-", "32792 &Import...", "32793 Expor&t...",
-                              "32791 S&ynchronise", "-", "57607 &Print...\tCtrl+P", "57609 Print Pre&view",
-                              "57606 P&rint Setup...", "-", "57616 Recent File", "-", "57665 E&xit"}));
+                              "32794 Add &CardDAV Account...", "32791 S&ynchronise", "-", "57607 &Print...\tCtrl+P",
+                              "57609 Print Pre&view", "57606 P&rint Setup...", "-", "57616 Recent File", "-",
+                              "57665 E&xit"}));
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(1)),
                  QStringList({"57643 &Undo\tCtrl+Z", "57644 &Redo\tCtrl+Y", "-", "57635 Cu&t\tCtrl+X",
                               "57634 &Copy\tCtrl+C", "57637 &Paste\tCtrl+V", "-", "32771 &Add", "32772 Delete\tDel",
@@ -71,8 +72,8 @@ private slots:
                        ID_EDIT_PROPERTIES, ID_ADD_EVENT, ID_WINDOW_SPLIT, ID_FILE_MRU_FILE1, ID_FILE_SYNCHRONISE})
             QTest::newRow(qPrintable(QStringLiteral("%1 off").arg(id))) << id << false;
         for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_OPEN_FOLDER, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT,
-                       ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_IMPORT, ID_FILE_EXPORT, ID_APP_EXIT,
-                       ID_ADD_CONTACT, ID_EDIT_FIND, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_APP_ABOUT})
+                       ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_IMPORT, ID_FILE_EXPORT, ID_FILE_ADD_ACCOUNT,
+                       ID_APP_EXIT, ID_ADD_CONTACT, ID_EDIT_FIND, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_APP_ABOUT})
             QTest::newRow(qPrintable(QStringLiteral("%1 on").arg(id))) << id << true;
     }
 

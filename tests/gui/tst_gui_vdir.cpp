@@ -1,6 +1,7 @@
 // Books kept as vdir folders in the desktop program: File > Open Folder...,
 // and File > Synchronise against a real Radicale through a real vdirsyncer,
-// which runs beside the window while a dialog shows its progress.
+// which runs beside the window while a dialog shows its progress; and the
+// syncs by the clock and after saves while such a book is open.
 
 #include "tests/gui/gui_test_support.h"
 
@@ -10,6 +11,7 @@
 #include "tests/sync/sync_harness.h"
 #include "tests/sync/vcard_peek.h"
 
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -19,6 +21,7 @@
 
 using namespace orv::doc;
 using namespace orv::gui;
+using namespace orv::sync;
 
 namespace orv::test {
 namespace {
@@ -280,6 +283,114 @@ private slots:
         QCOMPARE(hooks.messages, QStringList{QStringLiteral("Synchronisation cancelled: vdirsyncer was stopped. What "
                                                             "it had done stays; synchronise again to finish.")});
         QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|.Ann Lee||"});
+        QVERIFY(!ShownProgress(program.frame()));
+        QVERIFY(Enabled(program, ID_FILE_SYNCHRONISE));
+    }
+
+    // While the synchronised book is open it is kept in step without being
+    // asked: by the clock and a little after each save, beside the window,
+    // with the status bar saying how it went and a failure interrupting
+    // nothing. Changes from the server come in as the reload rules say.
+    void periodicSyncKeepsTheOpenBookInStep() {
+        SyncHarness harness;
+        QString error;
+        QVERIFY2(harness.SetUp(error), qPrintable(error));
+        UseEnvironment(harness.Environment());
+        Hooks hooks;
+        Program program(hooks, {harness.VdirB()});
+        QVERIFY(program.started);
+        auto* commands = program.frame()->findChild<CVdirCommands*>();
+        SyncScheduler& scheduler = commands->Scheduler();
+        QCOMPARE(scheduler.Folder(), harness.VdirB());
+        QCOMPARE(scheduler.Interval(), 15 * 60 * 1000);
+        QCOMPARE(scheduler.DelayAfterSave(), 5000);
+        auto* pane = program.frame()->findChild<QLabel*>(QStringLiteral("syncPane"));
+        QVERIFY(pane && pane->isVisibleTo(program.frame()));
+        QCOMPARE(pane->text(), QStringLiteral("Kept in step with the server"));
+        scheduler.SetInterval(400);
+        scheduler.SetDelayAfterSave(200);
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(10);
+
+        // A card from another device comes by the clock.
+        QVERIFY(WriteCard(harness.VdirA(), QStringLiteral("ann-1"), QStringLiteral("Ann Lee")));
+        QVERIFY(harness.SyncA().Ok());
+        QTRY_COMPARE_WITH_TIMEOUT(Rows(program.tree()), QStringList{"0|Contact|.Ann Lee||"}, 20000);
+        QVERIFY2(pane->text().startsWith(QStringLiteral("Synchronised at ")), qPrintable(pane->text()));
+        QVERIFY(ticks > 10);
+        QVERIFY(!program.doc()->IsModified());
+
+        // A save goes up shortly after.
+        AddContact(*program.doc(), "Cy", "Dee", "cy@example.org");
+        program.Command(ID_FILE_SAVE);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                harness.SyncA();
+                return NamesByUid(harness.VdirA()).values().contains(QStringLiteral("Cy Dee"));
+            }(),
+            20000);
+
+        // Over unsaved changes a card that arrives is not read in; the
+        // reload is offered, and No keeps the changes.
+        AddContact(*program.doc(), "Di", "Ez", "");
+        QVERIFY(WriteCard(harness.VdirA(), QStringLiteral("ed-3"), QStringLiteral("Ed Fox")));
+        QVERIFY(harness.SyncA().Ok());
+        hooks.answers.push_back(Answer::No);
+        QTRY_COMPARE_WITH_TIMEOUT(hooks.questions,
+                                  QStringList{QStringLiteral("B was changed by another program. "
+                                                             "Reload it and lose the changes made "
+                                                             "here?")},
+                                  20000);
+        QVERIFY(program.doc()->IsModified());
+        QCOMPARE(Rows(program.tree()).size(), 3);
+
+        // A sync that fails says so in the status bar, and nothing else.
+        harness.Server().Stop();
+        QTRY_VERIFY_WITH_TIMEOUT(pane->text().startsWith(QStringLiteral("Not synchronised at ")), 20000);
+        QVERIFY2(pane->toolTip().contains(QStringLiteral("Cannot connect to host")), qPrintable(pane->toolTip()));
+        QVERIFY(hooks.messages.isEmpty());
+        QVERIFY(program.frame()->isEnabled());
+
+        // Another book: no more syncs for this one, and no pane.
+        hooks.answers.push_back(Answer::No);  // do not save the changes
+        QVERIFY(program.app->GetDocManager().OnFileNew());
+        QCOMPARE(hooks.questions.value(1), QStringLiteral("Save changes to B?"));
+        QVERIFY(scheduler.Folder().isEmpty());
+        QVERIFY(!pane->isVisibleTo(program.frame()));
+        QVERIFY(!Enabled(program, ID_FILE_SYNCHRONISE));
+    }
+
+    // Synchronise while a run by the clock goes on takes it over: its dialog
+    // and its result, once.
+    void synchroniseTakesOverARunByTheClock() {
+        SyncHarness harness;
+        QString error;
+        QVERIFY2(harness.SetUp(error), qPrintable(error));
+        UseEnvironment(harness.Environment());
+        // The times are settings; no clock at all here.
+        QSettings settings(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"));
+        settings.setValue(QStringLiteral("Synchronise/IntervalMinutes"), 0);
+        settings.setValue(QStringLiteral("Synchronise/SecondsAfterSave"), 2);
+        Hooks hooks;
+        Program program(hooks, {harness.VdirA()});
+        settings.remove(QStringLiteral("Synchronise"));
+        auto* commands = program.frame()->findChild<CVdirCommands*>();
+        QCOMPARE(commands->Scheduler().Interval(), 0);
+        QCOMPARE(commands->Scheduler().DelayAfterSave(), 2000);
+        QSignalSpy done(commands, &CVdirCommands::synchronised);
+        commands->Scheduler().SyncNow();
+        QVERIFY(commands->IsSynchronising());
+        QVERIFY(Enabled(program, ID_FILE_SYNCHRONISE));
+        program.Command(ID_FILE_SYNCHRONISE);
+        QVERIFY(ShownProgress(program.frame()));
+        QVERIFY(!Enabled(program, ID_FILE_SYNCHRONISE));
+        QVERIFY(done.wait(30000));
+        QTest::qWait(200);
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(hooks.messages,
+                 QStringList{QStringLiteral("%1 was already in step with the server.").arg(harness.VdirA())});
         QVERIFY(!ShownProgress(program.frame()));
         QVERIFY(Enabled(program, ID_FILE_SYNCHRONISE));
     }
