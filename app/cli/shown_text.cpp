@@ -1,7 +1,7 @@
 #include "app/cli/shown_text.h"
 
 #include "app/cli/case_folding.h"
-#include "interchange/charset.h"
+#include "encoding/utf8.h"
 
 namespace orv::cli {
 
@@ -19,7 +19,7 @@ constexpr char32_t windows_1252_high[32] = {
 std::u32string ShownCodePoints(std::string_view bytes) {
     std::u32string text;
     text.reserve(bytes.size());
-    if (!interchange::is_valid_utf8(bytes)) {
+    if (!encoding::is_valid_utf8(bytes)) {
         for (const char c : bytes) {
             const auto b = static_cast<unsigned char>(c);
             text += b >= 0x80 && b < 0xA0 ? windows_1252_high[b - 0x80] : char32_t{b};
@@ -38,7 +38,7 @@ std::u32string ShownCodePoints(std::string_view bytes) {
 }
 
 std::string ShownUtf8(std::string_view bytes) {
-    if (interchange::is_valid_utf8(bytes)) return std::string(bytes);
+    if (encoding::is_valid_utf8(bytes)) return std::string(bytes);
     return Utf8Of(ShownCodePoints(bytes));
 }
 
@@ -51,7 +51,7 @@ std::u32string FoldedText(std::string_view bytes) {
 std::string Utf8Of(std::u32string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char32_t code : text) interchange::append_code_point(code, out);
+    for (const char32_t code : text) encoding::append_code_point(code, out);
     return out;
 }
 
