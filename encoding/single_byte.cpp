@@ -11,12 +11,13 @@ namespace {
 //
 // The five undefined bytes become the C1 controls U+0081, U+008D, U+008F,
 // U+0090 and U+009D, as Windows itself and the browsers' decoders make
-// them, and not U+FFFD. Such a byte is rarely Windows-1252 text: mostly a
-// letter of another code page (0x8D is Ť in Windows-1250, 0x81 Ѓ in
-// Windows-1251). As a control it stays that byte: an imported card keeps
-// it, as U+0081 in UTF-8, and so does a field the user edits; U+FFFD would
-// replace it for good in the stored text. Shown, a control is not a letter
-// either, and messages and the terminal escape it as \xc2\x81.
+// them, and not U+FFFD. Such a byte is rarely Windows-1252 text; mostly it
+// is a letter of another code page (0x8D is Ť in Windows-1250, 0x81 Ѓ in
+// Windows-1251). As a control it stays recoverable: an imported card keeps
+// it (U+0081 in UTF-8), and so does a field the user edits and saves, where
+// U+FFFD would replace it for good. Nothing is hidden either: the view and
+// the dialogs draw a control as a box, messages and the terminal escape it
+// (\xc2\x81).
 constexpr char16_t high[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
