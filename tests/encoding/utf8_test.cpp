@@ -85,7 +85,8 @@ TEST(Utf8, AppendsCodePoints) {
 
 TEST(Utf8, Ascii) {
     EXPECT_TRUE(is_ascii(""));
-    EXPECT_TRUE(is_ascii(std::string("tab\tNUL\0 DEL\x7F and more than eight", 36)));
+    const char controls[] = "tab\tNUL\0 DEL\x7F and more than eight";
+    EXPECT_TRUE(is_ascii(std::string(controls, sizeof controls - 1)));
     EXPECT_FALSE(is_ascii("\x80"));
     EXPECT_FALSE(is_ascii("eight ok\xFF"));  // after a whole word
     EXPECT_FALSE(is_ascii("caf\xC3\xA9 and then more text"));
