@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "encoding/utf16.h"
+#include "encoding/utf8.h"
 #include "interchange/ascii.h"
 #include "interchange/charset.h"
 #include "interchange/content_line.h"
@@ -31,12 +33,9 @@ namespace {
 constexpr std::size_t quote_limit = 40;
 
 Bytes quote_for_message(std::string_view text) {
-    std::size_t end = std::min(text.size(), quote_limit);
-    // Never cut inside a UTF-8 sequence.
-    if (end < text.size())
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    const std::size_t end = encoding::utf8_cut(text, quote_limit);
     Bytes quoted;
-    append_utf8_or_windows_1252(text.substr(0, end), quoted);
+    append_as_utf8(text.substr(0, end), Charset::unspecified, quoted);
     if (end < text.size()) quoted += "...";
     return quoted;
 }
@@ -134,7 +133,7 @@ public:
     Reader(IReadSink& sink, const ReadOptions& options) : sink_(sink), options_(options) {}
 
     void read(std::string_view input) {
-        input_utf8_ = is_valid_utf8(input);
+        input_utf8_ = is_utf8(input);
         Unfolder unfolder(input);
         LogicalLine logical;
         while (unfolder.next(logical)) take(logical);
@@ -315,7 +314,7 @@ void Reader::parse_lines() {
 
 void Reader::decode_text(std::string_view raw, const LineEncoding& encoding, Bytes& out) {
     if (!encoding.quoted_printable && (encoding.charset == Charset::unspecified || encoding.charset == Charset::utf8) &&
-        (input_utf8_ || is_valid_utf8(raw))) {
+        (input_utf8_ || is_utf8(raw))) {
         append_unescaped(raw, out);
         return;
     }
@@ -591,7 +590,7 @@ Bytes Reader::kept_form(std::size_t index) {
     if (!needs_kept_form(encodings_[index], as_text_[index]) && input_utf8_)
         kept.assign(line.text);
     else if (!needs_kept_form(encodings_[index], as_text_[index]))
-        append_utf8_or_windows_1252(line.text, kept);
+        append_as_utf8(line.text, Charset::unspecified, kept);
     else
         append_kept_form(line, store_, encodings_[index], as_text_[index], kept);
     return kept;
@@ -929,8 +928,9 @@ Bytes ReadWarning::text() const {
 
 void read_vcards(std::string_view bytes, IReadSink& sink, const ReadOptions& options) {
     Bytes converted;
-    if (has_utf16_bom(bytes)) {
-        converted = utf16_to_utf8(bytes);
+    if (encoding::has_utf16_bom(bytes)) {
+        detail::count_work(bytes.size());
+        converted = encoding::utf16_to_utf8(bytes);
         bytes = converted;
     }
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);

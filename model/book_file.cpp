@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "encoding/utf8.h"
 #include "model/events.h"
 #include "model/field_limits.h"
 #include "serialization/adapters.h"
@@ -74,9 +75,7 @@ Bytes shown_name(const Contact& contact) {
     name.append(contact.m_last, 0, longest + 1);
     if (name.empty()) return "no name";
     if (name.size() <= longest) return name;
-    std::size_t cut = longest;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-    return name.substr(0, cut) + "...";
+    return name.substr(0, encoding::utf8_cut(name, longest)) + "...";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/cli/terminal_text.h"
 
+#include "encoding/utf8.h"
+
 namespace orv::cli {
 
 namespace {
@@ -9,6 +11,11 @@ void append_hex(std::string& line, unsigned char byte) {
     line += "\\x";
     line += digits[byte >> 4];
     line += digits[byte & 0xF];
+}
+
+// U+0080 to U+009F in UTF-8 at text[i].
+bool is_c1_control(std::string_view text, std::size_t i) {
+    return encoding::sequence_length(text, i) == 2 && encoding::code_point_at(text, i, 2) <= 0x9F;
 }
 
 }  // namespace
@@ -24,8 +31,7 @@ void append_escaped(std::string& line, std::string_view text) {
             default:
                 if (c < 0x20 || c == 0x7F) {
                     append_hex(line, c);
-                } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-                           static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+                } else if (is_c1_control(text, i)) {
                     append_hex(line, c);
                     append_hex(line, static_cast<unsigned char>(text[++i]));
                 } else {

@@ -9,6 +9,7 @@
 #include "app/document/edit_commands.h"
 #include "app/document/row_texts.h"
 #include "app/files/message_text.h"
+#include "encoding/utf8.h"
 #include "interchange/names.h"
 #include "model/book_file.h"
 #include "model/date_time.h"
@@ -28,12 +29,7 @@ QString ShortText(std::string_view bytes) {
     constexpr qsizetype longest = 40;
     // More bytes than `longest` characters take, cut where a UTF-8 sequence starts.
     constexpr std::size_t enough = 4 * longest + 4;
-    std::string_view head = bytes;
-    if (head.size() > enough) {
-        std::size_t cut = enough;
-        while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
-        head = bytes.substr(0, cut);
-    }
+    const std::string_view head = bytes.substr(0, encoding::utf8_cut(bytes, enough));
     const QString text = MessageText(head).simplified();
     if (text.size() <= longest && head.size() == bytes.size()) return text;
     qsizetype cut = std::min(text.size(), longest);

@@ -886,7 +886,7 @@ private slots:
         Hooks hooks;
         Program program(hooks, {path});
         QCOMPARE(Rows(program.tree()), QStringList({
-                                           QStringLiteral("0|Contact|M\u00fcller.\u20ac\ufffd||"),
+                                           QStringLiteral("0|Contact|M\u00fcller.\u20ac\u0081||"),
                                            QStringLiteral("0|Contact|Zo\u00eb.\u20ac||"),
                                            QStringLiteral("1|Address|1|Stra\u00dfe|T\u00e4l"),
                                        }));

@@ -18,6 +18,7 @@ from planted import expect_planted_faults
 # The namespace of each layer's folder (its subfolders belong to it).
 NAMESPACES = {
     "serialization": "orv",
+    "encoding": "orv::encoding",
     "model": "orv",
     "interchange": "orv::interchange",
     "app/files": "orv::files",
@@ -61,6 +62,8 @@ def self_test():
         "serialization/good.h": "namespace orv {\n}\n",
         "serialization/nested.h": "namespace orv::detail {\n}\n",
         "serialization/bad.h": "struct Loose {};\n",
+        "encoding/utf8.h": "namespace orv::encoding {\n}\n",
+        "encoding/plain.cpp": "namespace orv {\n}\n",
         "app/document/other.cpp": "namespace orv::gui {\n}\n",
         "app/document/prefix.cpp": "namespace orv::docs {\n}\n",
         "app/gui/main.cpp": "using namespace orv::gui;\n\nint main(int, char**) { return 0; }\n",
@@ -69,6 +72,7 @@ def self_test():
     expected = [
         "app/document/other.cpp: declares nothing in namespace orv::doc, the namespace of app/document",
         "app/document/prefix.cpp: declares nothing in namespace orv::doc, the namespace of app/document",
+        "encoding/plain.cpp: declares nothing in namespace orv::encoding, the namespace of encoding",
         "serialization/bad.h: declares nothing in namespace orv, the namespace of serialization",
     ]
     return expect_planted_faults(files, expected, check)
