@@ -303,8 +303,6 @@ void CColumnTreeCtrl::SetImageList(const QList<QIcon>& images) {
 
 int CColumnTreeCtrl::GetItemImage(const Item& item) const { return ImageIndex(item.index(), ColumnTree::ImageRole); }
 
-int CColumnTreeCtrl::GetItemSelectedImage(const Item& item) const { return SelectedImageOf(item.index()); }
-
 int CColumnTreeCtrl::SelectedImageOf(const QModelIndex& index) const {
     const QVariant v = index.isValid() ? index.data(ColumnTree::SelectedImageRole) : QVariant();
     return v.isValid() ? v.toInt() : ImageIndex(index, ColumnTree::ImageRole);

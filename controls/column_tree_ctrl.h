@@ -76,9 +76,7 @@ public:
     // Images are referred to by index into this list, as in an image list.
     // The caret row shows its selected image, every other row its image.
     void SetImageList(const QList<QIcon>& images);
-    const QList<QIcon>& GetImageList() const { return m_images; }
     int GetItemImage(const Item& item) const;
-    int GetItemSelectedImage(const Item& item) const;
 
     bool IsHighlighted(const Item& item) const;
     int GetHighlightedCount() const;

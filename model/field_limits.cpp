@@ -83,8 +83,6 @@ FieldFit check_field(Field field, std::string_view value) {
 
 std::string_view field_member(Field field) { return info(field).member; }
 
-std::string_view field_label(Field field) { return info(field).label; }
-
 Bytes field_description(Field field, std::size_t position) {
     const FieldInfo about = info(field);
     Bytes text = "the " + Bytes(about.label);

@@ -72,7 +72,6 @@ public:
 
     // The order of the contacts; the Contact header shows it.
     void SetSort(SortKey key, Qt::SortOrder order);
-    SortKey GetSortKey() const { return m_sortKey; }
     Qt::SortOrder GetSortOrder() const { return m_sortOrder; }
 
     // Shows only the contacts that contain the text (every contact for an
