@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace orv::controls {
+
 namespace {
 
 // Sunken edge on the right or bottom side of `r`: a mid line inside a light
@@ -553,3 +555,5 @@ void CColumnTreeCtrl::DrawCells(QPainter* painter, const QRect& rowRect, const Q
         DrawFocusRect(painter, QRect(QPoint(L.left(), L.top()), QPoint(right - 1, L.bottom())));
     painter->restore();
 }
+
+}  // namespace orv::controls

@@ -27,6 +27,8 @@
 
 class QHeaderView;
 
+namespace orv::controls {
+
 class CColumnTreeCtrl : public QTreeView {
     Q_OBJECT
 
@@ -144,3 +146,5 @@ private:
     QList<QPersistentModelIndex> m_highlighted;
     QList<QIcon> m_images;
 };
+
+}  // namespace orv::controls

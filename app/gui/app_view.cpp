@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <optional>
 
+using namespace orv::controls;
 using namespace orv::doc;
 using namespace orv::files;
 
