@@ -4,13 +4,13 @@
 #include <cstring>
 #include <utility>
 
-#include "app/cli/book_text_scan.h"
 #include "app/cli/shown_text.h"
 #include "app/cli/terminal_text.h"
 #include "interchange/content_line.h"
 #include "interchange/kind.h"
 #include "interchange/names.h"
 #include "model/book_file.h"
+#include "model/book_text_scan.h"
 
 namespace orv::cli {
 

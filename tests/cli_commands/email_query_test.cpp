@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/book_text_scan.h"
 #include "app/cli/email_query.h"
 #include "bench/gen/split_mix.h"
 #include "model/book_file.h"
+#include "model/book_text_scan.h"
 #include "model/events.h"
 #include "model/registrations.h"
 #include "serialization/output.h"

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orv::cli {
+namespace orv {
 
 // Where the parts of the file are.
 struct BookLayout {
@@ -64,4 +64,4 @@ struct BookTextScan {
 BookTextScan ScanBookText(std::string_view text, std::string_view needle, bool vectorised = true,
                           std::size_t parts = 0);
 
-}  // namespace orv::cli
+}  // namespace orv

@@ -1,4 +1,4 @@
-#include "app/cli/book_text_scan.h"
+#include "model/book_text_scan.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,7 +12,7 @@
 #define ORV_SCAN_X86 1
 #endif
 
-namespace orv::cli {
+namespace orv {
 
 namespace {
 
@@ -382,4 +382,4 @@ BookTextScan ScanBookText(std::string_view text, std::string_view needle, bool v
     return result;
 }
 
-}  // namespace orv::cli
+}  // namespace orv
