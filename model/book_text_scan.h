@@ -29,7 +29,7 @@ struct BookLayout {
 };
 
 // None when the header or the end is not the writer's.
-std::optional<BookLayout> ReadBookLayout(std::string_view file);
+std::optional<BookLayout> read_book_layout(std::string_view file);
 
 // The end of the file after the contacts.
 inline constexpr std::string_view book_footer = "\t</map>\n</root>\n";
@@ -61,7 +61,7 @@ struct BookTextScan {
 // A large text is scanned in `parts` pieces at once, one thread each (0:
 // as many as its size is worth, at most four). `vectorised` false takes the
 // plain loop that the vector units must agree with.
-BookTextScan ScanBookText(std::string_view text, std::string_view needle, bool vectorised = true,
-                          std::size_t parts = 0);
+BookTextScan scan_book_text(std::string_view text, std::string_view needle, bool vectorised = true,
+                            std::size_t parts = 0);
 
 }  // namespace orv

@@ -198,11 +198,11 @@ std::string EmailAnswer(const std::vector<EmailMatch>& matches, bool parsable, b
 
 std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuery& query) {
     if (query.Needle().empty()) return std::nullopt;
-    const std::optional<BookLayout> layout = ReadBookLayout(file);
+    const std::optional<BookLayout> layout = read_book_layout(file);
     if (!layout) return std::nullopt;
     const std::size_t base = layout->contacts_begin - 1;  // the line feed before the first contact
     const std::string_view text = file.substr(base);
-    const BookTextScan scan = ScanBookText(text, query.Needle());
+    const BookTextScan scan = scan_book_text(text, query.Needle());
     if (scan.foreign_markup) return std::nullopt;
 
     // Each contact is its id's line and its class line, then the lines
