@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <system_error>
 #include <thread>
 
 #include "model/book_file.h"
+#include "model/contact.h"
+#include "model/tag_names.h"
+#include "serialization/xml_writer.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -24,6 +28,19 @@ bool take_prefix(std::string_view& text, const char (&prefix)[N]) {
     if (text.size() < size || std::memcmp(text.data(), prefix, size) != 0) return false;
     text.remove_prefix(size);
     return true;
+}
+
+bool take_prefix(std::string_view& text, std::string_view prefix) {
+    if (text.substr(0, prefix.size()) != prefix) return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+// The start of a contact's line: its class and the V of its element name.
+std::string_view contact_start() {
+    static const std::string start =
+        std::string("<class derived_type=\"") + Contact::static_class_name() + "\" name=\"V";
+    return start;
 }
 
 // Decimal digits as the writer writes a number: no sign, no leading zero,
@@ -49,8 +66,8 @@ TopLine read_top_line(std::string_view t, std::size_t at) {
         line.kind = TopLine::key;
         line.index = *index;
         line.id = *id;
-    } else if (std::string_view head = rest; take_prefix(head, "<class derived_type=\"Contact\" name=\"V") &&
-                                             (index = take_number(head)) && take_prefix(head, "\" >\n")) {
+    } else if (std::string_view head = rest;
+               take_prefix(head, contact_start()) && (index = take_number(head)) && take_prefix(head, "\" >\n")) {
         line.kind = TopLine::contact;
         line.index = *index;
     } else if (take_prefix(rest, "</map>\n")) {
@@ -93,7 +110,8 @@ LineJudgement judge_line(std::string_view line) {
         if (value_end == std::string_view::npos || line.substr(value_end) != "\"/>") return judgement;
         const bool piece =
             name.size() > 1 && name[0] == 'V' && name.find_first_not_of("0123456789", 1) == std::string_view::npos;
-        const bool read = piece || name == "m_first" || name == "m_last" || name == "m_email" || name == "m_address";
+        const bool read = piece || name == tags::contact::first || name == tags::contact::last ||
+                          name == tags::contact::email || name == tags::email::address;
         judgement.what = read ? LineJudgement::value : LineJudgement::never;
         judgement.value_begin = value_begin;
         judgement.value_end = value_end;
@@ -307,21 +325,30 @@ __attribute__((target("avx2"))) std::size_t scan_avx2(std::string_view t, std::s
 
 }  // namespace
 
+std::string_view book_footer() {
+    static const std::string footer = "\t</map>\n</" + std::string(tags::book::root) + ">\n";
+    return footer;
+}
+
 std::optional<BookLayout> read_book_layout(std::string_view file) {
+    static const std::string root =
+        std::string(xml_declaration) + "\n<" + std::string(tags::book::root) + " version=\"";
+    static const std::string layout_element =
+        "<unsigned_long name=\"" + std::string(tags::book::layout) + "\" value=\"";
+    static const std::string map = "<map name=\"" + std::string(tags::book::contacts) + "\" count=\"";
+    const std::string_view footer = book_footer();
     std::string_view rest = file;
-    if (!take_prefix(rest, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<root version=\""))
-        return std::nullopt;
+    if (!take_prefix(rest, root)) return std::nullopt;
     if (rest.empty() || rest[0] < '1' || rest[0] > '0' + highest_layout) return std::nullopt;
     const char layout = rest[0];
     rest.remove_prefix(1);
     if (!take_prefix(rest, "\">\n")) return std::nullopt;
     if (layout != '1') {
-        if (!take_prefix(rest, "<unsigned_long name=\"layout\" value=\"") || rest.empty() || rest[0] != layout)
-            return std::nullopt;
+        if (!take_prefix(rest, layout_element) || rest.empty() || rest[0] != layout) return std::nullopt;
         rest.remove_prefix(1);
         if (!take_prefix(rest, "\"/>\n")) return std::nullopt;
     }
-    if (!take_prefix(rest, "<map name=\"contacts\" count=\"")) return std::nullopt;
+    if (!take_prefix(rest, map)) return std::nullopt;
     BookLayout result;
     result.count_begin = file.size() - rest.size();
     const auto count = take_number(rest);
@@ -330,9 +357,8 @@ std::optional<BookLayout> read_book_layout(std::string_view file) {
     result.count_end = file.size() - rest.size();
     if (!take_prefix(rest, "\" >\n")) return std::nullopt;
     result.contacts_begin = file.size() - rest.size();
-    if (rest.size() < book_footer.size() || rest.substr(rest.size() - book_footer.size()) != book_footer)
-        return std::nullopt;
-    result.contacts_end = file.size() - book_footer.size();
+    if (rest.size() < footer.size() || rest.substr(rest.size() - footer.size()) != footer) return std::nullopt;
+    result.contacts_end = file.size() - footer.size();
     return result;
 }
 

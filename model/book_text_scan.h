@@ -3,7 +3,9 @@
 // contacts. Only a file laid out exactly as this program's writer lays it
 // out is taken apart here: the header, the contacts one after the other, each
 // starting with the line of its id and the line of its class one tab deep,
-// and the end of the map.
+// and the end of the map. The scan knows the lines XmlWriter writes; the
+// names in them come from the list the class descriptions use
+// (tag_names.h), so that a renamed tag cannot leave the scan behind.
 //
 // One pass over the contacts, as fast as memory delivers them, finds what a
 // query needs before it reads any contact: the lines one tab deep (taken
@@ -31,8 +33,8 @@ struct BookLayout {
 // None when the header or the end is not the writer's.
 std::optional<BookLayout> read_book_layout(std::string_view file);
 
-// The end of the file after the contacts.
-inline constexpr std::string_view book_footer = "\t</map>\n</root>\n";
+// The end of the file after the contacts: the end of the map and the root.
+std::string_view book_footer();
 
 // A line one tab deep.
 struct TopLine {

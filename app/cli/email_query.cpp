@@ -253,7 +253,7 @@ std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuer
         if (const std::ptrdiff_t j = contact_of(at); j >= 0) candidate[static_cast<std::size_t>(j)] = true;
 
     // The header with the candidates' count, their text, the end.
-    std::size_t size = layout->contacts_begin + 16 + book_footer.size();
+    std::size_t size = layout->contacts_begin + 16 + book_footer().size();
     for (std::size_t j = 0; j < count; ++j)
         if (candidate[j]) size += region(j).size();
     std::string part;
@@ -263,7 +263,7 @@ std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuer
     part.append(file.substr(layout->count_end, layout->contacts_begin - layout->count_end));
     for (std::size_t j = 0; j < count; ++j)
         if (candidate[j]) part.append(region(j));
-    part += book_footer;
+    part += book_footer();
     ContactBook book;
     load_book(part, book);
     return book;
