@@ -4,7 +4,7 @@ namespace orv::cli {
 
 namespace {
 
-void append_hex(std::string& line, unsigned char byte) {
+void AppendHex(std::string& line, unsigned char byte) {
     static const char digits[] = "0123456789abcdef";
     line += "\\x";
     line += digits[byte >> 4];
@@ -13,7 +13,7 @@ void append_hex(std::string& line, unsigned char byte) {
 
 }  // namespace
 
-void append_escaped(std::string& line, std::string_view text) {
+void AppendEscaped(std::string& line, std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         switch (c) {
@@ -23,11 +23,11 @@ void append_escaped(std::string& line, std::string_view text) {
             case '\n': line += "\\n"; break;
             default:
                 if (c < 0x20 || c == 0x7F) {
-                    append_hex(line, c);
+                    AppendHex(line, c);
                 } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
                            static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-                    append_hex(line, c);
-                    append_hex(line, static_cast<unsigned char>(text[++i]));
+                    AppendHex(line, c);
+                    AppendHex(line, static_cast<unsigned char>(text[++i]));
                 } else {
                     line += static_cast<char>(c);
                 }
@@ -35,9 +35,9 @@ void append_escaped(std::string& line, std::string_view text) {
     }
 }
 
-std::string quoted(const std::string& argument) {
+std::string Quoted(const std::string& argument) {
     std::string text = "'";
-    append_escaped(text, argument);
+    AppendEscaped(text, argument);
     return text + "'";
 }
 
