@@ -6,6 +6,7 @@
 #include "encoding/utf8.h"
 #include "model/events.h"
 #include "model/field_limits.h"
+#include "model/tag_names.h"
 #include "serialization/adapters.h"
 #include "serialization/error.h"
 #include "serialization/xml_input.h"
@@ -36,9 +37,9 @@ bool needs_layout_3(const Contact& contact, StoredUids uids) {
 void describe_file(IArchive& archive, ContactBook& book, bool marked) {
     if (marked) {
         auto layout = static_cast<UnsignedLong>(archive.version());
-        serialize(archive, layout, "layout");  // not compared on load: the root chose the layout
+        serialize(archive, layout, tags::book::layout);  // not compared on load: the root chose the layout
     }
-    serialize(archive, book, book_collection_name);
+    serialize(archive, book, tags::book::contacts);
 }
 
 // "7" for "007"; a number too long to show whole is cut short.
@@ -96,7 +97,7 @@ std::int32_t needed_layout(const ContactBook& book, StoredUids uids) {
 
 std::int32_t save_book(const ContactBook& book, IOutput& output) {
     const std::int32_t layout = needed_layout(book);
-    XmlWriter writer(output, book_root_name, layout, book_indent_levels);
+    XmlWriter writer(output, tags::book::root, layout, book_indent_levels);
     // Storing only reads the book; the adapters take their members by
     // reference for both directions.
     auto& stored = const_cast<ContactBook&>(book);
@@ -123,7 +124,7 @@ std::int32_t save_book(const ContactBook& book, IOutput& output) {
 std::int32_t load_book(std::string_view bytes, ContactBook& book) {
     book.clear();
     XmlInput input(bytes);
-    XmlReader reader(input, book_root_name, &layout_from_root);
+    XmlReader reader(input, tags::book::root, &layout_from_root);
     // A file written straight from the model's description at its layout
     // has the map right after the root.
     describe_file(reader, book, reader.version() > 1 && !reader.next_element_is("map"));

@@ -21,6 +21,7 @@ NAMESPACES = {
     "encoding": "orv::encoding",
     "model": "orv",
     "interchange": "orv::interchange",
+    "controls": "orv::controls",
     "app/files": "orv::files",
     "app/storage": "orv::storage",
     "app/sync": "orv::sync",
@@ -68,10 +69,13 @@ def self_test():
         "app/document/prefix.cpp": "namespace orv::docs {\n}\n",
         "app/gui/main.cpp": "using namespace orv::gui;\n\nint main(int, char**) { return 0; }\n",
         "app/gui/notes.txt": "",
+        "controls/good.h": "namespace orv::controls {\n}\n",
+        "controls/global.h": "class CColumnTreeLoose {};\n",
     }
     expected = [
         "app/document/other.cpp: declares nothing in namespace orv::doc, the namespace of app/document",
         "app/document/prefix.cpp: declares nothing in namespace orv::doc, the namespace of app/document",
+        "controls/global.h: declares nothing in namespace orv::controls, the namespace of controls",
         "encoding/plain.cpp: declares nothing in namespace orv::encoding, the namespace of encoding",
         "serialization/bad.h: declares nothing in namespace orv, the namespace of serialization",
     ]
