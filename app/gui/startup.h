@@ -1,5 +1,6 @@
 #pragma once
-// What the program does with its process before any window exists.
+// What the program does with its process before any window exists, and
+// with the file it is started with.
 
 #include <QString>
 #include <QStringList>
