@@ -30,7 +30,9 @@ public:
 
     // Recent files, document manager, frame and view, then the command
     // line: no argument makes a new document, the first argument is a file
-    // to open. False when that fails; there is no frame then.
+    // to open, or a vCard file to import into a new document
+    // (HowToStartWith). False when that fails or imports nothing; there is
+    // no frame then.
     bool InitInstance(const QStringList& arguments);
 
     CAppDocManager& GetDocManager() { return *m_pDocManager; }
@@ -41,6 +43,8 @@ public:
 
 private:
     void CreateFrame();
+    // Shows the frame where the user left it.
+    void ShowFrame();
     void UpdateRecentFileMenu();
     void OnAppAbout();
     void OnFilePrintSetup();

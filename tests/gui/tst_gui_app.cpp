@@ -1,6 +1,6 @@
-// The application: command line, file dialogs, opening a file that is
-// already open, the recent-file list across restarts, and the questions
-// New, Open and Exit ask about unsaved changes.
+// The application: command line (a book, or a vCard file to import), file
+// dialogs, opening a file that is already open, the recent-file list across
+// restarts, and the questions New, Open and Exit ask about unsaved changes.
 
 #include "tests/gui/gui_test_support.h"
 
@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+#include <QUndoStack>
+
+#include "app/gui/startup.h"
 
 using namespace orv::doc;
 using namespace orv::gui;
@@ -17,6 +20,10 @@ namespace orv::test {
 namespace {
 
 void OneContact(orv::ContactBook& book, const char* first) { book[1] = orv::Contact(first, "Test", ""); }
+
+const QByteArray kTwoCards =
+    "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Lee\r\nN:Lee;Ann;;;\r\nEMAIL:ann@example.org\r\nEND:VCARD\r\n"
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob Stone\r\nN:Stone;Bob;;;\r\nEND:VCARD\r\n";
 
 std::function<int(CDialog&)> Ok() {
     return [](CDialog&) { return IDOK; };
@@ -67,6 +74,85 @@ private slots:
         QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|Quote.Test||"});
         QCOMPARE(ShownTitle(program.frame()), QStringLiteral("with space.xml - orv_gui"));
         QVERIFY(program.frame()->isVisible());
+    }
+
+    // Which files the program imports rather than opens: those the desktop
+    // calls vCards by their names, or else by their first bytes.
+    void startFileKinds_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");  // null: no such file; "dir": a folder
+        QTest::addColumn<bool>("imports");
+        QTest::newRow(".vcf") << "cards.vcf" << kTwoCards << true;
+        QTest::newRow(".VCF") << "CARDS.VCF" << kTwoCards << true;
+        QTest::newRow(".vcard") << "cards.vcard" << kTwoCards << true;
+        QTest::newRow("vCard text, no suffix") << "phone-export" << kTwoCards << true;
+        QTest::newRow("no such .vcf") << "gone.vcf" << QByteArray() << true;
+        QTest::newRow("book .xml") << "book.xml" << QByteArray("book") << false;
+        QTest::newRow("book, no suffix") << "contacts" << QByteArray("book") << false;
+        QTest::newRow("no such .xml") << "gone.xml" << QByteArray() << false;
+        QTest::newRow("vdir folder") << "folder" << QByteArray("dir") << false;
+    }
+
+    void startFileKinds() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, imports);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        if (bytes == "book")
+            QVERIFY(SaveBook(path, [](orv::ContactBook& book) { OneContact(book, "Book"); }));
+        else if (bytes == "dir")
+            QVERIFY(QDir().mkpath(path) && WriteFile(path + QStringLiteral("/a.vcf"), kTwoCards));
+        else if (!bytes.isNull())
+            QVERIFY(WriteFile(path, bytes));
+        QCOMPARE(HowToStartWith(path), imports ? StartFile::ImportCards : StartFile::OpenBook);
+    }
+
+    // Started with a vCard file, the program imports its cards into a new
+    // untitled book as File > Import does, with its messages; a file that
+    // gives no contact leaves nothing to show.
+    void commandLineImportsVcardFile_data() {
+        QTest::addColumn<QByteArray>("bytes");  // null: no such file
+        QTest::addColumn<bool>("quoted");
+        QTest::addColumn<QStringList>("rows");  // the contact rows; none: the program did not start
+        QTest::addColumn<QStringList>("messages");
+        const QStringList both{"0|Contact|Ann.Lee|ann@example.org|", "0|Contact|Bob.Stone||"};
+        QTest::newRow("two cards") << kTwoCards << false << both << QStringList();
+        QTest::newRow("in double quotes") << kTwoCards << true << both << QStringList();
+        QTest::newRow("a card skipped") << kTwoCards + "BEGIN:VCARD\r\nFN:Cut Off\r\n"
+                                        << false << both
+                                        << QStringList{
+                                               "2 contacts imported, with 1 warning:\n"
+                                               "cards.vcf: line 12: the card has no END:VCARD and was skipped"};
+        QTest::newRow("no card") << QByteArray("") << false << QStringList()
+                                 << QStringList{"No contact was found to import"};
+        QTest::newRow("no such file") << QByteArray() << false << QStringList() << QStringList{"Cannot open cards.vcf"};
+    }
+
+    void commandLineImportsVcardFile() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, quoted);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, messages);
+        TempSettings settings;
+        Hooks hooks;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cards.vcf"));
+        if (!bytes.isNull()) QVERIFY(WriteFile(path, bytes));
+        Program program(hooks, {quoted ? QLatin1Char('"') + path + QLatin1Char('"') : path});
+        QCOMPARE(hooks.messages, messages);
+        QCOMPARE(program.started, !rows.isEmpty());
+        if (!program.started) {
+            QVERIFY(!program.frame());
+            return;
+        }
+        QCOMPARE(Rows(program.tree()), rows);
+        QVERIFY(program.doc()->GetPathName().isEmpty());
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("Untitled* - orv_gui"));
+        QCOMPARE(program.doc()->GetUndoStack().undoText(), QStringLiteral("Import 2 Contacts"));
+        // The vCard file is neither a book nor a recent file, and stays as it was.
+        QVERIFY(program.app->GetDocManager().GetRecentFileList().GetFiles().isEmpty());
+        QCOMPARE(ReadFile(path), bytes);
     }
 
     void commandLineMissingFileEndsStartUp() {
