@@ -233,10 +233,10 @@ TEST_F(AppDocTest, LayoutThreeBookSavedOpenedAndSavedAgainIsByteIdentical) {
 
 TEST_F(AppDocTest, FileOfALaterLayoutIsRefusedWithItsNumber) {
     orv::Bytes text = read_bytes(data_path("book.xml"));
-    text.replace(text.find("<root version=\"1\">"), 18, "<root version=\"4\">");
+    text.replace(text.find("<root version=\"1\">"), 18, "<root version=\"5\">");
     write_bytes(path("later.xml"), text);
     EXPECT_FALSE(doc.DoOpen(path("later.xml")));
-    EXPECT_EQ(messages, std::vector<std::string>{"This book uses file layout 4; this program reads layouts 1 to 3"});
+    EXPECT_EQ(messages, std::vector<std::string>{"This book uses file layout 5; this program reads layouts 1 to 4"});
     EXPECT_TRUE(doc.m_contacts.empty());
 }
 
