@@ -7,6 +7,7 @@
 #include "app/cli/shown_text.h"
 #include "app/cli/terminal_text.h"
 #include "interchange/content_line.h"
+#include "interchange/kept_fields.h"
 #include "interchange/kind.h"
 #include "interchange/names.h"
 #include "model/book_file.h"
@@ -266,6 +267,7 @@ std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuer
     part += book_footer();
     ContactBook book;
     load_book(part, book);
+    interchange::take_kept_fields(book);  // as the document reads an earlier layout
     return book;
 }
 
