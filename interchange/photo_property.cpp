@@ -23,21 +23,25 @@ bool is_uri(std::string_view value) {
     return true;
 }
 
-// "data:image/png;base64,iVBOR...": the media type and the bytes; false
-// for another URI, or data that is not base64 (kept as a URI then).
-bool read_data_uri(std::string_view value, Bytes& media, Bytes& bytes) {
+enum class DataUri { none, image, broken };
+
+// "data:image/png;base64,iVBOR...": the media type and the bytes. None for
+// another URI, a data URI of another form among them (kept as a URI);
+// broken for one whose base64 is none, which is no picture.
+DataUri read_data_uri(std::string_view value, Bytes& media, Bytes& bytes) {
     constexpr std::string_view data = "data:";
     constexpr std::string_view base64 = ";base64";
-    if (value.size() < data.size() || !iequals(value.substr(0, data.size()), data)) return false;
+    if (value.size() < data.size() || !iequals(value.substr(0, data.size()), data)) return DataUri::none;
     const std::size_t comma = value.find(',');
-    if (comma == std::string_view::npos) return false;
+    if (comma == std::string_view::npos) return DataUri::none;
     std::string_view header = value.substr(data.size(), comma - data.size());
-    if (header.size() < base64.size() || !iequals(header.substr(header.size() - base64.size()), base64)) return false;
+    if (header.size() < base64.size() || !iequals(header.substr(header.size() - base64.size()), base64))
+        return DataUri::none;
     header.remove_suffix(base64.size());
-    if (header.find(';') != std::string_view::npos) return false;  // charset and other parameters: a URI
-    if (!encoding::append_base64_decoded(value.substr(comma + 1), bytes)) return false;
+    if (header.find(';') != std::string_view::npos) return DataUri::none;  // a charset and the like: a URI
+    if (!encoding::append_base64_decoded(value.substr(comma + 1), bytes) || bytes.empty()) return DataUri::broken;
     append_lower(header, media);
-    return true;
+    return DataUri::image;
 }
 
 void append_values(const std::vector<Bytes>& values, Bytes& out) {
@@ -116,7 +120,7 @@ std::optional<Photo> read_photo(const ContentLine& line, const ParameterStore& s
     value = trim_blanks(value);
     if (binary && !uri_said) {
         if (!encoding::append_base64_decoded(value, photo.m_data) || photo.m_data.empty()) return std::nullopt;
-    } else if (Bytes data_media; !binary && read_data_uri(value, data_media, photo.m_data)) {
+    } else if (Bytes data_media; !binary && read_data_uri(value, data_media, photo.m_data) != DataUri::none) {
         if (photo.m_data.empty()) return std::nullopt;
         if (!data_media.empty() && data_media != octet_stream) media = std::move(data_media);
     } else if (!binary && is_uri(value)) {

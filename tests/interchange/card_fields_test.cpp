@@ -220,7 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // What is no picture stays as the card had it.
                     PhotoCase{"base64_that_is_not", "PHOTO;ENCODING=b;TYPE=JPEG:ab*cd", {}, "", ""},
                     PhotoCase{"neither_data_nor_a_uri", "PHOTO:just some text", {}, "", ""},
-                    PhotoCase{"a_value_of_text", "PHOTO;VALUE=text:a picture of Ann", {}, "", ""}),
+                    PhotoCase{"a_value_of_text", "PHOTO;VALUE=text:a picture of Ann", {}, "", ""},
+        PhotoCase{"data_uri_whose_base64_is_not", "PHOTO:data:image/png;base64,iVBO==RE", {}, "", ""}),
     [](const auto& each) { return std::string(each.param.name); });
 
 // What the fields cannot hold stays a line of its own, in its place.
