@@ -85,18 +85,14 @@ void take_kept_fields(Contact& contact) {
     if (read.contacts.size() != 1) return;
     Contact& fields = read.contacts.front();
 
-    contact.m_prefixes = std::move(fields.m_prefixes);
-    contact.m_additional_names = std::move(fields.m_additional_names);
-    contact.m_suffixes = std::move(fields.m_suffixes);
-    contact.m_nicknames = std::move(fields.m_nicknames);
-    contact.m_org = std::move(fields.m_org);
-    contact.m_org_units = std::move(fields.m_org_units);
-    contact.m_title = std::move(fields.m_title);
-    contact.m_role = std::move(fields.m_role);
-    contact.m_urls = std::move(fields.m_urls);
-    contact.m_categories = std::move(fields.m_categories);
-    contact.m_photo = std::move(fields.m_photo);
-    contact.m_impps = std::move(fields.m_impps);
+    // The fields all but FN, which is the contact's only where it says more
+    // than the names beside the contact's e-mail addresses and phones.
+    Bytes formatted;
+    if (fields.m_card_fields) {
+        formatted = std::move(fields.m_card_fields->m_formatted_name);
+        fields.m_card_fields->m_formatted_name.clear();
+        contact.m_card_fields = std::move(fields.m_card_fields);
+    }
 
     // What the reader kept of them stays where it was; a line it added
     // (an N beside an FN of its own) goes where the first of them was.
@@ -121,14 +117,8 @@ void take_kept_fields(Contact& contact) {
     }
     kept = std::move(lines);
 
-    // FN said more than the names on its card; beside the contact's e-mail
-    // addresses and phones it may say no more.
-    if (!fields.m_formatted_name.empty() && find_kept_names(contact).name < 0) {
-        contact.m_formatted_name = std::move(fields.m_formatted_name);
-        const Bytes formatted = contact.m_formatted_name;
-        contact.m_formatted_name.clear();
-        if (full_name(contact) != formatted) contact.m_formatted_name = formatted;
-    }
+    if (!formatted.empty() && find_kept_names(contact).name < 0 && full_name(contact) != formatted)
+        contact.change_card().m_formatted_name = std::move(formatted);
 }
 
 bool holds_kept_fields(const Contact& contact) {

@@ -150,13 +150,13 @@ Bytes full_name(const Contact& contact) {
         }
         return derived_full_name(contact);
     }
-    if (!contact.m_formatted_name.empty()) return contact.m_formatted_name;
+    if (!contact.card().m_formatted_name.empty()) return contact.card().m_formatted_name;
     NameParts parts;
-    parts.prefixes = joined_names(contact.m_prefixes);
+    parts.prefixes = joined_names(contact.card().m_prefixes);
     parts.given = contact.m_first;
-    parts.additional = joined_names(contact.m_additional_names);
+    parts.additional = joined_names(contact.card().m_additional_names);
     parts.family = contact.m_last;
-    parts.suffixes = joined_names(contact.m_suffixes);
+    parts.suffixes = joined_names(contact.card().m_suffixes);
     Bytes made = formatted_name(parts);
     return made.empty() ? derived_full_name(contact) : made;
 }
@@ -182,10 +182,10 @@ NameParts name_parts(const Contact& contact) {
             parse_content_line(contact.m_kept[static_cast<std::size_t>(names.full_name)], line, store))
             append_unescaped(line.value, parts.formatted);
     } else {
-        parts.prefixes = joined_names(contact.m_prefixes);
-        parts.additional = joined_names(contact.m_additional_names);
-        parts.suffixes = joined_names(contact.m_suffixes);
-        parts.formatted = contact.m_formatted_name;
+        parts.prefixes = joined_names(contact.card().m_prefixes);
+        parts.additional = joined_names(contact.card().m_additional_names);
+        parts.suffixes = joined_names(contact.card().m_suffixes);
+        parts.formatted = contact.card().m_formatted_name;
     }
     if (parts.formatted.empty()) parts.formatted = formatted_name(parts);
     return parts;
@@ -251,12 +251,13 @@ void set_name_parts(Contact& contact, const NameParts& typed) {
     contact.m_last = parts.family;
     if (names.name < 0) {
         // The fields: a list that reads as it did stays as it was.
-        if (parts.prefixes != before.prefixes) contact.m_prefixes = split_names(parts.prefixes);
-        if (parts.additional != before.additional) contact.m_additional_names = split_names(parts.additional);
-        if (parts.suffixes != before.suffixes) contact.m_suffixes = split_names(parts.suffixes);
+        if (parts.prefixes != before.prefixes) contact.change_card().m_prefixes = split_names(parts.prefixes);
+        if (parts.additional != before.additional)
+            contact.change_card().m_additional_names = split_names(parts.additional);
+        if (parts.suffixes != before.suffixes) contact.change_card().m_suffixes = split_names(parts.suffixes);
         // FN is kept only where it is not the one the rest makes.
-        contact.m_formatted_name.clear();
-        if (full_name(contact) != fn) contact.m_formatted_name = fn;
+        if (contact.m_card_fields) contact.m_card_fields->m_formatted_name.clear();
+        if (full_name(contact) != fn) contact.change_card().m_formatted_name = fn;
         return;
     }
 
@@ -330,13 +331,13 @@ Bytes shown_name(const Contact& contact) {
             if ((iequals(line.name, "KIND") && iequals(trim_blanks(line.value), "org")) ||
                 (iequals(line.name, "X-ABSHOWAS") && iequals(trim_blanks(line.value), "COMPANY")))
                 organisation = true;
-            if (iequals(line.name, "ORG") && name.empty() && contact.m_org.empty()) {
+            if (iequals(line.name, "ORG") && name.empty() && contact.card().m_org.empty()) {
                 std::vector<std::string_view> units;
                 split_components(line.value, ';', units);
                 append_unescaped(units[0], name);
             }
         }
-        if (organisation && !contact.m_org.empty()) return contact.m_org;
+        if (organisation && !contact.card().m_org.empty()) return contact.card().m_org;
         if (organisation && !name.empty()) return name;
     }
     return name_parts(contact).formatted;

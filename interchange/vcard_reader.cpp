@@ -325,7 +325,7 @@ private:
     void append_names(std::size_t index, std::vector<Bytes>& names, bool once);
     // A single text such as TITLE's: the first line without parameters of
     // its own that says something; the others are kept.
-    void map_single_text(std::size_t index, Bytes& field);
+    void map_single_text(std::size_t index, Contact& contact, Bytes CardFields::*field);
     // The kind of a phone, an e-mail address or (with `number`, which gets
     // the house number our writer put into the street) a postal address.
     Bytes typed_kind(std::size_t index, bool& preferred, Bytes* number = nullptr);
@@ -918,10 +918,12 @@ void Reader::append_names(std::size_t index, std::vector<Bytes>& names, bool onc
     }
 }
 
-void Reader::map_single_text(std::size_t index, Bytes& field) {
-    if (!field.empty() || has_own_parameters(parsed_[index].content, store_)) return;
+void Reader::map_single_text(std::size_t index, Contact& contact, Bytes CardFields::*field) {
+    if (!(contact.card().*field).empty() || has_own_parameters(parsed_[index].content, store_)) return;
     consumed_[index] = true;
-    decode_text(parsed_[index].content.value, encodings_[index], field);
+    Bytes text;
+    decode_text(parsed_[index].content.value, encodings_[index], text);
+    if (!text.empty()) contact.change_card().*field = std::move(text);
 }
 
 // Every NICKNAME and CATEGORIES without parameters of its own is the
@@ -929,19 +931,20 @@ void Reader::map_single_text(std::size_t index, Bytes& field) {
 void Reader::map_nickname(std::size_t index, Card& card) {
     if (has_own_parameters(parsed_[index].content, store_)) return;
     consumed_[index] = true;
-    append_names(index, card.contact.m_nicknames, false);
+    append_names(index, card.contact.change_card().m_nicknames, false);
 }
 
 void Reader::map_categories(std::size_t index, Card& card) {
     if (has_own_parameters(parsed_[index].content, store_)) return;
     consumed_[index] = true;
-    append_names(index, card.contact.m_categories, true);
+    append_names(index, card.contact.change_card().m_categories, true);
 }
 
 // The organisation and its units: ORG:ABC\, Inc.;North American Division.
 void Reader::map_org(std::size_t index, Card& card) {
     Contact& contact = card.contact;
-    if (!contact.m_org.empty() || !contact.m_org_units.empty() || has_own_parameters(parsed_[index].content, store_))
+    if (!contact.card().m_org.empty() || !contact.card().m_org_units.empty() ||
+        has_own_parameters(parsed_[index].content, store_))
         return;
     consumed_[index] = true;
     std::vector<std::string_view> parts;
@@ -953,12 +956,13 @@ void Reader::map_org(std::size_t index, Card& card) {
         empty = empty && texts[c].empty();
     }
     if (empty) return;
-    contact.m_org = std::move(texts[0]);
-    contact.m_org_units.assign(std::make_move_iterator(texts.begin() + 1), std::make_move_iterator(texts.end()));
+    contact.change_card().m_org = std::move(texts[0]);
+    contact.change_card().m_org_units.assign(std::make_move_iterator(texts.begin() + 1),
+                                             std::make_move_iterator(texts.end()));
 }
 
-void Reader::map_title(std::size_t index, Card& card) { map_single_text(index, card.contact.m_title); }
-void Reader::map_role(std::size_t index, Card& card) { map_single_text(index, card.contact.m_role); }
+void Reader::map_title(std::size_t index, Card& card) { map_single_text(index, card.contact, &CardFields::m_title); }
+void Reader::map_role(std::size_t index, Card& card) { map_single_text(index, card.contact, &CardFields::m_role); }
 
 void Reader::map_url(std::size_t index, Card& card) {
     consumed_[index] = true;
@@ -966,7 +970,7 @@ void Reader::map_url(std::size_t index, Card& card) {
     Bytes kind = typed_kind(index, preferred);
     Bytes value;
     decode_text(parsed_[index].content.value, encodings_[index], value);
-    if (!value.empty()) card.contact.m_urls.push_back(WebAddress{std::move(kind), std::move(value)});
+    if (!value.empty()) card.contact.change_card().m_urls.push_back(WebAddress{std::move(kind), std::move(value)});
 }
 
 void Reader::map_impp(std::size_t index, Card& card) {
@@ -975,18 +979,18 @@ void Reader::map_impp(std::size_t index, Card& card) {
     Bytes kind = typed_kind(index, preferred);
     Bytes value;
     decode_text(parsed_[index].content.value, encodings_[index], value);
-    if (!value.empty()) card.contact.m_impps.push_back(ImAddress{std::move(kind), std::move(value)});
+    if (!value.empty()) card.contact.change_card().m_impps.push_back(ImAddress{std::move(kind), std::move(value)});
 }
 
 // The first PHOTO that holds a picture; any other stays as it is.
 void Reader::map_photo(std::size_t index, Card& card) {
-    if (!card.contact.m_photo.empty()) return;
+    if (!card.contact.card().m_photo.empty()) return;
     Bytes value;
     decode_text(parsed_[index].content.value, encodings_[index], value);
     std::optional<Photo> photo = read_photo(parsed_[index].content, store_, value);
     if (!photo) return;
     consumed_[index] = true;
-    card.contact.m_photo = std::move(*photo);
+    card.contact.change_card().m_photo = std::move(*photo);
 }
 
 // Each line to the function of its property.
@@ -1064,19 +1068,21 @@ bool Reader::map_names(Card& card) {
         contact.m_last = std::move(parts[0]);
         contact.m_first = std::move(parts[1]);
         if (plain) {
-            std::vector<Bytes>* lists[] = {&contact.m_additional_names, &contact.m_prefixes, &contact.m_suffixes};
+            std::vector<Bytes> CardFields::*const lists[] = {&CardFields::m_additional_names, &CardFields::m_prefixes,
+                                                             &CardFields::m_suffixes};
             for (std::size_t c = 2; c < components.size(); ++c) {
                 split_components(components[c], ',', names);
                 for (const std::string_view name : names) {
                     Bytes text;
                     decode_text(name, encodings_[at], text);
-                    if (!text.empty()) lists[c - 2]->push_back(std::move(text));
+                    if (!text.empty()) (contact.change_card().*lists[c - 2]).push_back(std::move(text));
                 }
             }
         }
     }
     if (!plain) return true;
-    if (full_name(contact) != full_name_text) contact.m_formatted_name = std::move(full_name_text);
+    if (!full_name_text.empty() && full_name(contact) != full_name_text)
+        contact.change_card().m_formatted_name = std::move(full_name_text);
     return false;
 }
 

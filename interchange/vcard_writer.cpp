@@ -66,16 +66,16 @@ bool all_clean(const Contact& c) {
     for (const auto& event : c.m_events)
         if (const auto* e = dynamic_cast<const Event*>(event.get()))
             if (!is_clean(e->m_event) || !is_clean(e->m_details)) return false;
-    for (const Bytes* text : {&c.m_formatted_name, &c.m_org, &c.m_title, &c.m_role, &c.m_photo.m_media_type,
-                              &c.m_photo.m_kind, &c.m_photo.m_uri})
+    for (const Bytes* text : {&c.card().m_formatted_name, &c.card().m_org, &c.card().m_title, &c.card().m_role,
+                              &c.card().m_photo.m_media_type, &c.card().m_photo.m_kind, &c.card().m_photo.m_uri})
         if (!is_clean(*text)) return false;
-    for (const auto* list :
-         {&c.m_prefixes, &c.m_additional_names, &c.m_suffixes, &c.m_nicknames, &c.m_org_units, &c.m_categories})
+    for (const auto* list : {&c.card().m_prefixes, &c.card().m_additional_names, &c.card().m_suffixes,
+                             &c.card().m_nicknames, &c.card().m_org_units, &c.card().m_categories})
         for (const Bytes& text : *list)
             if (!is_clean(text)) return false;
-    for (const WebAddress& u : c.m_urls)
+    for (const WebAddress& u : c.card().m_urls)
         if (!is_clean(u.m_kind) || !is_clean(u.m_url)) return false;
-    for (const ImAddress& i : c.m_impps)
+    for (const ImAddress& i : c.card().m_impps)
         if (!is_clean(i.m_kind) || !is_clean(i.m_uri)) return false;
     return true;
 }
@@ -380,34 +380,35 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         const Bytes& name = *kept_slot(kept, names.name);
         if (version_ == VcardVersion::v3_0 || !is_empty_name(name)) put(name);
     } else if (version_ == VcardVersion::v3_0 || !contact.m_last.empty() || !contact.m_first.empty() ||
-               (!names.current &&
-                (!contact.m_additional_names.empty() || !contact.m_prefixes.empty() || !contact.m_suffixes.empty()))) {
+               (!names.current && (!contact.card().m_additional_names.empty() || !contact.card().m_prefixes.empty() ||
+                                   !contact.card().m_suffixes.empty()))) {
         line_ = "N:";
         append_escaped(contact.m_last, line_);
         line_ += ';';
         append_escaped(contact.m_first, line_);
-        for (const auto* list : {&contact.m_additional_names, &contact.m_prefixes, &contact.m_suffixes}) {
+        for (const auto* list :
+             {&contact.card().m_additional_names, &contact.card().m_prefixes, &contact.card().m_suffixes}) {
             line_ += ';';
             if (!names.current) append_list(*list, ',');
         }
         put();
     }
-    if (!contact.m_nicknames.empty()) {
+    if (!contact.card().m_nicknames.empty()) {
         line_ = "NICKNAME:";
-        append_list(contact.m_nicknames, ',');
+        append_list(contact.card().m_nicknames, ',');
         put();
     }
-    if (!contact.m_org.empty() || !contact.m_org_units.empty()) {
+    if (!contact.card().m_org.empty() || !contact.card().m_org_units.empty()) {
         line_ = "ORG:";
-        append_escaped(contact.m_org, line_);
-        for (const Bytes& unit : contact.m_org_units) {
+        append_escaped(contact.card().m_org, line_);
+        for (const Bytes& unit : contact.card().m_org_units) {
             line_ += ';';
             append_escaped(unit, line_);
         }
         put();
     }
-    for (const auto& [name, text] : {std::pair<std::string_view, const Bytes*>{"TITLE:", &contact.m_title},
-                                     std::pair<std::string_view, const Bytes*>{"ROLE:", &contact.m_role}}) {
+    for (const auto& [name, text] : {std::pair<std::string_view, const Bytes*>{"TITLE:", &contact.card().m_title},
+                                     std::pair<std::string_view, const Bytes*>{"ROLE:", &contact.card().m_role}}) {
         if (text->empty()) continue;
         line_.assign(name);
         append_escaped(*text, line_);
@@ -487,13 +488,13 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         put();
     }
 
-    for (const ImAddress& impp : contact.m_impps) {
+    for (const ImAddress& impp : contact.card().m_impps) {
         if (impp.m_uri.empty()) continue;
         value_.clear();
         append_uri(impp.m_uri, value_);
         write_typed("IMPP", impp.m_kind, false);
     }
-    for (const WebAddress& url : contact.m_urls) {
+    for (const WebAddress& url : contact.card().m_urls) {
         if (url.m_url.empty()) continue;
         value_.clear();
         append_uri(url.m_url, value_);
@@ -538,9 +539,9 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         put();
     }
 
-    if (!contact.m_categories.empty()) {
+    if (!contact.card().m_categories.empty()) {
         line_ = "CATEGORIES:";
-        append_list(contact.m_categories, ',');
+        append_list(contact.card().m_categories, ',');
         put();
     }
 
@@ -554,7 +555,8 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         append_escaped(note, line_);
         put();
     }
-    if (const Bytes photo = photo_line(contact.m_photo, version_ == VcardVersion::v4_0); !photo.empty()) put(photo);
+    if (const Bytes photo = photo_line(contact.card().m_photo, version_ == VcardVersion::v4_0); !photo.empty())
+        put(photo);
     bool note_taken = contact.m_note.empty();
     for (const KeptLine& line : kept) {
         if (line.role == KeptRole::plain_note && note_taken) {
@@ -589,15 +591,18 @@ const Contact& prepared_for_writing(const Contact& contact, Contact& storage) {
     for (Bytes& k : c.m_kept) clean(k, true);
     for (auto& event : c.m_events)
         if (auto* e = dynamic_cast<Event*>(event.get())) clean(e->m_event), clean(e->m_details);
-    // The photo's bytes are an image, not a text.
-    for (Bytes* text : {&c.m_formatted_name, &c.m_org, &c.m_title, &c.m_role, &c.m_photo.m_media_type,
-                        &c.m_photo.m_kind, &c.m_photo.m_uri})
-        clean(*text);
-    for (auto* list :
-         {&c.m_prefixes, &c.m_additional_names, &c.m_suffixes, &c.m_nicknames, &c.m_org_units, &c.m_categories})
-        for (Bytes& text : *list) clean(text);
-    for (WebAddress& u : c.m_urls) clean(u.m_kind), clean(u.m_url);
-    for (ImAddress& i : c.m_impps) clean(i.m_kind), clean(i.m_uri);
+    if (c.m_card_fields) {
+        CardFields& f = *c.m_card_fields;
+        // The photo's bytes are an image, not a text.
+        for (Bytes* text : {&f.m_formatted_name, &f.m_org, &f.m_title, &f.m_role, &f.m_photo.m_media_type,
+                            &f.m_photo.m_kind, &f.m_photo.m_uri})
+            clean(*text);
+        for (auto* list :
+             {&f.m_prefixes, &f.m_additional_names, &f.m_suffixes, &f.m_nicknames, &f.m_org_units, &f.m_categories})
+            for (Bytes& text : *list) clean(text);
+        for (WebAddress& u : f.m_urls) clean(u.m_kind), clean(u.m_url);
+        for (ImAddress& i : f.m_impps) clean(i.m_kind), clean(i.m_uri);
+    }
     return storage;
 }
 

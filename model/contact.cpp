@@ -54,19 +54,8 @@ void Contact::assign(const Contact& other) {
     Bytes uid = other.m_uid;
     std::vector<Bytes> kept = other.m_kept;
     Bytes email_kind = other.m_email_kind;
-    Bytes formatted_name = other.m_formatted_name;
-    std::vector<Bytes> prefixes = other.m_prefixes;
-    std::vector<Bytes> additional_names = other.m_additional_names;
-    std::vector<Bytes> suffixes = other.m_suffixes;
-    std::vector<Bytes> nicknames = other.m_nicknames;
-    Bytes org = other.m_org;
-    std::vector<Bytes> org_units = other.m_org_units;
-    Bytes title = other.m_title;
-    Bytes role = other.m_role;
-    std::vector<WebAddress> urls = other.m_urls;
-    std::vector<Bytes> categories = other.m_categories;
-    Photo photo = other.m_photo;
-    std::vector<ImAddress> impps = other.m_impps;
+    std::unique_ptr<CardFields> card_fields =
+        other.has_card_fields() ? std::make_unique<CardFields>(*other.m_card_fields) : nullptr;
     std::vector<std::unique_ptr<IEvent>> events;
     events.reserve(other.m_events.size());
     for (const auto& event : other.m_events) events.push_back(event->clone());
@@ -82,19 +71,7 @@ void Contact::assign(const Contact& other) {
     m_uid = std::move(uid);
     m_kept = std::move(kept);
     m_email_kind = std::move(email_kind);
-    m_formatted_name = std::move(formatted_name);
-    m_prefixes = std::move(prefixes);
-    m_additional_names = std::move(additional_names);
-    m_suffixes = std::move(suffixes);
-    m_nicknames = std::move(nicknames);
-    m_org = std::move(org);
-    m_org_units = std::move(org_units);
-    m_title = std::move(title);
-    m_role = std::move(role);
-    m_urls = std::move(urls);
-    m_categories = std::move(categories);
-    m_photo = std::move(photo);
-    m_impps = std::move(impps);
+    m_card_fields = std::move(card_fields);
 }
 
 void Contact::serialize(IArchive& archive) {
@@ -115,13 +92,13 @@ void Contact::serialize(IArchive& archive) {
     if (archive.version() > 3) serialize_card_fields(archive);
 }
 
-bool Contact::has_card_fields() const {
-    return !m_formatted_name.empty() || !m_prefixes.empty() || !m_additional_names.empty() || !m_suffixes.empty() ||
-           !m_nicknames.empty() || !m_org.empty() || !m_org_units.empty() || !m_title.empty() || !m_role.empty() ||
-           !m_urls.empty() || !m_categories.empty() || !m_photo.empty() || !m_impps.empty();
+bool CardFields::empty() const {
+    return m_formatted_name.empty() && m_prefixes.empty() && m_additional_names.empty() && m_suffixes.empty() &&
+           m_nicknames.empty() && m_org.empty() && m_org_units.empty() && m_title.empty() && m_role.empty() &&
+           m_urls.empty() && m_categories.empty() && m_photo.empty() && m_impps.empty();
 }
 
-void Contact::describe_card_fields(IArchive& archive) {
+void CardFields::serialize(IArchive& archive) {
     orv::serialize(archive, m_formatted_name, tags::contact::formatted_name);
     orv::serialize(archive, m_prefixes, tags::contact::prefixes);
     orv::serialize(archive, m_additional_names, tags::contact::additional_names);
@@ -137,26 +114,35 @@ void Contact::describe_card_fields(IArchive& archive) {
     orv::serialize(archive, m_impps, tags::contact::impps);
 }
 
+bool Contact::has_card_fields() const { return m_card_fields && !m_card_fields->empty(); }
+
+const CardFields& Contact::card() const {
+    static const CardFields none;
+    return m_card_fields ? *m_card_fields : none;
+}
+
+CardFields& Contact::change_card() {
+    if (!m_card_fields) m_card_fields = std::make_unique<CardFields>();
+    return *m_card_fields;
+}
+
 // The fields of layout 4 are one "vector" of no class or one, so that a
 // contact without any of them takes two lines of the file, not forty.
 void Contact::serialize_card_fields(IArchive& archive) {
     if (archive.is_storing()) {
         const bool present = has_card_fields();
         archive.begin_container("vector", tags::contact::card_fields, present ? 1 : 0);
-        if (present) {
-            archive.begin_class(card_fields_class, container_element_name('V', 0), false);
-            describe_card_fields(archive);
-            archive.end_class();
-        }
+        if (present) orv::serialize(archive, *m_card_fields, container_element_name('V', 0));
         archive.end_container("vector");
         return;
     }
+    m_card_fields.reset();
     UnsignedInt count = 0;
     archive.read_unsigned_int("vector", "count", count);
-    Bytes derived_type;
     for (UnsignedInt i = 0; i < count; ++i) {
-        archive.read_string("class", "derived_type", derived_type);
-        describe_card_fields(archive);
+        auto fields = std::make_unique<CardFields>();
+        orv::serialize(archive, *fields, tags::contact::card_fields);
+        m_card_fields = std::move(fields);
     }
 }
 
@@ -170,11 +156,7 @@ std::size_t Contact::describe(std::vector<Bytes>& texts) const {
 bool operator==(const Contact& a, const Contact& b) {
     return a.m_first == b.m_first && a.m_last == b.m_last && a.m_email == b.m_email && a.m_addresses == b.m_addresses &&
            a.m_phones == b.m_phones && a.m_emails == b.m_emails && a.m_note == b.m_note && a.m_uid == b.m_uid &&
-           a.m_kept == b.m_kept && a.m_email_kind == b.m_email_kind && a.m_formatted_name == b.m_formatted_name &&
-           a.m_prefixes == b.m_prefixes && a.m_additional_names == b.m_additional_names &&
-           a.m_suffixes == b.m_suffixes && a.m_nicknames == b.m_nicknames && a.m_org == b.m_org &&
-           a.m_org_units == b.m_org_units && a.m_title == b.m_title && a.m_role == b.m_role && a.m_urls == b.m_urls &&
-           a.m_categories == b.m_categories && a.m_photo == b.m_photo && a.m_impps == b.m_impps &&
+           a.m_kept == b.m_kept && a.m_email_kind == b.m_email_kind && a.card() == b.card() &&
            std::equal(a.m_events.begin(), a.m_events.end(), b.m_events.begin(), b.m_events.end(),
                       [](const auto& x, const auto& y) { return *x == *y; });
 }

@@ -65,6 +65,35 @@ public:
     Bytes m_uri;
 };
 
+// What a card says of a person besides the names, addresses, phones,
+// e-mail addresses, events and note: the rest of the name, nicknames,
+// organisation, title, role, web and IM addresses, groups and a photo.
+// A contact's, from layout 4 on.
+class CardFields {
+public:
+    static const char* static_class_name() { return "CardFields"; }
+    const char* class_name() const { return static_class_name(); }
+    void serialize(IArchive& archive);
+    // No field holds anything.
+    bool empty() const;
+    friend bool operator==(const CardFields&, const CardFields&) = default;
+
+    // The name beyond the contact's m_first (given) and m_last (family).
+    Bytes m_formatted_name;                 // FN, when it is not the one the parts make
+    std::vector<Bytes> m_prefixes;          // "Dr."
+    std::vector<Bytes> m_additional_names;  // middle names
+    std::vector<Bytes> m_suffixes;          // "III", "Esq."
+    std::vector<Bytes> m_nicknames;
+    Bytes m_org;  // the organisation
+    std::vector<Bytes> m_org_units;
+    Bytes m_title;  // job title
+    Bytes m_role;
+    std::vector<WebAddress> m_urls;
+    std::vector<Bytes> m_categories;  // the contact's groups
+    Photo m_photo;
+    std::vector<ImAddress> m_impps;
+};
+
 // Held by value only, so nothing here is virtual.
 class Contact {
 public:
@@ -111,27 +140,18 @@ public:
     // content line each, exactly as read ("X-FOO;TYPE=a:value").
     std::vector<Bytes> m_kept;
     Bytes m_email_kind;  // the kind of m_email
-    // Layout 4 on. The name beyond m_first (given) and m_last (family):
-    Bytes m_formatted_name;                 // FN, when it is not the one the parts make
-    std::vector<Bytes> m_prefixes;          // "Dr."
-    std::vector<Bytes> m_additional_names;  // middle names
-    std::vector<Bytes> m_suffixes;          // "III", "Esq."
-    std::vector<Bytes> m_nicknames;
-    Bytes m_org;  // the organisation
-    std::vector<Bytes> m_org_units;
-    Bytes m_title;  // job title
-    Bytes m_role;
-    std::vector<WebAddress> m_urls;
-    std::vector<Bytes> m_categories;  // the contact's groups
-    Photo m_photo;
-    std::vector<ImAddress> m_impps;
+    // Layout 4 on: the rest of what a card says (CardFields), held apart so
+    // that a contact without any of it costs one pointer. Read it with
+    // card(), change it with change_card().
+    std::unique_ptr<CardFields> m_card_fields;
 
-    // The class name of the element that holds the fields of layout 4.
-    static constexpr const char* card_fields_class = "CardFields";
+    // The contact's card fields; empty ones when it has none.
+    const CardFields& card() const;
+    // The same to change, made when the contact has none.
+    CardFields& change_card();
 
 private:
     void serialize_card_fields(IArchive& archive);
-    void describe_card_fields(IArchive& archive);
 };
 
 }  // namespace orv

@@ -167,25 +167,25 @@ std::optional<FieldProblem> first_field_too_long(const Contact& contact, std::in
         const auto each = [&](Field field, const std::vector<Bytes>& texts) {
             for (std::size_t i = 0; i < texts.size(); ++i) check(field, texts[i], i + 1);
         };
-        check(Field::formatted_name, contact.m_formatted_name, 0);
-        each(Field::name_prefix, contact.m_prefixes);
-        each(Field::additional_name, contact.m_additional_names);
-        each(Field::name_suffix, contact.m_suffixes);
-        each(Field::nickname, contact.m_nicknames);
-        check(Field::org, contact.m_org, 0);
-        each(Field::org_unit, contact.m_org_units);
-        check(Field::title, contact.m_title, 0);
-        check(Field::role, contact.m_role, 0);
-        for (std::size_t i = 0; i < contact.m_urls.size(); ++i) {
-            check(Field::url_kind, contact.m_urls[i].m_kind, i + 1);
-            check(Field::url, contact.m_urls[i].m_url, i + 1);
+        check(Field::formatted_name, contact.card().m_formatted_name, 0);
+        each(Field::name_prefix, contact.card().m_prefixes);
+        each(Field::additional_name, contact.card().m_additional_names);
+        each(Field::name_suffix, contact.card().m_suffixes);
+        each(Field::nickname, contact.card().m_nicknames);
+        check(Field::org, contact.card().m_org, 0);
+        each(Field::org_unit, contact.card().m_org_units);
+        check(Field::title, contact.card().m_title, 0);
+        check(Field::role, contact.card().m_role, 0);
+        for (std::size_t i = 0; i < contact.card().m_urls.size(); ++i) {
+            check(Field::url_kind, contact.card().m_urls[i].m_kind, i + 1);
+            check(Field::url, contact.card().m_urls[i].m_url, i + 1);
         }
-        each(Field::category, contact.m_categories);
-        check(Field::photo_media_type, contact.m_photo.m_media_type, 0);
-        check(Field::photo_kind, contact.m_photo.m_kind, 0);
-        for (std::size_t i = 0; i < contact.m_impps.size(); ++i) {
-            check(Field::impp_kind, contact.m_impps[i].m_kind, i + 1);
-            check(Field::impp, contact.m_impps[i].m_uri, i + 1);
+        each(Field::category, contact.card().m_categories);
+        check(Field::photo_media_type, contact.card().m_photo.m_media_type, 0);
+        check(Field::photo_kind, contact.card().m_photo.m_kind, 0);
+        for (std::size_t i = 0; i < contact.card().m_impps.size(); ++i) {
+            check(Field::impp_kind, contact.card().m_impps[i].m_kind, i + 1);
+            check(Field::impp, contact.card().m_impps[i].m_uri, i + 1);
         }
     }
     return problem;

@@ -31,16 +31,17 @@ LeftOut left_out_of_windows_copy(const ContactBook& book, const UidComesBack& co
         }
         for (const auto& event : contact.m_events)
             if (!layout_1_holds(*event)) ++left.events[event->class_name()];
-        if (!contact.m_formatted_name.empty()) ++left.formatted_names;
-        left.name_parts += contact.m_prefixes.size() + contact.m_additional_names.size() + contact.m_suffixes.size();
-        left.nicknames += contact.m_nicknames.size();
-        if (!contact.m_org.empty() || !contact.m_org_units.empty()) ++left.organisations;
-        if (!contact.m_title.empty()) ++left.job_titles;
-        if (!contact.m_role.empty()) ++left.roles;
-        left.web_addresses += contact.m_urls.size();
-        left.categories += contact.m_categories.size();
-        if (!contact.m_photo.empty()) ++left.photos;
-        left.im_addresses += contact.m_impps.size();
+        if (!contact.card().m_formatted_name.empty()) ++left.formatted_names;
+        left.name_parts += contact.card().m_prefixes.size() + contact.card().m_additional_names.size() +
+                           contact.card().m_suffixes.size();
+        left.nicknames += contact.card().m_nicknames.size();
+        if (!contact.card().m_org.empty() || !contact.card().m_org_units.empty()) ++left.organisations;
+        if (!contact.card().m_title.empty()) ++left.job_titles;
+        if (!contact.card().m_role.empty()) ++left.roles;
+        left.web_addresses += contact.card().m_urls.size();
+        left.categories += contact.card().m_categories.size();
+        if (!contact.card().m_photo.empty()) ++left.photos;
+        left.im_addresses += contact.card().m_impps.size();
     }
     return left;
 }

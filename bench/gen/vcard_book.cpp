@@ -55,12 +55,12 @@ ContactBook generate_vcard_book(std::size_t contacts, std::uint64_t seed) {
         if (random.below(4) == 0) {
             switch (random.below(4)) {
                 case 0:
-                    contact.m_org = "Example Ltd";
-                    contact.m_org_units = {"Sales"};
+                    contact.change_card().m_org = "Example Ltd";
+                    contact.change_card().m_org_units = {"Sales"};
                     break;
-                case 1: contact.m_title = "Project manager"; break;
-                case 2: contact.m_categories = {"Friends", "Work"}; break;
-                default: contact.m_urls = {{"", "https://example.org/people"}}; break;
+                case 1: contact.change_card().m_title = "Project manager"; break;
+                case 2: contact.change_card().m_categories = {"Friends", "Work"}; break;
+                default: contact.change_card().m_urls = {{"", "https://example.org/people"}}; break;
             }
         }
     }

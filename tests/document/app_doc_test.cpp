@@ -219,9 +219,9 @@ TEST_F(AppDocTest, LaterLayoutBooksSavedOpenedAndSavedAgainAreByteIdentical) {
         ann.m_addresses[0].po_box = "PO Box 7";
         ann.m_events.push_back(event<orv::Anniversary>(at(2015, 6, 20, 15, 0), "wedding"));
         if (layout == 4) {
-            ann.m_photo = {"image/jpeg", "\xFF\xD8\xFF" + orv::Bytes(100000, '\x80'), "", ""};
-            ann.m_nicknames = {"Annie"};
-            ann.m_urls = {{"blog", "https://ann.example"}};
+            ann.change_card().m_photo = {"image/jpeg", "\xFF\xD8\xFF" + orv::Bytes(100000, '\x80'), "", ""};
+            ann.change_card().m_nicknames = {"Annie"};
+            ann.change_card().m_urls = {{"blog", "https://ann.example"}};
         }
         const std::string first = "first" + std::to_string(layout) + ".xml",
                           second = "second" + std::to_string(layout) + ".xml";
@@ -248,9 +248,9 @@ TEST_F(AppDocTest, LaterLayoutBooksSavedOpenedAndSavedAgainAreByteIdentical) {
 TEST_F(AppDocTest, ABookOfTheEarlierLayoutOpensWithItsKeptLinesAsFields) {
     ASSERT_TRUE(doc.DoOpen(data_path("layout3_fields.xml")));
     const orv::Contact& john = *doc.m_contacts.find(1);
-    EXPECT_EQ(john.m_nicknames, (std::vector<orv::Bytes>{"Johnny", "JQ"}));
-    EXPECT_EQ(john.m_title, "Director, Research");
-    EXPECT_EQ(john.m_photo.m_media_type, "image/png");
+    EXPECT_EQ(john.card().m_nicknames, (std::vector<orv::Bytes>{"Johnny", "JQ"}));
+    EXPECT_EQ(john.card().m_title, "Director, Research");
+    EXPECT_EQ(john.card().m_photo.m_media_type, "image/png");
     EXPECT_EQ(john.m_kept, std::vector<orv::Bytes>{"X-FOO:bar"});
     EXPECT_FALSE(doc.IsModified());
     ASSERT_TRUE(doc.DoSave(path("now.xml")));

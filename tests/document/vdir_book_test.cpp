@@ -172,7 +172,7 @@ TEST_F(VdirTest, SaveWritesOnlyWhatChangedAndKeepsNamesAndUnknownProperties) {
     EXPECT_FALSE(doc.IsModified());
 
     contact("ann-1").m_note = "Met at the\nconference";
-    contact("ann-1").m_photo = photo;
+    contact("ann-1").change_card().m_photo = photo;
     doc.SetModifiedFlag();
     ASSERT_TRUE(save()) << testing::PrintToString(messages);
     EXPECT_TRUE(messages.empty()) << testing::PrintToString(messages);

@@ -53,19 +53,19 @@ const Bytes png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\x01", 17);
 Contact everything() {
     Contact c = named_contact("John", "Public");
     c.m_uid = "urn:uuid:1";
-    c.m_prefixes = {"Dr."};
-    c.m_additional_names = {"Quinlan", "Q."};
-    c.m_suffixes = {"III"};
-    c.m_formatted_name = "Dr. John Q. Public, III";
-    c.m_nicknames = {"Johnny", "J, Q"};
-    c.m_org = "ABC, Inc.";
-    c.m_org_units = {"Research", "Labs"};
-    c.m_title = "Director; R&D";
-    c.m_role = "Programmer";
-    c.m_impps = {{"home;X-SERVICE-TYPE=Skype", "skype:john.q"}, {"", "xmpp:jq@example.org"}};
-    c.m_urls = {{"My blog", "https://jq.example/a,b;c"}, {"work", "https://abc.example"}};
-    c.m_categories = {"Work", "Friends, old"};
-    c.m_photo = {"image/png", png, "", ";PREF=1"};
+    c.change_card().m_prefixes = {"Dr."};
+    c.change_card().m_additional_names = {"Quinlan", "Q."};
+    c.change_card().m_suffixes = {"III"};
+    c.change_card().m_formatted_name = "Dr. John Q. Public, III";
+    c.change_card().m_nicknames = {"Johnny", "J, Q"};
+    c.change_card().m_org = "ABC, Inc.";
+    c.change_card().m_org_units = {"Research", "Labs"};
+    c.change_card().m_title = "Director; R&D";
+    c.change_card().m_role = "Programmer";
+    c.change_card().m_impps = {{"home;X-SERVICE-TYPE=Skype", "skype:john.q"}, {"", "xmpp:jq@example.org"}};
+    c.change_card().m_urls = {{"My blog", "https://jq.example/a,b;c"}, {"work", "https://abc.example"}};
+    c.change_card().m_categories = {"Work", "Friends, old"};
+    c.change_card().m_photo = {"image/png", png, "", ";PREF=1"};
     return c;
 }
 
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PhotoCase{"base64_that_is_not", "PHOTO;ENCODING=b;TYPE=JPEG:ab*cd", {}, "", ""},
                     PhotoCase{"neither_data_nor_a_uri", "PHOTO:just some text", {}, "", ""},
                     PhotoCase{"a_value_of_text", "PHOTO;VALUE=text:a picture of Ann", {}, "", ""},
-        PhotoCase{"data_uri_whose_base64_is_not", "PHOTO:data:image/png;base64,iVBO==RE", {}, "", ""}),
+                    PhotoCase{"data_uri_whose_base64_is_not", "PHOTO:data:image/png;base64,iVBO==RE", {}, "", ""}),
     [](const auto& each) { return std::string(each.param.name); });
 
 // What the fields cannot hold stays a line of its own, in its place.
@@ -290,26 +290,26 @@ TEST(CardFields, KeptLinesBecomeTheFields) {
           "CATEGORIES:Work", "PHOTO;ENCODING=b;TYPE=PNG:" + png64, "IMPP;X-SERVICE-TYPE=Skype:skype:jq"},
          {"X-A:b"},
          [](const Contact& c) {
-             EXPECT_EQ(c.m_formatted_name, "Dr. John Q. Public, III");
-             EXPECT_EQ(c.m_prefixes, std::vector<Bytes>{"Dr."});
-             EXPECT_EQ(c.m_additional_names, (std::vector<Bytes>{"Quinlan", "Q."}));
-             EXPECT_EQ(c.m_suffixes, std::vector<Bytes>{"III"});
-             EXPECT_EQ(c.m_nicknames, std::vector<Bytes>{"Johnny"});
-             EXPECT_EQ(c.m_org, "ABC");
-             EXPECT_EQ(c.m_org_units, std::vector<Bytes>{"Labs"});
-             EXPECT_EQ(c.m_title, "Boss");
-             EXPECT_EQ(c.m_role, "Lead");
-             EXPECT_EQ(c.m_urls, (std::vector<WebAddress>{{"blog", "https://x.example"}}));
-             EXPECT_EQ(c.m_categories, std::vector<Bytes>{"Work"});
-             EXPECT_EQ(c.m_photo.m_data, png);
-             EXPECT_EQ(c.m_photo.m_media_type, "image/png");
-             EXPECT_EQ(c.m_impps, (std::vector<ImAddress>{{";X-SERVICE-TYPE=Skype", "skype:jq"}}));
+             EXPECT_EQ(c.card().m_formatted_name, "Dr. John Q. Public, III");
+             EXPECT_EQ(c.card().m_prefixes, std::vector<Bytes>{"Dr."});
+             EXPECT_EQ(c.card().m_additional_names, (std::vector<Bytes>{"Quinlan", "Q."}));
+             EXPECT_EQ(c.card().m_suffixes, std::vector<Bytes>{"III"});
+             EXPECT_EQ(c.card().m_nicknames, std::vector<Bytes>{"Johnny"});
+             EXPECT_EQ(c.card().m_org, "ABC");
+             EXPECT_EQ(c.card().m_org_units, std::vector<Bytes>{"Labs"});
+             EXPECT_EQ(c.card().m_title, "Boss");
+             EXPECT_EQ(c.card().m_role, "Lead");
+             EXPECT_EQ(c.card().m_urls, (std::vector<WebAddress>{{"blog", "https://x.example"}}));
+             EXPECT_EQ(c.card().m_categories, std::vector<Bytes>{"Work"});
+             EXPECT_EQ(c.card().m_photo.m_data, png);
+             EXPECT_EQ(c.card().m_photo.m_media_type, "image/png");
+             EXPECT_EQ(c.card().m_impps, (std::vector<ImAddress>{{";X-SERVICE-TYPE=Skype", "skype:jq"}}));
          }},
         {"what the fields cannot hold keeps its place",
          named_contact("Ann", "Lee"),
          {"X-A:b", "TITLE;LANGUAGE=fr:Chef", "X-C:d", "TITLE:Boss", "NICKNAME;TYPE=work:B", "X-E:f"},
          {"X-A:b", "TITLE;LANGUAGE=fr:Chef", "X-C:d", "NICKNAME;TYPE=work:B", "X-E:f"},
-         [](const Contact& c) { EXPECT_EQ(c.m_title, "Boss"); }},
+         [](const Contact& c) { EXPECT_EQ(c.card().m_title, "Boss"); }},
         // A label the web address took goes with it; another group's stays.
         {"labels of their groups",
          named_contact("Ann", "Lee"),
@@ -317,7 +317,7 @@ TEST(CardFields, KeptLinesBecomeTheFields) {
           "item1.X-ABLabel:blog"},
          {"item2.X-ABRELATEDNAMES:Jane", "item2.X-ABLabel:_$!<Spouse>!$_"},
          [](const Contact& c) {
-             EXPECT_EQ(c.m_urls, (std::vector<WebAddress>{{"blog", "https://x.example"}}));
+             EXPECT_EQ(c.card().m_urls, (std::vector<WebAddress>{{"blog", "https://x.example"}}));
          }},
         // N with a parameter stays the card's own, with its FN.
         {"names the fields cannot hold",
@@ -325,8 +325,8 @@ TEST(CardFields, KeptLinesBecomeTheFields) {
          {"FN:Ann Lee", "N;LANGUAGE=de:Lee;Ann;;;", "ORG:Acme"},
          {"FN:Ann Lee", "N;LANGUAGE=de:Lee;Ann;;;"},
          [](const Contact& c) {
-             EXPECT_EQ(c.m_formatted_name, "");
-             EXPECT_EQ(c.m_org, "Acme");
+             EXPECT_EQ(c.card().m_formatted_name, "");
+             EXPECT_EQ(c.card().m_org, "Acme");
          }},
         // FN and N of names since changed said nothing the export wrote.
         {"names out of date",
@@ -418,13 +418,13 @@ TEST(CardFields, ABookOfTheEarlierLayoutExportsWhatItDidBefore) {
     take_kept_fields(book);
     ASSERT_EQ(book.size(), 3u);
     const Contact& john = *book.find(1);
-    EXPECT_EQ(john.m_formatted_name, "Dr. John Q. Public, III");
-    EXPECT_EQ(john.m_org_units, (std::vector<Bytes>{"North American Division", "Marketing"}));
-    EXPECT_EQ(john.m_urls,
+    EXPECT_EQ(john.card().m_formatted_name, "Dr. John Q. Public, III");
+    EXPECT_EQ(john.card().m_org_units, (std::vector<Bytes>{"North American Division", "Marketing"}));
+    EXPECT_EQ(john.card().m_urls,
               (std::vector<WebAddress>{{"blog", "https://johnq.example/blog"}, {"work", "https://abc.example"}}));
     EXPECT_EQ(john.m_kept, std::vector<Bytes>{"X-FOO:bar"});
     EXPECT_EQ(book.find(2)->m_kept, (std::vector<Bytes>{"TITLE;LANGUAGE=fr:Directrice", "NICKNAME;TYPE=work:Mimi"}));
-    EXPECT_EQ(book.find(3)->m_formatted_name, "Blue Bottle Coffee");
+    EXPECT_EQ(book.find(3)->card().m_formatted_name, "Blue Bottle Coffee");
     EXPECT_EQ(needed_layout(book), 4);
 
     for (const auto& [version, file] : {std::pair{VcardVersion::v4_0, "layout3_fields_4_0.vcf"},

@@ -120,8 +120,8 @@ void expect_photo_run_on(const Outcome& o, const Bytes& text) {
     const std::optional<Bytes> bytes = encoding::base64_decoded(base64);
     ASSERT_TRUE(bytes);
     EXPECT_TRUE(o.contacts[0].m_kept.empty());
-    EXPECT_EQ(o.contacts[0].m_photo.m_data, *bytes);
-    EXPECT_EQ(o.contacts[0].m_photo.m_media_type, "image/jpeg");
+    EXPECT_EQ(o.contacts[0].card().m_photo.m_data, *bytes);
+    EXPECT_EQ(o.contacts[0].card().m_photo.m_media_type, "image/jpeg");
     EXPECT_EQ(o.contacts[0].m_last, "Photo");
 }
 
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(o.first_warnings[1], "line 3: the card has no END:VCARD and was skipped");
                         EXPECT_EQ(o.warning_count, million);  // million - 1 cards not closed, one stretch outside
                         EXPECT_EQ(o.contact_count, 1u);
-                        EXPECT_EQ(o.first.m_formatted_name, "A B");
+                        EXPECT_EQ(o.first.card().m_formatted_name, "A B");
                     }},
         HostileCase{"a_million_phones_in_one_card", true,
                     [] { return "BEGIN:VCARD\r\n" + repeated("TEL;CELL:5550\r\n", million) + "END:VCARD\r\n"; },

@@ -130,8 +130,8 @@ TEST(Names, AnEditKeepsWhatItDoesNotChange) {
          "Lee",
          {},
          [](const Contact& c) {
-             EXPECT_EQ(c.m_additional_names, std::vector<Bytes>{"Marie"});
-             EXPECT_EQ(c.m_formatted_name, "");
+             EXPECT_EQ(c.card().m_additional_names, std::vector<Bytes>{"Marie"});
+             EXPECT_EQ(c.card().m_formatted_name, "");
          }},
         {"a display name",
          named_contact("Ann", "Lee"),
@@ -140,15 +140,15 @@ TEST(Names, AnEditKeepsWhatItDoesNotChange) {
          "Lee",
          {},
          [](const Contact& c) {
-             EXPECT_EQ(c.m_formatted_name, "Annie");
-             EXPECT_TRUE(c.m_additional_names.empty());
+             EXPECT_EQ(c.card().m_formatted_name, "Annie");
+             EXPECT_TRUE(c.card().m_additional_names.empty());
          }},
         {"parts of several names, one left as it reads",
          [] {
              Contact c = named_contact("John", "Public");
-             c.m_prefixes = {"Dr.", "Prof."};
-             c.m_suffixes = {"III"};
-             c.m_formatted_name = "Dr. John Public, III";
+             c.change_card().m_prefixes = {"Dr.", "Prof."};
+             c.change_card().m_suffixes = {"III"};
+             c.change_card().m_formatted_name = "Dr. John Public, III";
              return c;
          }(),
          [](NameParts& p) {
@@ -159,14 +159,14 @@ TEST(Names, AnEditKeepsWhatItDoesNotChange) {
          "Public",
          {},
          [](const Contact& c) {
-             EXPECT_EQ(c.m_prefixes, (std::vector<Bytes>{"Dr.", "Prof."}));
-             EXPECT_EQ(c.m_suffixes, (std::vector<Bytes>{"III", "Esq."}));
-             EXPECT_EQ(c.m_formatted_name, "Dr. Prof. John Public, III, Esq.");
+             EXPECT_EQ(c.card().m_prefixes, (std::vector<Bytes>{"Dr.", "Prof."}));
+             EXPECT_EQ(c.card().m_suffixes, (std::vector<Bytes>{"III", "Esq."}));
+             EXPECT_EQ(c.card().m_formatted_name, "Dr. Prof. John Public, III, Esq.");
          }},
         {"the display name back to the one the parts make",
          [] {
              Contact c = named_contact("Ann", "Lee");
-             c.m_formatted_name = "Annie";
+             c.change_card().m_formatted_name = "Annie";
              return c;
          }(),
          [](NameParts& p) { p.formatted = "Ann Lee"; },
@@ -196,9 +196,9 @@ TEST(Names, AnEditKeepsWhatItDoesNotChange) {
          "Public",
          {"X-A:b"},
          [](const Contact& c) {
-             EXPECT_EQ(c.m_suffixes, std::vector<Bytes>{"Jr."});
-             EXPECT_TRUE(c.m_prefixes.empty());
-             EXPECT_EQ(c.m_formatted_name, "");
+             EXPECT_EQ(c.card().m_suffixes, std::vector<Bytes>{"Jr."});
+             EXPECT_TRUE(c.card().m_prefixes.empty());
+             EXPECT_EQ(c.card().m_formatted_name, "");
          }},
         {"separators typed",
          named_contact("Ann", "Lee"),
@@ -206,7 +206,7 @@ TEST(Names, AnEditKeepsWhatItDoesNotChange) {
          "Ann",
          "Lee",
          {},
-         [](const Contact& c) { EXPECT_EQ(c.m_additional_names, std::vector<Bytes>{"M; A\\B"}); }},
+         [](const Contact& c) { EXPECT_EQ(c.card().m_additional_names, std::vector<Bytes>{"M; A\\B"}); }},
     };
     for (const Case& c : cases) {
         Contact contact = c.contact;

@@ -171,9 +171,9 @@ const std::vector<FormCase>& form_cases() {
          card("item1.URL:https\\://p.example\nitem1.X-ABLabel:blog\nitem1.EMAIL:t@club\nitem1.X-ABLabel:Club"),
          [](const Contact& c) {
              EXPECT_EQ(c.m_email_kind, ";X-ORV-GROUP=item1");
-             ASSERT_EQ(c.m_urls.size(), 1u);
-             EXPECT_EQ(c.m_urls[0].m_kind, ";X-ORV-GROUP=item1");
-             EXPECT_EQ(c.m_urls[0].m_url, "https://p.example");
+             ASSERT_EQ(c.card().m_urls.size(), 1u);
+             EXPECT_EQ(c.card().m_urls[0].m_kind, ";X-ORV-GROUP=item1");
+             EXPECT_EQ(c.card().m_urls[0].m_url, "https://p.example");
              EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"item1.X-ABLabel:blog", "item1.X-ABLabel:Club"}));
          }},
         {"group_without_label_is_dropped", card("item2.EMAIL;TYPE=home:a@b"),
@@ -202,15 +202,15 @@ const std::vector<FormCase>& form_cases() {
          [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"X-EVOLUTION-FILE-AS:Société"}); }},
         {"field_with_a_charset", card("ORG;CHARSET=ISO-8859-1:Soci\xE9t\xE9"),
          [](const Contact& c) {
-             EXPECT_EQ(c.m_org, "Société");
+             EXPECT_EQ(c.card().m_org, "Société");
              EXPECT_TRUE(c.m_kept.empty());
          }},
         {"list_of_encodings_is_no_encoding", card("X-A;ENCODING=QUOTED-PRINTABLE,B:a=3Db"),
          [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"X-A;ENCODING=QUOTED-PRINTABLE,B:a=3Db"}); }},
         {"base64_folded", card("PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\n SkZJ"),
          [](const Contact& c) {
-             EXPECT_EQ(c.m_photo.m_data, *encoding::base64_decoded("/9j/4AAQSkZJ"));
-             EXPECT_EQ(c.m_photo.m_media_type, "image/jpeg");
+             EXPECT_EQ(c.card().m_photo.m_data, *encoding::base64_decoded("/9j/4AAQSkZJ"));
+             EXPECT_EQ(c.card().m_photo.m_media_type, "image/jpeg");
              EXPECT_TRUE(c.m_kept.empty());
          }},
         // Old phones let base64 run on over lines that are not indented,
@@ -224,16 +224,16 @@ const std::vector<FormCase>& form_cases() {
          }},
         {"bare_base64_runs_on_as_well", card("PHOTO;JPEG;BASE64:AAAA\nBBBB\n CCCC\nNOTE:n", "2.1"),
          [](const Contact& c) {
-             EXPECT_EQ(c.m_photo.m_data, *encoding::base64_decoded("AAAABBBBCCCC"));
-             EXPECT_EQ(c.m_photo.m_media_type, "image/jpeg");
+             EXPECT_EQ(c.card().m_photo.m_data, *encoding::base64_decoded("AAAABBBBCCCC"));
+             EXPECT_EQ(c.card().m_photo.m_media_type, "image/jpeg");
              EXPECT_EQ(c.m_note, "n");
          }},
         // A property whose first line only looks like base64, folded as
         // the writer folds a long name.
         {"property_folded_after_base64_is_a_property", card("PHOTO;ENCODING=b:AAAA\nXABCDEF\n GHI;X=1:y"),
          [](const Contact& c) {
-             EXPECT_EQ(c.m_photo.m_data, Bytes(3, '\0'));
-             EXPECT_EQ(c.m_photo.m_media_type, "");
+             EXPECT_EQ(c.card().m_photo.m_data, Bytes(3, '\0'));
+             EXPECT_EQ(c.card().m_photo.m_media_type, "");
              EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"XABCDEFGHI;X=1:y"}));
          }},
         {"utf8_byte_order_mark", "\xEF\xBB\xBF" + card("N:Lee;Ann"),
@@ -389,62 +389,62 @@ const std::vector<FormCase>& form_cases() {
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "");
              EXPECT_EQ(c.m_last, "");
-             EXPECT_EQ(c.m_formatted_name, "Mary Ann van Dyke");
+             EXPECT_EQ(c.card().m_formatted_name, "Mary Ann van Dyke");
              EXPECT_TRUE(c.m_kept.empty());
          }},
         {"fn_of_one_word_likewise", card("FN:Mum", "4.0"),
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "");
-             EXPECT_EQ(c.m_formatted_name, "Mum");
+             EXPECT_EQ(c.card().m_formatted_name, "Mum");
          }},
         {"fn_that_is_the_email_address_gives_no_names", card("FN:ann@example.org\nEMAIL:ann@example.org", "4.0"),
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "");
              EXPECT_EQ(c.m_last, "");
              EXPECT_TRUE(c.m_kept.empty());
-             EXPECT_EQ(c.m_formatted_name, "");
+             EXPECT_EQ(c.card().m_formatted_name, "");
          }},
         {"organisation_keeps_its_fn", card("KIND:org\nFN:Acme Widgets", "4.0"),
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "");
-             EXPECT_EQ(c.m_formatted_name, "Acme Widgets");
+             EXPECT_EQ(c.card().m_formatted_name, "Acme Widgets");
              EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"KIND:org"}));
          }},
         {"fn_with_an_empty_n", card("FN:Lee\\, Ann\nN:;;;;"),
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "");
              EXPECT_EQ(c.m_last, "");
-             EXPECT_EQ(c.m_formatted_name, "Lee, Ann");
+             EXPECT_EQ(c.card().m_formatted_name, "Lee, Ann");
              EXPECT_TRUE(c.m_kept.empty());
          }},
         {"fn_that_differs_from_the_names", card("FN:Ann  Lee\nN:Lee;Ann"),
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "Ann");
              EXPECT_EQ(c.m_last, "Lee");
-             EXPECT_EQ(c.m_formatted_name, "Ann  Lee");
+             EXPECT_EQ(c.card().m_formatted_name, "Ann  Lee");
              EXPECT_TRUE(c.m_kept.empty());
          }},
         {"every_part_of_n", card("N:Public;John;Quinlan,Q.;Dr.,Prof.;III,Esq.\nFN:Dr. John Q. Public\\, III\nX-A:b"),
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "John");
              EXPECT_EQ(c.m_last, "Public");
-             EXPECT_EQ(c.m_additional_names, (std::vector<Bytes>{"Quinlan", "Q."}));
-             EXPECT_EQ(c.m_prefixes, (std::vector<Bytes>{"Dr.", "Prof."}));
-             EXPECT_EQ(c.m_suffixes, (std::vector<Bytes>{"III", "Esq."}));
-             EXPECT_EQ(c.m_formatted_name, "Dr. John Q. Public, III");
+             EXPECT_EQ(c.card().m_additional_names, (std::vector<Bytes>{"Quinlan", "Q."}));
+             EXPECT_EQ(c.card().m_prefixes, (std::vector<Bytes>{"Dr.", "Prof."}));
+             EXPECT_EQ(c.card().m_suffixes, (std::vector<Bytes>{"III", "Esq."}));
+             EXPECT_EQ(c.card().m_formatted_name, "Dr. John Q. Public, III");
              EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"X-A:b"}));
          }},
         {"fn_that_the_parts_make_is_not_stored", card("N:Lee;Ann;Marie;;Jr.\nFN:Ann Marie Lee Jr."),
          [](const Contact& c) {
-             EXPECT_EQ(c.m_suffixes, std::vector<Bytes>{"Jr."});
-             EXPECT_EQ(c.m_formatted_name, "");
+             EXPECT_EQ(c.card().m_suffixes, std::vector<Bytes>{"Jr."});
+             EXPECT_EQ(c.card().m_formatted_name, "");
          }},
         // N and FN that say more than the fields hold stay the card's own,
         // the first and last name taken from N.
         {"n_with_a_parameter_stays_with_its_fn", card("N;SORT-AS=\"Lee,Ann\":Lee;Ann;;;Jr.\nFN:Ann Lee Jr."),
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "Ann");
-             EXPECT_TRUE(c.m_suffixes.empty());
+             EXPECT_TRUE(c.card().m_suffixes.empty());
              EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Ann Lee Jr.", "N;SORT-AS=\"Lee,Ann\":Lee;Ann;;;Jr."}));
          }},
         {"n_of_six_parts", card("N:Lee;Ann;;;;Smith\nFN:Ann Lee"),

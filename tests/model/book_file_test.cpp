@@ -78,20 +78,20 @@ Bytes image_bytes(std::size_t size) {
 ContactBook layout_4_book() {
     ContactBook book = layout_3_book();
     Contact& ann = book[2];
-    ann.m_formatted_name = "Dr. Ann M. Lee, PhD";
-    ann.m_prefixes = {"Dr."};
-    ann.m_additional_names = {"Marie", "Q."};
-    ann.m_suffixes = {"PhD"};
-    ann.m_nicknames = {"Annie"};
-    ann.m_org = "ABC, Inc.";
-    ann.m_org_units = {"Research", ""};
-    ann.m_title = "Director \"R&D\"";
-    ann.m_role = "Programmer";
-    ann.m_urls = {{"blog", "https://ann.example/blog"}, {"", "https://lee.example"}};
-    ann.m_categories = {"Work", "Friends"};
-    ann.m_photo = {"image/jpeg", image_bytes(300), "", ";PREF=1"};
-    ann.m_impps = {{"home;X-SERVICE-TYPE=Skype", "skype:ann.lee"}};
-    book[5].m_photo.m_uri = "https://photos.example/bob.jpg";
+    ann.change_card().m_formatted_name = "Dr. Ann M. Lee, PhD";
+    ann.change_card().m_prefixes = {"Dr."};
+    ann.change_card().m_additional_names = {"Marie", "Q."};
+    ann.change_card().m_suffixes = {"PhD"};
+    ann.change_card().m_nicknames = {"Annie"};
+    ann.change_card().m_org = "ABC, Inc.";
+    ann.change_card().m_org_units = {"Research", ""};
+    ann.change_card().m_title = "Director \"R&D\"";
+    ann.change_card().m_role = "Programmer";
+    ann.change_card().m_urls = {{"blog", "https://ann.example/blog"}, {"", "https://lee.example"}};
+    ann.change_card().m_categories = {"Work", "Friends"};
+    ann.change_card().m_photo = {"image/jpeg", image_bytes(300), "", ";PREF=1"};
+    ann.change_card().m_impps = {{"home;X-SERVICE-TYPE=Skype", "skype:ann.lee"}};
+    book[5].change_card().m_photo.m_uri = "https://photos.example/bob.jpg";
     return book;
 }
 
@@ -154,32 +154,33 @@ INSTANTIATE_TEST_SUITE_P(
                        b[5].m_note = "n";
                    },
                    3},
-        LayoutCase{"a_formatted_name", [](ContactBook& b) { b[2].m_formatted_name = "Annie Lee"; }, 4},
-        LayoutCase{"a_prefix", [](ContactBook& b) { b[2].m_prefixes = {"Dr."}; }, 4},
-        LayoutCase{"an_additional_name", [](ContactBook& b) { b[2].m_additional_names = {"Marie"}; }, 4},
-        LayoutCase{"a_suffix", [](ContactBook& b) { b[2].m_suffixes = {"III"}; }, 4},
-        LayoutCase{"a_nickname", [](ContactBook& b) { b[2].m_nicknames = {"Annie"}; }, 4},
-        LayoutCase{"an_organisation", [](ContactBook& b) { b[2].m_org = "Acme"; }, 4},
-        LayoutCase{"an_empty_organisation_unit", [](ContactBook& b) { b[2].m_org_units = {""}; }, 4},
-        LayoutCase{"a_title", [](ContactBook& b) { b[2].m_title = "Boss"; }, 4},
-        LayoutCase{"a_role", [](ContactBook& b) { b[2].m_role = "Lead"; }, 4},
+        LayoutCase{"a_formatted_name", [](ContactBook& b) { b[2].change_card().m_formatted_name = "Annie Lee"; }, 4},
+        LayoutCase{"a_prefix", [](ContactBook& b) { b[2].change_card().m_prefixes = {"Dr."}; }, 4},
+        LayoutCase{"an_additional_name", [](ContactBook& b) { b[2].change_card().m_additional_names = {"Marie"}; }, 4},
+        LayoutCase{"a_suffix", [](ContactBook& b) { b[2].change_card().m_suffixes = {"III"}; }, 4},
+        LayoutCase{"a_nickname", [](ContactBook& b) { b[2].change_card().m_nicknames = {"Annie"}; }, 4},
+        LayoutCase{"an_organisation", [](ContactBook& b) { b[2].change_card().m_org = "Acme"; }, 4},
+        LayoutCase{"an_empty_organisation_unit", [](ContactBook& b) { b[2].change_card().m_org_units = {""}; }, 4},
+        LayoutCase{"a_title", [](ContactBook& b) { b[2].change_card().m_title = "Boss"; }, 4},
+        LayoutCase{"a_role", [](ContactBook& b) { b[2].change_card().m_role = "Lead"; }, 4},
         LayoutCase{"a_web_address",
                    [](ContactBook& b) {
-                       b[2].m_urls = {{"", "https://x.example"}};
+                       b[2].change_card().m_urls = {{"", "https://x.example"}};
                    },
                    4},
-        LayoutCase{"a_category", [](ContactBook& b) { b[2].m_categories = {"Work"}; }, 4},
-        LayoutCase{"a_photo", [](ContactBook& b) { b[5].m_photo.m_data = image_bytes(10); }, 4},
-        LayoutCase{"a_photo_uri", [](ContactBook& b) { b[5].m_photo.m_uri = "https://x.example/p.png"; }, 4},
+        LayoutCase{"a_category", [](ContactBook& b) { b[2].change_card().m_categories = {"Work"}; }, 4},
+        LayoutCase{"a_photo", [](ContactBook& b) { b[5].change_card().m_photo.m_data = image_bytes(10); }, 4},
+        LayoutCase{"a_photo_uri", [](ContactBook& b) { b[5].change_card().m_photo.m_uri = "https://x.example/p.png"; },
+                   4},
         LayoutCase{"an_im_address",
                    [](ContactBook& b) {
-                       b[5].m_impps = {{"", "xmpp:bob@example.org"}};
+                       b[5].change_card().m_impps = {{"", "xmpp:bob@example.org"}};
                    },
                    4},
         LayoutCase{"a_nickname_with_a_note_before",
                    [](ContactBook& b) {
                        b[2].m_note = "n";
-                       b[5].m_nicknames = {"Bobby"};
+                       b[5].change_card().m_nicknames = {"Bobby"};
                    },
                    4}),
     [](const testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.what); });
@@ -344,12 +345,12 @@ the fair"/>
 TEST_F(BookFileTest, LayoutFourWorkedExample) {
     ContactBook book;
     Contact& ann = book[1] = Contact("Ann", "Lee", "");
-    ann.m_prefixes = {"Dr."};
-    ann.m_nicknames = {"Annie", "A"};
-    ann.m_org = "Acme";
-    ann.m_urls = {{"work", "https://acme.example"}};
-    ann.m_photo = {"image/png", "\x89PNG\r\n\x1A\n", "", ""};
-    ann.m_impps = {{"", "xmpp:ann@acme.example"}};
+    ann.change_card().m_prefixes = {"Dr."};
+    ann.change_card().m_nicknames = {"Annie", "A"};
+    ann.change_card().m_org = "Acme";
+    ann.change_card().m_urls = {{"work", "https://acme.example"}};
+    ann.change_card().m_photo = {"image/png", "\x89PNG\r\n\x1A\n", "", ""};
+    ann.change_card().m_impps = {{"", "xmpp:ann@acme.example"}};
     book[2] = Contact("Bob", "", "");
     book[2].m_uid = "urn:uuid:2";
     const Bytes expected = tabs(R"(
@@ -684,7 +685,7 @@ TEST_F(BookFileTest, ALongNoteAndKeptPropertySaveInPieces) {
 // longer than the writer's limit.
 TEST_F(BookFileTest, ALargePhotoSavesInPieces) {
     ContactBook book = layout_1_book();
-    book[2].m_photo = {"image/jpeg", image_bytes(100000), "https://x.example/" + Bytes(30000, 'u'), ""};
+    book[2].change_card().m_photo = {"image/jpeg", image_bytes(100000), "https://x.example/" + Bytes(30000, 'u'), ""};
     const Bytes text = saved_text(book);
     std::size_t longest = 0;
     for (std::size_t at = 0; at < text.size();) {

@@ -24,10 +24,11 @@ ContactBook book_with(Field field, const Bytes& value) {
     c.m_events.push_back(std::make_unique<Gig>());
     c.m_phones.resize(2);
     c.m_emails.resize(2);
-    c.m_urls.resize(2);
-    c.m_impps.resize(2);
+    c.change_card().m_urls.resize(2);
+    c.change_card().m_impps.resize(2);
     for (std::vector<Bytes>* list :
-         {&c.m_prefixes, &c.m_additional_names, &c.m_suffixes, &c.m_nicknames, &c.m_org_units, &c.m_categories})
+         {&c.change_card().m_prefixes, &c.change_card().m_additional_names, &c.change_card().m_suffixes,
+          &c.change_card().m_nicknames, &c.change_card().m_org_units, &c.change_card().m_categories})
         list->resize(2);
     Address& a = c.m_addresses[1];
     Event& e = dynamic_cast<Event&>(*c.m_events[1]);
@@ -50,22 +51,22 @@ ContactBook book_with(Field field, const Bytes& value) {
         case Field::phone_number: c.m_phones[1].m_number = value; break;
         case Field::email_kind: c.m_emails[1].m_kind = value; break;
         case Field::email_address: c.m_emails[1].m_address = value; break;
-        case Field::formatted_name: c.m_formatted_name = value; break;
-        case Field::name_prefix: c.m_prefixes[1] = value; break;
-        case Field::additional_name: c.m_additional_names[1] = value; break;
-        case Field::name_suffix: c.m_suffixes[1] = value; break;
-        case Field::nickname: c.m_nicknames[1] = value; break;
-        case Field::org: c.m_org = value; break;
-        case Field::org_unit: c.m_org_units[1] = value; break;
-        case Field::title: c.m_title = value; break;
-        case Field::role: c.m_role = value; break;
-        case Field::url_kind: c.m_urls[1].m_kind = value; break;
-        case Field::url: c.m_urls[1].m_url = value; break;
-        case Field::impp_kind: c.m_impps[1].m_kind = value; break;
-        case Field::impp: c.m_impps[1].m_uri = value; break;
-        case Field::category: c.m_categories[1] = value; break;
-        case Field::photo_media_type: c.m_photo.m_media_type = value; break;
-        case Field::photo_kind: c.m_photo.m_kind = value; break;
+        case Field::formatted_name: c.change_card().m_formatted_name = value; break;
+        case Field::name_prefix: c.change_card().m_prefixes[1] = value; break;
+        case Field::additional_name: c.change_card().m_additional_names[1] = value; break;
+        case Field::name_suffix: c.change_card().m_suffixes[1] = value; break;
+        case Field::nickname: c.change_card().m_nicknames[1] = value; break;
+        case Field::org: c.change_card().m_org = value; break;
+        case Field::org_unit: c.change_card().m_org_units[1] = value; break;
+        case Field::title: c.change_card().m_title = value; break;
+        case Field::role: c.change_card().m_role = value; break;
+        case Field::url_kind: c.change_card().m_urls[1].m_kind = value; break;
+        case Field::url: c.change_card().m_urls[1].m_url = value; break;
+        case Field::impp_kind: c.change_card().m_impps[1].m_kind = value; break;
+        case Field::impp: c.change_card().m_impps[1].m_uri = value; break;
+        case Field::category: c.change_card().m_categories[1] = value; break;
+        case Field::photo_media_type: c.change_card().m_photo.m_media_type = value; break;
+        case Field::photo_kind: c.change_card().m_photo.m_kind = value; break;
     }
     return book;
 }
@@ -210,7 +211,7 @@ TEST(FieldLimitProblems, OnlyTheLayoutsFieldsCountAndTheFirstInFileOrderIsNamed)
     EXPECT_EQ(problem->position, 1u);
     EXPECT_EQ(problem->written, 20000u);
     contact.m_phones.clear();
-    contact.m_nicknames = {"Annie", Bytes(20000, 'n')};
+    contact.change_card().m_nicknames = {"Annie", Bytes(20000, 'n')};
     EXPECT_FALSE(first_field_too_long(contact, 3)) << "layout 3 holds no nickname";
     const auto nickname = first_field_too_long(contact, 4);
     ASSERT_TRUE(nickname);
