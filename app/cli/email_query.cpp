@@ -98,8 +98,11 @@ void EmailQuery::Match(const Contact& contact, std::vector<EmailMatch>& out) con
         named = Holds(FoldedText(contact.m_first) + U' ' + FoldedText(contact.m_last), m_folded);
     // What the card calls the contact ("Dr. John Q. Public, III", an
     // organisation) is a name too; it lives in the kept lines.
-    if (!named && !contact.m_kept.empty())
+    if (!named && (!contact.m_kept.empty() || contact.has_card_fields()))
         named = holds(interchange::name_parts(contact).formatted) || holds(interchange::shown_name(contact));
+    for (std::size_t i = 0; !named && i < contact.card().m_nicknames.size(); ++i)
+        named = holds(contact.card().m_nicknames[i]);
+    // A nickname of a kind of its own (NICKNAME;TYPE=work) stays a kept line.
     for (std::size_t i = 0; !named && i < contact.m_kept.size(); ++i) {
         interchange::ContentLine line;
         interchange::ParameterStore store;

@@ -153,7 +153,7 @@ TEST_P(CliEditingTest, NamePartsStayAndTheFormattedNameFollowsThem) {
     EXPECT_EQ(
         name_lines(result.out),
         "id\t2\nfirst\tAnn\nlast\tLee\nprefix\tDr.\nmiddle\tQ.\nsuffix\tIII\nformatted name\tDr. Ann Q. Lee III\n");
-    EXPECT_NE(read_bytes(book).find("<root version=\"3\">"), std::string::npos);
+    EXPECT_NE(read_bytes(book).find("<root version=\"4\">"), std::string::npos);
     // Taken away again while the names stay, nothing needs more than layout 1.
     const QStringList cleared = {"edit", book,       "2", "--prefix",         "", "--middle",
                                  "",     "--suffix", "",  "--formatted-name", ""};
@@ -172,10 +172,11 @@ TEST_P(CliEditingTest, NamePartsStayAndTheFormattedNameFollowsThem) {
     EXPECT_EQ(rows.substr(0, rows.find('\n')), "Contact\tAnne.Grey\t\t");  // the tree shows first.last
     result = orv(cleared);
     EXPECT_EQ(name_lines(result.out), "id\t2\nfirst\tAnne\nlast\tGrey\n");
-    // No name part is kept; the UID stored by the first layout-3 save stays
-    // through the rename, and keeps the book in layout 3.
+    // No name part is left; the UID stored by the first save in a later
+    // layout stays through the rename, and keeps the book in layout 3.
     const std::string saved = read_bytes(book);
     EXPECT_NE(saved.find("<vector name=\"m_kept\" count=\"0\" >"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("m_card_fields"), std::string::npos) << saved;
     EXPECT_NE(saved.find("<root version=\"3\">"), std::string::npos);
 }
 

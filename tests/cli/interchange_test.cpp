@@ -232,8 +232,8 @@ TEST_P(InterchangeTest, ExportWritesVcardsAndEventsThatImportReadsBack) {
     EXPECT_EQ(
         v4,
         "BEGIN:VCARD\r\nVERSION:4.0\r\nPRODID:-//orv//orv//EN\r\nUID:ann-1\r\nFN:Ann Lee\r\nN:Lee;Ann;;;\r\n"
-        "EMAIL;TYPE=home:ann@example.org\r\nitem1.EMAIL:a.lee@club.example\r\nitem1.X-ABLabel:Football club\r\n"
-        "BDAY:19901231\r\nNICKNAME:Annie\r\nEND:VCARD\r\n"
+        "NICKNAME:Annie\r\nEMAIL;TYPE=home:ann@example.org\r\nitem1.EMAIL:a.lee@club.example\r\n"
+        "item1.X-ABLabel:Football club\r\nBDAY:19901231\r\nEND:VCARD\r\n"
         "BEGIN:VCARD\r\nVERSION:4.0\r\nPRODID:-//orv//orv//EN\r\nUID:bob-2\r\nFN:Bob O'Neil\r\nN:O'Neil;Bob;;;\r\n"
         "EMAIL;TYPE=work:bob@work.example\r\nBDAY:--0101\r\nEND:VCARD\r\n"
         "BEGIN:VCARD\r\nVERSION:4.0\r\nPRODID:-//orv//orv//EN\r\nUID:cid-3\r\nFN:J\xC3\xBCrgen M\xC3\xBCller\r\n"

@@ -13,6 +13,7 @@
 
 #include "app/cli/email_query.h"
 #include "bench/gen/split_mix.h"
+#include "interchange/kept_fields.h"
 #include "model/book_file.h"
 #include "model/events.h"
 #include "model/registrations.h"
@@ -27,9 +28,12 @@ std::string saved(const ContactBook& book) {
     return std::string(output.view());
 }
 
+// As the document reads a book: the kept lines of an earlier layout's
+// contacts that have fields now are the fields.
 ContactBook loaded(const std::string& text) {
     ContactBook book;
     load_book(text, book);
+    interchange::take_kept_fields(book);
     return book;
 }
 
