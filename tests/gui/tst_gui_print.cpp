@@ -2,69 +2,18 @@
 // the rows of the tree printed to a PDF file and read back with pdftotext.
 
 #include "tests/gui/gui_test_support.h"
+#include "tests/gui/pdf_text.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace orv::test {
 namespace {
-
-// Runs a poppler tool; its standard output, or a null array when it fails.
-QByteArray Poppler(const QString& tool, const QStringList& args) {
-    QProcess process;
-    process.start(tool, args);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-    return process.readAllStandardOutput();
-}
-
-// The text of each page, lines trimmed, empty lines left out.
-QList<QStringList> PdfPages(const QString& pdf) {
-    const QByteArray text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    QList<QStringList> pages;
-    for (const QByteArray& page : text.split('\f')) {
-        QStringList lines;
-        for (const QByteArray& line : page.split('\n'))
-            if (!line.trimmed().isEmpty()) lines << QString::fromUtf8(line).simplified();
-        if (!lines.isEmpty()) pages << lines;
-    }
-    return pages;
-}
-
-// The leftmost word of each printed line, top to bottom, with its left
-// edge, from the word boxes of pdftotext -bbox (one page).
-QList<std::pair<QString, double>> FirstWords(const QString& pdf) {
-    const QString html =
-        QString::fromUtf8(Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
-    static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
-    struct Word {
-        double x, y;
-        QString text;
-    };
-    std::vector<Word> words;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
-    }
-    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.y < b.y; });
-    QList<std::pair<QString, double>> first;
-    double lineY = -100;
-    for (const Word& w : words) {
-        if (w.y - lineY > 1) {
-            first.push_back({w.text, w.x});
-            lineY = w.y;
-        } else if (w.x < first.back().second) {
-            first.back() = {w.text, w.x};
-        }
-    }
-    return first;
-}
 
 std::function<int(QDialog&)> PrintTo(const QString& pdf) {
     return [pdf](QDialog& dialog) {
