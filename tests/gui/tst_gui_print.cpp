@@ -1,5 +1,6 @@
 // Printing: Print, Print Preview and Print Setup through Qt's dialogs, with
-// the rows of the tree printed to a PDF file and read back with pdftotext.
+// the rows of the tree ("Tree as shown" in the print dialog's Contents tab)
+// printed to a PDF file and read back with pdftotext.
 
 #include "tests/gui/gui_test_support.h"
 #include "tests/gui/pdf_text.h"
@@ -14,15 +15,6 @@
 
 namespace orv::test {
 namespace {
-
-std::function<int(QDialog&)> PrintTo(const QString& pdf) {
-    return [pdf](QDialog& dialog) {
-        QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
-        return int(QDialog::Accepted);
-    };
-}
 
 void ManyContacts(orv::ContactBook& book, int count) {
     for (int i = 1; i <= count; ++i) {
@@ -53,7 +45,7 @@ private slots:
         Program program(hooks, {QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
         QVERIFY(program.started);
         const QString pdf = m_dir->filePath(QStringLiteral("sample.pdf"));
-        hooks.qtAnswers.push_back(PrintTo(pdf));
+        hooks.qtAnswers.push_back(PrintTo(pdf, PrintLayout::Tree));
         program.Command(ID_FILE_PRINT);
         QCOMPARE(hooks.qtDialogs, QStringList{"QPrintDialog"});
         const QList<QStringList> pages = PdfPages(pdf);
@@ -84,7 +76,7 @@ private slots:
         Hooks hooks;
         Program program(hooks, {path});
         const QString pdf = m_dir->filePath(QStringLiteral("days.pdf"));
-        hooks.qtAnswers.push_back(PrintTo(pdf));
+        hooks.qtAnswers.push_back(PrintTo(pdf, PrintLayout::Tree));
         program.Command(ID_FILE_PRINT);
         const QList<QStringList> pages = PdfPages(pdf);
         QCOMPARE(pages.size(), 1);
@@ -99,7 +91,7 @@ private slots:
         Program program(hooks, {QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
         const QString pdf = m_dir->filePath(QStringLiteral("cancelled.pdf"));
         hooks.qtAnswers.push_back([&](QDialog& dialog) {
-            PrintTo(pdf)(dialog);
+            PrintTo(pdf, PrintLayout::Tree)(dialog);
             return int(QDialog::Rejected);
         });
         program.Command(ID_FILE_PRINT);
@@ -116,7 +108,7 @@ private slots:
         Program program(hooks, {path});
         program.tree().setExpanded(program.tree().topLevelItem(1), false);
         const QString pdf = m_dir->filePath(QStringLiteral("three.pdf"));
-        hooks.qtAnswers.push_back(PrintTo(pdf));
+        hooks.qtAnswers.push_back(PrintTo(pdf, PrintLayout::Tree));
         program.Command(ID_FILE_PRINT);
         const auto words = FirstWords(pdf);
         QStringList firstWords;
@@ -138,7 +130,7 @@ private slots:
         Hooks hooks;
         Program program(hooks, {path});
         const QString pdf = m_dir->filePath(QStringLiteral("many.pdf"));
-        hooks.qtAnswers.push_back(PrintTo(pdf));
+        hooks.qtAnswers.push_back(PrintTo(pdf, PrintLayout::Tree));
         program.Command(ID_FILE_PRINT);
         const QList<QStringList> pages = PdfPages(pdf);
         QVERIFY2(pages.size() >= 5, qPrintable(QString::number(pages.size())));
@@ -172,7 +164,7 @@ private slots:
         });
         program.Command(ID_FILE_PRINT_SETUP);
         const QString pdf = m_dir->filePath(QStringLiteral("landscape.pdf"));
-        hooks.qtAnswers.push_back(PrintTo(pdf));
+        hooks.qtAnswers.push_back(PrintTo(pdf, PrintLayout::Tree));
         program.Command(ID_FILE_PRINT);
         QCOMPARE(hooks.qtDialogs, QStringList({"QPageSetupDialog", "QPrintDialog"}));
         const QString info = QString::fromUtf8(Poppler(QStringLiteral("pdfinfo"), {pdf}));
