@@ -772,6 +772,11 @@ void CAppView::OnFilePrintPreview() {
     printer.setPrintRange(QPrinter::AllPages);  // the preview shows every page
     QPrintPreviewDialog dialog(&printer, window());
     dialog.setWindowTitle(QString::fromLatin1(FindCommandDef(ID_FILE_PRINT_PREVIEW)->toolTip));
+    // Pages are read here: most of the screen, where Qt would open a small window.
+    if (const QScreen* screen = window()->screen()) {
+        const QSize room = screen->availableGeometry().size() * 0.8;
+        dialog.resize(dialog.sizeHint().expandedTo(room).boundedTo(screen->availableGeometry().size()));
+    }
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         PrintJob job;
         job.layout = m_printer.GetLayout();
