@@ -1,6 +1,7 @@
 #include "app/gui/app_view.h"
 
 #include "app/document/app_doc.h"
+#include "app/document/contact_block.h"
 #include "app/files/text_codec.h"
 #include "app/gui/app_printer.h"
 #include "app/gui/commands.h"
@@ -9,6 +10,7 @@
 #include "app/gui/dlg_edit.h"
 #include "app/gui/dlg_event.h"
 #include "app/gui/icons.h"
+#include "app/gui/print_options.h"
 #include "app/gui/resource.h"
 #include "app/gui/user_prompts.h"
 #include "app/gui/wait_cursor.h"
@@ -31,10 +33,12 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QToolBar>
 
 #include <algorithm>
 #include <optional>
@@ -666,7 +670,22 @@ void CAppView::EditEventRow(quint32 key, std::size_t index) {
     EditEvent(*m_pDocument, key, index, EventFromDialog(dlg));
 }
 
-PrintSheet CAppView::MakePrintSheet() const {
+std::vector<quint32> CAppView::ShownContactsToPrint() const {
+    auto& tree = const_cast<CColumnTreeWnd&>(m_wndTree).GetTreeCtrl();
+    std::vector<quint32> keys;
+    if (!m_pDocument || tree.model() != &m_rows) return keys;
+    keys.reserve(std::size_t(tree.topLevelItemCount()));
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) keys.push_back(quint32(tree.GetItemData(tree.topLevelItem(i))));
+    return keys;
+}
+
+std::vector<quint32> CAppView::SelectedContactsToPrint() const {
+    const std::optional<Target> target = CaretTarget();
+    if (!target) return {};
+    return {target->key};
+}
+
+PrintSheet CAppView::MakePrintSheet(const PrintJob& job) const {
     PrintSheet sheet;
     auto& wnd = const_cast<CColumnTreeWnd&>(m_wndTree);
     CColumnTreeCtrl& tree = wnd.GetTreeCtrl();
@@ -687,27 +706,92 @@ PrintSheet CAppView::MakePrintSheet() const {
         if (tree.isExpanded(item))
             for (int c = 0; c < item.childCount(); ++c) self(self, item.child(c), depth + 1);
     };
-    sheet.rows.reserve(static_cast<std::size_t>(tree.topLevelItemCount()) * 4);
-    for (int i = 0; i < tree.topLevelItemCount(); ++i) add(add, tree.topLevelItem(i), 0);
+    sheet.rows.reserve(job.keys.size() * 4);
+    for (const quint32 key : job.keys)
+        if (const QModelIndex contact = m_rows.ContactIndex(key); contact.isValid() && tree.model() == &m_rows)
+            add(add, CColumnTreeItem(contact), 0);
     return sheet;
 }
 
-int CAppView::OnPrint(QPrinter& printer) const {
+AddressListSheet CAppView::MakeAddressList(const PrintJob& job) const {
+    AddressListSheet sheet;
+    if (!m_pDocument) return sheet;
+    sheet.title = m_pDocument->GetTitle();
+    sheet.font = const_cast<CColumnTreeWnd&>(m_wndTree).GetTreeCtrl().font();
+    sheet.blocks.reserve(job.keys.size());
+    for (const quint32 key : job.keys)
+        if (const orv::Contact* contact = m_pDocument->m_contacts.find(key))
+            sheet.blocks.push_back(ContactBlockOf(*contact));
+    const qsizetype count = qsizetype(sheet.blocks.size());
+    const QString contacts = count == 1 ? QStringLiteral("1 contact") : QStringLiteral("%1 contacts").arg(count);
+    if (job.selection)
+        sheet.subtitle =
+            count == 1 ? QStringLiteral("1 selected contact") : QStringLiteral("%1 selected contacts").arg(count);
+    else if (!m_findText.isEmpty())
+        sheet.subtitle = contacts + QStringLiteral(" matching \u201c%1\u201d").arg(m_findText);
+    else
+        sheet.subtitle = contacts;
+    return sheet;
+}
+
+int CAppView::OnPrint(QPrinter& printer, const PrintJob& job) const {
     CWaitCursor wait;
-    return PrintRows(printer, MakePrintSheet());
+    if (job.layout == PrintLayout::Tree) return PrintRows(printer, MakePrintSheet(job));
+    return PrintAddressList(printer, MakeAddressList(job));
 }
 
 void CAppView::OnFilePrint() {
     QPrinter& printer = m_printer.Get();
+    // Every print starts with all pages of all contacts; Selection is
+    // offered while there is one.
+    printer.setPrintRange(QPrinter::AllPages);
     QPrintDialog dialog(&printer, window());
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (m_prompts.RunModal(dialog) == QDialog::Accepted) OnPrint(printer);
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
+                                                       QAbstractPrintDialog::PrintShowPageSize |
+                                                       QAbstractPrintDialog::PrintPageRange;
+    if (!SelectedContactsToPrint().empty()) options |= QAbstractPrintDialog::PrintSelection;
+    dialog.setOptions(options);
+    auto* contents = new CPrintOptions(m_printer.GetLayout(), CPrintOptions::DialogTab);
+    dialog.setOptionTabs({contents});  // the dialog owns it from now on
+    if (m_prompts.RunModal(dialog) != QDialog::Accepted) return;
+    m_printer.SetLayout(contents->GetLayout());
+
+    PrintJob job;
+    job.layout = m_printer.GetLayout();
+    // Taken now: the book may have changed while the dialog was open.
+    job.selection = printer.printRange() == QPrinter::Selection;
+    job.keys = job.selection ? SelectedContactsToPrint() : ShownContactsToPrint();
+    OnPrint(printer, job);
 }
 
 void CAppView::OnFilePrintPreview() {
-    QPrintPreviewDialog dialog(&m_printer.Get(), window());
+    QPrinter& printer = m_printer.Get();
+    printer.setPrintRange(QPrinter::AllPages);  // the preview shows every page
+    QPrintPreviewDialog dialog(&printer, window());
     dialog.setWindowTitle(QString::fromLatin1(FindCommandDef(ID_FILE_PRINT_PREVIEW)->toolTip));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { OnPrint(*target); });
+    // Pages are read here: most of the screen, where Qt would open a small window.
+    if (const QScreen* screen = window()->screen()) {
+        const QSize room = screen->availableGeometry().size() * 0.8;
+        dialog.resize(dialog.sizeHint().expandedTo(room).boundedTo(screen->availableGeometry().size()));
+    }
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        PrintJob job;
+        job.layout = m_printer.GetLayout();
+        job.keys = ShownContactsToPrint();
+        OnPrint(*target, job);
+    });
+    // The choice of what is printed, beside the preview's own tools.
+    auto* bar = dialog.findChild<QToolBar*>();
+    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    if (bar && preview) {
+        bar->addSeparator();
+        auto* contents = new CPrintOptions(m_printer.GetLayout(), CPrintOptions::ToolBar);
+        bar->addWidget(contents);
+        connect(contents, &CPrintOptions::layoutChanged, preview, [this, preview](PrintLayout layout) {
+            m_printer.SetLayout(layout);
+            preview->updatePreview();
+        });
+    }
     m_prompts.RunModal(dialog);
 }
 

@@ -23,6 +23,8 @@
 #include "app/document/contact_edits.h"
 #include "app/document/contact_search.h"
 #include "app/document/document.h"
+#include "app/gui/address_list_printer.h"
+#include "app/gui/app_printer.h"
 #include "app/gui/contact_tree_model.h"
 #include "app/gui/row_printer.h"
 #include "controls/column_tree_wnd.h"
@@ -37,7 +39,6 @@ class CAppDoc;
 
 namespace orv::gui {
 
-class CAppPrinter;
 class CCommands;
 class IUserPrompts;
 
@@ -151,13 +152,28 @@ private:
     void OnFind();
     void CloseFind();
 
+    // Print offers "Selection" while there are selected contacts to print;
+    // Print and Print Preview print what CAppPrinter's layout says.
     void OnFilePrint();
     void OnFilePrintPreview();
-    // What a printout shows: the column titles and the rows that the tree
-    // shows (children of collapsed rows are not shown).
-    PrintSheet MakePrintSheet() const;
-    // Draws the rows on the printer; returns the number of pages.
-    int OnPrint(QPrinter& printer) const;
+    // What a printout is of.
+    struct PrintJob {
+        PrintLayout layout = PrintLayout::AddressList;
+        std::vector<quint32> keys;  // contacts in the tree's order
+        bool selection = false;     // the selected ones, not all shown
+    };
+    // The contacts the tree shows (those the find let through), in its order.
+    std::vector<quint32> ShownContactsToPrint() const;
+    // The contacts "Print selection" prints: the caret row's contact, in the
+    // tree's order; none without a caret row.
+    std::vector<quint32> SelectedContactsToPrint() const;
+    // A tree printout: the column titles and the rows that the tree shows of
+    // the job's contacts (children of collapsed rows are not shown).
+    PrintSheet MakePrintSheet(const PrintJob& job) const;
+    // An address list: the book's name, what is printed, a block a contact.
+    AddressListSheet MakeAddressList(const PrintJob& job) const;
+    // Draws the job on the printer; returns the number of pages.
+    int OnPrint(QPrinter& printer, const PrintJob& job) const;
 
     // The names a contact sorts by, as collation keys.
     struct SortNames {

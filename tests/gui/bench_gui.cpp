@@ -12,7 +12,8 @@
 //   narrowed tree drawn;
 // - paging through the whole tree (PageDown, then a synchronous repaint, per
 //   frame) and collapsing and expanding all contacts;
-// - for the smaller books: Save, print preview and printing to a PDF file.
+// - for the smaller books: Save, print preview and printing to a PDF file,
+//   as an address list and as the tree.
 //
 // Each repetition runs in a fresh process; the table shows medians.
 //
@@ -254,30 +255,39 @@ void MeasurePrinting(Program& program, Hooks& hooks, const QString& folder) {
     if (!program.doc()->DoSave(folder + QStringLiteral("/saved.xml"))) std::fprintf(stderr, "save failed\n");
     Report("save (ms)", Ms(t));
 
-    QPrinter& printer = program.app->GetPrinter().Get();
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    printer.setOutputFileName(QString());
-    int pages = 0;
-    hooks.qtAnswers.push_back([&](QDialog& dialog) {
-        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-        preview->updatePreview();
-        pages = preview->pageCount();
-        return int(QDialog::Accepted);
-    });
-    t.start();
-    program.Command(ID_FILE_PRINT_PREVIEW);
-    Report("print preview, all pages drawn (ms)", Ms(t));
-    Report("print preview pages", pages);
+    CAppPrinter& appPrinter = program.app->GetPrinter();
+    QPrinter& printer = appPrinter.Get();
+    struct Layout {
+        PrintLayout layout;
+        const char* name;
+    };
+    for (const Layout& each : {Layout{PrintLayout::AddressList, "address list"}, Layout{PrintLayout::Tree, "tree"}}) {
+        const std::string name = each.name;
+        appPrinter.SetLayout(each.layout);
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setOutputFileName(QString());
+        int pages = 0;
+        hooks.qtAnswers.push_back([&](QDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            preview->updatePreview();
+            pages = preview->pageCount();
+            return int(QDialog::Accepted);
+        });
+        t.start();
+        program.Command(ID_FILE_PRINT_PREVIEW);
+        Report(("print preview, " + name + ", all pages drawn (ms)").c_str(), Ms(t));
+        Report(("print preview, " + name + ", pages").c_str(), pages);
 
-    hooks.qtAnswers.push_back([&](QDialog& dialog) {
-        QPrinter* chosen = static_cast<QPrintDialog&>(dialog).printer();
-        chosen->setOutputFormat(QPrinter::PdfFormat);
-        chosen->setOutputFileName(folder + QStringLiteral("/printed.pdf"));
-        return int(QDialog::Accepted);
-    });
-    t.start();
-    program.Command(ID_FILE_PRINT);
-    Report("print to PDF (ms)", Ms(t));
+        hooks.qtAnswers.push_back([&](QDialog& dialog) {
+            QPrinter* chosen = static_cast<QPrintDialog&>(dialog).printer();
+            chosen->setOutputFormat(QPrinter::PdfFormat);
+            chosen->setOutputFileName(folder + QStringLiteral("/printed.pdf"));
+            return int(QDialog::Accepted);
+        });
+        t.start();
+        program.Command(ID_FILE_PRINT);
+        Report(("print to PDF, " + name + " (ms)").c_str(), Ms(t));
+    }
 }
 
 // One fresh process: open the book, then everything else on it (with
