@@ -20,8 +20,9 @@ namespace orv::gui {
 
 CApp::CApp(IUserPrompts& prompts, LockStateSource lockStates)
     : m_prompts(prompts), m_lockStates(std::move(lockStates)),
-      m_pDocManager(std::make_unique<CAppDocManager>(QStringLiteral("XML Files (*.xml)|*.xml;|All files (*.*)|*.*||"),
-                                                     prompts)) {}
+      m_pDocManager(std::make_unique<CAppDocManager>(
+          QStringLiteral("XML Files (*.xml)|*.xml;|vCard files (*.vcf *.vcard)|*.vcf;*.vcard;|All files (*.*)|*.*||"),
+          prompts)) {}
 
 CApp::~CApp() = default;
 

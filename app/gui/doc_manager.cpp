@@ -286,6 +286,9 @@ FileDialogRequest CAppDocManager::MakeRequest(bool bOpenFileDialog) const {
         request.acceptMode = QFileDialog::AcceptOpen;
     } else {
         request.defaultSuffix = m_strDefExt;
+        // A name typed without a suffix gets the one of the filter chosen,
+        // which makes it a book of that kind (a .vcf name a file of vCards).
+        request.suffixFromFilter = true;
         request.fileMode = QFileDialog::AnyFile;
         request.acceptMode = QFileDialog::AcceptSave;
         request.confirmOverwrite = true;

@@ -24,7 +24,7 @@ struct FileDialogRequest {
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
     bool confirmOverwrite = false;
     // The suffix added to a typed name is the one of the filter selected
-    // ("*.ics" gives "ics"), instead of defaultSuffix.
+    // ("*.ics" gives "ics"); defaultSuffix only for a filter of every file.
     bool suffixFromFilter = false;
 };
 

@@ -1,6 +1,6 @@
 # Installs the build tree into a scratch prefix and checks that the desktop
 # entry and the icons a desktop looks for are there, and that the entry
-# names the installed program and icon.
+# names the installed program and icon and offers it for files of vCards.
 # Usage: cmake -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -15,7 +15,7 @@ foreach(file bin/orv_gui share/applications/orv_gui.desktop share/icons/hicolor/
   endif()
 endforeach()
 file(STRINGS "${PREFIX}/share/applications/orv_gui.desktop" entry)
-foreach(line "[Desktop Entry]" "Type=Application" "Exec=orv_gui %f" "Icon=orv_gui")
+foreach(line "[Desktop Entry]" "Type=Application" "Exec=orv_gui %f" "Icon=orv_gui" "MimeType=text/vcard;text/x-vcard;")
   list(FIND entry "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "orv_gui.desktop lacks the line ${line}")

@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(hooks.fileRequests.size(), std::size_t(2));
         const FileDialogRequest& open = hooks.fileRequests[0];
         QVERIFY(open.open);
-        QCOMPARE(open.filters, QStringList({"XML Files (*.xml)", "All files (*.*)"}));
+        QCOMPARE(open.filters, QStringList({"XML Files (*.xml)", "vCard files (*.vcf *.vcard)", "All files (*.*)"}));
         QCOMPARE(open.fileMode, QFileDialog::ExistingFile);
         QCOMPARE(open.acceptMode, QFileDialog::AcceptOpen);
         QVERIFY(open.defaultSuffix.isEmpty());
@@ -118,9 +118,11 @@ private slots:
         // Save As alone offers the Windows program's layout, second.
         QCOMPARE(save.filters,
                  QStringList({"XML Files (*.xml)", "Contact book for the Windows program (layout 1) (*.xml)",
-                              "All files (*.*)"}));
+                              "vCard files (*.vcf *.vcard)", "All files (*.*)"}));
         QCOMPARE(save.acceptMode, QFileDialog::AcceptSave);
         QCOMPARE(save.fileMode, QFileDialog::AnyFile);
+        // A typed name takes the suffix of the filter chosen; "xml" for all files.
+        QVERIFY(save.suffixFromFilter);
         QCOMPARE(save.defaultSuffix, QStringLiteral("xml"));
         QVERIFY(save.confirmOverwrite);
         // The document has a name, and still none is proposed.
