@@ -17,6 +17,7 @@
 #include "app/files/file_read.h"
 #include "app/files/file_save.h"
 #include "app/files/message_text.h"
+#include "app/storage/in_parallel.h"
 #include "app/storage/vdir_ids.h"
 #include "interchange/ascii.h"
 #include "interchange/uid.h"
@@ -83,6 +84,8 @@ bool EndsLine(const orv::Bytes& text) { return text.empty() || text.back() == '\
 struct CardRead {
     std::optional<orv::Contact> contact;  // none for a card that holds nothing
     QString problem;                      // why it cannot be read
+    VcardVersion version = VcardVersion::v4_0;
+    std::size_t hash = 0;  // of our export of the contact
 };
 
 CardRead ReadCard(std::string_view text, const CardSpan& span) {
@@ -105,7 +108,10 @@ CardRead ReadCard(std::string_view text, const CardSpan& span) {
         result.problem = QStringLiteral("line %1: it holds more than one card").arg(span.line);
         return result;
     }
-    if (!read.contacts.empty()) result.contact = std::move(read.contacts.front());
+    if (read.contacts.empty()) return result;
+    result.contact = std::move(read.contacts.front());
+    result.version = VersionOf(bytes);
+    result.hash = ContentHash(orv::interchange::write_vcard(*result.contact, 0, result.version).text);
     return result;
 }
 
@@ -194,8 +200,11 @@ bool VcfBook::Open(const QString& path, orv::ContactBook& book, const StoreAcces
     QStringList problems;
     std::size_t gap = 0;
     bool unreadable = false;
-    for (const CardSpan& span : spans) {
-        CardRead read = ReadCard(text, span);
+    std::vector<CardRead> reads(spans.size());
+    InParallel(spans.size(), [&](std::size_t i) { reads[i] = ReadCard(text, spans[i]); });
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const CardSpan& span = spans[i];
+        CardRead read = std::move(reads[i]);
         if (!read.problem.isEmpty()) {
             problems << QStringLiteral("Cannot read a card of %1: %2. The card stays in the file as it is.")
                             .arg(DisplayPath(path), read.problem);
@@ -203,10 +212,7 @@ bool VcfBook::Open(const QString& path, orv::ContactBook& book, const StoreAcces
             continue;
         }
         if (!read.contact) continue;  // an empty card stays as it is, between the others
-        const std::string_view card = std::string_view(text).substr(span.begin, span.end - span.begin);
-        const VcardVersion version = VersionOf(card);
-        cards.push_back(Card{gap, span.begin, span.end, 0,
-                             ContentHash(orv::interchange::write_vcard(*read.contact, 0, version).text), version});
+        cards.push_back(Card{gap, span.begin, span.end, 0, read.hash, read.version});
         contacts.push_back(std::move(*read.contact));
         gap = span.end;
     }
@@ -280,49 +286,72 @@ bool VcfBook::Open(const QString& path, orv::ContactBook& book, const StoreAcces
 }
 
 VcfBook::Composed VcfBook::Compose(const orv::ContactBook& book, std::vector<orv::Bytes>& warnings) const {
-    Composed out;
-    out.text.reserve(m_text.size() + m_text.size() / 8);
     const std::string_view old = m_text;
-    std::set<orv::UnsignedLong> placed;
-    std::string_view separator;  // the blank text before the last card, which new cards get too
-    std::string_view lineEnd = "\r\n";
-    const auto append = [&](orv::UnsignedLong id, const orv::Contact& contact, VcardVersion version,
-                            std::string_view original, std::size_t hash, std::size_t gap) {
-        Card card{gap, out.text.size(), 0, id, hash, version};
-        orv::interchange::WrittenText written = orv::interchange::write_vcard(contact, id, version);
-        card.hash = ContentHash(written.text);
-        if (!original.empty() && card.hash == hash) {
-            out.text += original;
-        } else {
-            AppendWithLineEnd(out.text, written.text, lineEnd);
-            for (orv::interchange::WriteWarning& warning : written.warnings)
-                warnings.push_back(std::move(warning.text));
-        }
-        card.end = out.text.size();
-        out.cards.push_back(card);
+    // What goes into the file, in its order: the cards read whose contacts
+    // are still in the book, each after the text that stood before it, then
+    // the new contacts.
+    struct Entry {
+        orv::UnsignedLong id = 0;
+        const orv::Contact* contact = nullptr;
+        const Card* card = nullptr;  // none for a new contact
+        std::string_view gap;        // written before it
+        orv::interchange::WrittenText written;
+        std::size_t hash = 0;
     };
+    std::vector<Entry> entries;
+    entries.reserve(book.size());
+    std::unordered_set<orv::UnsignedLong> placed;
     for (const Card& card : m_cards) {
         const std::string_view gap = old.substr(card.gap, card.begin - card.gap);
         const orv::Contact* contact = book.find(card.id);
         if (contact == nullptr) {
             // A deleted card takes its blank lines along; anything else between the cards stays.
-            if (!IsBlank(gap)) out.text += gap;
+            if (!IsBlank(gap)) entries.push_back({0, nullptr, &card, gap, {}, 0});
             continue;
         }
         placed.insert(card.id);
-        const std::size_t gapAt = out.text.size();
-        out.text += gap;
-        const std::string_view original = old.substr(card.begin, card.end - card.begin);
-        lineEnd = LineEndAt(original, 0);
-        if (!gap.empty() && IsBlank(gap)) separator = gap;
-        append(card.id, *contact, card.version, original, card.hash, gapAt);
+        entries.push_back({card.id, contact, &card, gap, {}, 0});
     }
-    for (const auto& [id, contact] : book) {
-        if (placed.count(id) != 0) continue;
-        if (!EndsLine(out.text)) out.text += lineEnd;
+    for (const auto& [id, contact] : book)
+        if (placed.count(id) == 0) entries.push_back({id, &contact, nullptr, {}, {}, 0});
+
+    // Our export of each contact, made beside each other; only the texts of
+    // the cards that changed are kept.
+    InParallel(entries.size(), [&](std::size_t i) {
+        Entry& entry = entries[i];
+        if (entry.contact == nullptr) return;
+        const VcardVersion version = entry.card != nullptr ? entry.card->version : VcardVersion::v4_0;
+        entry.written = orv::interchange::write_vcard(*entry.contact, entry.id, version);
+        entry.hash = ContentHash(entry.written.text);
+        if (entry.card != nullptr && entry.card->hash == entry.hash) entry.written = {};
+    });
+
+    Composed out;
+    out.text.reserve(m_text.size() + m_text.size() / 8);
+    std::string_view separator;  // the blank lines before the last card, which new cards get too
+    std::string_view lineEnd = "\r\n";
+    for (Entry& entry : entries) {
         const std::size_t gapAt = out.text.size();
-        if (!out.text.empty()) out.text += separator;
-        append(id, contact, VcardVersion::v4_0, {}, 0, gapAt);
+        if (entry.card != nullptr) {
+            out.text += entry.gap;
+            if (entry.contact == nullptr) continue;
+            lineEnd = LineEndAt(old, entry.card->begin);
+            separator = IsBlank(entry.gap) ? entry.gap : std::string_view();
+        } else {
+            if (!EndsLine(out.text)) out.text += lineEnd;
+            if (!out.text.empty()) out.text += separator;
+        }
+        Card card{gapAt,    out.text.size(), 0,
+                  entry.id, entry.hash,      entry.card != nullptr ? entry.card->version : VcardVersion::v4_0};
+        if (entry.card != nullptr && entry.card->hash == entry.hash) {
+            out.text += old.substr(entry.card->begin, entry.card->end - entry.card->begin);
+        } else {
+            AppendWithLineEnd(out.text, entry.written.text, lineEnd);
+            for (orv::interchange::WriteWarning& warning : entry.written.warnings)
+                warnings.push_back(std::move(warning.text));
+        }
+        card.end = out.text.size();
+        out.cards.push_back(card);
     }
     out.tail = out.text.size();
     const std::string_view tail = old.substr(std::min(m_tail, old.size()));
