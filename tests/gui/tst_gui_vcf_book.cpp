@@ -74,6 +74,41 @@ private slots:
         QCOMPARE(Rows(again.tree()), Rows(program.tree()));
     }
 
+    // Another program adds a card while the book is open with a change:
+    // Save asks before it overwrites, and Cancel keeps their file.
+    void aFileChangedElsewhereIsAskedAbout() {
+        const QString path = Path("contacts.vcf");
+        QVERIFY(WriteFile(path, ann + bob));
+        Hooks hooks;
+        Program program(hooks, {path});
+        QVERIFY(program.started);
+        QVERIFY(AddContact(*program.doc(), "Cy", "Young", "cy@example.org") != 0);
+        const QByteArray theirs = ann + bob + "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Theirs\r\nEND:VCARD\r\n";
+        QVERIFY(WriteFile(path, theirs));
+
+        hooks.answers.push_back(Answer::Cancel);
+        hooks.answers.push_back(Answer::No);  // and no reload
+        program.Command(ID_FILE_SAVE);
+        QCOMPARE(hooks.questions.value(0),
+                 QStringLiteral("contacts.vcf was changed by another program. Overwrite it?"));
+        QCOMPARE(ReadFile(path), theirs);
+        QVERIFY(program.doc()->IsModified());
+        // The file is watched: the reload is offered too.
+        QTRY_COMPARE(hooks.questions.size(), 2);
+        QCOMPARE(hooks.questions.value(1), QStringLiteral("contacts.vcf was changed by another program. Reload it and "
+                                                          "lose the changes made here?"));
+
+        hooks.questions.clear();
+        hooks.answers.push_back(Answer::Overwrite);
+        program.Command(ID_FILE_SAVE);
+        QCOMPARE(hooks.questions.size(), 1);
+        const QByteArray saved = ReadFile(path);
+        QVERIFY2(saved.startsWith(ann + bob + "BEGIN:VCARD\r\nVERSION:4.0\r\n"), saved.constData());
+        QVERIFY(!saved.contains("Theirs"));
+        QVERIFY(!program.doc()->IsModified());
+        QCOMPARE(hooks.messages, QStringList());
+    }
+
     void saveAsWritesTheKindOfBookTheFilterSays() {
         const QString path = Path("contacts.vcf");
         QVERIFY(WriteFile(path, ann + bob));
