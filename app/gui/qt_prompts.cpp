@@ -113,6 +113,7 @@ std::optional<QString> CQtPrompts::AskFileName(const FileDialogRequest& request)
     dialog.setAcceptMode(request.acceptMode);
     dialog.setFileMode(request.fileMode);
     dialog.setNameFilters(request.filters);
+    if (!request.selectedFilter.isEmpty()) dialog.selectNameFilter(request.selectedFilter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
@@ -125,6 +126,7 @@ std::optional<FileChoice> CQtPrompts::ChooseFiles(const FileDialogRequest& reque
     dialog.setAcceptMode(request.acceptMode);
     dialog.setFileMode(request.fileMode);
     dialog.setNameFilters(request.filters);
+    if (!request.selectedFilter.isEmpty()) dialog.selectNameFilter(request.selectedFilter);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
     // "iCalendar (*.ics)" gives "ics"; a filter of every file, "(*.*)", the
@@ -137,7 +139,7 @@ std::optional<FileChoice> CQtPrompts::ChooseFiles(const FileDialogRequest& reque
         return suffix.isEmpty() || suffix == QLatin1String("*") ? fallback : suffix;
     };
     if (request.suffixFromFilter) {
-        dialog.setDefaultSuffix(suffix_of(request.filters.value(0)));
+        dialog.setDefaultSuffix(suffix_of(ShownFilter(request)));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [&dialog, suffix_of](const QString& filter) { dialog.setDefaultSuffix(suffix_of(filter)); });
     } else {

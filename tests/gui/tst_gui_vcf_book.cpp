@@ -132,6 +132,30 @@ private slots:
         QCOMPARE(Rows(opened.tree()), Rows(program.tree()));
     }
 
+    // While the book is a file of vCards, Open shows those files and Save As
+    // saves as one unless the user picks another filter; an XML book's
+    // dialogs show the XML files.
+    void theDialogsShowTheFilterOfTheBooksKind() {
+        QVERIFY(WriteFile(Path("contacts.vcf"), ann + bob));
+        QVERIFY(SaveBook(Path("book.xml"), [](orv::ContactBook& book) { book[1] = orv::Contact("Ann", "Lee", ""); }));
+        Hooks hooks;
+        Program program(hooks, {Path("contacts.vcf")});
+        QVERIFY(program.started);
+        program.Command(ID_FILE_OPEN);
+        program.Command(ID_FILE_SAVE_AS);
+        QCOMPARE(hooks.fileRequests.size(), std::size_t(2));
+        QCOMPARE(hooks.fileRequests[0].selectedFilter, vcard_filter);
+        QCOMPARE(hooks.fileRequests[1].selectedFilter, vcard_filter);
+
+        hooks.fileRequests.clear();
+        QVERIFY(program.app->GetDocManager().OpenDocumentFile(Path("book.xml")));
+        program.Command(ID_FILE_OPEN);
+        program.Command(ID_FILE_SAVE_AS);
+        QCOMPARE(hooks.fileRequests.size(), std::size_t(2));
+        QVERIFY(hooks.fileRequests[0].selectedFilter.isEmpty());
+        QVERIFY(hooks.fileRequests[1].selectedFilter.isEmpty());
+    }
+
     // Qt's own dialog: a name typed without a suffix takes the one of the
     // filter the user picks, and that decides the kind of book.
     void realSaveAsDialogTakesTheSuffixOfTheFilter_data() {
