@@ -189,9 +189,8 @@ bool VcfBook::Open(const QString& path, orv::ContactBook& book, const StoreAcces
         return false;
     }
     TextForm form = TextForm::Utf8;
-    orv::Bytes text = DecodeText(bytes, form);
-    const bool exact = form == TextForm::Utf8 || form == TextForm::Utf8WithBom || EncodeText(text, form) == bytes;
-    orv::Bytes().swap(bytes);
+    bool exact = true;
+    orv::Bytes text = DecodeText(std::move(bytes), form, exact);
 
     // The cards, and what stands between them.
     const std::vector<CardSpan> spans = FindCards(text);

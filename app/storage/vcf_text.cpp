@@ -75,17 +75,20 @@ std::vector<CardSpan> FindCards(std::string_view text) {
     return cards;
 }
 
-orv::Bytes DecodeText(std::string_view bytes, TextForm& form) {
+orv::Bytes DecodeText(orv::Bytes bytes, TextForm& form, bool& exact) {
+    exact = true;
     if (orv::interchange::has_utf16_bom(bytes)) {
         form = bytes[0] == '\xFF' ? TextForm::Utf16Le : TextForm::Utf16Be;
-        return orv::interchange::utf16_to_utf8(bytes);
-    }
-    if (bytes.substr(0, utf8_bom.size()) == utf8_bom) {
-        form = TextForm::Utf8WithBom;
-        return orv::Bytes(bytes.substr(utf8_bom.size()));
+        orv::Bytes text = orv::interchange::utf16_to_utf8(bytes);
+        exact = EncodeText(text, form) == bytes;
+        return text;
     }
     form = TextForm::Utf8;
-    return orv::Bytes(bytes);
+    if (std::string_view(bytes).substr(0, utf8_bom.size()) == utf8_bom) {
+        form = TextForm::Utf8WithBom;
+        bytes.erase(0, utf8_bom.size());
+    }
+    return bytes;
 }
 
 orv::Bytes EncodeText(std::string_view text, TextForm form) {

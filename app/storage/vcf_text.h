@@ -33,8 +33,10 @@ std::vector<CardSpan> FindCards(std::string_view text);
 // UTF-16 in its byte order, and a byte order mark goes back where it was.
 enum class TextForm { Utf8, Utf8WithBom, Utf16Le, Utf16Be };
 
-// The file's bytes as UTF-8 text without byte order mark, and their form.
-orv::Bytes DecodeText(std::string_view bytes, TextForm& form);
+// The file's bytes as UTF-8 text without byte order mark, and their form;
+// `exact` says whether EncodeText gives the bytes back (UTF-16 may hold
+// code units that are no characters).
+orv::Bytes DecodeText(orv::Bytes bytes, TextForm& form, bool& exact);
 // The UTF-8 text in the form of the file. UTF-8 that is not valid cannot be
 // UTF-16: each such byte becomes U+FFFD there.
 orv::Bytes EncodeText(std::string_view text, TextForm form);

@@ -384,6 +384,24 @@ TEST_F(VcfBookTest, AFileChangedElsewhereIsNotOverwrittenUnlessTheQuestionAllows
     EXPECT_EQ(doc.CheckDisk(), DiskState::Unchanged);
 }
 
+// Another program puts the other kind of book where the open one was: the
+// save finds the change instead of writing a book of the new kind over it.
+TEST_F(VcfBookTest, ABookReplacedByAnotherKindIsAChangeToo) {
+    const std::string xml = read_bytes(data_path("book.xml"));
+    const std::pair<std::string, std::string> cases[] = {{sample, xml}, {xml, sample}};
+    for (const auto& [before, after] : cases) {
+        messages.clear();
+        ASSERT_TRUE(open(before));
+        ASSERT_NE(AddContact(doc, "New", "One", ""), 0u);
+        write_bytes(book_path(), after);
+        EXPECT_FALSE(doc.DoSave(book_path()));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0],
+                  "Cannot save " + book_path().toStdString() + ": another program changed it after it was opened here");
+        EXPECT_EQ(read_bytes(book_path()), after);
+    }
+}
+
 TEST_F(VcfBookTest, ACardThatCannotBeReadStaysWhereItIs) {
     // Cut off by the next card, then one of more than 16 MB.
     const std::string cut = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cut Off\r\nTEL:1\r\n";
