@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace orv::controls {
+
 namespace {
 
 // Sunken edge on the right or bottom side of `r`: a mid line inside a light
@@ -303,8 +305,6 @@ void CColumnTreeCtrl::SetImageList(const QList<QIcon>& images) {
 
 int CColumnTreeCtrl::GetItemImage(const Item& item) const { return ImageIndex(item.index(), ColumnTree::ImageRole); }
 
-int CColumnTreeCtrl::GetItemSelectedImage(const Item& item) const { return SelectedImageOf(item.index()); }
-
 int CColumnTreeCtrl::SelectedImageOf(const QModelIndex& index) const {
     const QVariant v = index.isValid() ? index.data(ColumnTree::SelectedImageRole) : QVariant();
     return v.isValid() ? v.toInt() : ImageIndex(index, ColumnTree::ImageRole);
@@ -555,3 +555,5 @@ void CColumnTreeCtrl::DrawCells(QPainter* painter, const QRect& rowRect, const Q
         DrawFocusRect(painter, QRect(QPoint(L.left(), L.top()), QPoint(right - 1, L.bottom())));
     painter->restore();
 }
+
+}  // namespace orv::controls

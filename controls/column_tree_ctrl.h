@@ -27,6 +27,8 @@
 
 class QHeaderView;
 
+namespace orv::controls {
+
 class CColumnTreeCtrl : public QTreeView {
     Q_OBJECT
 
@@ -76,9 +78,7 @@ public:
     // Images are referred to by index into this list, as in an image list.
     // The caret row shows its selected image, every other row its image.
     void SetImageList(const QList<QIcon>& images);
-    const QList<QIcon>& GetImageList() const { return m_images; }
     int GetItemImage(const Item& item) const;
-    int GetItemSelectedImage(const Item& item) const;
 
     bool IsHighlighted(const Item& item) const;
     int GetHighlightedCount() const;
@@ -146,3 +146,5 @@ private:
     QList<QPersistentModelIndex> m_highlighted;
     QList<QIcon> m_images;
 };
+
+}  // namespace orv::controls

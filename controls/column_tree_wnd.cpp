@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace orv::controls {
+
 namespace {
 
 constexpr int kLineStep = 15;
@@ -236,3 +238,5 @@ void CColumnTreeWnd::OnHeaderItemClick() {
     // The header reports a click on release; hit-test where that happened.
     emit headerItemClick(m_nID, HitTestHeader(m_ptHeaderMouse));
 }
+
+}  // namespace orv::controls

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace orv::controls {
+
 class CColumnTreeWnd : public QWidget {
     Q_OBJECT
 
@@ -118,3 +120,5 @@ private:
     int m_nID = 0;
     QPoint m_ptHeaderMouse;  // last button position on the header
 };
+
+}  // namespace orv::controls

@@ -36,13 +36,13 @@ bool is_unwritable(char c, bool in_kept_line) {
 bool is_clean(const Bytes& text, bool in_kept_line = false) {
     for (const char c : text)
         if (is_unwritable(c, in_kept_line)) return false;
-    return is_valid_utf8(text);
+    return is_utf8(text);
 }
 
 void clean(Bytes& text, bool in_kept_line = false) {
     if (is_clean(text, in_kept_line)) return;
     Bytes converted;
-    append_utf8_or_windows_1252(text, converted);
+    append_as_utf8(text, Charset::unspecified, converted);
     text.clear();
     for (const char c : converted)
         if (!is_unwritable(c, in_kept_line)) text += c;

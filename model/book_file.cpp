@@ -3,8 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "encoding/utf8.h"
 #include "model/events.h"
 #include "model/field_limits.h"
+#include "model/tag_names.h"
 #include "serialization/adapters.h"
 #include "serialization/error.h"
 #include "serialization/xml_input.h"
@@ -35,9 +37,9 @@ bool needs_layout_3(const Contact& contact, StoredUids uids) {
 void describe_file(IArchive& archive, ContactBook& book, bool marked) {
     if (marked) {
         auto layout = static_cast<UnsignedLong>(archive.version());
-        serialize(archive, layout, "layout");  // not compared on load: the root chose the layout
+        serialize(archive, layout, tags::book::layout);  // not compared on load: the root chose the layout
     }
-    serialize(archive, book, book_collection_name);
+    serialize(archive, book, tags::book::contacts);
 }
 
 // "7" for "007"; a number too long to show whole is cut short.
@@ -74,9 +76,7 @@ Bytes shown_name(const Contact& contact) {
     name.append(contact.m_last, 0, longest + 1);
     if (name.empty()) return "no name";
     if (name.size() <= longest) return name;
-    std::size_t cut = longest;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-    return name.substr(0, cut) + "...";
+    return name.substr(0, encoding::utf8_cut(name, longest)) + "...";
 }
 
 }  // namespace
@@ -97,7 +97,7 @@ std::int32_t needed_layout(const ContactBook& book, StoredUids uids) {
 
 std::int32_t save_book(const ContactBook& book, IOutput& output) {
     const std::int32_t layout = needed_layout(book);
-    XmlWriter writer(output, book_root_name, layout, book_indent_levels);
+    XmlWriter writer(output, tags::book::root, layout, book_indent_levels);
     // Storing only reads the book; the adapters take their members by
     // reference for both directions.
     auto& stored = const_cast<ContactBook&>(book);
@@ -124,7 +124,7 @@ std::int32_t save_book(const ContactBook& book, IOutput& output) {
 std::int32_t load_book(std::string_view bytes, ContactBook& book) {
     book.clear();
     XmlInput input(bytes);
-    XmlReader reader(input, book_root_name, &layout_from_root);
+    XmlReader reader(input, tags::book::root, &layout_from_root);
     // A file written straight from the model's description at its layout
     // has the map right after the root.
     describe_file(reader, book, reader.version() > 1 && !reader.next_element_is("map"));

@@ -14,9 +14,7 @@
 
 namespace orv {
 
-inline constexpr std::string_view book_root_name = "root";
 inline constexpr std::int32_t book_indent_levels = 64;
-inline constexpr std::string_view book_collection_name = "contacts";
 inline constexpr std::int32_t highest_layout = 3;
 
 // Whether layout 1 holds the event: the Windows program knows Birthday,

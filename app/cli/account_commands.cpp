@@ -33,14 +33,14 @@ int Add(CAppDoc& doc, const std::vector<std::string>& args) {
         if (arg.rfind("--", 0) != 0) break;
         if (arg == "--password-command") {
             // Its words run up to URL and DIR, the last two arguments.
-            if (havePassword) return usage_error("account add takes one of --password-file and --password-command");
-            if (args.size() < i + 4) return usage_error("--password-command wants a command, then URL and DIR");
+            if (havePassword) return UsageError("account add takes one of --password-file and --password-command");
+            if (args.size() < i + 4) return UsageError("--password-command wants a command, then URL and DIR");
             request.password.kind = PasswordSource::Command;
             for (++i; i + 2 < args.size(); ++i) request.password.command << QString::fromStdString(args[i]);
             havePassword = true;
             break;
         }
-        if (i + 1 >= args.size()) return usage_error(arg + " wants a value");
+        if (i + 1 >= args.size()) return UsageError(arg + " wants a value");
         const std::optional<std::string> given = args[++i];
         if (arg == "--name") {
             request.name = QString::fromStdString(*given);
@@ -49,48 +49,48 @@ int Add(CAppDoc& doc, const std::vector<std::string>& args) {
         } else if (arg == "--user") {
             request.user = QString::fromStdString(*given);
         } else if (arg == "--password-file") {
-            if (havePassword) return usage_error("account add takes one of --password-file and --password-command");
+            if (havePassword) return UsageError("account add takes one of --password-file and --password-command");
             request.password.kind = PasswordSource::File;
-            request.password.file = AbsolutePath(path_argument(*given));
+            request.password.file = AbsolutePath(PathArgument(*given));
             havePassword = true;
         } else {
-            return usage_error("account add has no option " + quoted(arg));
+            return UsageError("account add has no option " + Quoted(arg));
         }
     }
-    if (args.size() - i != 2) return usage_error("account add takes URL and DIR after its options");
-    if (request.user.isEmpty()) return usage_error("account add wants --user USER");
+    if (args.size() - i != 2) return UsageError("account add takes URL and DIR after its options");
+    if (request.user.isEmpty()) return UsageError("account add wants --user USER");
     if (!havePassword)
-        return usage_error(
+        return UsageError(
             "account add wants --password-file FILE or --password-command COMMAND...; orv never takes a password "
             "on its command line");
     request.url = QString::fromStdString(args[i]);
-    request.folder = path_argument(args[i + 1]);
+    request.folder = PathArgument(args[i + 1]);
 
     AccountSetup setup;
-    QObject::connect(&setup, &AccountSetup::progress, [](const QString& text) { write_out(Utf8(text) + "\n"); });
+    QObject::connect(&setup, &AccountSetup::progress, [](const QString& text) { WriteOut(Utf8(text) + "\n"); });
     const AccountResult result = setup.Run(request);
     if (result.status == AccountResult::ChooseBook) {
         doc.ShowMessage(result.message + QStringLiteral("\nNothing was written. Give one with --collection NAME."));
-        return exit_failed;
+        return ExitFailed;
     }
     if (result.status != AccountResult::Added) {
         doc.ShowMessage(result.message);
-        return exit_failed;
+        return ExitFailed;
     }
     // The cards that arrived get their ids now, in the order they came.
-    if (result.contacts > 0 && !doc.DoOpen(result.folder)) return exit_failed;
-    write_out(Utf8(result.message) + "\n");
-    return exit_ok;
+    if (result.contacts > 0 && !doc.DoOpen(result.folder)) return ExitFailed;
+    WriteOut(Utf8(result.message) + "\n");
+    return ExitOk;
 }
 
 int List(CAppDoc& doc, const std::vector<std::string>& args) {
-    if (!args.empty()) return usage_error("account list takes no arguments");
+    if (!args.empty()) return UsageError("account list takes no arguments");
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     ConfigFile config;
     QString error;
     if (!LoadConfigFile(environment, config, error)) {
         doc.ShowMessage(error);
-        return exit_failed;
+        return ExitFailed;
     }
     std::string text;
     for (const SyncAccount& account : ListAccounts(config.config, HomeOf(environment))) {
@@ -101,12 +101,12 @@ int List(CAppDoc& doc, const std::vector<std::string>& args) {
               account.lastSync.isValid() ? account.lastSync.toString(QStringLiteral("yyyy-MM-dd HH:mm"))
                                          : QStringLiteral("never")}) {
             if (!line.empty()) line += '\t';
-            append_escaped(line, Utf8(field));
+            AppendEscaped(line, Utf8(field));
         }
         text += line + '\n';
     }
-    write_out(text);
-    return exit_ok;
+    WriteOut(text);
+    return ExitOk;
 }
 
 // The cards and orv's index go; anything else stays, with the folder.
@@ -131,13 +131,13 @@ int Remove(CAppDoc& doc, const std::vector<std::string>& args) {
         if (arg == "--delete-folder")
             deleteFolder = true;
         else if (arg.rfind("--", 0) == 0)
-            return usage_error("account remove has no option " + quoted(arg));
+            return UsageError("account remove has no option " + Quoted(arg));
         else if (name.empty())
             name = arg;
         else
-            return usage_error("account remove takes one NAME");
+            return UsageError("account remove takes one NAME");
     }
-    if (name.empty()) return usage_error("account remove wants the NAME that account list shows");
+    if (name.empty()) return UsageError("account remove wants the NAME that account list shows");
 
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString home = HomeOf(environment);
@@ -145,19 +145,19 @@ int Remove(CAppDoc& doc, const std::vector<std::string>& args) {
     if (location.file.isEmpty()) {
         doc.ShowMessage(QStringLiteral("No vdirsyncer configuration, so no account %1. Looked for:\n  %2")
                             .arg(QString::fromStdString(name), location.searched.join(QLatin1String("\n  "))));
-        return exit_failed;
+        return ExitFailed;
     }
     BookLock lock;
     QString error;
     if (!lock.Acquire(location.file, FollowSymlinks(location.file), 5000, error)) {
         doc.ShowMessage(error);
-        return exit_failed;
+        return ExitFailed;
     }
     ConfigFile config;
     if (!LoadConfigFileAt(location.file, config, error)) {
         doc.ShowMessage(
             QStringLiteral("The vdirsyncer configuration cannot be used, so nothing was changed:\n%1").arg(error));
-        return exit_failed;
+        return ExitFailed;
     }
     const QString account = QString::fromStdString(name);
     const QList<SyncAccount> accounts = ListAccounts(config.config, home);
@@ -171,19 +171,19 @@ int Remove(CAppDoc& doc, const std::vector<std::string>& args) {
                             .arg(location.file, account,
                                  names.isEmpty() ? QStringLiteral(".")
                                                  : QStringLiteral("; it has: ") + names.join(QLatin1String(", "))));
-        return exit_failed;
+        return ExitFailed;
     }
     QByteArray without;
     if (!WithoutAccount(config.bytes, config.config, account, without, error) ||
         !WriteConfigFile(location.file, without, error)) {
         doc.ShowMessage(error);
-        return exit_failed;
+        return ExitFailed;
     }
     lock.Release();
-    int status = exit_ok;
+    int status = ExitOk;
     if (!RemovePairStatus(StatusFolder(config.config, home), account, error)) {
         doc.ShowMessage(error);
-        status = exit_failed;
+        status = ExitFailed;
     }
     if (!found->keyringAccount.isEmpty()) {
         QProcess clear;
@@ -193,7 +193,7 @@ int Remove(CAppDoc& doc, const std::vector<std::string>& args) {
             clear.kill();
             doc.ShowMessage(QStringLiteral("The password of %1 could not be taken out of the keyring: %2")
                                 .arg(account, QString::fromUtf8(clear.readAllStandardError()).trimmed()));
-            status = exit_failed;
+            status = ExitFailed;
         }
     }
     QString said = QStringLiteral("Removed the account %1 from %2.").arg(account, location.file);
@@ -202,14 +202,14 @@ int Remove(CAppDoc& doc, const std::vector<std::string>& args) {
         if (!left.isEmpty()) {
             doc.ShowMessage(QStringLiteral("%1 holds other files than contacts, so it stays: %2")
                                 .arg(DisplayPath(found->folderPath), left.mid(0, 5).join(QLatin1String(", "))));
-            status = exit_failed;
+            status = ExitFailed;
         } else {
             said += QStringLiteral(" Deleted the folder %1.").arg(DisplayPath(found->folderPath));
         }
     } else if (!found->folderPath.isEmpty()) {
         said += QStringLiteral(" The folder %1 stays as it is.").arg(DisplayPath(found->folderPath));
     }
-    write_out(Utf8(said) + "\n");
+    WriteOut(Utf8(said) + "\n");
     return status;
 }
 
@@ -220,7 +220,7 @@ int AccountCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     if (args[0] == "add") return Add(doc, rest);
     if (args[0] == "list") return List(doc, rest);
     if (args[0] == "remove") return Remove(doc, rest);
-    return usage_error("account takes add, list or remove, not " + quoted(args[0]));
+    return UsageError("account takes add, list or remove, not " + Quoted(args[0]));
 }
 
 }  // namespace orv::cli

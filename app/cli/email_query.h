@@ -88,7 +88,7 @@ std::string NameAndAddress(std::string_view name, std::string_view address);
 // options anywhere before "--".
 struct EmailCall {
     bool parsable = false;
-    bool first_line = true;
+    bool firstLine = true;
     std::string book;  // the argument's bytes
     std::string query;
 };
@@ -98,9 +98,9 @@ struct EmailCall {
 std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std::string& wrong);
 
 // What `orv email` prints: with `parsable` a first line saying how many
-// were found (unless `first_line` is false), then ADDRESS<TAB>NAME<TAB>KIND
+// were found (unless `firstLine` is false), then ADDRESS<TAB>NAME<TAB>KIND
 // per answer; otherwise "Name <address>" per answer. Control characters are
 // escaped as orv show escapes them.
-std::string EmailAnswer(const std::vector<EmailMatch>& matches, bool parsable, bool first_line);
+std::string EmailAnswer(const std::vector<EmailMatch>& matches, bool parsable, bool firstLine);
 
 }  // namespace orv::cli

@@ -33,6 +33,7 @@ bool CApp::InitInstance(const QStringList& arguments) {
     // Arguments starting with '/' are paths here, so there are no switches:
     // the first argument is the file.
     const QString fileName = arguments.isEmpty() ? QString() : arguments.constFirst();
+    // A file of vCards opens as the book too (StoreFor tells the kinds apart).
     const bool ok =
         fileName.isEmpty() ? m_pDocManager->OnFileNew() : m_pDocManager->OpenDocumentFile(fileName) != nullptr;
     if (!ok) {
@@ -41,10 +42,14 @@ bool CApp::InitInstance(const QStringList& arguments) {
         m_pFrame.reset();
         return false;
     }
+    if (!m_pFrame->isVisible()) ShowFrame();
+    return true;
+}
+
+void CApp::ShowFrame() {
     m_pFrame->LoadGeometry();
     m_pFrame->show();
     m_pFrame->activateWindow();
-    return true;
 }
 
 void CApp::CreateFrame() {

@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <optional>
 
+using namespace orv::controls;
 using namespace orv::doc;
 using namespace orv::files;
 
@@ -73,9 +74,8 @@ const char* SortName(CAppView::SortKey key) {
     return "id";
 }
 
-// What the event editor hands over; details the user left alone keep their
-// stored bytes.
-EventInput EventFromDialog(const CDlgEvent& dlg, const orv::Bytes* storedDetails) {
+// What the event editor hands over.
+EventInput EventFromDialog(const CDlgEvent& dlg) {
     EventInput input;
     input.type = UserToBytes(dlg.m_strType);
     input.year = dlg.m_dtDate.year();
@@ -84,7 +84,7 @@ EventInput EventFromDialog(const CDlgEvent& dlg, const orv::Bytes* storedDetails
     // The hour shown is the hour: "08" is 8.
     input.hour = dlg.m_strHour.toInt();
     input.minute = dlg.m_strMinute.toInt();
-    input.details = storedDetails ? EditedBytes(*storedDetails, dlg.m_strDetails) : UserToBytes(dlg.m_strDetails);
+    input.details = dlg.GetDetails();
     return input;
 }
 
@@ -553,7 +553,7 @@ void CAppView::OnAddEvent() {
     if (!target || !m_pDocument) return;
     CDlgEvent dlg(window());
     if (dlg.DoModal(m_prompts) != IDOK) return;
-    const EventInput input = EventFromDialog(dlg, nullptr);
+    const EventInput input = EventFromDialog(dlg);
     if (::AddEvent(*m_pDocument, target->key, input)) {
         const orv::Contact* contact = m_pDocument->m_contacts.find(target->key);
         SetCaret(target->key, contact ? int(contact->m_addresses.size() + contact->m_events.size()) - 1 : -1);
@@ -660,13 +660,10 @@ void CAppView::EditAddressRow(quint32 key, std::size_t index) {
 void CAppView::EditEventRow(quint32 key, std::size_t index) {
     const orv::Contact* contact = m_pDocument->m_contacts.find(key);
     if (!contact || index >= contact->m_events.size()) return;
-    const orv::IEvent& event = *contact->m_events[index];
-    const auto* known = dynamic_cast<const orv::Event*>(&event);
-    const orv::Bytes details = known ? known->m_details : orv::Bytes();
     CDlgEvent dlg(window());
-    dlg.SetEvent(event);
+    dlg.SetEvent(*contact->m_events[index]);
     if (dlg.DoModal(m_prompts) != IDOK) return;
-    EditEvent(*m_pDocument, key, index, EventFromDialog(dlg, known ? &details : nullptr));
+    EditEvent(*m_pDocument, key, index, EventFromDialog(dlg));
 }
 
 PrintSheet CAppView::MakePrintSheet() const {

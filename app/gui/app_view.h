@@ -72,7 +72,6 @@ public:
 
     // The order of the contacts; the Contact header shows it.
     void SetSort(SortKey key, Qt::SortOrder order);
-    SortKey GetSortKey() const { return m_sortKey; }
     Qt::SortOrder GetSortOrder() const { return m_sortOrder; }
 
     // Shows only the contacts that contain the text (every contact for an
@@ -82,7 +81,7 @@ public:
 
     // The tree's rows; it outlives the tree that shows it.
     CContactTreeModel m_rows;
-    CColumnTreeWnd m_wndTree;
+    controls::CColumnTreeWnd m_wndTree;
     QList<QIcon> m_ImageList;
 
 signals:
@@ -120,9 +119,9 @@ private:
     void OnContactAdded(quint32 key);
     void OnContactChanged(quint32 key);
     void OnContactRemoved(quint32 key);
-    void OnTreeSelChanged(int id, const CColumnTreeItem& newItem, const CColumnTreeItem& oldItem);
+    void OnTreeSelChanged(int id, const controls::CColumnTreeItem& newItem, const controls::CColumnTreeItem& oldItem);
     void OnTreeRClick(int id);
-    void OnHeaderClick(int id, const CColumnTreeWnd::HeaderHitTest& hit);
+    void OnHeaderClick(int id, const controls::CColumnTreeWnd::HeaderHitTest& hit);
     // Opens the context menu at the caret row, for the keyboard.
     void OpenContextMenuAtCaret();
     void UpdateCommandStates();

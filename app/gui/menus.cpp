@@ -96,7 +96,7 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
               {ID_SEPARATOR},
               {ID_EDIT_FIND}});
     QMenu* view = bar.addMenu(QStringLiteral("&View"));
-    AddItems(view, commands, {{ID_VIEW_TOOLBAR}, {ID_VIEW_STATUS_BAR}, {ID_WINDOW_SPLIT}});
+    AddItems(view, commands, {{ID_VIEW_TOOLBAR}, {ID_VIEW_STATUS_BAR}});
     QMenu* help = bar.addMenu(QStringLiteral("&Help"));
     AddItems(help, commands, {{ID_APP_ABOUT}});
 

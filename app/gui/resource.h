@@ -46,11 +46,8 @@ constexpr int ID_EDIT_PASTE = 57637;
 constexpr int ID_EDIT_FIND = 57636;
 constexpr int ID_EDIT_UNDO = 57643;
 constexpr int ID_EDIT_REDO = 57644;
-constexpr int ID_WINDOW_SPLIT = 57653;
 constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_APP_EXIT = 57665;
-constexpr int ID_NEXT_PANE = 57680;
-constexpr int ID_PREV_PANE = 57681;
 constexpr int ID_VIEW_TOOLBAR = 59392;
 constexpr int ID_VIEW_STATUS_BAR = 59393;
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
+#include "encoding/utf16.h"
 #include "interchange/ascii.h"
-#include "interchange/charset.h"
 #include "interchange/unfold.h"
 
 namespace orv::storage {
@@ -77,9 +77,9 @@ std::vector<CardSpan> FindCards(std::string_view text) {
 
 orv::Bytes DecodeText(orv::Bytes bytes, TextForm& form, bool& exact) {
     exact = true;
-    if (orv::interchange::has_utf16_bom(bytes)) {
+    if (orv::encoding::has_utf16_bom(bytes)) {
         form = bytes[0] == '\xFF' ? TextForm::Utf16Le : TextForm::Utf16Be;
-        orv::Bytes text = orv::interchange::utf16_to_utf8(bytes);
+        orv::Bytes text = orv::encoding::utf16_to_utf8(bytes);
         exact = EncodeText(text, form) == bytes;
         return text;
     }
@@ -114,8 +114,8 @@ orv::Bytes EncodeText(std::string_view text, TextForm form) {
 
 TextStart KindOfStart(std::string_view head) {
     orv::Bytes decoded;
-    if (orv::interchange::has_utf16_bom(head)) {
-        decoded = orv::interchange::utf16_to_utf8(head);
+    if (orv::encoding::has_utf16_bom(head)) {
+        decoded = orv::encoding::utf16_to_utf8(head);
         head = decoded;
     } else if (head.substr(0, utf8_bom.size()) == utf8_bom) {
         head.remove_prefix(utf8_bom.size());

@@ -7,12 +7,12 @@
 #include <QStyleFactory>
 #include <QtTest>
 
-using Code = CColumnTreeWnd::ScrollCode;
-
-Q_DECLARE_METATYPE(CColumnTreeWnd::ScrollCode)
-Q_DECLARE_METATYPE(CColumnTreeWnd::HeaderHitTest)
+Q_DECLARE_METATYPE(orv::controls::CColumnTreeWnd::ScrollCode)
+Q_DECLARE_METATYPE(orv::controls::CColumnTreeWnd::HeaderHitTest)
 
 namespace orv::test {
+
+using Code = CColumnTreeWnd::ScrollCode;
 namespace {
 
 class TestColumnTreeWnd : public QObject {

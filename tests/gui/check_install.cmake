@@ -1,6 +1,6 @@
 # Installs the build tree into a scratch prefix and checks that the desktop
 # entry and the icons a desktop looks for are there, and that the entry
-# names the installed program and icon and offers it for files of vCards.
+# names the installed program and icon.
 # Usage: cmake -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -14,9 +14,11 @@ foreach(file bin/orv_gui share/applications/orv_gui.desktop share/icons/hicolor/
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
-file(STRINGS "${PREFIX}/share/applications/orv_gui.desktop" entry)
-foreach(line "[Desktop Entry]" "Type=Application" "Exec=orv_gui %f" "Icon=orv_gui" "MimeType=text/vcard;text/x-vcard;")
-  list(FIND entry "${line}" at)
+file(READ "${PREFIX}/share/applications/orv_gui.desktop" entry)
+foreach(line "[Desktop Entry]" "Type=Application" "Name=orv" "GenericName=Contact Book" "Exec=orv_gui %f"
+        "Icon=orv_gui" "Keywords=contacts;address book;vcard;people;"
+        "MimeType=text/vcard;text/x-vcard;text/directory;" "Categories=Office;ContactManagement;Qt;")
+  string(FIND "\n${entry}" "\n${line}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "orv_gui.desktop lacks the line ${line}")
   endif()

@@ -30,6 +30,7 @@
 
 namespace orv::test {
 
+using namespace orv::controls;
 using namespace orv::doc;
 using namespace orv::gui;
 

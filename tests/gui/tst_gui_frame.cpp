@@ -56,8 +56,7 @@ private slots:
                  QStringList({"57643 &Undo\tCtrl+Z", "57644 &Redo\tCtrl+Y", "-", "57635 Cu&t\tCtrl+X",
                               "57634 &Copy\tCtrl+C", "57637 &Paste\tCtrl+V", "-", "32771 &Add", "32772 Delete\tDel",
                               "32780 P&roperties...\tAlt+Return", "-", "57636 &Find...\tCtrl+F"}));
-        QCOMPARE(MenuItems(program.frame()->GetSubMenu(2)),
-                 QStringList({"59392 &Toolbar", "59393 &Status Bar", "57653 S&plit"}));
+        QCOMPARE(MenuItems(program.frame()->GetSubMenu(2)), QStringList({"59392 &Toolbar", "59393 &Status Bar"}));
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(3)), QStringList({"57664 &About orv_gui..."}));
     }
 
@@ -69,7 +68,7 @@ private slots:
         // Undo and Redo with nothing to undo or redo, Delete, Properties and
         // Add Event without a row, Synchronise without a vdir.
         for (int id : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_DELETE_ITEM,
-                       ID_EDIT_PROPERTIES, ID_ADD_EVENT, ID_WINDOW_SPLIT, ID_FILE_MRU_FILE1, ID_FILE_SYNCHRONISE})
+                       ID_EDIT_PROPERTIES, ID_ADD_EVENT, ID_FILE_MRU_FILE1, ID_FILE_SYNCHRONISE})
             QTest::newRow(qPrintable(QStringLiteral("%1 off").arg(id))) << id << false;
         for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_OPEN_FOLDER, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT,
                        ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_IMPORT, ID_FILE_EXPORT, ID_FILE_ADD_ACCOUNT,
@@ -126,8 +125,6 @@ private slots:
         QTest::newRow("cut") << ID_EDIT_CUT << QStringList{"Ctrl+X", "Shift+Del"};
         QTest::newRow("copy") << ID_EDIT_COPY << QStringList{"Ctrl+C", "Ctrl+Ins"};
         QTest::newRow("paste") << ID_EDIT_PASTE << QStringList{"Ctrl+V", "Shift+Ins"};
-        QTest::newRow("next pane") << ID_NEXT_PANE << QStringList{"F6"};
-        QTest::newRow("previous pane") << ID_PREV_PANE << QStringList{"Shift+F6"};
     }
 
     void accelerators() {

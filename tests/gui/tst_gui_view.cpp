@@ -337,13 +337,13 @@ private slots:
     }
 
     // The keys of commands that nothing carries out (Undo, Cut, Copy,
-    // Paste, the pane keys) do nothing, not even what the tree would do with
+    // Paste) do nothing, not even what the tree would do with
     // them: Alt+Backspace would move the caret to the parent row, Ctrl+C
     // and Ctrl+Insert would copy the row's text.
     void keysOfDisabledCommandsDoNothing_data() {
         QTest::addColumn<QKeySequence>("key");
-        for (const char* key : {"Alt+Backspace", "Ctrl+Z", "Ctrl+C", "Ctrl+Ins", "Ctrl+X", "Shift+Del", "Ctrl+V",
-                                "Shift+Ins", "F6", "Shift+F6"})
+        for (const char* key :
+             {"Alt+Backspace", "Ctrl+Z", "Ctrl+C", "Ctrl+Ins", "Ctrl+X", "Shift+Del", "Ctrl+V", "Shift+Ins"})
             QTest::newRow(key) << QKeySequence(QString::fromLatin1(key));
     }
 
@@ -886,7 +886,7 @@ private slots:
         Hooks hooks;
         Program program(hooks, {path});
         QCOMPARE(Rows(program.tree()), QStringList({
-                                           QStringLiteral("0|Contact|M\u00fcller.\u20ac\ufffd||"),
+                                           QStringLiteral("0|Contact|M\u00fcller.\u20ac\u0081||"),
                                            QStringLiteral("0|Contact|Zo\u00eb.\u20ac||"),
                                            QStringLiteral("1|Address|1|Stra\u00dfe|T\u00e4l"),
                                        }));

@@ -284,22 +284,6 @@ TEST(AddressLabel, FollowsTheFieldsOrGoes) {
     EXPECT_EQ(moved.kind, "home") << "the label never held the street";
 }
 
-TEST(Charset, Utf8Validation) {
-    const std::vector<std::pair<std::string, bool>> cases = {
-        {"", true},
-        {"plain ascii long enough for the fast path", true},
-        {"é € 😀", true},
-        {"\xC3", false},              // cut short
-        {"\xC0\xAF", false},          // overlong
-        {"\xE0\x80\xAF", false},      // overlong
-        {"\xED\xA0\x80", false},      // surrogate
-        {"\xF4\x90\x80\x80", false},  // above U+10FFFF
-        {"\xFC\x80\x80\x80\x80\x80", false},
-        {"abcdefgh\x80", false},
-    };
-    for (const auto& [text, valid] : cases) EXPECT_EQ(is_valid_utf8(text), valid) << text;
-}
-
 TEST(Charset, SingleByteSets) {
     Bytes out;
     append_as_utf8("\x80\x81\x9F\xA0\xE9\xFF", Charset::windows_1252, out);
@@ -315,17 +299,6 @@ TEST(Charset, SingleByteSets) {
     EXPECT_EQ(charset_from_name("Windows-1252"), Charset::windows_1252);
     EXPECT_EQ(charset_from_name("iso-8859-1"), Charset::latin1);
     EXPECT_EQ(charset_from_name("KOI8-R"), Charset::unknown);
-}
-
-TEST(Charset, Utf16) {
-    EXPECT_EQ(utf16_to_utf8(Bytes("\xFF\xFE"
-                                  "A\0\xAC\x20\x3D\xD8\x00\xDE",
-                                  10)),
-              "A€😀");
-    EXPECT_EQ(utf16_to_utf8(Bytes("\xFE\xFF\0A\xD8\x3D\0B", 8)),
-              "A\xEF\xBF\xBD"
-              "B");  // unpaired surrogate
-    EXPECT_FALSE(has_utf16_bom("AB"));
 }
 
 TEST(QuotedPrintable, Decoding) {

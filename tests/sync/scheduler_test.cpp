@@ -87,12 +87,15 @@ TEST_F(SchedulerTest, BurstOfSavesGivesOneSyncAfterTheDelay) {
 }
 
 TEST_F(SchedulerTest, ClockGivesASyncEveryIntervalAndCardsArrive) {
-    scheduler->SetFolder(harness.VdirA());
-    scheduler->SetInterval(500);
+    // The card is on the server before the clock starts: on a busy machine
+    // B's sync may take longer than the interval.
     ASSERT_TRUE(WriteCard(harness.VdirB(), QStringLiteral("bob-2"), QStringLiteral("Bob Ray")));
     ASSERT_TRUE(harness.SyncB().Ok());
+    scheduler->SetFolder(harness.VdirA());
+    const qint64 set = clock.elapsed();
+    scheduler->SetInterval(500);
     ASSERT_TRUE(WaitFor([this] { return results.size() >= 2; }));
-    EXPECT_GE(starts[0], Early(500));
+    EXPECT_GE(starts[0] - set, Early(500));
     EXPECT_GE(starts[1] - starts[0], Early(500));
     EXPECT_EQ(results[0].received, 1) << results[0].message.toStdString();
     EXPECT_EQ(results[0].changedHere, QStringList{QStringLiteral("bob-2")});

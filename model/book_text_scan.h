@@ -3,7 +3,9 @@
 // contacts. Only a file laid out exactly as this program's writer lays it
 // out is taken apart here: the header, the contacts one after the other, each
 // starting with the line of its id and the line of its class one tab deep,
-// and the end of the map.
+// and the end of the map. The scan knows the lines XmlWriter writes; the
+// names in them come from the list the class descriptions use
+// (tag_names.h), so that a renamed tag cannot leave the scan behind.
 //
 // One pass over the contacts, as fast as memory delivers them, finds what a
 // query needs before it reads any contact: the lines one tab deep (taken
@@ -18,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-namespace orv::cli {
+namespace orv {
 
 // Where the parts of the file are.
 struct BookLayout {
@@ -29,10 +31,10 @@ struct BookLayout {
 };
 
 // None when the header or the end is not the writer's.
-std::optional<BookLayout> ReadBookLayout(std::string_view file);
+std::optional<BookLayout> read_book_layout(std::string_view file);
 
-// The end of the file after the contacts.
-inline constexpr std::string_view book_footer = "\t</map>\n</root>\n";
+// The end of the file after the contacts: the end of the map and the root.
+std::string_view book_footer();
 
 // A line one tab deep.
 struct TopLine {
@@ -61,7 +63,7 @@ struct BookTextScan {
 // A large text is scanned in `parts` pieces at once, one thread each (0:
 // as many as its size is worth, at most four). `vectorised` false takes the
 // plain loop that the vector units must agree with.
-BookTextScan ScanBookText(std::string_view text, std::string_view needle, bool vectorised = true,
-                          std::size_t parts = 0);
+BookTextScan scan_book_text(std::string_view text, std::string_view needle, bool vectorised = true,
+                            std::size_t parts = 0);
 
-}  // namespace orv::cli
+}  // namespace orv
