@@ -1,7 +1,5 @@
 #include "app/storage/vcf_text.h"
 
-#include <QString>
-
 #include "encoding/utf16.h"
 #include "interchange/ascii.h"
 #include "interchange/unfold.h"
@@ -95,21 +93,10 @@ orv::Bytes EncodeText(std::string_view text, TextForm form) {
     switch (form) {
         case TextForm::Utf8: return orv::Bytes(text);
         case TextForm::Utf8WithBom: return orv::Bytes(utf8_bom) + orv::Bytes(text);
-        case TextForm::Utf16Le:
-        case TextForm::Utf16Be: break;
+        case TextForm::Utf16Le: return orv::encoding::utf8_to_utf16(text, true);
+        case TextForm::Utf16Be: return orv::encoding::utf8_to_utf16(text, false);
     }
-    const QString units = QString::fromUtf8(text.data(), qsizetype(text.size()));
-    const bool little = form == TextForm::Utf16Le;
-    orv::Bytes bytes;
-    bytes.reserve(2 * std::size_t(units.size()) + 2);
-    const auto put = [&](char16_t unit) {
-        const char low = char(unit & 0xFF), high = char(unit >> 8);
-        bytes += little ? low : high;
-        bytes += little ? high : low;
-    };
-    put(u'\xFEFF');
-    for (const QChar c : units) put(c.unicode());
-    return bytes;
+    return {};
 }
 
 TextStart KindOfStart(std::string_view head) {
