@@ -51,6 +51,10 @@ bool BookFileStore::FindLockTarget(const QString& path, SaveTarget& target, QStr
     return FindSaveTarget(path, target, message);
 }
 
+bool BookFileStore::KeepsSavingAt(const QString& path) const {
+    return !m_path.isEmpty() && AbsolutePath(path) == m_path && KindOfFile(path) != FileKind::Folder;
+}
+
 bool BookFileStore::SaveText(const QString& path, std::string_view text, const StoreAccess& access, QString& message,
                              bool* replacedOwn) {
     SaveTarget target;

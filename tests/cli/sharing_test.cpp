@@ -65,7 +65,7 @@ std::string generated_book(int count, char mark) {
 
 constexpr int writers = 20;
 
-enum class Kind { xml, vdir };
+enum class Kind { xml, vdir, vcf };
 
 // The book before the writers start.
 enum class Start {
@@ -96,7 +96,10 @@ struct WriterRun {
     const Writer* writer;
     Kind kind;
     friend void PrintTo(const WriterRun& run, std::ostream* out) {
-        *out << run.writer->name << (run.kind == Kind::xml ? " on an XML file" : " on a vdir folder");
+        *out << run.writer->name
+             << (run.kind == Kind::xml    ? " on an XML file"
+                 : run.kind == Kind::vdir ? " on a vdir folder"
+                                          : " on a file of vCards");
     }
 };
 
@@ -162,7 +165,7 @@ void check_one_input_whole(ConcurrentWriters& t) {
     EXPECT_EQ(t.shown(t.book), t.shown(ConcurrentWriters::input(contacts - 1)));
 }
 
-const auto both = std::vector<Kind>{Kind::xml, Kind::vdir};
+const auto every_kind = std::vector<Kind>{Kind::xml, Kind::vdir, Kind::vcf};
 
 QStringList add_contact_call(ConcurrentWriters& t, int i) {
     return {"add-contact", t.book, QStringLiteral("Writer%1").arg(i), "Same", "w@example.org"};
@@ -179,10 +182,11 @@ QStringList import_call(ConcurrentWriters& t, int i) {
 
 // One row per command that writes; each runs on every kind of book it names.
 const Writer every_writer[] = {
-    {"add_contact", Start::sample, both, add_contact_call, [](ConcurrentWriters& t) { check_added_contacts(t, 6, 2); }},
-    {"add_contact_to_a_new_book", Start::none, both, add_contact_call,
+    {"add_contact", Start::sample, every_kind, add_contact_call,
+     [](ConcurrentWriters& t) { check_added_contacts(t, 6, 2); }},
+    {"add_contact_to_a_new_book", Start::none, every_kind, add_contact_call,
      [](ConcurrentWriters& t) { check_added_contacts(t, 1, 0); }},
-    {"add_event", Start::sample, both,
+    {"add_event", Start::sample, every_kind,
      [](ConcurrentWriters& t, int i) -> QStringList {
          return {"add-event",
                  t.book,
@@ -207,7 +211,7 @@ const Writer every_writer[] = {
          EXPECT_EQ(count(bob, "\nevent "), 2u + writers);
          EXPECT_EQ(t.orv({"check", t.book}).out, "2\n");
      }},
-    {"edit", Start::sample, both,
+    {"edit", Start::sample, every_kind,
      [](ConcurrentWriters& t, int i) -> QStringList {
          return {"edit", t.book, "5", "--add-phone",
                  QStringLiteral("mobile:+44 20 7946 00%1").arg(i, 2, 10, QLatin1Char('0'))};
@@ -222,7 +226,7 @@ const Writer every_writer[] = {
          EXPECT_EQ(count(bob, "\nphone "), std::size_t(writers));
          EXPECT_EQ(count(bob, "\nevent "), 2u);
      }},
-    {"delete", Start::numbered, both,
+    {"delete", Start::numbered, every_kind,
      [](ConcurrentWriters& t, int i) -> QStringList {
          return {"delete", t.book, QString::number(i + 1)};
      },
@@ -234,10 +238,10 @@ const Writer every_writer[] = {
          EXPECT_EQ(count(shown, ".Last20\t"), 1u);
          EXPECT_EQ(count(shown, ".Last21\t"), 1u);
      }},
-    {"import", Start::sample, both, import_call, [](ConcurrentWriters& t) { check_imported_cards(t, 2); }},
-    {"import_into_a_new_book", Start::none, both, import_call,
+    {"import", Start::sample, every_kind, import_call, [](ConcurrentWriters& t) { check_imported_cards(t, 2); }},
+    {"import_into_a_new_book", Start::none, every_kind, import_call,
      [](ConcurrentWriters& t) { check_imported_cards(t, 0); }},
-    {"resave", Start::sample, both,
+    {"resave", Start::sample, every_kind,
      [](ConcurrentWriters& t, int i) -> QStringList {
          return {"resave", t.make_input(i), t.book};
      },
@@ -300,7 +304,9 @@ const Writer every_writer[] = {
 TEST_P(ConcurrentWriters, KeepEveryChange) {
     const Writer& writer = *GetParam().writer;
     const Kind kind = GetParam().kind;
-    book = kind == Kind::xml ? QStringLiteral("book.xml") : QStringLiteral("book");
+    book = kind == Kind::xml    ? QStringLiteral("book.xml")
+           : kind == Kind::vdir ? QStringLiteral("book")
+                                : QStringLiteral("book.vcf");
     const QString source = kind == Kind::xml ? book : QStringLiteral("source.xml");
     switch (writer.start) {
         case Start::sample: copy_of("book.xml", source.toUtf8().constData()); break;
@@ -316,6 +322,11 @@ TEST_P(ConcurrentWriters, KeepEveryChange) {
             ASSERT_EQ(made.exit, 0) << made.err;
             ASSERT_TRUE(QFile::remove(path("source.xml")));
         }
+    }
+    if (kind == Kind::vcf && writer.start != Start::none) {
+        const Result made = orv({"resave", source, book});
+        ASSERT_EQ(made.exit, 0) << made.err;
+        ASSERT_TRUE(QFile::remove(path("source.xml")));
     }
 
     std::vector<QStringList> calls;
@@ -339,6 +350,8 @@ TEST_P(ConcurrentWriters, KeepEveryChange) {
     // Nothing left behind: no lock, no temporary file, no card without its contact.
     const QString written = writer.writes != nullptr ? QLatin1String(writer.writes) : book;
     if (!expected_names.contains(written)) expected_names << written;
+    // A file of vCards has its ids beside it.
+    if (kind == Kind::vcf && !expected_names.contains(".book.vcf.orv-ids")) expected_names << ".book.vcf.orv-ids";
     QStringList after = names();
     after.sort();
     expected_names.sort();
@@ -363,8 +376,10 @@ std::vector<WriterRun> writer_runs() {
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, ConcurrentWriters, testing::ValuesIn(writer_runs()),
                          [](const testing::TestParamInfo<WriterRun>& run) {
-                             return std::string(run.param.writer->name) +
-                                    (run.param.kind == Kind::xml ? "_file" : "_folder");
+                             return std::string(run.param.writer->name) + (run.param.kind == Kind::xml ? "_file"
+                                                                           : run.param.kind == Kind::vdir
+                                                                               ? "_folder"
+                                                                               : "_vcf_file");
                          });
 
 TEST_F(SharingTest, WritersWaitForALiveLockThenFailAndChangeNothing) {

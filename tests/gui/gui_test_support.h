@@ -64,7 +64,7 @@ public:
 
     // File > Import, Export and Save As: the files and filter of choices;
     // none, or a choice without files, cancels. A dialog for one file with
-    // no choice queued takes the next of fileAnswers and the first filter.
+    // no choice queued takes the next of fileAnswers and the filter shown.
     std::optional<FileChoice> ChooseFiles(const FileDialogRequest& request) override {
         if (realFileDialogs) {
             fileRequests.push_back(request);
@@ -73,7 +73,7 @@ public:
         if (choices.empty() && request.fileMode != QFileDialog::ExistingFiles) {
             const std::optional<QString> path = AskFileName(request);
             if (!path) return std::nullopt;
-            return FileChoice{{*path}, request.filters.value(0)};
+            return FileChoice{{*path}, ShownFilter(request)};
         }
         fileRequests.push_back(request);
         if (choices.empty()) return std::nullopt;
