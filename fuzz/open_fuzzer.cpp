@@ -1,7 +1,7 @@
 // The document's open path over arbitrary bytes: the file is read, parsed,
 // and loaded through the reader, the registry and the model. An open either
 // succeeds without a message or fails with exactly one of the library's
-// messages; nothing else escapes.
+// messages; nothing else escapes. Read in pieces, the bytes give the same.
 
 #include <QString>
 
@@ -13,6 +13,7 @@
 
 #include "app/document/app_doc.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/load_ways.h"
 
 using namespace orv::doc;
 
@@ -38,5 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string_view(reinterpret_cast<const char*>(data), size).find('\0') != std::string_view::npos;
     if (!opened && !has_nul && !orv::fuzz::known_load_message(messages.front().toUtf8().toStdString()))
         orv::fuzz::fail("unknown message: " + messages.front().toStdString());
+    orv::fuzz::same_in_pieces(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }
