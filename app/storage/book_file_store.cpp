@@ -1,8 +1,5 @@
 #include "app/storage/book_file_store.h"
 
-#include <system_error>
-#include <utility>
-
 #include "app/files/book_lock.h"
 #include "app/files/file_path.h"
 #include "app/files/file_read.h"
@@ -24,18 +21,7 @@ bool BookFileStore::Open(const QString& path, orv::ContactBook& book, const Stor
     orv::load_book(bytes.View(), book);
     m_path = AbsolutePath(path);
     m_disk = identity;
-    LetGo(std::move(bytes));
     return true;
-}
-
-void BookFileStore::LetGo(FileBytes&& bytes) {
-    constexpr std::size_t large = std::size_t{32} << 20;
-    if (bytes.View().size() < large) return;
-    try {
-        m_letGo = std::jthread([gone = std::move(bytes)]() mutable { gone = FileBytes(); });
-    } catch (const std::system_error&) {
-        // No thread to be had: the bytes went here, with the thread's task.
-    }
 }
 
 bool BookFileStore::Save(const QString& path, orv::ContactBook& book, const StoreAccess& access, QString& message,

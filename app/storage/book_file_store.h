@@ -9,10 +9,8 @@
 #include <QString>
 
 #include <string_view>
-#include <thread>
 
 #include "app/files/file_identity.h"
-#include "app/files/file_read.h"
 #include "app/storage/book_store.h"
 
 namespace orv::storage {
@@ -43,14 +41,8 @@ private:
     bool IsOwnFile(const QString& path, const QByteArray& file) const;
     bool MayOverwrite(const QString& path, const QByteArray& file, const StoreAccess& access, QString& message);
 
-    // Hands the bytes of a large file back to the system on a thread of its
-    // own, which takes some milliseconds for every hundred megabytes: the
-    // window meanwhile shows the book.
-    void LetGo(files::FileBytes&& bytes);
-
     QString m_path;              // absolute; empty until opened or saved
     files::FileIdentity m_disk;  // of the file last opened or saved
-    std::jthread m_letGo;
 };
 
 }  // namespace orv::storage

@@ -425,9 +425,13 @@ int Parent(const QStringList& args) {
             std::printf("| %s | %.1f | %zu |\n", name.c_str(), Median(figures[name]), figures[name].size());
         const double open = Median(figures["open: to interactive (ms)"]);
         const double load = Median(figures["orv load: bytes → book, one thread (ms)"]);
-        if (load > 0)
+        // The target is set for the large book, where reading on every
+        // processor pays.
+        if (load > 0 && contacts >= 100000)
             std::printf("\n- %s: open to interactive %.1f ms = %.2f × the load on one thread (target ≤ 0.6 ×)\n",
                         open <= 0.6 * load ? "met" : "MISSED", open, open / load);
+        else if (load > 0)
+            std::printf("\n- open to interactive %.1f ms = %.2f × the load on one thread\n", open, open / load);
         std::fflush(stdout);
     }
     return 0;
