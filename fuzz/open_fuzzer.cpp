@@ -1,8 +1,9 @@
 // The document's open path over arbitrary bytes: the file is read, parsed,
 // and loaded through the reader, the registry and the model. An open either
 // succeeds without a message or fails with exactly one of the library's
-// messages; nothing else escapes. Bytes that begin like a vCard make a file
-// of vCards, whatever the file's name: those are the vcf_book target's.
+// messages; nothing else escapes. Read in pieces, the bytes give the same.
+// Bytes that begin like a vCard make a file of vCards, whatever the file's
+// name: those are the vcf_book target's.
 
 #include <QString>
 
@@ -17,6 +18,7 @@
 #include "app/storage/book_store.h"
 #include "app/storage/vcf_book.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/load_ways.h"
 
 using namespace orv::doc;
 
@@ -47,5 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string_view(reinterpret_cast<const char*>(data), size).find('\0') != std::string_view::npos;
     if (!opened && !has_nul && !orv::fuzz::known_load_message(messages.front().toUtf8().toStdString()))
         orv::fuzz::fail("unknown message: " + messages.front().toStdString());
+    orv::fuzz::same_in_pieces(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -12,13 +12,13 @@ namespace orv::storage {
 using namespace orv::files;
 
 bool BookFileStore::Open(const QString& path, orv::ContactBook& book, const StoreAccess&, QString& message) {
-    orv::Bytes bytes;
+    FileBytes bytes;
     FileIdentity identity;
     if (!ReadWholeFile(path, bytes, &identity)) {
         message = QStringLiteral("Cannot open %1").arg(DisplayPath(path));
         return false;
     }
-    orv::load_book(bytes, book);
+    orv::load_book(bytes.View(), book);
     m_path = AbsolutePath(path);
     m_disk = identity;
     return true;
