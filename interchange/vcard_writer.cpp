@@ -402,7 +402,11 @@ void Writer::write(const Contact& original, UnsignedLong id) {
     // 4.0, and none is made up from FN.
     if (names.current && kept_slot(kept, names.name) != nullptr) {
         const Bytes& name = *kept_slot(kept, names.name);
-        if (version_ == VcardVersion::v3_0 || !is_empty_name(name)) put(name);
+        // An empty N that another N follows stays: left out, the next would
+        // be read as the contact's name.
+        const auto n_lines = std::count_if(contact.m_kept.begin(), contact.m_kept.end(),
+                                           [](const Bytes& k) { return iequals(property_name_of(k), "N"); });
+        if (version_ == VcardVersion::v3_0 || !is_empty_name(name) || n_lines > 1) put(name);
     } else if (version_ == VcardVersion::v3_0 || !contact.m_last.empty() || !contact.m_first.empty()) {
         line_ = "N:";
         append_escaped(contact.m_last, line_);
