@@ -1,16 +1,12 @@
 #include "app/cli/contact_queries.h"
 
-#include <QChar>
-#include <QList>
-#include <QString>
-
 #include <array>
-#include <cstdio>
 #include <optional>
 
 #include "app/cli/cli_support.h"
 #include "app/cli/email_query.h"
 #include "app/cli/loose_match.h"
+#include "app/cli/python_repr.h"
 #include "app/cli/shown_text.h"
 #include "app/document/app_doc.h"
 #include "interchange/ascii.h"
@@ -134,44 +130,6 @@ std::string PlainAddress(const std::array<Bytes, 7>& parts, const Bytes& kind) {
 }
 
 }  // namespace
-
-std::string PythonRepr(std::string_view utf8) {
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    const bool doubled = text.contains(u'\'') && !text.contains(u'"');
-    const char quote = doubled ? '"' : '\'';
-    std::string out(1, quote);
-    for (const char32_t c : text.toUcs4()) {
-        if (c == static_cast<char32_t>(quote) || c == U'\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-            continue;
-        }
-        if (c == U'\t' || c == U'\n' || c == U'\r') {
-            out += c == U'\t' ? "\\t" : c == U'\n' ? "\\n" : "\\r";
-            continue;
-        }
-        const QChar::Category category = QChar::category(c);
-        const bool printable =
-            c == U' ' || !(category == QChar::Other_Control || category == QChar::Other_Format ||
-                           category == QChar::Other_Surrogate || category == QChar::Other_PrivateUse ||
-                           category == QChar::Other_NotAssigned || category == QChar::Separator_Space ||
-                           category == QChar::Separator_Line || category == QChar::Separator_Paragraph);
-        if (printable) {
-            out += QString::fromUcs4(&c, 1).toStdString();
-            continue;
-        }
-        char escape[16];
-        if (c < 0x100)
-            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(c));
-        else if (c < 0x10000)
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-        else
-            std::snprintf(escape, sizeof escape, "\\U%08x", static_cast<unsigned>(c));
-        out += escape;
-    }
-    out += quote;
-    return out;
-}
 
 int PhoneCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     std::string wrong;

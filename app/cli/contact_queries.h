@@ -7,7 +7,6 @@
 // TAB, the name, TAB, the kind.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace orv::doc {
@@ -19,12 +18,5 @@ namespace orv::cli {
 // [--parsable] BOOK QUERY
 int PhoneCommand(doc::CAppDoc& doc, const std::vector<std::string>& args);
 int PostaddressCommand(doc::CAppDoc& doc, const std::vector<std::string>& args);
-
-// The UTF-8 text as Python's repr() writes a str: in single quotes (double
-// quotes when it holds a ' and no "), with \\, \t, \n, \r and the quote
-// escaped and every character that Python does not print (controls,
-// formats, separators but the space, unassigned ones) as \xNN, \uNNNN or
-// \UNNNNNNNN.
-std::string PythonRepr(std::string_view utf8);
 
 }  // namespace orv::cli

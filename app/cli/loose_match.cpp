@@ -74,15 +74,15 @@ bool LooseQuery::FindsNumber(std::string_view number) const {
     if (m_digits.empty()) return false;
     const std::string digits = DigitsOf(number);
     if (digits.find(m_digits) != std::string::npos) return true;
-    // 07700 900123 is +44 7700 900123 written at home; the country code
-    // has one to three digits.
+    // 07700 900123 is +44 7700 900123 written at home, and 0044 7700
+    // 900123 the same from abroad; the country code has one to three digits.
     std::size_t zeros = 0;
     while (zeros < m_digits.size() && m_digits[zeros] == '0') ++zeros;
     std::size_t plus = 0;
     while (plus < number.size() && number[plus] == ' ') ++plus;
     if (zeros == 0 || zeros == m_digits.size() || plus == number.size() || number[plus] != '+') return false;
     const std::string national = m_digits.substr(zeros);
-    for (std::size_t code = 1; code <= 3; ++code)
+    for (std::size_t code = zeros >= 2 ? 0 : 1; code <= 3; ++code)
         if (code + national.size() <= digits.size() && digits.compare(code, national.size(), national) == 0)
             return true;
     return false;
