@@ -191,10 +191,13 @@ std::vector<MailAddress> parse_address_list(std::string_view value) {
             // An encoded word that holds a ':' or a ';' (which its Q text
             // should not) ends at its "?=".
             if (value.compare(i, 2, "=?") == 0 && end < value.size() && (value[end] == ':' || value[end] == ';')) {
-                const std::size_t question = value.find('?', i + 2);
-                const std::size_t close = question == std::string_view::npos || question + 3 > value.size()
+                // As far as an encoded word may reach (decode_header_text).
+                const std::string_view word = value.substr(i, 1024);
+                const std::size_t question = word.find('?', 2);
+                const std::size_t found = question == std::string_view::npos || question + 3 > word.size()
                                               ? std::string_view::npos
-                                              : value.find("?=", question + 3);
+                                              : word.find("?=", question + 3);
+                const std::size_t close = found == std::string_view::npos ? found : i + found;
                 if (close != std::string_view::npos && close + 2 > end) {
                     bool blank = false;
                     for (std::size_t k = end; k < close; ++k) blank = blank || is_space(value[k]);

@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::string_view mbox_separator = "From ";
 
+// RFC 2047 allows 75 characters; some programs write longer words. Looking
+// no further keeps a text of many "=?" from being read again and again.
+constexpr std::size_t longest_word = 1024;
+
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 int hex_value(char c) {
@@ -28,8 +32,9 @@ struct EncodedWord {
     Bytes bytes;          // decoded
 };
 
-std::optional<EncodedWord> encoded_word_at(std::string_view text, std::size_t at) {
-    if (text.compare(at, 2, "=?") != 0) return std::nullopt;
+std::optional<EncodedWord> encoded_word_at(std::string_view whole, std::size_t at) {
+    if (whole.compare(at, 2, "=?") != 0) return std::nullopt;
+    const std::string_view text = whole.substr(0, at + longest_word);
     const std::size_t charset_end = text.find('?', at + 2);
     if (charset_end == std::string_view::npos || charset_end == at + 2 || charset_end + 3 > text.size() ||
         text[charset_end + 2] != '?')

@@ -47,7 +47,8 @@ std::vector<Bytes> header_field_values(std::string_view header, std::string_view
 // rest of the text). White space between two encoded words goes, as RFC
 // 2047 says, and the bytes of neighbouring words in one character set are
 // read together, so a character cut in two between them arrives whole.
-// What only looks like an encoded word stays as it is.
+// What only looks like an encoded word stays as it is, and so does one of
+// more than 1024 characters.
 Bytes decode_header_text(std::string_view text);
 
 }  // namespace orv::interchange

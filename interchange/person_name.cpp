@@ -1,6 +1,7 @@
 #include "interchange/person_name.h"
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "interchange/ascii.h"
@@ -78,17 +79,19 @@ NameParts split_person_name(std::string_view name) {
     if (name.empty()) return parts;
 
     // Suffixes after commas at the end: "Ann Lee, PhD", "Lee, Ann, Jr.".
-    std::vector<std::string_view> suffixes;
-    bool comma_before_suffixes = false;
+    std::vector<std::vector<std::string_view>> tails;  // from the last
     for (std::size_t comma = name.rfind(','); comma != std::string_view::npos; comma = name.rfind(',')) {
-        const std::vector<std::string_view> tail = words_of(name.substr(comma + 1));
+        std::vector<std::string_view> tail = words_of(name.substr(comma + 1));
         bool all = !tail.empty();
         for (const std::string_view word : tail) all = all && is_suffix(word);
         if (!all) break;
-        suffixes.insert(suffixes.begin(), tail.begin(), tail.end());
+        tails.push_back(std::move(tail));
         name = trimmed(name.substr(0, comma));
-        comma_before_suffixes = true;
     }
+    const bool comma_before_suffixes = !tails.empty();
+    std::vector<std::string_view> trailing;  // the suffixes after the name's own
+    for (auto tail = tails.rbegin(); tail != tails.rend(); ++tail)
+        trailing.insert(trailing.end(), tail->begin(), tail->end());
 
     const std::size_t comma = name.find(',');
     if (comma != std::string_view::npos && name.find(',', comma + 1) != std::string_view::npos) {
@@ -106,7 +109,9 @@ NameParts split_person_name(std::string_view name) {
         parts.prefixes = joined(words, 0, first, ", ");
         std::size_t end = words.size();
         while (end > first + 1 && is_suffix(words[end - 1])) --end;
-        suffixes.insert(suffixes.begin(), words.begin() + static_cast<std::ptrdiff_t>(end), words.end());
+        std::vector<std::string_view> suffixes(words.begin() + static_cast<std::ptrdiff_t>(end), words.end());
+        suffixes.insert(suffixes.end(), trailing.begin(), trailing.end());
+        parts.suffixes = joined(suffixes, 0, suffixes.size(), ", ");
         given_and_middle(words, first, end, parts);
     } else {
         words = words_of(name);
@@ -114,7 +119,9 @@ NameParts split_person_name(std::string_view name) {
         while (first + 1 < words.size() && is_prefix(words[first])) ++first;
         std::size_t end = words.size();
         while (end > first + 2 && is_suffix(words[end - 1])) --end;
-        suffixes.insert(suffixes.begin(), words.begin() + static_cast<std::ptrdiff_t>(end), words.end());
+        std::vector<std::string_view> suffixes(words.begin() + static_cast<std::ptrdiff_t>(end), words.end());
+        suffixes.insert(suffixes.end(), trailing.begin(), trailing.end());
+        parts.suffixes = joined(suffixes, 0, suffixes.size(), ", ");
         parts.prefixes = joined(words, 0, first, ", ");
         if (end - first == 1) {
             // "Cher", but "Dr. Lee".
@@ -126,7 +133,6 @@ NameParts split_person_name(std::string_view name) {
             given_and_middle(words, first, family, parts);
         }
     }
-    parts.suffixes = joined(suffixes, 0, suffixes.size(), ", ");
     parts.formatted = formatted_name(parts, comma_before_suffixes);
     return parts;
 }

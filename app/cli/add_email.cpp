@@ -2,9 +2,10 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -65,21 +66,50 @@ std::string FieldNames(const std::vector<std::string>& names, const char* last) 
 
 std::u32string Folded(std::string_view bytes) { return FoldedText(bytes); }
 
-bool HasAddress(const Contact& contact, const std::u32string& folded) {
-    if (Folded(contact.m_email) == folded) return true;
-    for (const EmailAddress& further : contact.m_emails)
-        if (Folded(further.m_address) == folded) return true;
-    return false;
-}
+// The book's addresses and names, case folded, with the id of the first
+// contact (in id order) that has each; kept up to date as addresses go in.
+class BookIndex {
+public:
+    explicit BookIndex(const ContactBook& book) {
+        for (const auto& [id, contact] : book) Add(static_cast<quint32>(id), contact);
+    }
 
-// The contact is called so: its shown name is the name, or its first and
-// last name are the name's ("Lee, Ann" is Ann Lee), case aside.
-bool IsCalled(const Contact& contact, std::string_view name, const interchange::NameParts& parts) {
-    const std::u32string shown = Folded(DisplayName(contact));
-    if (!shown.empty() && (shown == Folded(name) || shown == Folded(parts.formatted))) return true;
-    return !parts.given.empty() && !parts.family.empty() && Folded(contact.m_first) == Folded(parts.given) &&
-           Folded(contact.m_last) == Folded(parts.family);
-}
+    void Add(quint32 id, const Contact& contact) {
+        m_addresses.emplace(Folded(contact.m_email), id);
+        for (const EmailAddress& further : contact.m_emails) m_addresses.emplace(Folded(further.m_address), id);
+        if (std::u32string shown = Folded(DisplayName(contact)); !shown.empty()) m_names.emplace(std::move(shown), id);
+        if (!contact.m_first.empty() && !contact.m_last.empty())
+            m_firstLast.emplace(FirstLast(contact.m_first, contact.m_last), id);
+    }
+
+    std::optional<quint32> WithAddress(const std::u32string& folded) const { return Find(m_addresses, folded); }
+
+    // The contact is called so: its shown name is the name, or its first
+    // and last name are the name's ("Lee, Ann" is Ann Lee), case aside.
+    std::optional<quint32> Called(std::string_view name, const interchange::NameParts& parts) const {
+        std::optional<quint32> found;
+        const auto take = [&found](std::optional<quint32> id) {
+            if (id && (!found || *id < *found)) found = id;
+        };
+        take(Find(m_names, Folded(name)));
+        take(Find(m_names, Folded(parts.formatted)));
+        if (!parts.given.empty() && !parts.family.empty())
+            take(Find(m_firstLast, FirstLast(parts.given, parts.family)));
+        return found;
+    }
+
+private:
+    static std::u32string FirstLast(std::string_view first, std::string_view last) {
+        return Folded(first) + U'\x1F' + Folded(last);
+    }
+    static std::optional<quint32> Find(const std::map<std::u32string, quint32>& map, const std::u32string& key) {
+        if (key.empty()) return std::nullopt;
+        const auto found = map.find(key);
+        return found == map.end() ? std::nullopt : std::optional<quint32>(found->second);
+    }
+
+    std::map<std::u32string, quint32> m_addresses, m_names, m_firstLast;
+};
 
 // What happened to one address.
 struct Outcome {
@@ -92,32 +122,28 @@ struct Outcome {
 
 // Adds one address to the document; none when the book refuses the change
 // (the reason is shown).
-std::optional<Outcome> AddAddress(CAppDoc& doc, const MailAddress& mail) {
+std::optional<Outcome> AddAddress(CAppDoc& doc, BookIndex& index, const MailAddress& mail) {
     Outcome outcome;
     outcome.address = mail.address;
     outcome.mailName = mail.name;
-    const std::u32string folded = Folded(mail.address);
-    for (const auto& [id, contact] : doc.m_contacts) {
-        if (!HasAddress(contact, folded)) continue;
-        outcome.id = static_cast<quint32>(id);
+    if (const std::optional<quint32> id = index.WithAddress(Folded(mail.address))) {
+        outcome.id = *id;
         return outcome;
     }
 
     const interchange::NameParts parts = interchange::split_person_name(mail.name);
-    if (!mail.name.empty()) {
-        for (const auto& [id, contact] : doc.m_contacts) {
-            if (!IsCalled(contact, mail.name, parts)) continue;
-            Contact edited = contact;
-            // The first address a contact gets is its m_email, the others further ones.
-            if (edited.m_email.empty() && edited.m_email_kind.empty() && edited.m_emails.empty())
-                edited.m_email = mail.address;
-            else
-                edited.m_emails.push_back({{}, mail.address});
-            outcome.kind = Outcome::Added;
-            outcome.id = static_cast<quint32>(id);
-            if (!EditContact(doc, outcome.id, edited)) return std::nullopt;
-            return outcome;
-        }
+    if (const std::optional<quint32> id = mail.name.empty() ? std::nullopt : index.Called(mail.name, parts)) {
+        Contact edited = *doc.m_contacts.find(*id);
+        // The first address a contact gets is its m_email, the others further ones.
+        if (edited.m_email.empty() && edited.m_email_kind.empty() && edited.m_emails.empty())
+            edited.m_email = mail.address;
+        else
+            edited.m_emails.push_back({{}, mail.address});
+        outcome.kind = Outcome::Added;
+        outcome.id = *id;
+        if (!EditContact(doc, outcome.id, edited)) return std::nullopt;
+        index.Add(outcome.id, *doc.m_contacts.find(outcome.id));
+        return outcome;
     }
 
     Contact contact;
@@ -134,6 +160,7 @@ std::optional<Outcome> AddAddress(CAppDoc& doc, const MailAddress& mail) {
     outcome.kind = Outcome::New;
     outcome.id = AddContact(doc, std::move(contact));
     if (outcome.id == 0) return std::nullopt;
+    index.Add(outcome.id, *doc.m_contacts.find(outcome.id));
     return outcome;
 }
 
@@ -200,15 +227,13 @@ int AddEmailCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     }
     bool found = false;
     std::vector<MailAddress> addresses;
-    std::vector<std::u32string> seen;
+    std::set<std::u32string> seen;
     for (const Bytes& header : headers.headers()) {
         for (const std::string& field : fields) {
             for (const Bytes& value : interchange::header_field_values(header, field)) {
                 found = true;
                 for (MailAddress& address : interchange::parse_address_list(value)) {
-                    std::u32string folded = Folded(address.address);
-                    if (std::find(seen.begin(), seen.end(), folded) != seen.end()) continue;  // once is enough
-                    seen.push_back(std::move(folded));
+                    if (!seen.insert(Folded(address.address)).second) continue;  // once is enough
                     addresses.push_back(std::move(address));
                 }
             }
@@ -234,8 +259,9 @@ int AddEmailCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     if (created ? !doc.DoNew() : !doc.DoOpen(path)) return ExitFailed;
     std::vector<Outcome> outcomes;
     bool changed = created;
+    BookIndex index(doc.m_contacts);
     for (const MailAddress& address : addresses) {
-        std::optional<Outcome> outcome = AddAddress(doc, address);
+        std::optional<Outcome> outcome = AddAddress(doc, index, address);
         if (!outcome) return ExitFailed;  // nothing is saved
         changed = changed || outcome->kind != Outcome::Known;
         outcomes.push_back(std::move(*outcome));
