@@ -77,6 +77,7 @@ NameParts split_person_name(std::string_view name) {
     NameParts parts;
     name = trimmed(name);
     if (name.empty()) return parts;
+    const std::string_view whole = name;
 
     // Suffixes after commas at the end: "Ann Lee, PhD", "Lee, Ann, Jr.".
     std::vector<std::vector<std::string_view>> tails;  // from the last
@@ -94,10 +95,14 @@ NameParts split_person_name(std::string_view name) {
         trailing.insert(trailing.end(), tail->begin(), tail->end());
 
     const std::size_t comma = name.find(',');
-    if (comma != std::string_view::npos && name.find(',', comma + 1) != std::string_view::npos) {
-        parts.formatted = Bytes(name);
-        return parts;
-    }
+    const auto as_it_stands = [whole] {
+        NameParts formatted_only;
+        formatted_only.formatted = Bytes(whole);
+        return formatted_only;
+    };
+    if (words_of(name).empty() ||
+        (comma != std::string_view::npos && name.find(',', comma + 1) != std::string_view::npos))
+        return as_it_stands();
     std::vector<std::string_view> words;
     if (comma != std::string_view::npos) {
         // "Lee, Dr. Ann Marie": the last name, then the others.
@@ -133,6 +138,8 @@ NameParts split_person_name(std::string_view name) {
             given_and_middle(words, first, family, parts);
         }
     }
+    // ", Jr." or "," name no one.
+    if (parts.given.empty() && parts.family.empty()) return as_it_stands();
     parts.formatted = formatted_name(parts, comma_before_suffixes);
     return parts;
 }

@@ -10,7 +10,8 @@
 //   "Cher"                     a first name alone
 //
 // A text that cannot be read so (more than one comma that no suffix
-// explains) is a formatted name with no parts: nothing is made up.
+// explains, no name beside the suffixes) is a formatted name with no parts:
+// nothing is made up.
 
 #include <string_view>
 

@@ -187,6 +187,8 @@ TEST(PersonNames, TakenApart) {
         {"Zoë Ångström", {"", "Zoë", "", "Ångström", "", "Zoë Ångström"}},
         // Nothing made up where the text cannot be read as a name.
         {"Sales, Support, Berlin", {"", "", "", "", "", "Sales, Support, Berlin"}},
+        {", Jr.", {"", "", "", "", "", ", Jr."}},
+        {",", {"", "", "", "", "", ","}},
         {"", {"", "", "", "", "", ""}},
     };
     for (const Case& c : cases) EXPECT_EQ(split_person_name(c.name), c.parts) << c.name;
