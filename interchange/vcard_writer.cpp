@@ -1,6 +1,7 @@
 #include "interchange/vcard_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "interchange/ascii.h"
@@ -330,26 +331,17 @@ void Writer::write_date(std::string_view name, const Event& event, std::string_v
 }
 
 void Writer::write_address(const Address& address) {
-    // A house number goes into the street, where other programs show it.
+    const std::array<Bytes, 7> parts = adr_components(address);
     const bool number = is_house_number(address.name_or_number);
-    const Bytes street = number ? street_with_number(address.name_or_number, address.street, address.country) : Bytes();
-    const Bytes none;
-    const Bytes* parts[7] = {&address.po_box,
-                             number ? &none : &address.name_or_number,
-                             number ? &street : &address.street,
-                             &address.town,
-                             &address.state,
-                             &address.code,
-                             &address.country};
     bool empty = true;
-    for (const Bytes* part : parts) empty = empty && part->empty();
+    for (const Bytes& part : parts) empty = empty && part.empty();
     // An address can be its label alone.
     const Bytes label = kind_label(address.kind);
     if (empty && label.empty()) return;
     value_.clear();
     for (std::size_t i = 0; i < 7; ++i) {
         if (i > 0) value_ += ';';
-        append_escaped(*parts[i], value_);
+        append_escaped(parts[i], value_);
     }
     Bytes kind = label.empty() || version_ == VcardVersion::v4_0 ? address.kind : kind_with_label(address.kind, {});
     if (number) {
