@@ -221,7 +221,8 @@ bool DeleteContacts(CAppDoc& doc, const std::vector<quint32>& keys) {
             edits.push_back({key, *contact, std::nullopt});
         }
         if (edits.empty()) return false;
-        Push(doc, QStringLiteral("Delete %1 Contacts").arg(edits.size()), std::move(edits));
+        const QString text = QStringLiteral("Delete %1 Contacts").arg(edits.size());
+        Push(doc, text, std::move(edits));
         return true;
     } catch (...) {
         doc.ShowCaughtException();
