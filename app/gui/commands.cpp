@@ -94,7 +94,7 @@ CCommands::CCommands(QWidget* window, IUserPrompts& prompts) : m_prompts(prompts
         action->setShortcutVisibleInContextMenu(true);
         action->setStatusTip(QString::fromLatin1(def.prompt));
         if (def.toolTip) action->setToolTip(QString::fromLatin1(def.toolTip));
-        if (def.icon) action->setIcon(CommandIcon(def.icon));
+        if (def.icon) action->setIcon(CommandIcon(def.icon, window));
         action->setIconVisibleInMenu(false);
         action->setCheckable(def.checkable);
         // Enabled by Connect.

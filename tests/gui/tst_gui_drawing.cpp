@@ -8,10 +8,13 @@
 #include "app/gui/dlg_event.h"
 
 #include <QClipboard>
+#include <QToolButton>
+
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <cmath>
 
 using namespace orv::doc;
 using namespace orv::gui;
@@ -90,6 +93,45 @@ std::function<int(CDialog&)> AnEvent() {
         return IDOK;
     };
 }
+
+// A dark palette as a style sheet leaves it: dark backgrounds and light
+// texts, the shades of the light palette (Light, Mid) unchanged.
+QPalette DarkPalette() {
+    QPalette p = QApplication::palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, QColor(0x30, 0x30, 0x30));
+        p.setColor(group, QPalette::Button, QColor(0x30, 0x30, 0x30));
+        p.setColor(group, QPalette::Base, QColor(0x20, 0x20, 0x20));
+        p.setColor(group, QPalette::AlternateBase, QColor(0x28, 0x28, 0x28));
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            p.setColor(group, role, QColor(0xe8, 0xe8, 0xe8));
+        p.setColor(group, QPalette::Highlight, QColor(0x3d, 0x6f, 0xb4));
+        p.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    return p;
+}
+
+// Relative luminance and contrast ratio as WCAG defines them.
+double Luminance(const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double Contrast(const QColor& a, const QColor& b) {
+    const double x = Luminance(a) + 0.05, y = Luminance(b) + 0.05;
+    return x > y ? x / y : y / x;
+}
+
+// Sets the application's palette for the object's lifetime.
+class PaletteFor {
+public:
+    explicit PaletteFor(const QPalette& palette) : m_before(QApplication::palette()) {
+        QApplication::setPalette(palette);
+    }
+    ~PaletteFor() { QApplication::setPalette(m_before); }
+
+private:
+    QPalette m_before;
+};
 
 const QByteArray kCard =
     "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:pasted-1\r\nFN:Cy Pasted\r\nN:Pasted;Cy;;;\r\n"
@@ -172,6 +214,69 @@ private slots:
         // Once more after the caret moves on, as a user goes on working.
         QTest::keyClick(&tree, Qt::Key_Down);
         ALL_DRAWN(tree);
+    }
+
+    // Lines and tool bar images are drawn from the palette: in a light and
+    // a dark one alike the grid is a faint line, never brighter than the
+    // texts, and every image stands out from the tool bar.
+    void linesAndIconsFollowThePalette_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+    void linesAndIconsFollowThePalette() {
+        QFETCH(bool, dark);
+        const PaletteFor palette(dark ? DarkPalette() : QApplication::palette());
+        const QString path = m_dir.filePath(QStringLiteral("book3.xml"));
+        if (!QFile::exists(path)) QVERIFY(SaveBook(path, [&](orv::ContactBook& book) { Book(book, 3); }));
+        Hooks hooks;
+        Program program(hooks, {path});
+        QVERIFY(program.active);
+        program.frame()->resize(1000, 600);
+        QApplication::processEvents();
+
+        // The bottom line of a row, left of its label where no cell covers it.
+        CColumnTreeCtrl& tree = program.tree();
+        ALL_DRAWN(tree);
+        const QImage shot = tree.viewport()->grab().toImage();
+        const QColor base = tree.palette().color(QPalette::Base);
+        const QColor text = tree.palette().color(QPalette::Text);
+        const CColumnTreeItem row = tree.topLevelItem(0).child(0);
+        const QColor line(shot.pixel(tree.GetLabelRect(row).left() - 4, tree.visualItemRect(row).bottom()));
+        QVERIFY2(Contrast(line, base) > 1.1, qPrintable(line.name()));
+        QVERIFY2(Contrast(line, base) < Contrast(text, base) / 2,
+                 qPrintable(QStringLiteral("line %1 on %2, text %3").arg(line.name(), base.name(), text.name())));
+
+        // Every button enabled: a contact row highlighted, a card to paste.
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {},
+                          QPoint(300, tree.visualItemRect(tree.topLevelItem(0)).center().y()));
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(kCard));
+        QApplication::processEvents();
+        // An eighth of each image's square at least stands out from the bar
+        // (3:1, as asked of graphics that carry meaning).
+        int checked = 0;
+        for (QAction* action : program.frame()->m_wndToolBar.actions()) {
+            if (action->isSeparator()) continue;
+            QVERIFY2(action->isEnabled(), qPrintable(action->toolTip()));
+            auto* button = qobject_cast<QToolButton*>(program.frame()->m_wndToolBar.widgetForAction(action));
+            QVERIFY(button);
+            const QImage image = button->grab().toImage();
+            const QColor bar(image.pixel(0, 0));
+            const QSize icon = button->iconSize();
+            const QRect square(QPoint((image.width() - icon.width()) / 2, (image.height() - icon.height()) / 2), icon);
+            int standing = 0;
+            for (int y = square.top(); y <= square.bottom(); ++y)
+                for (int x = square.left(); x <= square.right(); ++x)
+                    standing += Contrast(QColor(image.pixel(x, y)), bar) >= 3.0;
+            QVERIFY2(standing * 8 >= square.width() * square.height(),
+                     qPrintable(QStringLiteral("%1: %2 of %3 pixels stand out from %4")
+                                    .arg(action->toolTip())
+                                    .arg(standing)
+                                    .arg(square.width() * square.height())
+                                    .arg(bar.name())));
+            ++checked;
+        }
+        QVERIFY(checked >= 8);
     }
 };
 
