@@ -28,6 +28,7 @@ CColumnTreeWnd::CColumnTreeWnd(QWidget* parent, int id)
     m_Header.setMinimumSectionSize(0);  // any width the caller asks for
     m_Header.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_Header.viewport()->installEventFilter(this);
+    m_Tree.verticalScrollBar()->installEventFilter(this);  // a stretched last column makes room for it
     m_Tree.SetColumnHeader(&m_Header);
 
     m_ScrollBar.setSingleStep(kLineStep);
@@ -143,8 +144,10 @@ void CColumnTreeWnd::StretchLastColumn() {
     int others = 0;
     for (int i = 0; i < last; ++i) others += m_Header.sectionSize(i);
     // One pixel short of the window: a scroll bar shows from a total as
-    // wide as the window on.
-    const int wanted = std::max(m_cxLastNatural, width() - 1 - others);
+    // wide as the window on. The tree's own scroll bar covers its right.
+    const QScrollBar* vertical = m_Tree.verticalScrollBar();
+    const int room = width() - 1 - (vertical->isVisibleTo(&m_Tree) ? vertical->width() : 0);
+    const int wanted = std::max(m_cxLastNatural, room - others);
     if (m_Header.sectionSize(last) == wanted) return;
     m_bStretching = true;
     m_Header.resizeSection(last, wanted);
@@ -275,6 +278,9 @@ CColumnTreeWnd::HeaderHitTest CColumnTreeWnd::HitTestHeader(const QPoint& pt) co
 }
 
 bool CColumnTreeWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_Tree.verticalScrollBar() && m_bStretchLast &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::Resize))
+        UpdateColumns();
     if (watched == m_Header.viewport()) {
         switch (event->type()) {
             case QEvent::MouseButtonPress:

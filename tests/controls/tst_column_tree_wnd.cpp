@@ -285,6 +285,16 @@ private slots:
         QCOMPARE(wnd->GetNaturalColumnWidths(), std::vector<int>({100, 150, 20}));
         CheckLayout(*wnd, 0);
 
+        // Rows enough for the tree's own scroll bar: the column stops short of it.
+        CColumnTreeCtrl& tree = wnd->GetTreeCtrl();
+        for (int i = 0; i < 60; ++i) tree.InsertItem(QStringLiteral("row"), -1, -1);
+        QApplication::processEvents();
+        const QScrollBar* vertical = tree.verticalScrollBar();
+        QVERIFY(vertical->isVisible());
+        QCOMPARE(wnd->GetColumnWidths(), std::vector<int>({100, 150, 349 - vertical->width()}));
+        tree.DeleteAllItems();
+        QTRY_COMPARE(wnd->GetColumnWidths(), std::vector<int>({100, 150, 349}));
+
         // A column added after it is last now; the one before keeps its own width.
         QCOMPARE(wnd->InsertColumn(3, "Fourth", 50), 3);
         wnd->UpdateColumns();
