@@ -353,6 +353,9 @@ void CAppView::OnContactAdded(quint32 key) {
     m_search.Forget(key);
     m_sortNames.erase(key);
     m_rows.ContactAdded(key);
+    // A step of the undo stack says it is done before control returns to
+    // the event loop; what arrives otherwise (a sync) leaves the caret alone.
+    if (m_arrived.empty()) QTimer::singleShot(0, this, [this] { m_arrived.clear(); });
     m_arrived.push_back(key);
     UpdateFindStatus();
 }

@@ -227,7 +227,8 @@ private:
     QCollator m_collator;
     std::unordered_map<quint32, SortNames> m_sortNames;
 
-    // The contacts the current step of the undo stack has brought so far.
+    // The contacts the current step of the undo stack has brought so far
+    // (forgotten when control returns to the event loop).
     std::vector<quint32> m_arrived;
     QString m_note;  // shown for a while after an import
     QTimer* m_pNoteTimer;

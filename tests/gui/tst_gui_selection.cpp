@@ -217,6 +217,23 @@ private slots:
         ONE_ROW(tree, row);
     }
 
+    // Contacts that arrive from elsewhere (a sync brings them without a
+    // step of the undo stack) leave the caret where the user has it, then
+    // and at the user's next step.
+    void contactsFromElsewhereLeaveTheCaret() {
+        Hooks hooks;
+        Program program(hooks, {kSample});
+        QVERIFY(program.active);
+        CColumnTreeCtrl& tree = program.tree();
+        Click(tree, ContactRow(tree, QStringLiteral("Bruno.Okafor")).child(0));
+        program.doc()->m_contacts[40] = orv::Contact("Ann", "Aardvark", "");
+        program.doc()->NotifyContactAdded(40);
+        QApplication::processEvents();
+        ONE_ROW(tree, "Address|Flat 3");
+        QTest::keyClick(&tree, Qt::Key_Delete);
+        ONE_ROW(tree, "Gig|20:00 Saturday, June 21, 2025");
+    }
+
     // Ctrl and Shift pick several contacts: the status bar counts them, and
     // Copy, Export Selection, Delete, Undo and Cut take them all; a row
     // under a contact stands for it.
