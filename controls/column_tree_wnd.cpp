@@ -60,8 +60,10 @@ CColumnTreeWnd::CColumnTreeWnd(QWidget* parent, int id)
 }
 
 CColumnTreeWnd::~CColumnTreeWnd() {
-    // The header sends events while it is torn down; stop watching first.
+    // The header and the tree's scroll bar send events while they are torn
+    // down; stop watching first.
     m_Header.viewport()->removeEventFilter(this);
+    m_Tree.verticalScrollBar()->removeEventFilter(this);
 }
 
 bool CColumnTreeWnd::Create(QWidget* parent, int id, const QRect& rect) {
