@@ -138,7 +138,7 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     m_pNoteTimer->setSingleShot(true);
     connect(m_pNoteTimer, &QTimer::timeout, this, [this] {
         m_note.clear();
-        UpdateFindStatus();
+        UpdateIdleMessage();
     });
     connect(&m_wndTree, &CColumnTreeWnd::rClick, this, &CAppView::OnTreeRClick);
     connect(&m_wndTree, &CColumnTreeWnd::headerItemClick, this, &CAppView::OnHeaderClick);
@@ -286,7 +286,7 @@ void CAppView::OnUpdate(CView*, int hint) {
             m_rows.SetBook(&m_pDocument->m_contacts);
             tree.setModel(&m_rows);
         }
-        UpdateFindStatus();
+        UpdateIdleMessage();
         UpdateCommandStates();
     }
 }
@@ -340,7 +340,7 @@ void CAppView::Reshow() {
             if (const CColumnTreeItem item = ItemAt(place)) rows.append(item);
         tree.SetHighlightedItems(rows);
     }
-    UpdateFindStatus();
+    UpdateIdleMessage();
     UpdateCommandStates();
 }
 
@@ -357,7 +357,7 @@ void CAppView::OnContactAdded(quint32 key) {
     // the event loop; what arrives otherwise (a sync) leaves the caret alone.
     if (m_arrived.empty()) QTimer::singleShot(0, this, [this] { m_arrived.clear(); });
     m_arrived.push_back(key);
-    UpdateFindStatus();
+    UpdateIdleMessage();
 }
 
 void CAppView::ShowArrivals() {
@@ -400,7 +400,7 @@ void CAppView::OnContactRemoved(quint32 key) {
         const CColumnTreeItem next = tree.topLevelItem(std::min(row, tree.topLevelItemCount() - 1));
         SetCaret(quint32(tree.GetItemData(next)), -1);
     }
-    UpdateFindStatus();
+    UpdateIdleMessage();
     UpdateCommandStates();
 }
 
@@ -491,7 +491,7 @@ void CAppView::UpdateCommandStates() {
     enable(ID_FILE_EXPORT_SELECTION, selection);
 }
 
-void CAppView::UpdateFindStatus() {
+void CAppView::UpdateIdleMessage() {
     if (!m_note.isEmpty()) {
         emit idleMessageChanged(m_note);
         return;
@@ -515,12 +515,12 @@ void CAppView::UpdateFindStatus() {
 void CAppView::ShowNote(const QString& text) {
     m_note = text;
     m_pNoteTimer->start(kNoteMs);
-    UpdateFindStatus();
+    UpdateIdleMessage();
 }
 
 void CAppView::OnHighlightChanged() {
     UpdateCommandStates();
-    UpdateFindStatus();
+    UpdateIdleMessage();
 }
 
 void CAppView::OnTreeSelChanged(int, const CColumnTreeItem& newItem, const CColumnTreeItem&) {

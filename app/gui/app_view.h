@@ -159,7 +159,7 @@ private:
     void OpenContextMenuAtCaret();
     void UpdateCommandStates();
     // The idle message from the note, the selection and the filter.
-    void UpdateFindStatus();
+    void UpdateIdleMessage();
     // Shows `text` in the message pane for a few seconds.
     void ShowNote(const QString& text);
     void SetCaret(quint32 key, int child);
