@@ -79,7 +79,7 @@ void CApp::CreateFrame() {
     connect(&doc, &CDocument::titleChanged, frame, &CMainFrame::OnUpdateFrameTitle);
     connect(&doc, &CDocument::modifiedChanged, frame, &QWidget::setWindowModified);
     connect(&doc, &CDocument::statusChanged, frame, &CMainFrame::SetStatusText);
-    connect(m_pView, &CAppView::findStatusChanged, frame, &CMainFrame::SetIdleMessage);
+    connect(m_pView, &CAppView::idleMessageChanged, frame, &CMainFrame::SetIdleMessage);
     frame->SetCloseQuery([this] {
         if (!m_pDocManager->SaveModified()) return false;
         // The window as the user left it comes back at the next start.

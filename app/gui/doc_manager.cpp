@@ -177,7 +177,9 @@ bool CAppDocManager::SaveModified() {
         case Answer::Yes: return DoFileSave();
         case Answer::No: return true;
         case Answer::Cancel:
-        case Answer::Overwrite: break;  // not offered
+        case Answer::Overwrite:
+        case Answer::AddNew:
+        case Answer::Replace: break;  // not offered
     }
     return false;
 }

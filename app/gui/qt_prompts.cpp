@@ -33,6 +33,9 @@ QAbstractButton* AddButton(QMessageBox& box, Answer answer) {
         case Answer::No: return box.addButton(QMessageBox::No);
         case Answer::Cancel: return box.addButton(QMessageBox::Cancel);
         case Answer::Overwrite: return box.addButton(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole);
+        case Answer::AddNew: return box.addButton(QStringLiteral("&Add as a new contact"), QMessageBox::AcceptRole);
+        case Answer::Replace:
+            return box.addButton(QStringLiteral("&Replace the existing contact"), QMessageBox::DestructiveRole);
     }
     return nullptr;
 }

@@ -36,8 +36,9 @@ struct FileChoice {
     QString filter;
 };
 
-// The buttons a question can offer.
-enum class Answer { Yes, No, Cancel, Overwrite };
+// The buttons a question can offer. AddNew and Replace answer whether a
+// pasted card the book has already is added as a new contact or replaces it.
+enum class Answer { Yes, No, Cancel, Overwrite, AddNew, Replace };
 
 class IUserPrompts {
 public:

@@ -43,8 +43,9 @@ class Hooks : public IUserPrompts {
 public:
     void ShowMessage(const QString& text) override { messages << text; }
 
-    Answer Ask(const QString& text, const QList<Answer>&) override {
+    Answer Ask(const QString& text, const QList<Answer>& offered) override {
         questions << text;
+        offers << offered;
         if (answers.empty()) return Answer::Cancel;
         const Answer answer = answers.front();
         answers.pop_front();
@@ -101,9 +102,10 @@ public:
         return answer(dialog);
     }
 
-    QStringList messages;        // texts of OK message boxes
-    QStringList questions;       // texts of Yes/No/Cancel boxes
-    std::deque<Answer> answers;  // one per question
+    QStringList messages;         // texts of OK message boxes
+    QStringList questions;        // texts of Yes/No/Cancel boxes
+    QList<QList<Answer>> offers;  // the buttons of each, the default first
+    std::deque<Answer> answers;   // one per question
     std::vector<FileDialogRequest> fileRequests;
     std::deque<QString> fileAnswers;  // a null string cancels
     bool realFileDialogs = false;     // show Qt's file dialog instead

@@ -16,6 +16,12 @@
 namespace orv::test {
 namespace {
 
+// The line of column titles at the top of a page of the tree.
+bool IsTitleLine(const QString& line) {
+    return line.startsWith(QLatin1String("Contact Name / Number / Date E-mail / Str")) &&
+           line.endsWith(QLatin1String(" Town"));
+}
+
 void ManyContacts(orv::ContactBook& book, int count) {
     for (int i = 1; i <= count; ++i) {
         orv::Contact& c = book[quint32(i)];
@@ -51,7 +57,8 @@ private slots:
         const QList<QStringList> pages = PdfPages(pdf);
         QCOMPARE(pages.size(), 1);
         const QStringList& lines = pages[0];
-        QCOMPARE(lines.value(0), QStringLiteral("Contact"));
+        // The column titles, cut to the width of their columns as on the screen.
+        QVERIFY2(IsTitleLine(lines.value(0)), qPrintable(lines.value(0)));
         QCOMPARE(lines.value(1), QStringLiteral("Contact Ada.Quist"));
         QCOMPARE(lines.value(2), QStringLiteral("Address 12 Lindenweg Marburg"));
         QCOMPARE(lines.value(3), QStringLiteral("Birthday 00:00 Thursday, March 14, 1985 Likes lemon cake"));
@@ -136,7 +143,7 @@ private slots:
         QVERIFY2(pages.size() >= 5, qPrintable(QString::number(pages.size())));
         int rows = 0;
         for (const QStringList& page : pages) {
-            QCOMPARE(page.value(0), QStringLiteral("Contact"));
+            QVERIFY2(IsTitleLine(page.value(0)), qPrintable(page.value(0)));
             rows += page.size() - 1;
         }
         QCOMPARE(rows, 450);
