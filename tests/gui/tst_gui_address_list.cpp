@@ -294,36 +294,41 @@ private slots:
     }
 
     // What Print prints: the contacts the tree shows (the find honoured),
-    // or with "Selection" the caret's contact; Selection is offered while
-    // there is a caret row. The same in both layouts.
+    // or with "Selection" the highlighted contacts (the caret's when it is
+    // the only one); Selection is offered while there is a caret row. The
+    // same in both layouts.
     void findAndSelection_data() {
         QTest::addColumn<QString>("find");
         QTest::addColumn<int>("caretContact");  // index in the tree; -1: no caret
         QTest::addColumn<int>("caretChild");    // -1: the contact's row
+        QTest::addColumn<int>("alsoHighlighted");  // another contact's row highlighted too; -1: none
         QTest::addColumn<bool>("selection");
         QTest::addColumn<int>("layout");
         QTest::addColumn<QStringList>("printed");
         QTest::addColumn<QString>("subtitle");
         const int list = int(PrintLayout::AddressList);
         const int tree = int(PrintLayout::Tree);
-        QTest::newRow("all") << QString() << -1 << -1 << false << list << kSampleLastNames << "6 contacts";
-        QTest::newRow("found") << "lind" << -1 << -1 << false << list << QStringList{"Quist", "Lindqvist"}
+        QTest::newRow("all") << QString() << -1 << -1 << -1 << false << list << kSampleLastNames << "6 contacts";
+        QTest::newRow("found") << "lind" << -1 << -1 << -1 << false << list << QStringList{"Quist", "Lindqvist"}
                                << "2 contacts matching \u201clind\u201d";
-        QTest::newRow("all, with a caret") << QString() << 2 << -1 << false << list << kSampleLastNames << "6 contacts";
-        QTest::newRow("selection") << QString() << 2 << -1 << true << list << QStringList{"Bellandi"}
+        QTest::newRow("all, with a caret") << QString() << 2 << -1 << -1 << false << list << kSampleLastNames << "6 contacts";
+        QTest::newRow("selection") << QString() << 2 << -1 << -1 << true << list << QStringList{"Bellandi"}
                                    << "1 selected contact";
         QTest::newRow("selection from an address row")
-            << QString() << 1 << 0 << true << list << QStringList{"Okafor"} << "1 selected contact";
+            << QString() << 1 << 0 << -1 << true << list << QStringList{"Okafor"} << "1 selected contact";
         QTest::newRow("selection among the found")
-            << "lind" << 1 << -1 << true << list << QStringList{"Lindqvist"} << "1 selected contact";
-        QTest::newRow("tree, found") << "lind" << -1 << -1 << false << tree << QStringList{"Quist", "Lindqvist"}
+            << "lind" << 1 << -1 << -1 << true << list << QStringList{"Lindqvist"} << "1 selected contact";
+        QTest::newRow("tree, found") << "lind" << -1 << -1 << -1 << false << tree << QStringList{"Quist", "Lindqvist"}
                                      << QString();
-        QTest::newRow("tree, selection") << QString() << 3 << -1 << true << tree << QStringList{"Vasquez"} << QString();
+        QTest::newRow("selection of two highlighted")
+            << QString() << 4 << 1 << 1 << true << list << QStringList{"Okafor", "Lindqvist"} << "2 selected contacts";
+        QTest::newRow("tree, selection") << QString() << 3 << -1 << -1 << true << tree << QStringList{"Vasquez"} << QString();
     }
     void findAndSelection() {
         QFETCH(QString, find);
         QFETCH(int, caretContact);
         QFETCH(int, caretChild);
+        QFETCH(int, alsoHighlighted);
         QFETCH(bool, selection);
         QFETCH(int, layout);
         QFETCH(QStringList, printed);
@@ -337,6 +342,7 @@ private slots:
             CColumnTreeItem row = tree.topLevelItem(caretContact);
             if (caretChild >= 0) row = row.child(caretChild);
             tree.setCurrentItem(row);
+            if (alsoHighlighted >= 0) tree.SetHighlightedItems({row, tree.topLevelItem(alsoHighlighted)});
         }
 
         bool offered = false, radioShown = false;
