@@ -13,7 +13,7 @@ namespace orv::storage {
 using namespace orv::files;
 
 bool BookFileStore::Open(const QString& path, orv::ContactBook& book, const StoreAccess&, QString& message) {
-    orv::Bytes bytes;
+    FileBytes bytes;
     FileIdentity identity;
     if (!ReadWholeFile(path, bytes, &identity)) {
         message = QStringLiteral("Cannot open %1").arg(DisplayPath(path));
@@ -24,7 +24,7 @@ bool BookFileStore::Open(const QString& path, orv::ContactBook& book, const Stor
     // before a failure too, so that a save keeps them as a later open reads
     // them.
     try {
-        orv::load_book(bytes, book);
+        orv::load_book(bytes.View(), book);
     } catch (...) {
         orv::interchange::take_kept_fields(book);
         throw;
@@ -60,6 +60,10 @@ DiskState BookFileStore::CheckDisk() {
 
 bool BookFileStore::FindLockTarget(const QString& path, SaveTarget& target, QString& message) const {
     return FindSaveTarget(path, target, message);
+}
+
+bool BookFileStore::KeepsSavingAt(const QString& path) const {
+    return !m_path.isEmpty() && AbsolutePath(path) == m_path && KindOfFile(path) != FileKind::Folder;
 }
 
 bool BookFileStore::SaveText(const QString& path, std::string_view text, const StoreAccess& access, QString& message,

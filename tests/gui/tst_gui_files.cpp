@@ -213,9 +213,10 @@ private slots:
     }
 
     // The real program, started on a vCard file as a file manager starts
-    // it, name in Latin-1 bytes: it imports the cards and shows the window
-    // without a message (one would wait for OK), leaving the file as it was
-    // and out of the recent files.
+    // it, name in Latin-1 bytes: it opens the file as the book and shows the
+    // window without a message (one would wait for OK), leaving the file as
+    // it was, with the ids of its cards beside it and its name in the recent
+    // files.
     void commandLineVcardWithByteName() {
         Folder dir;
         const QByteArray cards = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nN:Lee;Ann;;;\r\nEND:VCARD\r\n";
@@ -242,16 +243,17 @@ private slots:
         if (!program.waitForFinished(30000)) {
             program.kill();
             program.waitForFinished();
-            QFAIL("orv_gui did not import the file and quit");
+            QFAIL("orv_gui did not open the file and quit");
         }
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(program.readAllStandardOutput().startsWith("shown at "));
         QCOMPARE(bytesOf(), cards);
         QList<QByteArray> entries = dir.Entries();
         entries.removeAll("config");
-        QCOMPARE(entries, QList<QByteArray>{"caf\xe9.vcf"});
+        std::sort(entries.begin(), entries.end());
+        QCOMPARE(entries, (QList<QByteArray>{".caf\xe9.vcf.orv-ids", "caf\xe9.vcf"}));
         QSettings stored(dir.filePath(QStringLiteral("config/Velmoth/ORV_GUI.conf")), QSettings::IniFormat);
-        QVERIFY(!stored.contains(QStringLiteral("Recent File List/File1")));
+        QCOMPARE(stored.value(QStringLiteral("Recent File List/File1")).toByteArray(), name);
     }
 
     // Qt's file dialog shows a Latin-1 byte as U+FFFD, and that name does
