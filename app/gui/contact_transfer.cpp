@@ -112,13 +112,17 @@ std::vector<quint32> ImportText(CAppDoc& doc, const QByteArray& bytes, IUserProm
 
 QStringList ExportFilters() {
     return {QStringLiteral("vCard 4.0 (*.vcf)"), QStringLiteral("vCard 3.0 (*.vcf)"),
-            QStringLiteral("iCalendar, the events (*.ics)")};
+            QStringLiteral("iCalendar, the events (*.ics)"),
+            QStringLiteral("CSV, as Google Contacts writes it (*.csv)"),
+            QStringLiteral("LDIF, as Thunderbird writes it (*.ldif)")};
 }
 
 ExportFormat FormatOfFilter(const QString& filter) {
     const QStringList filters = ExportFilters();
     if (filter == filters[1]) return ExportFormat::Vcard3;
     if (filter == filters[2]) return ExportFormat::ICalendar;
+    if (filter == filters[3]) return ExportFormat::Csv;
+    if (filter == filters[4]) return ExportFormat::Ldif;
     return ExportFormat::Vcard4;
 }
 

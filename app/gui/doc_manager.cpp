@@ -111,7 +111,9 @@ void CAppDocManager::OnFileOpen() {
 void CAppDocManager::OnFileImport() {
     const Busy busy(m_busy);
     FileDialogRequest request;
-    request.filters = {QStringLiteral("vCard Files (*.vcf *.vcard)"), QStringLiteral("All files (*)")};
+    request.filters = {QStringLiteral("vCard Files (*.vcf *.vcard)"),
+                       QStringLiteral("Address books of other programs (*.csv *.ldif *.ldi)"),
+                       QStringLiteral("All files (*)")};
     request.fileMode = QFileDialog::ExistingFiles;
     if (const std::optional<FileChoice> choice = m_prompts.ChooseFiles(request)) ImportFiles(m_doc, choice->paths);
 }

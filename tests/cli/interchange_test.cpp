@@ -289,8 +289,11 @@ TEST_P(InterchangeTest, ExportSaysWhatItLeftOutAndRefusesWrongCalls) {
     };
     const Case cases[] = {
         {{"export", "--vcard-version", "2.1", book, "out.vcf"}, "--vcard-version is 3.0 or 4.0, not '2.1'"},
-        {{"export", "--format", "csv", book, "out.vcf"}, "--format is vcf or ics, not 'csv'"},
-        {{"export", book, "out.txt"}, "the format of 'out.txt' is not known: name it .vcf or .ics, or give --format"},
+        {{"export", "--format", "xls", book, "out.vcf"}, "--format is vcf, ics, csv or ldif, not 'xls'"},
+        {{"export", book, "out.txt"},
+         "the format of 'out.txt' is not known: name it .vcf, .ics, .csv or .ldif, or give --format"},
+        {{"export", "--format", "csv", book, "out.ldif"}, "'out.ldif' is named .ldif, but --format says csv"},
+        {{"export", "--vcard-version", "4.0", book, "out.csv"}, "--vcard-version is for vCards, not for CSV"},
         {{"export", "--format", "ics", book, "out.vcf"}, "'out.vcf' is named .vcf, but --format says ics"},
         {{"export", "--vcard-version", "3.0", book, "out.ics"}, "--vcard-version is for vCards, not for iCalendar"},
         {{"export", "--colour", book, "out.vcf"}, "export has no option '--colour'"},
