@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "encoding/utf8.h"
 #include "interchange/ascii.h"
 #include "interchange/csv_cells.h"
 #include "interchange/csv_headings.h"
@@ -356,8 +357,10 @@ private:
         contact.m_kept.push_back(std::move(kept));
         Bytes detail(trim_blanks(heading));
         detail += " \"";
-        detail += cell_text(value).substr(0, 40);
-        detail += '"';
+        const Bytes text = cell_text(value);
+        const std::size_t end = encoding::utf8_cut(text, 40);
+        detail += text.substr(0, end);
+        detail += end < text.size() ? "...\"" : "\"";
         warn(line, ReadProblem::not_a_date, std::move(detail));
     }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "encoding/text_decoding.h"
+#include "encoding/utf8.h"
 #include "interchange/ascii.h"
 #include "interchange/base64.h"
 #include "interchange/file_text.h"
@@ -197,9 +198,10 @@ private:
     }
 
     static Bytes quoted(std::string_view text) {
-        Bytes out;
-        encoding::append_utf8_or_windows_1252(text.substr(0, 40), out);
-        if (text.size() > 40) out += "...";
+        // The text is UTF-8 already (file_text.h): cut between characters.
+        const std::size_t end = encoding::utf8_cut(text, 40);
+        Bytes out(text.substr(0, end));
+        if (end < text.size()) out += "...";
         return out;
     }
 
