@@ -420,6 +420,30 @@ CColumnTreeItem CAppView::ItemAt(const RowPlace& place) const {
     return place.child < 0 ? contact : contact.child(place.child);
 }
 
+void CAppView::ParkCaretBeside(const std::vector<quint32>& keys) {
+    // Were the caret on one of them, each removal would move it to the next
+    // and the tree would lay out all its rows again for every one. It goes
+    // at once where it would end: the first row after it that stays, else
+    // the last before it.
+    CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+    const CColumnTreeItem caret = tree.currentItem();
+    if (tree.model() != &m_rows || keys.size() < 2 || !caret) return;
+    std::vector<int> rows;
+    rows.reserve(keys.size());
+    for (const quint32 key : keys)
+        if (const int row = m_rows.ContactIndex(key).row(); row >= 0) rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    const auto goes = [&rows](int row) { return std::binary_search(rows.begin(), rows.end(), row); };
+    const int start = (caret.parent() ? caret.parent() : caret).row();
+    if (!goes(start)) return;
+    int place = start;
+    while (place < tree.topLevelItemCount() && goes(place)) ++place;
+    if (place >= tree.topLevelItemCount())
+        for (place = start; place >= 0 && goes(place);) --place;
+    if (place < 0) return;
+    SetCaret(quint32(tree.GetItemData(tree.topLevelItem(place))), -1);
+}
+
 void CAppView::SetCaret(quint32 key, int child) {
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
     const QModelIndex contact = m_rows.ContactIndex(key);
@@ -676,7 +700,9 @@ void CAppView::OnAddEvent() {
 void CAppView::OnDelete() {
     if (!m_pDocument) return;
     if (HasSelection()) {
-        DeleteContacts(*m_pDocument, GetTargetContacts());
+        const std::vector<quint32> keys = GetTargetContacts();
+        ParkCaretBeside(keys);
+        DeleteContacts(*m_pDocument, keys);
         return;
     }
     const std::optional<Target> target = RowTarget();
@@ -709,6 +735,7 @@ void CAppView::OnCut() {
     const std::vector<quint32> keys = GetTargetContacts();
     if (keys.empty()) return;
     OnCopy();
+    if (keys.size() > 1) ParkCaretBeside(keys);
     DeleteContacts(*m_pDocument, keys);
 }
 

@@ -163,6 +163,9 @@ private:
     void UpdateIdleMessage();
     // Shows `text` in the message pane for a few seconds.
     void ShowNote(const QString& text);
+    // Before `keys` go in one step: the caret to where their removal would
+    // leave it.
+    void ParkCaretBeside(const std::vector<quint32>& keys);
     void SetCaret(quint32 key, int child);
     void ShowHeaderSort();
 
