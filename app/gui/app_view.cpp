@@ -176,6 +176,8 @@ void CAppView::SetDocument(CAppDoc* doc) {
     connect(doc, &CAppDoc::contactAdded, this, &CAppView::OnContactAdded);
     connect(doc, &CAppDoc::contactChanged, this, &CAppView::OnContactChanged);
     connect(doc, &CAppDoc::contactRemoved, this, &CAppView::OnContactRemoved);
+    connect(doc, &CAppDoc::stepBegins, this, &CAppView::OnStepBegins);
+    connect(doc, &CAppDoc::stepEnds, this, &CAppView::OnStepEnds);
     connect(&doc->GetUndoStack(), &QUndoStack::indexChanged, this, &CAppView::ShowArrivals);
     connect(doc, &CAppDoc::noteShown, this, &CAppView::ShowNote);
 }
@@ -356,12 +358,41 @@ CContactTreeModel::Order CAppView::CurrentOrder() {
 void CAppView::OnContactAdded(quint32 key) {
     m_search.Forget(key);
     m_sortNames.erase(key);
-    m_rows.ContactAdded(key);
+    if (m_inStep)
+        m_stepAdded.push_back(key);
+    else
+        m_rows.ContactAdded(key);
     // A step of the undo stack says it is done before control returns to
     // the event loop; what arrives otherwise (a sync) leaves the caret alone.
     if (m_arrived.empty()) QTimer::singleShot(0, this, [this] { m_arrived.clear(); });
     m_arrived.push_back(key);
+    if (!m_inStep) UpdateIdleMessage();
+}
+
+void CAppView::OnStepBegins() {
+    CatchUpWithStep();
+    m_inStep = true;
+}
+
+void CAppView::OnStepEnds() {
+    CatchUpWithStep();
+    m_inStep = false;
     UpdateIdleMessage();
+    UpdateCommandStates();
+}
+
+void CAppView::CatchUpWithStep() {
+    if (!m_stepRemoved.empty()) {
+        std::vector<quint32> removed;
+        removed.swap(m_stepRemoved);
+        ParkCaretBeside(removed);
+        m_rows.ContactsRemoved(removed);
+    }
+    if (!m_stepAdded.empty()) {
+        std::vector<quint32> added;
+        added.swap(m_stepAdded);
+        m_rows.ContactsAdded(added);
+    }
 }
 
 void CAppView::ShowArrivals() {
@@ -381,6 +412,7 @@ void CAppView::ShowArrivals() {
 }
 
 void CAppView::OnContactChanged(quint32 key) {
+    CatchUpWithStep();
     m_search.Forget(key);
     m_sortNames.erase(key);
     m_rows.ContactChanged(key);
@@ -388,6 +420,15 @@ void CAppView::OnContactChanged(quint32 key) {
 }
 
 void CAppView::OnContactRemoved(quint32 key) {
+    if (m_inStep) {
+        m_search.Forget(key);
+        m_sortNames.erase(key);
+        if (const auto found = std::lower_bound(m_found.begin(), m_found.end(), key);
+            found != m_found.end() && *found == key)
+            m_found.erase(found);
+        m_stepRemoved.push_back(key);
+        return;
+    }
     // The caret goes to the contact that takes the removed one's place.
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
     const CColumnTreeItem caret = tree.currentItem();
@@ -424,10 +465,10 @@ void CAppView::ParkCaretBeside(const std::vector<quint32>& keys) {
     // Were the caret on one of them, each removal would move it to the next
     // and the tree would lay out all its rows again for every one. It goes
     // at once where it would end: the first row after it that stays, else
-    // the last before it.
+    // the last before it, while the rows are all still there.
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
     const CColumnTreeItem caret = tree.currentItem();
-    if (tree.model() != &m_rows || keys.size() < 2 || !caret) return;
+    if (tree.model() != &m_rows || keys.empty() || !caret) return;
     std::vector<int> rows;
     rows.reserve(keys.size());
     for (const quint32 key : keys)
@@ -700,9 +741,7 @@ void CAppView::OnAddEvent() {
 void CAppView::OnDelete() {
     if (!m_pDocument) return;
     if (HasSelection()) {
-        const std::vector<quint32> keys = GetTargetContacts();
-        ParkCaretBeside(keys);
-        DeleteContacts(*m_pDocument, keys);
+        DeleteContacts(*m_pDocument, GetTargetContacts());
         return;
     }
     const std::optional<Target> target = RowTarget();
@@ -735,7 +774,6 @@ void CAppView::OnCut() {
     const std::vector<quint32> keys = GetTargetContacts();
     if (keys.empty()) return;
     OnCopy();
-    if (keys.size() > 1) ParkCaretBeside(keys);
     DeleteContacts(*m_pDocument, keys);
 }
 

@@ -176,6 +176,74 @@ void CContactTreeModel::ContactRemoved(quint32 key) {
     endRemoveRows();
 }
 
+void CContactTreeModel::ContactsAdded(const std::vector<quint32>& keys) {
+    std::vector<Entry> arriving;
+    arriving.reserve(keys.size());
+    for (const quint32 key : keys) {
+        const orv::Contact* contact = ContactOf(key);
+        const bool repeated =
+            std::any_of(arriving.begin(), arriving.end(), [key](const Entry& e) { return e.key == key; });
+        if (!contact || repeated || RowOf(key) >= 0) {
+            ContactAdded(key);  // a change, or no contact: one at a time
+            continue;
+        }
+        const Entry entry = Measure(key, *contact);
+        if (const auto all = InAll(key); all != m_all.end() && all->key == key)
+            *all = entry;
+        else
+            m_all.insert(all, entry);
+        arriving.push_back(entry);
+    }
+    std::stable_sort(arriving.begin(), arriving.end(),
+                     [this](const Entry& a, const Entry& b) { return Before(a.key, b.key); });
+    std::vector<int> places(arriving.size());
+    for (std::size_t i = 0; i < arriving.size(); ++i) places[i] = RowFor(arriving[i].key);
+    ForgetDescribedRow();
+    // From the last place up, so that the places before stay where they are.
+    for (std::size_t end = arriving.size(); end > 0;) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && places[begin - 1] == places[end - 1]) --begin;
+        const int row = places[begin];
+        const int count = static_cast<int>(end - begin);
+        beginInsertRows(QModelIndex(), row, row + count - 1);
+        m_rows.insert(m_rows.begin() + row, arriving.begin() + static_cast<std::ptrdiff_t>(begin),
+                      arriving.begin() + static_cast<std::ptrdiff_t>(end));
+        ShiftRows(row, count);
+        for (std::size_t i = begin; i < end; ++i) {
+            const std::pair<quint32, int> entry(arriving[i].key, row + static_cast<int>(i - begin));
+            m_keyRows.insert(std::lower_bound(m_keyRows.begin(), m_keyRows.end(), entry), entry);
+        }
+        endInsertRows();
+        end = begin;
+    }
+}
+
+void CContactTreeModel::ContactsRemoved(const std::vector<quint32>& keys) {
+    std::vector<int> rows;
+    rows.reserve(keys.size());
+    for (const quint32 key : keys) {
+        if (const auto all = InAll(key); all != m_all.end() && all->key == key) m_all.erase(all);
+        if (const int row = RowOf(key); row >= 0) rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    ForgetDescribedRow();
+    // From the last run up, so that the rows of the runs before stay.
+    for (std::size_t end = rows.size(); end > 0;) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && rows[begin - 1] == rows[begin] - 1) --begin;
+        const int first = rows[begin];
+        const int last = rows[end - 1];
+        beginRemoveRows(QModelIndex(), first, last);
+        m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
+        std::erase_if(m_keyRows,
+                      [&](const std::pair<quint32, int>& e) { return e.second >= first && e.second <= last; });
+        ShiftRows(last + 1, first - last - 1);
+        endRemoveRows();
+        end = begin;
+    }
+}
+
 template <typename Apply>
 void CContactTreeModel::Resize(const QModelIndex& parent, int from, int before, int after, Apply apply) {
     if (after > before) {
