@@ -8,8 +8,10 @@ namespace orv::gui {
 
 namespace {
 
+// Until a translation is installed the texts are English: the user's own
+// locale when it is English, else the C locale's English.
 QLocale& TextLocaleStore() {
-    static QLocale locale = QLocale::c();
+    static QLocale locale = QLocale::system().language() == QLocale::English ? QLocale::system() : QLocale::c();
     return locale;
 }
 

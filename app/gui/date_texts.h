@@ -13,8 +13,9 @@
 
 namespace orv::gui {
 
-// The locale of the texts shown: the C locale while they are English, so
-// that dates and the calendar agree with the menus. Set by
+// The locale of the texts shown, so that dates and the calendar agree with
+// the menus: while they are English, the user's locale if it is English,
+// else the C locale. Set by
 // InstallTranslations (translations.h).
 QLocale TextLocale();
 void SetTextLocale(const QLocale& locale);
