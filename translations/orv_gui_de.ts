@@ -114,6 +114,18 @@ Open %1 with File &gt; Open Folder to see the book.</source>
         <source>%1 has %2 address books. Which one becomes the book?</source>
         <translation>%1 hat %2 Adressbücher. Welches wird das Buch?</translation>
     </message>
+    <message>
+        <source>Password file</source>
+        <translation>Passwortdatei</translation>
+    </message>
+    <message>
+        <source>Password command</source>
+        <translation>Passwortbefehl</translation>
+    </message>
+    <message>
+        <source>Address books</source>
+        <translation>Adressbücher</translation>
+    </message>
 </context>
 <context>
     <name>AddressEditor</name>
@@ -721,6 +733,22 @@ Sie als neue Kontakte hinzufügen oder die vorhandenen Kontakte durch sie ersetz
         <source>Type</source>
         <translation>Typ</translation>
     </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -1069,6 +1097,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 contacts matching “%2”</source>
         <translation>%1 Kontakte mit „%2“</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
     </message>
 </context>
 </TS>

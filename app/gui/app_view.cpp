@@ -113,6 +113,7 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     m_wndTree.Create(this, IDC_TREE_WND, QRect());
     m_ImageList = TreeImages();
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+    tree.setAccessibleName(QCoreApplication::translate("View", "Contacts"));
     tree.SetImageList(m_ImageList);
     for (int i = 0; i < int(std::size(kColumns)); ++i) {
         if (m_wndTree.InsertColumn(i, QCoreApplication::translate("View", kColumns[i].title), kColumns[i].width) >= 0)

@@ -297,6 +297,8 @@ Qt::ItemFlags CContactTreeModel::flags(const QModelIndex& index) const {
 
 QVariant CContactTreeModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.model() != this) return {};
+    // Screen readers read a cell by the text it shows.
+    if (role == Qt::AccessibleTextRole) role = ColumnTree::CellTextRole;
     if (index.internalId() == 0) {
         if (index.row() >= static_cast<int>(m_rows.size())) return {};
         return ContactData(index, m_rows[static_cast<std::size_t>(index.row())], role);

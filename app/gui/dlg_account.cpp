@@ -98,6 +98,9 @@ CDlgAccount::CDlgAccount(QWidget* parent) : CDialog(IDD_ACCOUNT, parent) {
     SetTemplateSize(320, 150);
 
     // Names for the tests and for accessibility tools.
+    // The radio buttons before them say what they are for.
+    m_editPasswordFile->setAccessibleName(QCoreApplication::translate("AccountDialog", "Password file"));
+    m_editPasswordCommand->setAccessibleName(QCoreApplication::translate("AccountDialog", "Password command"));
     m_editUrl->setObjectName(QStringLiteral("url"));
     m_editUser->setObjectName(QStringLiteral("user"));
     m_editPassword->setObjectName(QStringLiteral("password"));

@@ -23,6 +23,7 @@ CDlgChooseBook::CDlgChooseBook(const QString& server, const QList<FoundAddressBo
                    this);
     text->setWordWrap(true);
     m_listBooks = new QListWidget(this);
+    m_listBooks->setAccessibleName(QCoreApplication::translate("AccountDialog", "Address books"));
     for (const FoundAddressBook& book : books) {
         const QString shown = book.displayName.isEmpty() || book.displayName == book.Name()
                                   ? book.Name()

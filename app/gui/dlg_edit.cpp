@@ -169,22 +169,28 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
         "ContactEditor", "The name other programs show; it follows the parts until you type it"));
     m_editMiddle->setToolTip(QCoreApplication::translate("ContactEditor", "Middle names, separated by commas"));
 
+    // Each label names its field for the keyboard and for screen readers.
+    const auto label = [this](const QString& text, QWidget* field) {
+        auto* shown = new QLabel(text, this);
+        shown->setBuddy(field);
+        return shown;
+    };
     auto* names = new QGridLayout;
-    names->addWidget(new QLabel(QCoreApplication::translate("ContactEditor", "First"), this), 0, 0);
+    names->addWidget(label(QCoreApplication::translate("ContactEditor", "First"), m_editFirst), 0, 0);
     names->addWidget(m_editFirst, 0, 1, 1, 2);
-    names->addWidget(new QLabel(QCoreApplication::translate("ContactEditor", "Last"), this), 1, 0);
+    names->addWidget(label(QCoreApplication::translate("ContactEditor", "Last"), m_editLast), 1, 0);
     names->addWidget(m_editLast, 1, 1, 1, 2);
     auto* parts = new QHBoxLayout;
     parts->addWidget(m_editPrefix, 2);
-    parts->addWidget(new QLabel(QCoreApplication::translate("ContactEditor", "Middle"), this));
+    parts->addWidget(label(QCoreApplication::translate("ContactEditor", "Middle"), m_editMiddle));
     parts->addWidget(m_editMiddle, 3);
-    parts->addWidget(new QLabel(QCoreApplication::translate("ContactEditor", "Suffix"), this));
+    parts->addWidget(label(QCoreApplication::translate("ContactEditor", "Suffix"), m_editSuffix));
     parts->addWidget(m_editSuffix, 2);
-    names->addWidget(new QLabel(QCoreApplication::translate("ContactEditor", "Prefix"), this), 2, 0);
+    names->addWidget(label(QCoreApplication::translate("ContactEditor", "Prefix"), m_editPrefix), 2, 0);
     names->addLayout(parts, 2, 1, 1, 2);
-    names->addWidget(new QLabel(QCoreApplication::translate("ContactEditor", "Display name"), this), 3, 0);
+    names->addWidget(label(QCoreApplication::translate("ContactEditor", "Display name"), m_editDisplay), 3, 0);
     names->addWidget(m_editDisplay, 3, 1, 1, 2);
-    names->addWidget(new QLabel(QCoreApplication::translate("ContactEditor", "Email"), this), 4, 0);
+    names->addWidget(label(QCoreApplication::translate("ContactEditor", "Email"), m_editEmail), 4, 0);
     names->addWidget(m_editEmail, 4, 1);
     names->addWidget(m_comboEmailKind, 4, 2);
     names->setColumnMinimumWidth(1, DialogUnits(106, 14).width());
@@ -200,6 +206,11 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
         row->addLayout(column);
         return box;
     };
+    m_comboEmailKind->setAccessibleName(m_comboEmailKind->toolTip());
+    if (QLineEdit* typed = m_comboEmailKind->lineEdit()) typed->setAccessibleName(m_comboEmailKind->toolTip());
+    m_tableEmails->setAccessibleName(QCoreApplication::translate("ContactEditor", "More e-mail addresses"));
+    m_tablePhones->setAccessibleName(QCoreApplication::translate("ContactEditor", "Phone numbers"));
+    m_listAddresses->setAccessibleName(QCoreApplication::translate("ContactEditor", "Addresses"));
     auto* fields = new QVBoxLayout;
     fields->addLayout(names);
     fields->addWidget(group(QCoreApplication::translate("ContactEditor", "More e-mail addresses"), m_tableEmails,

@@ -1,7 +1,7 @@
 #include "app/gui/dlg_event.h"
 
-#include "app/gui/date_texts.h"
 #include "app/files/text_codec.h"
+#include "app/gui/date_texts.h"
 #include "app/gui/edited_text.h"
 #include "app/gui/field_check.h"
 #include "app/gui/resource.h"
@@ -92,7 +92,14 @@ CDlgEvent::CDlgEvent(QWidget* parent)
     time->addWidget(m_comboHour, 78);
     time->addWidget(m_comboMinute, 48);
     auto* typeRow = new QHBoxLayout;
-    typeRow->addWidget(new QLabel(QCoreApplication::translate("EventEditor", "Type"), this));
+    auto* typeLabel = new QLabel(QCoreApplication::translate("EventEditor", "Type"), this);
+    typeLabel->setBuddy(m_comboType);
+    typeRow->addWidget(typeLabel);
+    // The controls without a label of their own.
+    m_calendar->setAccessibleName(QCoreApplication::translate("EventEditor", "Day"));
+    m_comboHour->setAccessibleName(QCoreApplication::translate("EventEditor", "Hour"));
+    m_comboMinute->setAccessibleName(QCoreApplication::translate("EventEditor", "Minute"));
+    m_editDetails->setAccessibleName(QCoreApplication::translate("EventEditor", "Details"));
     typeRow->addWidget(m_comboType, 1);
 
     auto* fields = new QVBoxLayout;
