@@ -23,7 +23,7 @@
 #include "app/gui/dlg_choose_book.h"
 #include "app/gui/dlg_edit.h"
 #include "app/gui/dlg_event.h"
-#include "gui_test_support.h"
+#include "tests/gui/gui_test_support.h"
 
 namespace orv::test {
 

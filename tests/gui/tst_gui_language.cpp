@@ -15,7 +15,7 @@
 #include "app/gui/dlg_edit.h"
 #include "app/gui/resource.h"
 #include "app/gui/translations.h"
-#include "gui_test_support.h"
+#include "tests/gui/gui_test_support.h"
 
 namespace orv::test {
 
