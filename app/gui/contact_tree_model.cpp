@@ -1,10 +1,13 @@
 #include "app/gui/contact_tree_model.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <string>
 
 #include "app/document/row_texts.h"
 #include "app/files/text_codec.h"
+#include "app/gui/date_texts.h"
 #include "model/events.h"
 
 using namespace orv::controls;
@@ -30,6 +33,15 @@ bool HasRow(const orv::IEvent& event, std::vector<orv::Bytes>& scratch) {
     return event.describe(scratch) > 0;
 }
 
+// The date column in the language of the menus; the model's own text
+// stays for C and English.
+void ShowDateInTextLocale(const orv::IEvent& event, std::vector<orv::Bytes>& texts) {
+    const auto* dated = dynamic_cast<const orv::Event*>(&event);
+    if (dated == nullptr || texts.size() < 2) return;
+    if (const auto shown = LocalizedDate(dated->m_date, ShowsDayWithoutYear(event), TextLocale()))
+        texts[1] = shown->toUtf8().toStdString();
+}
+
 // The event shown in event row `row` of a contact, with its texts.
 const orv::IEvent* EventRow(const orv::Contact& contact, int row, std::vector<orv::Bytes>& texts) {
     for (const auto& event : contact.m_events) {
@@ -37,15 +49,26 @@ const orv::IEvent* EventRow(const orv::Contact& contact, int row, std::vector<or
         if (row-- == 0) {
             texts.clear();
             EventRowTexts(*event, texts);
+            ShowDateInTextLocale(*event, texts);
             return event.get();
         }
     }
     return nullptr;
 }
 
+// The kinds of rows the program names itself; a kind a file gave any other
+// name stays as it is.
+QString RowKind(const QString& kind) { return QCoreApplication::translate("RowKinds", kind.toUtf8().constData()); }
+
+[[maybe_unused]] constexpr const char* kRowKinds[] = {
+    QT_TRANSLATE_NOOP("RowKinds", "Contact"),  QT_TRANSLATE_NOOP("RowKinds", "Address"),
+    QT_TRANSLATE_NOOP("RowKinds", "Birthday"), QT_TRANSLATE_NOOP("RowKinds", "Meeting"),
+    QT_TRANSLATE_NOOP("RowKinds", "Gig"),      QT_TRANSLATE_NOOP("RowKinds", "Anniversary")};
+
 QVariant Text(const std::vector<orv::Bytes>& texts, int column) {
     const auto c = static_cast<std::size_t>(column);
-    return c < texts.size() ? BytesToDisplay(texts[c]) : QString();
+    if (c >= texts.size()) return QString();
+    return column == 0 ? RowKind(BytesToDisplay(texts[c])) : BytesToDisplay(texts[c]);
 }
 
 }  // namespace
@@ -342,6 +365,8 @@ Qt::ItemFlags CContactTreeModel::flags(const QModelIndex& index) const {
 
 QVariant CContactTreeModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.model() != this) return {};
+    // Screen readers read a cell by the text it shows.
+    if (role == Qt::AccessibleTextRole) role = ColumnTree::CellTextRole;
     if (index.internalId() == 0) {
         if (index.row() >= static_cast<int>(m_rows.size())) return {};
         return ContactData(index, m_rows[static_cast<std::size_t>(index.row())], role);
@@ -393,7 +418,7 @@ QVariant CContactTreeModel::ChildData(const QModelIndex& index, const Entry& par
                 if (row >= static_cast<int>(contact->m_addresses.size())) return {};
                 const orv::Address& address = contact->m_addresses[static_cast<std::size_t>(row)];
                 switch (column) {
-                    case 0: return QString::fromLatin1(kAddressText);
+                    case 0: return RowKind(QString::fromLatin1(kAddressText));
                     case 1: return BytesToDisplay(address.name_or_number);
                     case 2: return BytesToDisplay(address.street);
                     case 3: return BytesToDisplay(address.town);

@@ -13,6 +13,7 @@
 #include "app/gui/main_frame.h"
 #include "app/gui/qt_prompts.h"
 #include "app/gui/startup.h"
+#include "app/gui/translations.h"
 
 using namespace orv::gui;
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("orv_gui"));
     QApplication::setWindowIcon(AppIcon());
+    InstallTranslations(application, MessagesLocale(), TranslationFolders());
 
     CQtPrompts prompts;
     CApp app(prompts);

@@ -345,8 +345,8 @@ private slots:
         QVERIFY(harness.SyncA().Ok());
         QTRY_COMPARE_WITH_TIMEOUT(Rows(program.tree()), QStringList{"0|Contact|.Ann Lee||"}, 20000);
         // The clock may have started the next run meanwhile; it ends as well.
-        QTRY_VERIFY2_WITH_TIMEOUT(pane->text().startsWith(QStringLiteral("Synchronised at ")),
-                                  qPrintable(pane->text()), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(pane->text().startsWith(QStringLiteral("Synchronised at ")), qPrintable(pane->text()),
+                                  20000);
         QVERIFY(ticks > 10);
         QVERIFY(!program.doc()->IsModified());
 
