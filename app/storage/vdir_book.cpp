@@ -26,6 +26,7 @@
 #include "app/files/file_read.h"
 #include "app/files/file_save.h"
 #include "app/files/message_text.h"
+#include "app/storage/batch_writer.h"
 #include "interchange/ascii.h"
 #include "interchange/uid.h"
 #include "interchange/vcard_reader.h"
@@ -51,9 +52,6 @@ constexpr qint64 largest_card_file = qint64{16} << 20;
 // holds at most once each with an id, a file name and its TABs.
 constexpr qint64 index_allowance = qint64{1} << 20;
 constexpr qint64 index_bytes_per_card = 512;
-// Temporary files open at once during a save: they are flushed one after
-// the other, so one journal commit of the file system covers many.
-constexpr std::size_t batch_size = 256;
 
 bool starts_with_no_case(std::string_view text, std::string_view start) {
     return text.size() >= start.size() && iequals(text.substr(0, start.size()), start);
@@ -204,80 +202,6 @@ bool is_our_file(std::string_view name) { return name.ends_with(card_suffix) || 
 
 QByteArray index_name() { return QByteArray(VdirIds::file_name.data(), qsizetype(VdirIds::file_name.size())); }
 
-// Writes files through temporary files and renames, a batch at a time.
-class BatchWriter {
-public:
-    struct Item {
-        QByteArray* name;  // may change when a new file's name is taken meanwhile
-        bool fresh;        // a new file: an existing one of that name is never replaced
-        std::string_view text;
-        FileIdentity written;
-    };
-
-    BatchWriter(QByteArray folder_bytes, QString folder_path)
-        : folder_bytes_(std::move(folder_bytes)), folder_path_(std::move(folder_path)) {}
-
-    // Writes the items; `done` is called for each one in place. False with the
-    // message at the first failure (the items before it stay written).
-    bool Write(std::vector<Item>& items, const std::function<void(Item&)>& done, QString& message) {
-        for (std::size_t from = 0; from < items.size(); from += batch_size) {
-            const std::size_t to = std::min(items.size(), from + batch_size);
-            std::vector<TemporaryFile> files(to - from);
-            const auto discard = [&] {
-                for (TemporaryFile& file : files) DiscardTemporary(file);
-            };
-            for (std::size_t i = from; i < to; ++i) {
-                SaveTarget target;
-                const QString path = path_in(folder_bytes_, *items[i].name);
-                if (!FindSaveTarget(path, target, message, LinkAtEnd::Replace) ||
-                    !WriteTemporary(path, target, index_name(), items[i].text, files[i - from], message)) {
-                    discard();
-                    return false;
-                }
-            }
-            for (TemporaryFile& file : files)
-                if (!FinishTemporary(file, message)) {
-                    discard();
-                    return false;
-                }
-            for (std::size_t i = from; i < to; ++i) {
-                TemporaryFile& file = files[i - from];
-                if (!Commit(items[i], file, message)) {
-                    discard();
-                    return false;
-                }
-                items[i].written = IdentityOf(file.target.file, file.info, items[i].text);
-                file.name.clear();  // in place now
-                done(items[i]);
-            }
-        }
-        return true;
-    }
-
-private:
-    bool Commit(Item& item, TemporaryFile& file, QString& message) {
-        for (int attempt = 2; attempt < 1000; ++attempt) {
-            bool exists = false;
-            if (CommitTemporary(file, !item.fresh, exists, message)) return true;
-            if (!exists) return false;
-            // Another program made a file of that name meanwhile: the next name.
-            QByteArray base = *item.name;
-            base.chop(qsizetype(card_suffix.size()));
-            const qsizetype dash = base.lastIndexOf('-');
-            if (dash > 0 && attempt > 2) base.truncate(dash);
-            *item.name = base + '-' + QByteArray::number(attempt) + QByteArray(card_suffix.data());
-            file.target.file = folder_bytes_ + '/' + *item.name;
-            file.target.name = *item.name;
-            file.path = path_in(folder_bytes_, *item.name);
-        }
-        message = cannot_save(folder_path_, QStringLiteral("no free file name for a new card"));
-        return false;
-    }
-
-    QByteArray folder_bytes_;
-    QString folder_path_;
-};
-
 // The most an index may hold for a folder of `files` card files whose
 // cards have the UIDs `uids`.
 qint64 index_limit(std::size_t files, const std::vector<orv::Bytes>& uids) {
@@ -306,7 +230,7 @@ VdirIds read_index(int folder, qint64 limit, std::string& text, QString& problem
 bool write_index(const QByteArray& folder_bytes, const QString& folder_path, const std::string& text,
                  QString& message) {
     QByteArray name = index_name();
-    BatchWriter writer(folder_bytes, folder_path);
+    BatchWriter writer(folder_bytes, folder_path, index_name());
     std::vector<BatchWriter::Item> items{{&name, false, text, {}}};
     return writer.Write(
         items, [](BatchWriter::Item&) {}, message);
@@ -734,7 +658,7 @@ bool carry_out(const VdirBook::Place& place, const orv::ContactBook& book, SaveP
     std::vector<BatchWriter::Item> items;
     items.reserve(plan.writes.size());
     for (PlannedWrite& planned : plan.writes) items.push_back({&planned.name, planned.fresh, planned.text, {}});
-    BatchWriter writer(place.bytes, place.shown);
+    BatchWriter writer(place.bytes, place.shown, index_name());
     std::size_t done = 0;
     const bool written = writer.Write(
         items,
