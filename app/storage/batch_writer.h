@@ -1,6 +1,21 @@
 #pragma once
 // Writing many files of one folder, each through a temporary file beside it
 // and a rename, so that every file is always complete, old or new.
+//
+// The files go in batches. The temporary files of a batch are made and
+// written, then flushed on many threads at once, then renamed in the items'
+// order on the calling thread while another thread makes the next batch's
+// files; the caller flushes the folder once at the end (SyncFolder). A flush
+// mostly waits for the disk, and flushes that wait together are carried out
+// together (one journal commit, one cache flush of the device), so a folder
+// of 100,000 cards is written at the disk's pace rather than one flush after
+// the other. The flushes never run beside renames or new files: on an ext4
+// without a journal, flushing a new file writes its folder too, and a folder
+// that changes all the while is written again for every file, one after the
+// other.
+//
+// A crash at any moment leaves every file complete, old or new, and every
+// item before one that is not renamed yet is in place.
 
 #include <QByteArray>
 #include <QString>
@@ -30,11 +45,14 @@ public:
     BatchWriter(QByteArray folder_bytes, QString folder_path, QByteArray owner)
         : folder_bytes_(std::move(folder_bytes)), folder_path_(std::move(folder_path)), owner_(std::move(owner)) {}
 
-    // Writes the items; `done` is called for each one in place. False with the
-    // message at the first failure (the items before it stay written).
+    // Writes the items; `done` is called for each one in place, in the
+    // items' order, on the calling thread. False with the message at the
+    // first failure: the items before it stay written, the temporary files
+    // of the others are removed.
     bool Write(std::vector<Item>& items, const std::function<void(Item&)>& done, QString& message);
 
 private:
+    // The flushed temporary file renamed to the item's name.
     bool Commit(Item& item, files::TemporaryFile& file, QString& message);
 
     QByteArray folder_bytes_;

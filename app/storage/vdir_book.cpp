@@ -684,7 +684,6 @@ bool carry_out(const VdirBook::Place& place, const orv::ContactBook& book, SaveP
         }
     }
     std::erase_if(cards, [&](const auto& entry) { return book.find(entry.first) == nullptr; });
-    SyncFolder(place.bytes);
     return true;
 }
 
@@ -865,8 +864,10 @@ bool VdirBook::Write(const Place& place, orv::ContactBook& book, const std::vect
     if (!check_changes_elsewhere(place, access, plan, gone, message)) return false;
     name_new_files(place, book, m_unreadable, gone, plan);
     if (!carry_out(place, book, plan, m_cards, message)) return false;
-    // The ids, recorded once the cards are in place.
+    // The ids, recorded once the cards are in place; then the folder's new
+    // names, cards and index, are flushed in one go.
     if ((plan.ids_changed || indexAnyway) && !RecordIds(place, book, message)) return false;
+    SyncFolder(place.bytes);
     warnings = std::move(plan.warnings);
     return true;
 }

@@ -569,6 +569,37 @@ TEST_F(VdirTest, SavingOneChangeInTenThousandCardsWritesOneFile) {
     EXPECT_EQ(written(before, snapshot(folder())), std::set<std::string>{"card-4711.vcf"});
 }
 
+TEST_F(VdirTest, ACardThatCannotBeWrittenStopsTheSaveWithTheCardsBeforeItWrittenAndNoneAfter) {
+    // Enough cards for the writes to go in several batches; the card that
+    // cannot be written falls inside the second.
+    constexpr int cards = 300, refused = 150;
+    const auto name = [](int i) { return "c" + std::to_string(1000 + i) + ".vcf"; };
+    for (int i = 0; i < cards; ++i) put(name(i).c_str(), card(name(i), "First", "Last"));
+    ASSERT_TRUE(open());
+    // A second name for one card, outside the folder: a save must not split them.
+    const QByteArray other = QFile::encodeName(path("other name"));
+    ASSERT_EQ(link(QFile::encodeName(file(name(refused).c_str())).constData(), other.constData()), 0);
+    for (auto& [id, contact] : doc.m_contacts) contact.m_note = "new";
+    doc.SetModifiedFlag();
+    EXPECT_FALSE(save());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(name(refused) + ": it has 2 hard links"), std::string::npos) << messages[0];
+    // In the order of the writes, every card before it is new, the others
+    // are as they were, and no temporary file is left.
+    for (int i = 0; i < cards; ++i)
+        EXPECT_EQ(read_bytes(file(name(i).c_str())).find("NOTE:new") != orv::Bytes::npos, i < refused) << name(i);
+    for (const QString& entry : QDir(folder()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(entry.contains(QLatin1String("orv-save"))) << entry.toStdString();
+
+    // Without the other name, the next save writes the cards left, and only those.
+    ASSERT_EQ(unlink(other.constData()), 0);
+    const Snapshot before = snapshot(folder());
+    ASSERT_TRUE(save()) << testing::PrintToString(messages);
+    std::set<std::string> rest;
+    for (int i = refused; i < cards; ++i) rest.insert(name(i));
+    EXPECT_EQ(written(before, snapshot(folder())), rest);
+}
+
 TEST_F(VdirTest, ABookSavedIntoAFolderIsAVdirWithItsIds) {
     write_bytes(path("book.xml"), read_bytes(data_path("book.xml")));
     ASSERT_TRUE(doc.DoOpen(path("book.xml")));
