@@ -225,6 +225,9 @@ TEST_F(VdirTest, WhatACardCannotHoldIsNamedAfterTheSave) {
 
 TEST_F(VdirTest, NewCardsAreNamedAfterTheirUid) {
     put("taken.vcf", "not a card");
+    // Names in use by what is no card file.
+    ASSERT_TRUE(QDir(folder()).mkdir("folder.vcf"));
+    ASSERT_EQ(symlink("nowhere", QFile::encodeName(file("gone.vcf")).constData()), 0);
     const std::pair<const char*, const char*> cases[] = {
         {"urn:uuid:6f1e29aa-22", "6f1e29aa-22.vcf"},
         {"URN:UUID:ABC", "ABC.vcf"},
@@ -233,6 +236,8 @@ TEST_F(VdirTest, NewCardsAreNamedAfterTheirUid) {
         {".hidden", "_hidden.vcf"},
         {"caf\xc3\xa9", "caf__.vcf"},
         {"taken", "taken-2.vcf"},  // a file that cannot be read keeps its name
+        {"folder", "folder-2.vcf"},
+        {"gone", "gone-2.vcf"},
         {"same", "same.vcf"},
         {"same", "same-2.vcf"},
         {"x+y_z.1", "x+y_z.1.vcf"},
@@ -249,7 +254,7 @@ TEST_F(VdirTest, NewCardsAreNamedAfterTheirUid) {
     long_uid.m_uid = std::string(250, 'u');
     ASSERT_TRUE(save()) << testing::PrintToString(messages);
 
-    std::set<std::string> expected{"taken.vcf", std::string(200, 'u') + ".vcf", ".orv-ids"};
+    std::set<std::string> expected{"taken.vcf", "folder.vcf", std::string(200, 'u') + ".vcf", ".orv-ids"};
     for (const auto& [uid, name] : cases) expected.insert(name);
     std::set<std::string> names;
     for (const auto& [name, stamp] : snapshot(folder())) names.insert(name);
@@ -259,6 +264,14 @@ TEST_F(VdirTest, NewCardsAreNamedAfterTheirUid) {
     CAppDoc again(capture());
     ASSERT_TRUE(again.DoOpen(folder()));
     EXPECT_EQ(again.m_contacts, saved);
+
+    // One new card among many is named the same way.
+    orv::Contact& another = doc.m_contacts[id + 1];
+    another.m_first = "Another";
+    another.m_uid = "folder";
+    doc.SetModifiedFlag();
+    ASSERT_TRUE(save()) << testing::PrintToString(messages);
+    EXPECT_TRUE(QFile::exists(file("folder-3.vcf")));
 }
 
 TEST_F(VdirTest, ACardFileOfSeveralCardsIsWrittenBackAsOneFilePerCard) {
