@@ -2,6 +2,8 @@
 
 #include <QAbstractItemModel>
 
+namespace orv::controls {
+
 CColumnTreeItem::CColumnTreeItem(const QModelIndex& index)
     : m_index(index.isValid() ? index.siblingAtColumn(0) : QModelIndex()) {}
 
@@ -18,3 +20,5 @@ int CColumnTreeItem::indexOfChild(const CColumnTreeItem& child) const {
     if (!m_index.isValid() || !child || child.m_index.model() != m_index.model()) return -1;
     return child.m_index.parent() == QModelIndex(m_index) ? child.m_index.row() : -1;
 }
+
+}  // namespace orv::controls

@@ -11,6 +11,8 @@
 
 #include <cstddef>
 
+namespace orv::controls {
+
 class CColumnTreeItem {
 public:
     CColumnTreeItem() = default;
@@ -37,4 +39,6 @@ private:
     QPersistentModelIndex m_index;
 };
 
-Q_DECLARE_METATYPE(CColumnTreeItem)
+}  // namespace orv::controls
+
+Q_DECLARE_METATYPE(orv::controls::CColumnTreeItem)

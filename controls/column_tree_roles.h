@@ -7,6 +7,8 @@
 
 #include <Qt>
 
+namespace orv::controls {
+
 namespace ColumnTree {
 
 enum Role : int {
@@ -33,3 +35,5 @@ enum Role : int {
 };
 
 }  // namespace ColumnTree
+
+}  // namespace orv::controls

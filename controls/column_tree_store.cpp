@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace orv::controls {
+
 CColumnTreeStore::CColumnTreeStore(QObject* parent) : QAbstractItemModel(parent) {}
 
 CColumnTreeStore::~CColumnTreeStore() = default;
@@ -134,3 +136,5 @@ void CColumnTreeStore::SetColumnCount(int columns) {
         m_columns = columns;
     }
 }
+
+}  // namespace orv::controls

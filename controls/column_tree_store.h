@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+namespace orv::controls {
+
 class CColumnTreeStore final : public QAbstractItemModel {
     Q_OBJECT
 
@@ -73,3 +75,5 @@ private:
     Row m_root;
     int m_columns = 0;
 };
+
+}  // namespace orv::controls

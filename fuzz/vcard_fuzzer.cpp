@@ -13,8 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "encoding/utf16.h"
+#include "encoding/utf8.h"
 #include "fuzz/fuzz_support.h"
-#include "interchange/charset.h"
 #include "interchange/icalendar_writer.h"
 #include "interchange/vcard_reader.h"
 #include "interchange/vcard_writer.h"
@@ -75,7 +76,7 @@ ContactBook book_of(ReadResult& result) {
 }
 
 void check_well_formed(const Bytes& text, const char* what) {
-    if (!is_valid_utf8(text)) fuzz::fail(std::string(what) + " is not UTF-8");
+    if (!encoding::is_valid_utf8(text)) fuzz::fail(std::string(what) + " is not UTF-8");
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = text.find("\r\n", start);
         if (end == Bytes::npos) fuzz::fail(std::string(what) + " has a line without CR LF");
@@ -96,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t lines = line_count(bytes);
     // A UTF-16 input counts its lines after conversion; half as many bytes
     // or more hold them.
-    if (has_utf16_bom(bytes)) lines = size;
+    if (encoding::has_utf16_bom(bytes)) lines = size;
     for (const ReadWarning& warning : result.warnings) {
         if (warning.line == 0 || warning.line > lines) fuzz::fail("a warning names a line that is not there");
         if (warning.message().empty()) fuzz::fail("a warning without a message");

@@ -50,7 +50,7 @@ bool needs_kept_form(const LineEncoding& encoding, bool as_text) {
 void append_kept_form(const ContentLine& line, const ParameterStore& store, const LineEncoding& encoding, bool as_text,
                       Bytes& out) {
     if (!line.group.empty()) {
-        append_utf8_or_windows_1252(line.group, out);
+        append_as_utf8(line.group, Charset::unspecified, out);
         out += '.';
     }
     out.append(line.name);
@@ -58,7 +58,7 @@ void append_kept_form(const ContentLine& line, const ParameterStore& store, cons
         const Parameter& parameter = store.parameters[line.first_parameter + p];
         if (is_encoding_parameter(parameter, store)) continue;
         out += ';';
-        append_utf8_or_windows_1252(parameter.text, out);
+        append_as_utf8(parameter.text, Charset::unspecified, out);
     }
     if (as_text) out += ";VALUE=text";
     out += ':';

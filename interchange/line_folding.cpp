@@ -1,5 +1,7 @@
 #include "interchange/line_folding.h"
 
+#include "encoding/utf8.h"
+
 namespace orv::interchange {
 
 void append_folded(std::string_view line, Bytes& out) {
@@ -11,9 +13,7 @@ void append_folded(std::string_view line, Bytes& out) {
     std::size_t start = 0;
     std::size_t width = fold_width;  // the continuation's leading space takes one octet
     while (line.size() - start > width) {
-        std::size_t cut = start + width;
-        while (cut > start && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-        if (cut == start) cut = start + width;  // not UTF-8 at all: cut anywhere
+        const std::size_t cut = start + encoding::utf8_cut(line.substr(start), width);
         out.append(line.data() + start, cut - start);
         out += "\r\n ";
         start = cut;

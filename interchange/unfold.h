@@ -33,9 +33,6 @@ public:
     // The next logical line; false at the end of the input.
     bool next(LogicalLine& out);
 
-    // Physical lines read so far.
-    std::size_t lines_read() const { return line_; }
-
 private:
     // The physical line at pos_ without its line break; moves past it.
     std::string_view take_physical();

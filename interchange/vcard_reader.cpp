@@ -6,6 +6,8 @@
 #include <memory>
 #include <utility>
 
+#include "encoding/utf16.h"
+#include "encoding/utf8.h"
 #include "interchange/ascii.h"
 #include "interchange/charset.h"
 #include "interchange/content_line.h"
@@ -31,12 +33,9 @@ namespace {
 constexpr std::size_t quote_limit = 40;
 
 Bytes quote_for_message(std::string_view text) {
-    std::size_t end = std::min(text.size(), quote_limit);
-    // Never cut inside a UTF-8 sequence.
-    if (end < text.size())
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    const std::size_t end = encoding::utf8_cut(text, quote_limit);
     Bytes quoted;
-    append_utf8_or_windows_1252(text.substr(0, end), quoted);
+    append_as_utf8(text.substr(0, end), Charset::unspecified, quoted);
     if (end < text.size()) quoted += "...";
     return quoted;
 }
@@ -134,7 +133,7 @@ public:
     Reader(IReadSink& sink, const ReadOptions& options) : sink_(sink), options_(options) {}
 
     void read(std::string_view input) {
-        input_utf8_ = is_valid_utf8(input);
+        input_utf8_ = is_utf8(input);
         Unfolder unfolder(input);
         LogicalLine logical;
         while (unfolder.next(logical)) take(logical);
@@ -245,9 +244,49 @@ private:
         map_card();
         flush_card_warnings();
     }
+    // What the lines of the card being mapped have given so far.
+    struct Card {
+        Contact contact;
+        bool version_seen = false;
+        bool note_seen = false;
+        std::ptrdiff_t first_full_name = -1, first_name = -1;  // their lines
+        std::size_t full_names = 0, names = 0;
+    };
+    struct LineCounts {
+        std::size_t phones = 0, addresses = 0, emails = 0, events = 0, labels = 0;
+        std::size_t content = 0;  // lines other than VERSION, PRODID, BEGIN and END
+    };
+
     // Everything the card's lines say, mapped to one contact.
     void map_card();
     void parse_lines();
+    void read_encodings();
+    void index_labels();
+    LineCounts classify_lines();
+    void find_kept_groups();
+
+    // One function for each Property, taking the card's line `index`.
+    void map_line(std::size_t index, Card& card);
+    void map_version(std::size_t index, Card& card);
+    void map_prodid(std::size_t index, Card& card);
+    void map_structure(std::size_t index, Card& card);
+    void map_email(std::size_t index, Card& card);
+    void map_phone(std::size_t index, Card& card);
+    void map_address(std::size_t index, Card& card);
+    void map_full_name(std::size_t index, Card& card);
+    void map_name(std::size_t index, Card& card);
+    void map_date(std::size_t index, Card& card);
+    void map_orv_event(std::size_t index, Card& card);
+    void map_note(std::size_t index, Card& card);
+    void map_uid(std::size_t index, Card& card);
+    // The kind of a phone, an e-mail address or (with `number`, which gets
+    // the house number our writer put into the street) a postal address.
+    Bytes typed_kind(std::size_t index, bool& preferred, Bytes* number = nullptr);
+    // Once every line is mapped.
+    void take_emails(Contact& contact);
+    bool map_names(Card& card);
+    void keep_lines(Card& card, bool keep_names);
+
     void decode_text(std::string_view raw, const LineEncoding& encoding, Bytes& out);
     Kind kind_of(const ContentLine& line);
     void match_address_labels();
@@ -315,7 +354,7 @@ void Reader::parse_lines() {
 
 void Reader::decode_text(std::string_view raw, const LineEncoding& encoding, Bytes& out) {
     if (!encoding.quoted_printable && (encoding.charset == Charset::unspecified || encoding.charset == Charset::utf8) &&
-        (input_utf8_ || is_valid_utf8(raw))) {
+        (input_utf8_ || is_utf8(raw))) {
         append_unescaped(raw, out);
         return;
     }
@@ -493,9 +532,12 @@ std::ptrdiff_t Reader::find_label(std::string_view group) const {
         detail::count_work(1);
         return icompare(label.first, g) < 0;
     });
-    for (auto at = it; at != labels_.end() && icompare(at->first, group) == 0; ++at)
-        if (!consumed_[at->second]) return static_cast<std::ptrdiff_t>(at->second);
-    return -1;
+    // A group with several labels does not say which is whose: each stays
+    // a line of its own, so that the card reads the same the next time.
+    auto end = it;
+    while (end != labels_.end() && icompare(end->first, group) == 0) ++end;
+    if (end - it != 1 || consumed_[it->second]) return -1;
+    return static_cast<std::ptrdiff_t>(it->second);
 }
 
 void Reader::read_date_event(std::size_t index, const char* class_name, Contact& contact) {
@@ -591,15 +633,32 @@ Bytes Reader::kept_form(std::size_t index) {
     if (!needs_kept_form(encodings_[index], as_text_[index]) && input_utf8_)
         kept.assign(line.text);
     else if (!needs_kept_form(encodings_[index], as_text_[index]))
-        append_utf8_or_windows_1252(line.text, kept);
+        append_as_utf8(line.text, Charset::unspecified, kept);
     else
         append_kept_form(line, store_, encodings_[index], as_text_[index], kept);
     return kept;
 }
 
-void Reader::map_card() {
-    parse_lines();
-    const std::size_t count = parsed_.size();
+// The property of each line, and how many lines fill each field (room is
+// made for them) or are more than the card's structure.
+Reader::LineCounts Reader::classify_lines() {
+    LineCounts counts;
+    properties_.clear();
+    for (const ParsedLine& parsed : parsed_) {
+        const Property property = classify(parsed.content.name);
+        properties_.push_back(property);
+        counts.labels += property == Property::label;
+        counts.phones += property == Property::phone;
+        counts.addresses += property == Property::address;
+        counts.emails += property == Property::email;
+        counts.events += property == Property::date || property == Property::orv_event;
+        counts.content +=
+            property != Property::version && property != Property::prodid && property != Property::structure;
+    }
+    return counts;
+}
+
+void Reader::read_encodings() {
     encodings_.clear();
     for (const ParsedLine& parsed : parsed_) {
         encodings_.push_back(encoding_of(parsed.content, store_));
@@ -607,14 +666,12 @@ void Reader::map_card() {
         if (encoding.has_charset && encoding.charset == Charset::unknown)
             warn(parsed.line, ReadProblem::unknown_charset, quote_for_message(encoding.charset_name));
     }
-    consumed_.assign(count, 0);
-    as_text_.assign(count, 0);
+}
 
-    Contact contact;
-    bool has_content = false;
-    bool version_seen = false;
+// The X-ABLabel lines by group, for find_label.
+void Reader::index_labels() {
     labels_.clear();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < parsed_.size(); ++i) {
         const ContentLine& line = parsed_[i].content;
         if (iequals(line.name, "X-ABLABEL") && !line.group.empty()) labels_.emplace_back(line.group, i);
     }
@@ -622,21 +679,12 @@ void Reader::map_card() {
         detail::count_work(1);
         return icompare(a.first, b.first) < 0;
     });
+}
 
-    // What each line is, and room for the fields the card fills.
-    properties_.clear();
-    std::size_t phones = 0, addresses = 0, emails = 0, events = 0, labels = 0;
-    for (const ParsedLine& parsed : parsed_) {
-        const Property property = classify(parsed.content.name);
-        properties_.push_back(property);
-        labels += property == Property::label;
-        phones += property == Property::phone;
-        addresses += property == Property::address;
-        emails += property == Property::email;
-        events += property == Property::date || property == Property::orv_event;
-    }
-    address_labels_.clear();
-    if (labels > 0 && addresses > 0) match_address_labels();
+// The groups of the phones, e-mail addresses and postal addresses, and for
+// each whether it stays with its lines (group_is_kept).
+void Reader::find_kept_groups() {
+    const std::size_t count = parsed_.size();
     grouped_.clear();
     bool mapped_in_group = false;
     for (std::size_t i = 0; i < count; ++i) {
@@ -646,201 +694,221 @@ void Reader::map_card() {
             ((property == Property::email || property == Property::phone || property == Property::address) &&
              !parsed_[i].content.group.empty());
     }
-    if (mapped_in_group) {
-        for (std::size_t i = 0; i < count; ++i)
-            if (!parsed_[i].content.group.empty()) grouped_.emplace_back(parsed_[i].content.group, i);
-        std::stable_sort(grouped_.begin(), grouped_.end(), [](const auto& a, const auto& b) {
-            detail::count_work(1);
-            return icompare(a.first, b.first) < 0;
-        });
-        // A group stays with its lines when one of them is kept as it is: not
-        // a phone, an e-mail address or a postal address, not a label one of
-        // them takes, not a LABEL that went to its address.
-        group_kept_.assign(grouped_.size(), 0);
-        for (std::size_t start = 0; start < grouped_.size();) {
-            std::size_t end = start;
-            bool kept = false;
-            for (; end < grouped_.size() && icompare(grouped_[end].first, grouped_[start].first) == 0; ++end) {
-                const std::size_t i = grouped_[end].second;
-                const Property property = properties_[i];
-                kept = kept ||
-                       !(property == Property::email || property == Property::phone || property == Property::address ||
-                         consumed_[i] || iequals(parsed_[i].content.name, "X-ABLABEL"));
-            }
-            std::fill(group_kept_.begin() + static_cast<std::ptrdiff_t>(start),
-                      group_kept_.begin() + static_cast<std::ptrdiff_t>(end), kept);
-            start = end;
+    if (!mapped_in_group) return;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!parsed_[i].content.group.empty()) grouped_.emplace_back(parsed_[i].content.group, i);
+    std::stable_sort(grouped_.begin(), grouped_.end(), [](const auto& a, const auto& b) {
+        detail::count_work(1);
+        return icompare(a.first, b.first) < 0;
+    });
+    // A group stays with its lines when one of them is kept as it is: not
+    // a phone, an e-mail address or a postal address, not a label one of
+    // them takes, not a LABEL that went to its address.
+    group_kept_.assign(grouped_.size(), 0);
+    for (std::size_t start = 0; start < grouped_.size();) {
+        std::size_t end = start;
+        bool kept = false;
+        for (; end < grouped_.size() && icompare(grouped_[end].first, grouped_[start].first) == 0; ++end) {
+            const std::size_t i = grouped_[end].second;
+            const Property property = properties_[i];
+            kept =
+                kept || !(property == Property::email || property == Property::phone || property == Property::address ||
+                          consumed_[i] || iequals(parsed_[i].content.name, "X-ABLABEL"));
+        }
+        std::fill(group_kept_.begin() + static_cast<std::ptrdiff_t>(start),
+                  group_kept_.begin() + static_cast<std::ptrdiff_t>(end), kept);
+        start = end;
+    }
+}
+
+void Reader::map_version(std::size_t index, Card& card) {
+    const ParsedLine& parsed = parsed_[index];
+    consumed_[index] = true;
+    const std::string_view version = trim_blanks(parsed.content.value);
+    if (!card.version_seen && version != "2.1" && version != "3.0" && version != "4.0")
+        warn(parsed.line, ReadProblem::unknown_version, quote_for_message(version));
+    card.version_seen = true;
+}
+
+// Says which program wrote the file; the next export writes its own.
+void Reader::map_prodid(std::size_t index, Card&) { consumed_[index] = true; }
+
+// A BEGIN or END that is not a line of its own.
+void Reader::map_structure(std::size_t index, Card&) {
+    consumed_[index] = true;
+    warn(parsed_[index].line, ReadProblem::not_a_property, quote_for_message(parsed_[index].content.text));
+}
+
+Bytes Reader::typed_kind(std::size_t index, bool& preferred, Bytes* number) {
+    const ContentLine& line = parsed_[index].content;
+    const bool is_address = properties_[index] == Property::address;
+    Bytes label;
+    if (!line.group.empty()) {
+        const std::ptrdiff_t at = find_label(line.group);
+        if (at >= 0) {
+            consumed_[static_cast<std::size_t>(at)] = true;
+            decode_text(parsed_[static_cast<std::size_t>(at)].content.value, encodings_[static_cast<std::size_t>(at)],
+                        label);
         }
     }
-    contact.m_phones.reserve(phones);
-    contact.m_addresses.reserve(addresses);
-    contact.m_events.reserve(events);
-    if (emails > 1) contact.m_emails.reserve(emails - 1);
-
-    birthday_read_ = anniversary_read_ = false;
-    date_forms_.clear();
-    std::ptrdiff_t first_full_name = -1, first_name = -1;
-    std::size_t full_names = 0, names = 0;
-    bool note_seen = false;
-    emails_.clear();
-
-    for (std::size_t i = 0; i < count; ++i) {
-        const ParsedLine& parsed = parsed_[i];
-        const ContentLine& line = parsed.content;
-        const Property property = properties_[i];
-        if (property == Property::version) {
-            consumed_[i] = true;
-            const std::string_view version = trim_blanks(line.value);
-            if (!version_seen && version != "2.1" && version != "3.0" && version != "4.0")
-                warn(parsed.line, ReadProblem::unknown_version, quote_for_message(version));
-            version_seen = true;
-            continue;
-        }
-        if (property == Property::prodid) {
-            // Says which program wrote the file; the next export writes its own.
-            consumed_[i] = true;
-            continue;
-        }
-        if (property == Property::structure) {
-            consumed_[i] = true;
-            warn(parsed.line, ReadProblem::not_a_property, quote_for_message(line.text));
-            continue;
-        }
-        has_content = true;
-        const bool is_email = property == Property::email, is_phone = property == Property::phone,
-                   is_address = property == Property::address;
-        if (is_email || is_phone || is_address) {
-            consumed_[i] = true;
-            Bytes label;
-            if (!line.group.empty()) {
-                const std::ptrdiff_t at = find_label(line.group);
-                if (at >= 0) {
-                    consumed_[static_cast<std::size_t>(at)] = true;
-                    decode_text(parsed_[static_cast<std::size_t>(at)].content.value,
-                                encodings_[static_cast<std::size_t>(at)], label);
-                }
-            }
-            // A LABEL of 2.1 and 3.0 is 4.0's LABEL parameter of its address.
-            const std::ptrdiff_t envelope = is_address && !address_labels_.empty() ? address_labels_[i] : -1;
-            // A kept property of its group refers to it: the export keeps the group.
-            const bool keep_group = !line.group.empty() && group_is_kept(line.group);
-            Bytes kind_text, number;
-            bool preferred = false;
-            if (!label.empty() || envelope >= 0 || keep_group || !plain_kind(line, kind_text, preferred)) {
-                Kind kind = kind_of(line);
-                // The house number our writer put into the street.
-                for (auto it = kind.parameters.begin(); is_address && it != kind.parameters.end(); ++it) {
-                    if (it->name != number_parameter) continue;
-                    if (it->values.size() == 1) number = std::move(it->values[0]);
-                    kind.parameters.erase(it);
-                    break;
-                }
-                if (!label.empty()) kind.set_label(label);
-                if (keep_group) kind.group.assign(line.group);
-                if (envelope >= 0) {
-                    const auto at = static_cast<std::size_t>(envelope);
-                    KindParameter& parameter = kind.parameters.emplace_back();
-                    parameter.name = "LABEL";
-                    decode_text(parsed_[at].content.value, encodings_[at], parameter.values.emplace_back());
-                }
-                kind_text = format_kind(kind);
-                preferred = kind.is_preferred();
-            }
-            if (is_address) {
-                split_components(line.value, ';', components_);
-                Bytes parts[7];
-                for (std::size_t c = 0; c < components_.size(); ++c) {
-                    Bytes& part = parts[std::min<std::size_t>(c, 6)];
-                    if (c > 6) part += ';';
-                    decode_text(components_[c], encodings_[i], part);
-                }
-                bool empty = true;
-                for (const Bytes& part : parts) empty = empty && part.empty();
-                // An address can be its label alone.
-                if (empty && kind_label(kind_text).empty()) continue;
-                if (!number.empty() && parts[1].empty())
-                    if (std::optional<Bytes> street = street_without_number(parts[2], number, parts[6])) {
-                        parts[1] = std::move(number);
-                        parts[2] = std::move(*street);
-                    }
-                Address& address = contact.m_addresses.emplace_back();
-                address.po_box = std::move(parts[0]);
-                address.name_or_number = std::move(parts[1]);
-                address.street = std::move(parts[2]);
-                address.town = std::move(parts[3]);
-                address.state = std::move(parts[4]);
-                address.code = std::move(parts[5]);
-                address.country = std::move(parts[6]);
-                address.kind = std::move(kind_text);
-                continue;
-            }
-            Bytes value;
-            decode_text(line.value, encodings_[i], value);
-            if (value.empty()) continue;
-            if (is_phone)
-                contact.m_phones.push_back(Phone{std::move(kind_text), std::move(value)});
-            else
-                emails_.push_back({std::move(kind_text), preferred, std::move(value)});
-            continue;
-        }
-        switch (property) {
-            case Property::full_name:
-                ++full_names;
-                if (first_full_name < 0) first_full_name = static_cast<std::ptrdiff_t>(i);
-                break;
-            case Property::name:
-                ++names;
-                if (first_name < 0) first_name = static_cast<std::ptrdiff_t>(i);
-                break;
-            case Property::date: read_date_event(i, date_property_class(line.name), contact); break;
-            case Property::orv_event: read_orv_event(i, contact); break;
-            case Property::note:
-                // A note in a language of its own, or one of several, stays as it is.
-                if (!note_seen && !has_own_parameters(line, store_)) {
-                    note_seen = true;
-                    consumed_[i] = true;
-                    decode_text(line.value, encodings_[i], contact.m_note);
-                }
-                break;
-            case Property::uid:
-                // An empty UID is dropped; the next one or a new one stands in.
-                if (contact.m_uid.empty()) {
-                    decode_text(line.value, encodings_[i], contact.m_uid);
-                    consumed_[i] = true;
-                }
-                break;
-            default: break;
-        }
+    // A LABEL of 2.1 and 3.0 is 4.0's LABEL parameter of its address.
+    const std::ptrdiff_t envelope = is_address && !address_labels_.empty() ? address_labels_[index] : -1;
+    // A kept property of its group refers to it: the export keeps the group.
+    const bool keep_group = !line.group.empty() && group_is_kept(line.group);
+    Bytes kind_text;
+    preferred = false;
+    if (label.empty() && envelope < 0 && !keep_group && plain_kind(line, kind_text, preferred)) return kind_text;
+    Kind kind = kind_of(line);
+    for (auto it = kind.parameters.begin(); number != nullptr && it != kind.parameters.end(); ++it) {
+        if (it->name != number_parameter) continue;
+        if (it->values.size() == 1) *number = std::move(it->values[0]);
+        kind.parameters.erase(it);
+        break;
     }
-    if (!has_content) {
-        warn(card_line_, ReadProblem::empty_card);
-        return;
+    if (!label.empty()) kind.set_label(label);
+    if (keep_group) kind.group.assign(line.group);
+    if (envelope >= 0) {
+        const auto at = static_cast<std::size_t>(envelope);
+        KindParameter& parameter = kind.parameters.emplace_back();
+        parameter.name = "LABEL";
+        decode_text(parsed_[at].content.value, encodings_[at], parameter.values.emplace_back());
     }
+    preferred = kind.is_preferred();
+    return format_kind(kind);
+}
 
-    // The preferred e-mail address first, the others after it.
-    if (!emails_.empty()) {
-        std::size_t preferred = 0;
-        for (std::size_t e = 0; e < emails_.size(); ++e)
-            if (emails_[e].preferred) {
-                preferred = e;
-                break;
-            }
-        contact.m_email = std::move(emails_[preferred].address);
-        contact.m_email_kind = std::move(emails_[preferred].kind);
-        for (std::size_t e = 0; e < emails_.size(); ++e)
-            if (e != preferred)
-                contact.m_emails.push_back(EmailAddress{std::move(emails_[e].kind), std::move(emails_[e].address)});
+void Reader::map_phone(std::size_t index, Card& card) {
+    consumed_[index] = true;
+    bool preferred = false;
+    Bytes kind = typed_kind(index, preferred);
+    Bytes value;
+    decode_text(parsed_[index].content.value, encodings_[index], value);
+    if (!value.empty()) card.contact.m_phones.push_back(Phone{std::move(kind), std::move(value)});
+}
+
+// Gathered first: the preferred one becomes the contact's m_email (take_emails).
+void Reader::map_email(std::size_t index, Card&) {
+    consumed_[index] = true;
+    bool preferred = false;
+    Bytes kind = typed_kind(index, preferred);
+    Bytes value;
+    decode_text(parsed_[index].content.value, encodings_[index], value);
+    if (!value.empty()) emails_.push_back({std::move(kind), preferred, std::move(value)});
+}
+
+void Reader::map_address(std::size_t index, Card& card) {
+    consumed_[index] = true;
+    bool preferred = false;
+    Bytes number;
+    Bytes kind = typed_kind(index, preferred, &number);
+    split_components(parsed_[index].content.value, ';', components_);
+    Bytes parts[7];
+    for (std::size_t c = 0; c < components_.size(); ++c) {
+        Bytes& part = parts[std::min<std::size_t>(c, 6)];
+        if (c > 6) part += ';';
+        decode_text(components_[c], encodings_[index], part);
     }
+    bool empty = true;
+    for (const Bytes& part : parts) empty = empty && part.empty();
+    // An address can be its label alone.
+    if (empty && kind_label(kind).empty()) return;
+    if (!number.empty() && parts[1].empty())
+        if (std::optional<Bytes> street = street_without_number(parts[2], number, parts[6])) {
+            parts[1] = std::move(number);
+            parts[2] = std::move(*street);
+        }
+    Address& address = card.contact.m_addresses.emplace_back();
+    address.po_box = std::move(parts[0]);
+    address.name_or_number = std::move(parts[1]);
+    address.street = std::move(parts[2]);
+    address.town = std::move(parts[3]);
+    address.state = std::move(parts[4]);
+    address.code = std::move(parts[5]);
+    address.country = std::move(parts[6]);
+    address.kind = std::move(kind);
+}
 
-    // Names: N when it names someone, otherwise FN taken apart.
+// FN and N are read once the card is done (map_names).
+void Reader::map_full_name(std::size_t index, Card& card) {
+    ++card.full_names;
+    if (card.first_full_name < 0) card.first_full_name = static_cast<std::ptrdiff_t>(index);
+}
+
+void Reader::map_name(std::size_t index, Card& card) {
+    ++card.names;
+    if (card.first_name < 0) card.first_name = static_cast<std::ptrdiff_t>(index);
+}
+
+void Reader::map_date(std::size_t index, Card& card) {
+    read_date_event(index, date_property_class(parsed_[index].content.name), card.contact);
+}
+
+void Reader::map_orv_event(std::size_t index, Card& card) { read_orv_event(index, card.contact); }
+
+void Reader::map_note(std::size_t index, Card& card) {
+    // A note in a language of its own, or one of several, stays as it is.
+    if (card.note_seen || has_own_parameters(parsed_[index].content, store_)) return;
+    card.note_seen = true;
+    consumed_[index] = true;
+    decode_text(parsed_[index].content.value, encodings_[index], card.contact.m_note);
+}
+
+void Reader::map_uid(std::size_t index, Card& card) {
+    // An empty UID is dropped; the next one or a new one stands in.
+    if (!card.contact.m_uid.empty()) return;
+    decode_text(parsed_[index].content.value, encodings_[index], card.contact.m_uid);
+    consumed_[index] = true;
+}
+
+// Each line to the function of its property.
+void Reader::map_line(std::size_t index, Card& card) {
+    switch (properties_[index]) {
+        case Property::version: map_version(index, card); return;
+        case Property::prodid: map_prodid(index, card); return;
+        case Property::structure: map_structure(index, card); return;
+        case Property::email: map_email(index, card); return;
+        case Property::phone: map_phone(index, card); return;
+        case Property::address: map_address(index, card); return;
+        case Property::full_name: map_full_name(index, card); return;
+        case Property::name: map_name(index, card); return;
+        case Property::date: map_date(index, card); return;
+        case Property::orv_event: map_orv_event(index, card); return;
+        case Property::note: map_note(index, card); return;
+        case Property::uid: map_uid(index, card); return;
+        // Kept as they are, and a LABEL that no address took with them.
+        case Property::label:
+        case Property::other: return;
+    }
+}
+
+// The preferred e-mail address first, the others after it.
+void Reader::take_emails(Contact& contact) {
+    if (emails_.empty()) return;
+    std::size_t preferred = 0;
+    for (std::size_t e = 0; e < emails_.size(); ++e)
+        if (emails_[e].preferred) {
+            preferred = e;
+            break;
+        }
+    contact.m_email = std::move(emails_[preferred].address);
+    contact.m_email_kind = std::move(emails_[preferred].kind);
+    for (std::size_t e = 0; e < emails_.size(); ++e)
+        if (e != preferred)
+            contact.m_emails.push_back(EmailAddress{std::move(emails_[e].kind), std::move(emails_[e].address)});
+}
+
+// Names: N when it names someone, otherwise FN taken apart. True when the
+// card's FN and N say more than the names and stay with the contact.
+bool Reader::map_names(Card& card) {
+    Contact& contact = card.contact;
     Bytes full_name_text;
-    if (first_full_name >= 0) {
-        const auto at = static_cast<std::size_t>(first_full_name);
+    if (card.first_full_name >= 0) {
+        const auto at = static_cast<std::size_t>(card.first_full_name);
         decode_text(parsed_[at].content.value, encodings_[at], full_name_text);
     }
     bool name_has_more = false;
-    if (first_name >= 0) {
-        const auto at = static_cast<std::size_t>(first_name);
+    if (card.first_name >= 0) {
+        const auto at = static_cast<std::size_t>(card.first_name);
         split_components(parsed_[at].content.value, ';', components_);
         Bytes parts[2];
         for (std::size_t c = 0; c < components_.size(); ++c) {
@@ -855,22 +923,28 @@ void Reader::map_card() {
     }
     // A card with FN and no names (an organisation, or a program that writes
     // no N) keeps its FN, and its names stay empty: none are made up.
-    const bool keep_names = full_names > 1 || names > 1 || name_has_more ||
-                            (first_full_name >= 0 &&
-                             (has_own_parameters(parsed_[static_cast<std::size_t>(first_full_name)].content, store_) ||
-                              full_name_text != derived_full_name(contact)));
+    return card.full_names > 1 || card.names > 1 || name_has_more ||
+           (card.first_full_name >= 0 &&
+            (has_own_parameters(parsed_[static_cast<std::size_t>(card.first_full_name)].content, store_) ||
+             full_name_text != derived_full_name(contact)));
+}
+
+// What the contact keeps of the card's lines for the export.
+void Reader::keep_lines(Card& card, bool keep_names) {
+    Contact& contact = card.contact;
+    const std::size_t count = parsed_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view name = parsed_[i].content.name;
         if (!keep_names && (iequals(name, "FN") || iequals(name, "N"))) consumed_[i] = true;
     }
-
     // The FN and N that stand for the names come first, in the order the
     // writer puts them back, so that reading the export again gives the
     // same contact.
     if (keep_names) {
-        if (first_full_name >= 0) contact.m_kept.push_back(kept_form(static_cast<std::size_t>(first_full_name)));
-        if (first_name >= 0) {
-            contact.m_kept.push_back(kept_form(static_cast<std::size_t>(first_name)));
+        if (card.first_full_name >= 0)
+            contact.m_kept.push_back(kept_form(static_cast<std::size_t>(card.first_full_name)));
+        if (card.first_name >= 0) {
+            contact.m_kept.push_back(kept_form(static_cast<std::size_t>(card.first_name)));
         } else {
             // An FN that says more than the names needs an N to be checked against.
             Bytes name = "N:";
@@ -884,9 +958,39 @@ void Reader::map_card() {
     for (Bytes& line : date_forms_) contact.m_kept.push_back(std::move(line));
     for (std::size_t i = 0; i < count; ++i) {
         const auto at = static_cast<std::ptrdiff_t>(i);
-        if (consumed_[i] || (keep_names && (at == first_full_name || at == first_name))) continue;
+        if (consumed_[i] || (keep_names && (at == card.first_full_name || at == card.first_name))) continue;
         contact.m_kept.push_back(kept_form(i));
     }
+}
+
+void Reader::map_card() {
+    parse_lines();
+    const std::size_t count = parsed_.size();
+    read_encodings();
+    consumed_.assign(count, 0);
+    as_text_.assign(count, 0);
+    index_labels();
+    const LineCounts counts = classify_lines();
+    address_labels_.clear();
+    if (counts.labels > 0 && counts.addresses > 0) match_address_labels();
+    find_kept_groups();
+
+    Card card;
+    Contact& contact = card.contact;
+    contact.m_phones.reserve(counts.phones);
+    contact.m_addresses.reserve(counts.addresses);
+    contact.m_events.reserve(counts.events);
+    if (counts.emails > 1) contact.m_emails.reserve(counts.emails - 1);
+    birthday_read_ = anniversary_read_ = false;
+    date_forms_.clear();
+    emails_.clear();
+    for (std::size_t i = 0; i < count; ++i) map_line(i, card);
+    if (counts.content == 0) {
+        warn(card_line_, ReadProblem::empty_card);
+        return;
+    }
+    take_emails(contact);
+    keep_lines(card, map_names(card));
     if (contact.m_uid.empty()) contact.m_uid = options_.make_uid ? options_.make_uid() : random_uid();
     sink_.contact(std::move(contact), card_line_);
 }
@@ -929,8 +1033,9 @@ Bytes ReadWarning::text() const {
 
 void read_vcards(std::string_view bytes, IReadSink& sink, const ReadOptions& options) {
     Bytes converted;
-    if (has_utf16_bom(bytes)) {
-        converted = utf16_to_utf8(bytes);
+    if (encoding::has_utf16_bom(bytes)) {
+        detail::count_work(bytes.size());
+        converted = encoding::utf16_to_utf8(bytes);
         bytes = converted;
     }
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);

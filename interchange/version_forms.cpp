@@ -199,13 +199,16 @@ Bytes binary_for_3_0(const ContentLine& line, const ParameterStore& store, std::
     return out;
 }
 
-// A LABEL of no address, as 4.0's ADR with the LABEL parameter.
+// A LABEL of no address, as 4.0's ADR with the LABEL parameter. An empty one
+// says nothing and is left out: as an address of nothing it would not come
+// back.
 Bytes label_as_address(const ContentLine& line, const ParameterStore& store) {
+    Bytes label;
+    append_unescaped(line.value, label);
+    if (label.empty()) return {};
     Bytes out;
     append_head(
         line, store, "ADR", [](const Parameter& p) { return iequals(p.name, "VALUE"); }, out);
-    Bytes label;
-    append_unescaped(line.value, label);
     out += ";LABEL=";
     append_parameter_encoded(label, out);
     out += ":;;;;;;";

@@ -1,19 +1,20 @@
 #include "model/address.h"
 
+#include "model/tag_names.h"
 #include "serialization/adapters.h"
 
 namespace orv {
 
 void Address::serialize(IArchive& archive) {
-    orv::serialize(archive, name_or_number, "name_or_number");
-    orv::serialize(archive, street, "street");
-    orv::serialize(archive, town, "town");
-    orv::serialize(archive, state, "state");
-    orv::serialize(archive, code, "code");
-    orv::serialize(archive, country, "country");
+    orv::serialize(archive, name_or_number, tags::address::name_or_number);
+    orv::serialize(archive, street, tags::address::street);
+    orv::serialize(archive, town, tags::address::town);
+    orv::serialize(archive, state, tags::address::state);
+    orv::serialize(archive, code, tags::address::code);
+    orv::serialize(archive, country, tags::address::country);
     if (archive.version() > 2) {
-        orv::serialize(archive, kind, "kind");
-        orv::serialize(archive, po_box, "po_box");
+        orv::serialize(archive, kind, tags::address::kind);
+        orv::serialize(archive, po_box, tags::address::po_box);
     }
 }
 

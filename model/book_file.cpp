@@ -3,8 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "encoding/utf8.h"
 #include "model/events.h"
 #include "model/field_limits.h"
+#include "model/parallel_load.h"
+#include "model/tag_names.h"
 #include "serialization/adapters.h"
 #include "serialization/error.h"
 #include "serialization/xml_input.h"
@@ -27,17 +30,21 @@ bool needs_layout_3(const Contact& contact, StoredUids uids) {
     return false;
 }
 
-// The whole file below the root. From layout 2 on the layout's number comes
-// first (`marked`): the Windows program reads every file as layout 1, so its
-// first read (the map's count) meets this element and fails with its
-// tag-check message. Without it a layout-2 book of one contact would read
-// there without an error, its e-mail address silently dropped.
+// From layout 2 on the layout's number comes first (`marked`): the Windows
+// program reads every file as layout 1, so its first read (the map's count)
+// meets this element and fails with its tag-check message. Without it a
+// layout-2 book of one contact would read there without an error, its
+// e-mail address silently dropped.
+void describe_layout(IArchive& archive, bool marked) {
+    if (!marked) return;
+    auto layout = static_cast<UnsignedLong>(archive.version());
+    serialize(archive, layout, tags::book::layout);  // not compared on load: the root chose the layout
+}
+
+// The whole file below the root.
 void describe_file(IArchive& archive, ContactBook& book, bool marked) {
-    if (marked) {
-        auto layout = static_cast<UnsignedLong>(archive.version());
-        serialize(archive, layout, "layout");  // not compared on load: the root chose the layout
-    }
-    serialize(archive, book, book_collection_name);
+    describe_layout(archive, marked);
+    serialize(archive, book, tags::book::contacts);
 }
 
 // "7" for "007"; a number too long to show whole is cut short.
@@ -65,6 +72,10 @@ std::int32_t layout_from_root(const std::string_view* version) {
     return 1;
 }
 
+// A file written straight from the model's description at its layout has
+// the map right after the root.
+bool has_layout_element(const XmlReader& reader) { return reader.version() > 1 && !reader.next_element_is("map"); }
+
 // At most this many bytes of a name go into a message, cut where a UTF-8
 // sequence starts: the name itself may be the text that is too long.
 Bytes shown_name(const Contact& contact) {
@@ -74,9 +85,7 @@ Bytes shown_name(const Contact& contact) {
     name.append(contact.m_last, 0, longest + 1);
     if (name.empty()) return "no name";
     if (name.size() <= longest) return name;
-    std::size_t cut = longest;
-    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
-    return name.substr(0, cut) + "...";
+    return name.substr(0, encoding::utf8_cut(name, longest)) + "...";
 }
 
 }  // namespace
@@ -97,7 +106,7 @@ std::int32_t needed_layout(const ContactBook& book, StoredUids uids) {
 
 std::int32_t save_book(const ContactBook& book, IOutput& output) {
     const std::int32_t layout = needed_layout(book);
-    XmlWriter writer(output, book_root_name, layout, book_indent_levels);
+    XmlWriter writer(output, tags::book::root, layout, book_indent_levels);
     // Storing only reads the book; the adapters take their members by
     // reference for both directions.
     auto& stored = const_cast<ContactBook&>(book);
@@ -121,13 +130,31 @@ std::int32_t save_book(const ContactBook& book, IOutput& output) {
     return layout;
 }
 
-std::int32_t load_book(std::string_view bytes, ContactBook& book) {
+std::int32_t load_book(std::string_view bytes, ContactBook& book, const LoadPlan& plan, LoadWay* way) {
     book.clear();
+    LoadWay unasked;
+    LoadWay& taken = way != nullptr ? *way : unasked;
+    taken = LoadWay{};
+    if (may_read_in_pieces(bytes.size(), plan)) {
+        // describe_file's load, with the map's entries read in pieces.
+        XmlInput input(bytes);
+        XmlReader reader(input, tags::book::root, &layout_from_root);
+        describe_layout(reader, has_layout_element(reader));
+        const UnsignedLong count = ContactBook::read_count(reader);
+        switch (read_contacts_in_pieces(reader, input, count, book, plan, tags::book::contacts, taken.pieces)) {
+            case PiecesRead::all: return reader.version();
+            case PiecesRead::not_cut:
+                for (UnsignedLong i = 0; i < count; ++i) book.read_entry(reader, tags::book::contacts);
+                return reader.version();
+            case PiecesRead::failed: break;
+        }
+        // Read again for the outcome, the error and its line.
+        taken.read_again = true;
+        book.clear();
+    }
     XmlInput input(bytes);
-    XmlReader reader(input, book_root_name, &layout_from_root);
-    // A file written straight from the model's description at its layout
-    // has the map right after the root.
-    describe_file(reader, book, reader.version() > 1 && !reader.next_element_is("map"));
+    XmlReader reader(input, tags::book::root, &layout_from_root);
+    describe_file(reader, book, has_layout_element(reader));
     return reader.version();
 }
 

@@ -4,18 +4,19 @@
 #include <utility>
 
 #include "model/pieces.h"
+#include "model/tag_names.h"
 #include "serialization/adapters.h"
 
 namespace orv {
 
 void Phone::serialize(IArchive& archive) {
-    orv::serialize(archive, m_kind, "m_kind");
-    orv::serialize(archive, m_number, "m_number");
+    orv::serialize(archive, m_kind, tags::phone::kind);
+    orv::serialize(archive, m_number, tags::phone::number);
 }
 
 void EmailAddress::serialize(IArchive& archive) {
-    orv::serialize(archive, m_kind, "m_kind");
-    orv::serialize(archive, m_address, "m_address");
+    orv::serialize(archive, m_kind, tags::email::kind);
+    orv::serialize(archive, m_address, tags::email::address);
 }
 
 Contact::Contact(Bytes first, Bytes last, Bytes email)
@@ -61,19 +62,19 @@ void Contact::assign(const Contact& other) {
 }
 
 void Contact::serialize(IArchive& archive) {
-    orv::serialize(archive, m_first, "m_first");
-    orv::serialize(archive, m_last, "m_last");
-    orv::serialize(archive, m_addresses, "m_addresses");
-    orv::serialize(archive, m_events, "m_events");
-    if (archive.version() > 1) orv::serialize(archive, m_email, "m_email");
+    orv::serialize(archive, m_first, tags::contact::first);
+    orv::serialize(archive, m_last, tags::contact::last);
+    orv::serialize(archive, m_addresses, tags::contact::addresses);
+    orv::serialize(archive, m_events, tags::contact::events);
+    if (archive.version() > 1) orv::serialize(archive, m_email, tags::contact::email);
     if (archive.version() > 2) {
-        orv::serialize(archive, m_phones, "m_phones");
-        orv::serialize(archive, m_emails, "m_emails");
+        orv::serialize(archive, m_phones, tags::contact::phones);
+        orv::serialize(archive, m_emails, tags::contact::emails);
         // A note or an inline photo may be far longer than a line can hold.
-        serialize_in_pieces(archive, m_note, "m_note");
-        orv::serialize(archive, m_uid, "m_uid");
-        serialize_in_pieces(archive, m_kept, "m_kept");
-        orv::serialize(archive, m_email_kind, "m_email_kind");
+        serialize_in_pieces(archive, m_note, tags::contact::note);
+        orv::serialize(archive, m_uid, tags::contact::uid);
+        serialize_in_pieces(archive, m_kept, tags::contact::kept);
+        orv::serialize(archive, m_email_kind, tags::contact::email_kind);
     }
 }
 

@@ -2,14 +2,15 @@
 
 #include <typeinfo>
 
+#include "model/tag_names.h"
 #include "serialization/adapters.h"
 
 namespace orv {
 
 void Event::serialize(IArchive& archive) {
-    orv::serialize(archive, m_date, "m_date");
-    orv::serialize(archive, m_event, "m_event");
-    orv::serialize(archive, m_details, "m_details");
+    orv::serialize(archive, m_date, tags::event::date);
+    orv::serialize(archive, m_event, tags::event::kind);
+    orv::serialize(archive, m_details, tags::event::details);
 }
 
 void Event::set(DateTime date, const Bytes& details) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/tag_names.h"
 #include "serialization/text.h"
 #include "serialization/value_escape.h"
 
@@ -17,24 +18,24 @@ struct FieldInfo {
 
 FieldInfo info(Field field) {
     switch (field) {
-        case Field::first: return {"m_first", "first name", ""};
-        case Field::last: return {"m_last", "last name", ""};
-        case Field::email: return {"m_email", "e-mail address", ""};
-        case Field::uid: return {"m_uid", "UID", ""};
-        case Field::address_name_or_number: return {"name_or_number", "name or number", "address"};
-        case Field::address_street: return {"street", "street", "address"};
-        case Field::address_town: return {"town", "town", "address"};
-        case Field::address_state: return {"state", "state", "address"};
-        case Field::address_code: return {"code", "postal code", "address"};
-        case Field::address_country: return {"country", "country", "address"};
-        case Field::address_kind: return {"kind", "address kind", "address"};
-        case Field::address_po_box: return {"po_box", "post office box", "address"};
-        case Field::event_kind: return {"m_event", "event kind", "event"};
-        case Field::event_details: return {"m_details", "event details", "event"};
-        case Field::phone_kind: return {"m_kind", "phone kind", "phone"};
-        case Field::phone_number: return {"m_number", "phone number", "phone"};
-        case Field::email_kind: return {"m_kind", "e-mail kind", "e-mail address"};
-        case Field::email_address: return {"m_address", "e-mail address", "e-mail address"};
+        case Field::first: return {tags::contact::first, "first name", ""};
+        case Field::last: return {tags::contact::last, "last name", ""};
+        case Field::email: return {tags::contact::email, "e-mail address", ""};
+        case Field::uid: return {tags::contact::uid, "UID", ""};
+        case Field::address_name_or_number: return {tags::address::name_or_number, "name or number", "address"};
+        case Field::address_street: return {tags::address::street, "street", "address"};
+        case Field::address_town: return {tags::address::town, "town", "address"};
+        case Field::address_state: return {tags::address::state, "state", "address"};
+        case Field::address_code: return {tags::address::code, "postal code", "address"};
+        case Field::address_country: return {tags::address::country, "country", "address"};
+        case Field::address_kind: return {tags::address::kind, "address kind", "address"};
+        case Field::address_po_box: return {tags::address::po_box, "post office box", "address"};
+        case Field::event_kind: return {tags::event::kind, "event kind", "event"};
+        case Field::event_details: return {tags::event::details, "event details", "event"};
+        case Field::phone_kind: return {tags::phone::kind, "phone kind", "phone"};
+        case Field::phone_number: return {tags::phone::number, "phone number", "phone"};
+        case Field::email_kind: return {tags::email::kind, "e-mail kind", "e-mail address"};
+        case Field::email_address: return {tags::email::address, "e-mail address", "e-mail address"};
     }
     return {"", "", ""};
 }
@@ -82,8 +83,6 @@ FieldFit check_field(Field field, std::string_view value) {
 }
 
 std::string_view field_member(Field field) { return info(field).member; }
-
-std::string_view field_label(Field field) { return info(field).label; }
 
 Bytes field_description(Field field, std::size_t position) {
     const FieldInfo about = info(field);

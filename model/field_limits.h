@@ -48,8 +48,6 @@ std::size_t field_limit(Field field);
 
 // The member name the file shows ("m_first", "street").
 std::string_view field_member(Field field);
-// What the user calls it: "first name", "street", "phone number".
-std::string_view field_label(Field field);
 // The field of a contact in a sentence: "the first name", and in a list
 // "the street in address 2".
 Bytes field_description(Field field, std::size_t position);

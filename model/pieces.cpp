@@ -1,5 +1,6 @@
 #include "model/pieces.h"
 
+#include "encoding/utf8.h"
 #include "serialization/adapters.h"
 
 namespace orv {
@@ -8,8 +9,6 @@ namespace {
 
 // Bytes a byte can take once its piece is escaped.
 std::size_t written_size(char c) { return c == '"' || c == '&' || c == '<' || c == '>' ? 5 : 1; }
-
-bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 
@@ -22,13 +21,11 @@ std::vector<std::string_view> split_into_pieces(std::string_view text) {
         std::size_t end = start, written = 0;
         while (end < text.size() && written + written_size(text[end]) <= piece_budget)
             written += written_size(text[end++]);
-        if (end < text.size()) {
-            // Back off to the start of a UTF-8 sequence (at most three
-            // bytes); bytes that are no UTF-8 are cut where they fall.
-            std::size_t cut = end;
-            while (cut > start && end - cut < 3 && is_continuation(text[cut])) --cut;
-            if (cut > start && !is_continuation(text[cut])) end = cut;
-        }
+        // Not inside a UTF-8 sequence; bytes that are no UTF-8 are cut where
+        // they fall. A cut backs off three bytes at most, never to the
+        // piece's start.
+        static_assert(piece_budget / 5 > 3);
+        end = start + encoding::utf8_cut(text.substr(start), end - start);
         pieces.push_back(text.substr(start, end - start));
         start = end;
     }

@@ -9,9 +9,10 @@ for what in "$@"; do
     build) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libx11-dev fonts-dejavu-core) ;;
     test)  packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libx11-dev fonts-dejavu-core
                       libgtest-dev locales-all poppler-utils python3 python3-vobject python3-icalendar
-                      dpkg-dev file appstream man-db desktop-file-utils
-                      radicale vdirsyncer khard curl) ;;
-    package) packages+=(dpkg-dev file) ;;
+                      dpkg-dev file appstream man-db desktop-file-utils lintian
+                      radicale vdirsyncer khard khal curl
+                      apache2-utils openssl libsecret-tools gnome-keyring dbus-daemon dbus-bin) ;;
+    package) packages+=(dpkg-dev file lintian) ;;
     bench) packages+=(libbenchmark-dev libcereal-dev libboost-serialization-dev libpugixml-dev python3-vobject
                       libxml2-dev libexpat1-dev valgrind hyperfine python3 abook khard) ;;
     fuzz)  packages+=(clang libclang-rt-14-dev) ;;

@@ -32,7 +32,8 @@ XmlWriter::XmlWriter(IOutput& output, std::string_view root_name, std::int32_t v
         indent += '\t';
     }
     line_.resize(256);
-    start_line("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n<");
+    start_line(xml_declaration);
+    add("\n<");
     add(root_name_);
     add(" version=\"");
     add_decimal(version);

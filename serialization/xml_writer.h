@@ -12,6 +12,9 @@
 
 namespace orv {
 
+// The first line of every file the writer writes.
+inline constexpr std::string_view xml_declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>";
+
 class XmlWriter final : public IArchive {
 public:
     // Writes the XML declaration and the root start tag at once.

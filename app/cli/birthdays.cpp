@@ -28,14 +28,14 @@ std::vector<ComingBirthday> ComingBirthdays(const ContactBook& book, QDate today
             const auto* birthday = dynamic_cast<const Birthday*>(e.get());
             if (birthday == nullptr || !birthday->m_date.is_valid()) continue;
             const int year = birthday->m_date.year(), month = birthday->m_date.month(), day = birthday->m_date.day();
-            const bool year_known = year != interchange::no_year;
+            const bool yearKnown = year != interchange::no_year;
             QDate due = BirthdayIn(today.year(), month, day);
             if (due < today) due = BirthdayIn(today.year() + 1, month, day);
-            if (year_known && due.year() < year) due = QDate(year, month, day);
+            if (yearKnown && due.year() < year) due = QDate(year, month, day);
             const qint64 ahead = today.daysTo(due);
             if (ahead < 0 || ahead > qint64{days}) continue;
             ComingBirthday item{due, std::nullopt, DisplayName(contact), id};
-            if (year_known) item.age = due.year() - year;
+            if (yearKnown) item.age = due.year() - year;
             coming.push_back(std::move(item));
         }
     }

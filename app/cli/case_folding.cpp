@@ -14,7 +14,7 @@ struct Fold {
 // Every code point that simple case folding changes, with what it becomes,
 // in code point order: the pairs QChar::toCaseFolded gives in Qt 6.4.2 (a
 // test compares every code point with Qt).
-constexpr Fold folds[] = {
+constexpr Fold Folds[] = {
     {0x0041, 0x0061},   {0x0042, 0x0062},   {0x0043, 0x0063},   {0x0044, 0x0064},   {0x0045, 0x0065},
     {0x0046, 0x0066},   {0x0047, 0x0067},   {0x0048, 0x0068},   {0x0049, 0x0069},   {0x004A, 0x006A},
     {0x004B, 0x006B},   {0x004C, 0x006C},   {0x004D, 0x006D},   {0x004E, 0x006E},   {0x004F, 0x006F},
@@ -313,8 +313,8 @@ constexpr Fold folds[] = {
 char32_t FoldCase(char32_t c) {
     if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + 0x20 : c;
     const auto at =
-        std::lower_bound(std::begin(folds), std::end(folds), c, [](const Fold& f, char32_t x) { return f.from < x; });
-    return at != std::end(folds) && at->from == c ? at->to : c;
+        std::lower_bound(std::begin(Folds), std::end(Folds), c, [](const Fold& f, char32_t x) { return f.from < x; });
+    return at != std::end(Folds) && at->from == c ? at->to : c;
 }
 
 }  // namespace orv::cli

@@ -10,49 +10,49 @@ using namespace orv::files;
 
 namespace orv::cli {
 
-int stdout_failure = 0;
+int StdoutFailure = 0;
 
-void write_out(std::string_view bytes) {
+void WriteOut(std::string_view bytes) {
     errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() && stdout_failure == 0)
-        stdout_failure = errno != 0 ? errno : EIO;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() && StdoutFailure == 0)
+        StdoutFailure = errno != 0 ? errno : EIO;
 }
 
-void write_err(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stderr); }
+void WriteErr(std::string_view bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stderr); }
 
-int flush_failure(std::FILE* stream, int earlier) {
+int FlushFailure(std::FILE* stream, int earlier) {
     errno = 0;
     const bool failed = std::fflush(stream) != 0 || std::ferror(stream) != 0;
     if (earlier != 0) return earlier;
     return failed ? (errno != 0 ? errno : EIO) : 0;
 }
 
-std::string reason_text(int code) { return qt_error_string(code).toStdString(); }
+std::string ReasonText(int code) { return qt_error_string(code).toStdString(); }
 
-bool result_written(const std::string& saved, const std::string& result) {
-    const int failure = flush_failure(stdout, stdout_failure);
+bool ResultWritten(const std::string& saved, const std::string& result) {
+    const int failure = FlushFailure(stdout, StdoutFailure);
     if (failure == 0) return true;
-    stdout_failure = -1;  // reported here
-    write_err("orv: " + saved + ", but " + result + " cannot be written to standard output: " + reason_text(failure) +
-              "\n");
+    StdoutFailure = -1;  // reported here
+    WriteErr("orv: " + saved + ", but " + result + " cannot be written to standard output: " + ReasonText(failure) +
+             "\n");
     return false;
 }
 
-int usage_error(std::string_view reason) {
-    write_err("orv: ");
-    write_err(reason);
-    write_err("\n\n");
-    write_err(usage_text);
-    return exit_usage;
+int UsageError(std::string_view reason) {
+    WriteErr("orv: ");
+    WriteErr(reason);
+    WriteErr("\n\n");
+    WriteErr(UsageText);
+    return ExitUsage;
 }
 
-QString path_argument(const std::string& argument) { return PathFromBytes(QByteArray::fromStdString(argument)); }
+QString PathArgument(const std::string& argument) { return PathFromBytes(QByteArray::fromStdString(argument)); }
 
-std::string display_path(const std::string& argument) {
-    return DisplayPath(path_argument(argument)).toUtf8().toStdString();
+std::string ShownPath(const std::string& argument) {
+    return DisplayPath(PathArgument(argument)).toUtf8().toStdString();
 }
 
-std::optional<quint32> parse_id(const std::string& text) {
+std::optional<quint32> ParseId(const std::string& text) {
     if (text.empty() || text.size() > 10) return std::nullopt;
     quint64 value = 0;
     for (const char c : text) {
@@ -63,7 +63,7 @@ std::optional<quint32> parse_id(const std::string& text) {
     return static_cast<quint32>(value);
 }
 
-std::optional<QDate> parse_date(const std::string& text) {
+std::optional<QDate> ParseDate(const std::string& text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
     const auto number = [&](std::size_t from, std::size_t count) -> std::optional<int> {
         int value = 0;

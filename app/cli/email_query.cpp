@@ -4,13 +4,13 @@
 #include <cstring>
 #include <utility>
 
-#include "app/cli/book_text_scan.h"
 #include "app/cli/shown_text.h"
 #include "app/cli/terminal_text.h"
 #include "interchange/content_line.h"
 #include "interchange/kind.h"
 #include "interchange/names.h"
 #include "model/book_file.h"
+#include "model/book_text_scan.h"
 
 namespace orv::cli {
 
@@ -22,9 +22,9 @@ bool Holds(const std::u32string& text, const std::u32string& part) { return text
 // maps 'A' to 'a' and nothing else onto a lower-case letter).
 bool HoldsTerm(std::string_view text, std::string_view term) {
     const auto fold = [](char t) { return static_cast<char>(t >= 'a' && t <= 'z' ? 0x20 : 0); };
-    const char first = term[0], first_fold = fold(first);
+    const char first = term[0], firstFold = fold(first);
     for (std::size_t i = 0; i + term.size() <= text.size(); ++i) {
-        if (static_cast<char>(text[i] | first_fold) != first) continue;
+        if (static_cast<char>(text[i] | firstFold) != first) continue;
         std::size_t k = 1;
         while (k < term.size() && static_cast<char>(text[i + k] | fold(term[k])) == term[k]) ++k;
         if (k == term.size()) return true;
@@ -66,11 +66,11 @@ std::vector<std::string> Nicknames(std::string_view value) {
 
 EmailQuery::EmailQuery(std::string_view query) : m_folded(FoldedText(query)) {
     std::string run, term;
-    const auto end_run = [&] {
+    const auto endRun = [&] {
         if (run.size() > m_needle.size()) m_needle = run;
         run.clear();
     };
-    const auto end_term = [&] {
+    const auto endTerm = [&] {
         if (term.size() >= 3) m_terms.push_back(term);
         term.clear();
     };
@@ -79,33 +79,39 @@ EmailQuery::EmailQuery(std::string_view query) : m_folded(FoldedText(query)) {
         if (plain && c != 'k' && c != 's')
             run += static_cast<char>(c);
         else
-            end_run();
+            endRun();
         if (plain)
             term += static_cast<char>(c);
         else
-            end_term();
+            endTerm();
     }
-    end_run();
-    end_term();
+    endRun();
+    endTerm();
     if (m_needle.size() < 2) m_needle.clear();
+}
+
+bool IsNamedBy(const Contact& contact, const std::function<bool(std::string_view)>& holds) {
+    if (holds(contact.m_first) || holds(contact.m_last)) return true;
+    if (!contact.m_first.empty() && !contact.m_last.empty() &&
+        holds(ShownUtf8(contact.m_first) + ' ' + ShownUtf8(contact.m_last)))
+        return true;
+    // What the card calls the contact ("Dr. John Q. Public, III", an
+    // organisation) is a name too; it lives in the kept lines.
+    if (contact.m_kept.empty()) return false;
+    if (holds(interchange::name_parts(contact).formatted) || holds(interchange::shown_name(contact))) return true;
+    for (const Bytes& kept : contact.m_kept) {
+        interchange::ContentLine line;
+        interchange::ParameterStore store;
+        if (!interchange::parse_content_line(kept, line, store) || !IEquals(line.name, "NICKNAME")) continue;
+        for (const std::string& nickname : Nicknames(line.value))
+            if (holds(nickname)) return true;
+    }
+    return false;
 }
 
 void EmailQuery::Match(const Contact& contact, std::vector<EmailMatch>& out) const {
     const auto holds = [this](std::string_view bytes) { return Holds(FoldedText(bytes), m_folded); };
-    bool named = holds(contact.m_first) || holds(contact.m_last);
-    if (!named && !contact.m_first.empty() && !contact.m_last.empty())
-        named = Holds(FoldedText(contact.m_first) + U' ' + FoldedText(contact.m_last), m_folded);
-    // What the card calls the contact ("Dr. John Q. Public, III", an
-    // organisation) is a name too; it lives in the kept lines.
-    if (!named && !contact.m_kept.empty())
-        named = holds(interchange::name_parts(contact).formatted) || holds(interchange::shown_name(contact));
-    for (std::size_t i = 0; !named && i < contact.m_kept.size(); ++i) {
-        interchange::ContentLine line;
-        interchange::ParameterStore store;
-        if (!interchange::parse_content_line(contact.m_kept[i], line, store) || !IEquals(line.name, "NICKNAME"))
-            continue;
-        for (const std::string& nickname : Nicknames(line.value)) named = named || holds(nickname);
-    }
+    const bool named = IsNamedBy(contact, holds);
     std::string name;
     const auto add = [&](const Bytes& address, const Bytes& kind) {
         if (address.empty() || !(named || holds(address))) return;
@@ -152,9 +158,9 @@ std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std
         } else if (options && arg == "--parsable") {
             call.parsable = true;
         } else if (options && arg == "--remove-first-line") {
-            call.first_line = false;
+            call.firstLine = false;
         } else if (options && arg.size() > 2 && arg[0] == '-' && arg[1] == '-') {
-            wrong = "email has no option " + quoted(arg);
+            wrong = "email has no option " + Quoted(arg);
             return std::nullopt;
         } else {
             rest.push_back(arg);
@@ -165,7 +171,7 @@ std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std
                 (rest.size() == 1 ? " argument" : " arguments");
         return std::nullopt;
     }
-    if (!call.first_line && !call.parsable) {
+    if (!call.firstLine && !call.parsable) {
         wrong = "--remove-first-line goes with --parsable";
         return std::nullopt;
     }
@@ -174,22 +180,22 @@ std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std
     return call;
 }
 
-std::string EmailAnswer(const std::vector<EmailMatch>& matches, bool parsable, bool first_line) {
+std::string EmailAnswer(const std::vector<EmailMatch>& matches, bool parsable, bool firstLine) {
     std::string text;
-    if (parsable && first_line) {
+    if (parsable && firstLine) {
         text = matches.empty()       ? "No address found\n"
                : matches.size() == 1 ? "1 address found\n"
                                      : std::to_string(matches.size()) + " addresses found\n";
     }
     for (const EmailMatch& match : matches) {
         if (parsable) {
-            append_escaped(text, match.address);
+            AppendEscaped(text, match.address);
             text += '\t';
-            append_escaped(text, match.name);
+            AppendEscaped(text, match.name);
             text += '\t';
-            append_escaped(text, match.kind);
+            AppendEscaped(text, match.kind);
         } else {
-            append_escaped(text, NameAndAddress(match.name, match.address));
+            AppendEscaped(text, NameAndAddress(match.name, match.address));
         }
         text += '\n';
     }
@@ -198,11 +204,11 @@ std::string EmailAnswer(const std::vector<EmailMatch>& matches, bool parsable, b
 
 std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuery& query) {
     if (query.Needle().empty()) return std::nullopt;
-    const std::optional<BookLayout> layout = ReadBookLayout(file);
+    const std::optional<BookLayout> layout = read_book_layout(file);
     if (!layout) return std::nullopt;
     const std::size_t base = layout->contacts_begin - 1;  // the line feed before the first contact
     const std::string_view text = file.substr(base);
-    const BookTextScan scan = ScanBookText(text, query.Needle());
+    const BookTextScan scan = scan_book_text(text, query.Needle());
     if (scan.foreign_markup) return std::nullopt;
 
     // Each contact is its id's line and its class line, then the lines
@@ -222,7 +228,7 @@ std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuer
     }
 
     // The contact a position belongs to, or -1 outside every contact.
-    const auto contact_of = [&](std::size_t at) -> std::ptrdiff_t {
+    const auto contactOf = [&](std::size_t at) -> std::ptrdiff_t {
         const auto after = std::upper_bound(lines.begin(), lines.end(), at,
                                             [](std::size_t a, const TopLine& line) { return a < line.at; });
         if (after == lines.begin()) return -1;
@@ -234,7 +240,7 @@ std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuer
     };
     std::vector<bool> candidate(count, false);
     for (const std::size_t at : scan.hits)
-        if (const std::ptrdiff_t j = contact_of(at); j >= 0) candidate[static_cast<std::size_t>(j)] = true;
+        if (const std::ptrdiff_t j = contactOf(at); j >= 0) candidate[static_cast<std::size_t>(j)] = true;
     // A contact with the needle must hold the query's other terms too,
     // unless it has a Kelvin sign or a long s, which fold to k and s.
     for (std::size_t j = 0; j < count; ++j) {
@@ -250,10 +256,10 @@ std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuer
     }
     // A text cut in two by the pieces of a kept line is not found whole.
     for (const std::size_t at : scan.several_pieces)
-        if (const std::ptrdiff_t j = contact_of(at); j >= 0) candidate[static_cast<std::size_t>(j)] = true;
+        if (const std::ptrdiff_t j = contactOf(at); j >= 0) candidate[static_cast<std::size_t>(j)] = true;
 
     // The header with the candidates' count, their text, the end.
-    std::size_t size = layout->contacts_begin + 16 + book_footer.size();
+    std::size_t size = layout->contacts_begin + 16 + book_footer().size();
     for (std::size_t j = 0; j < count; ++j)
         if (candidate[j]) size += region(j).size();
     std::string part;
@@ -263,7 +269,7 @@ std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuer
     part.append(file.substr(layout->count_end, layout->contacts_begin - layout->count_end));
     for (std::size_t j = 0; j < count; ++j)
         if (candidate[j]) part.append(region(j));
-    part += book_footer;
+    part += book_footer();
     ContactBook book;
     load_book(part, book);
     return book;

@@ -15,6 +15,7 @@
 // read, by the book's own reader. What it answers is what reading the whole
 // book would answer. A file laid out in any other way is read whole.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,13 @@ private:
     std::vector<std::string> m_terms;
 };
 
+// Whether `holds` is true of one of the contact's names: its first name,
+// last name, "first last", what its card calls it (FN, an organisation) or
+// one of its nicknames (the kept NICKNAME lines), tried in that order until
+// one is. `holds` gets the bytes as the book stores them, "first last" in
+// UTF-8.
+bool IsNamedBy(const Contact& contact, const std::function<bool(std::string_view)>& holds);
+
 // Every answer of the book, contact by contact in id order.
 std::vector<EmailMatch> FindAddresses(const ContactBook& book, const EmailQuery& query);
 
@@ -88,7 +96,7 @@ std::string NameAndAddress(std::string_view name, std::string_view address);
 // options anywhere before "--".
 struct EmailCall {
     bool parsable = false;
-    bool first_line = true;
+    bool firstLine = true;
     std::string book;  // the argument's bytes
     std::string query;
 };
@@ -98,9 +106,9 @@ struct EmailCall {
 std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std::string& wrong);
 
 // What `orv email` prints: with `parsable` a first line saying how many
-// were found (unless `first_line` is false), then ADDRESS<TAB>NAME<TAB>KIND
+// were found (unless `firstLine` is false), then ADDRESS<TAB>NAME<TAB>KIND
 // per answer; otherwise "Name <address>" per answer. Control characters are
 // escaped as orv show escapes them.
-std::string EmailAnswer(const std::vector<EmailMatch>& matches, bool parsable, bool first_line);
+std::string EmailAnswer(const std::vector<EmailMatch>& matches, bool parsable, bool firstLine);
 
 }  // namespace orv::cli

@@ -49,30 +49,30 @@ int ImportCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     std::vector<CardImport::SourceFile> files;
     for (std::size_t i = 1; i < args.size(); ++i) {
         QString message;
-        if (!CardImport::LoadSource(path_argument(args[i]), QString::fromStdString(display_path(args[i])), files,
+        if (!CardImport::LoadSource(PathArgument(args[i]), QString::fromStdString(ShownPath(args[i])), files,
                                     message)) {
             doc.ShowMessage(message);
-            return exit_failed;
+            return ExitFailed;
         }
     }
-    const QString path = path_argument(args[0]);
+    const QString path = PathArgument(args[0]);
     // Whether the book exists is only known once no other writer can make it.
-    if (!doc.LockForChange(path)) return exit_failed;
+    if (!doc.LockForChange(path)) return ExitFailed;
     const bool created = KindOfFile(path) == FileKind::Missing;
-    if (created ? !doc.DoNew() : !doc.DoOpen(path)) return exit_failed;
+    if (created ? !doc.DoNew() : !doc.DoOpen(path)) return ExitFailed;
 
     CardImport import(doc);
     import.ReadFiles(files);
     files.clear();
     for (const QString& warning : import.Warnings()) doc.ShowMessage(warning);
     const std::size_t count = import.Contacts().size();
-    if (count > 0 && AddImportedContacts(doc, std::move(import.Contacts())).empty()) return exit_failed;
-    if ((count > 0 || created) && !doc.DoSave(path)) return exit_failed;
+    if (count > 0 && AddImportedContacts(doc, std::move(import.Contacts())).empty()) return ExitFailed;
+    if ((count > 0 || created) && !doc.DoSave(path)) return ExitFailed;
     doc.ReleaseLock();
 
-    write_out(Utf8(ImportedText(count)) + "\n");
-    if (!result_written("the contacts were imported into " + display_path(args[0]), "their number")) return exit_failed;
-    return exit_ok;
+    WriteOut(Utf8(ImportedText(count)) + "\n");
+    if (!ResultWritten("the contacts were imported into " + ShownPath(args[0]), "their number")) return ExitFailed;
+    return ExitOk;
 }
 
 int ExportCommand(CAppDoc& doc, const std::vector<std::string>& args) {
@@ -85,28 +85,28 @@ int ExportCommand(CAppDoc& doc, const std::vector<std::string>& args) {
             vdir = true;
         } else if (arg == "--vcard-version" || arg == "--format") {
             const std::optional<std::string> value = OptionValue(args, i);
-            if (!value) return usage_error(arg + " needs a value");
+            if (!value) return UsageError(arg + " needs a value");
             if (arg == "--vcard-version") {
                 if (*value != "3.0" && *value != "4.0")
-                    return usage_error("--vcard-version is 3.0 or 4.0, not " + quoted(*value));
+                    return UsageError("--vcard-version is 3.0 or 4.0, not " + Quoted(*value));
                 version = *value;
             } else {
                 if (*value != "vcf" && *value != "ics")
-                    return usage_error("--format is vcf or ics, not " + quoted(*value));
+                    return UsageError("--format is vcf or ics, not " + Quoted(*value));
                 format = *value;
             }
         } else if (IsOption(arg)) {
-            return usage_error("export has no option " + quoted(arg));
+            return UsageError("export has no option " + Quoted(arg));
         } else {
             files.push_back(arg);
         }
     }
     if (files.size() != 2)
-        return usage_error("export takes BOOK and OUT, not " + std::to_string(files.size()) +
-                           (files.size() == 1 ? " name" : " names"));
+        return UsageError("export takes BOOK and OUT, not " + std::to_string(files.size()) +
+                          (files.size() == 1 ? " name" : " names"));
     if (vdir) {
         if (version || format)
-            return usage_error("--vdir writes vCard 4.0 files; it takes no --vcard-version or --format");
+            return UsageError("--vdir writes vCard 4.0 files; it takes no --vcard-version or --format");
         return ExportVdir(doc, files[0], files[1]);
     }
     const std::string& out = files[1];
@@ -116,29 +116,29 @@ int ExportCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     if (EndsWith(out, ".vcf")) named = "vcf";
     if (EndsWith(out, ".ics")) named = "ics";
     if (format && named && *format != *named)
-        return usage_error(quoted(out) + " is named ." + *named + ", but --format says " + *format);
+        return UsageError(Quoted(out) + " is named ." + *named + ", but --format says " + *format);
     if (!format) format = named ? *named : out == "-" ? std::optional<std::string>("vcf") : std::nullopt;
     if (!format)
-        return usage_error("the format of " + quoted(out) + " is not known: name it .vcf or .ics, or give --format");
-    if (version && *format == "ics") return usage_error("--vcard-version is for vCards, not for iCalendar");
+        return UsageError("the format of " + Quoted(out) + " is not known: name it .vcf or .ics, or give --format");
+    if (version && *format == "ics") return UsageError("--vcard-version is for vCards, not for iCalendar");
 
-    if (!doc.DoOpen(path_argument(files[0]))) return exit_failed;
+    if (!doc.DoOpen(PathArgument(files[0]))) return ExitFailed;
     const ExportFormat chosen = *format == "ics"                ? ExportFormat::ICalendar
                                 : version.value_or("") == "3.0" ? ExportFormat::Vcard3
                                                                 : ExportFormat::Vcard4;
     const ExportText text = MakeExport(doc.m_contacts, chosen);
     for (const QString& warning : text.warnings) doc.ShowMessage(warning);
     if (out == "-") {
-        write_out(text.text);
-        return exit_ok;
+        WriteOut(text.text);
+        return ExitOk;
     }
-    return WriteExportFile(doc, path_argument(out), text.text) ? exit_ok : exit_failed;
+    return WriteExportFile(doc, PathArgument(out), text.text) ? ExitOk : ExitFailed;
 }
 
 int EmailCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     std::string wrong;
     const std::optional<EmailCall> call = ReadEmailCall(args, wrong);
-    if (!call) return usage_error(wrong);
+    if (!call) return UsageError(wrong);
     const EmailQuery query(call->query);
     std::optional<ContactBook> candidates;
     {
@@ -151,10 +151,10 @@ int EmailCommand(CAppDoc& doc, const std::vector<std::string>& args) {
             }
         }
     }
-    if (!candidates && !doc.DoOpen(path_argument(call->book))) return exit_failed;
+    if (!candidates && !doc.DoOpen(PathArgument(call->book))) return ExitFailed;
     const std::vector<EmailMatch> matches = FindAddresses(candidates ? *candidates : doc.m_contacts, query);
-    write_out(EmailAnswer(matches, call->parsable, call->first_line));
-    return matches.empty() ? exit_failed : exit_ok;
+    WriteOut(EmailAnswer(matches, call->parsable, call->firstLine));
+    return matches.empty() ? ExitFailed : ExitOk;
 }
 
 int BirthdaysCommand(CAppDoc& doc, const std::vector<std::string>& args) {
@@ -165,36 +165,36 @@ int BirthdaysCommand(CAppDoc& doc, const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         if (arg == "--days" || arg == "--today") {
             const std::optional<std::string> value = OptionValue(args, i);
-            if (!value) return usage_error(arg + " needs a value");
+            if (!value) return UsageError(arg + " needs a value");
             if (arg == "--days") {
-                const std::optional<quint32> number = parse_id(*value);
-                if (!number) return usage_error("--days takes a whole number of days, not " + quoted(*value));
+                const std::optional<quint32> number = ParseId(*value);
+                if (!number) return UsageError("--days takes a whole number of days, not " + Quoted(*value));
                 days = *number;
             } else {
-                const std::optional<QDate> date = parse_date(*value);
-                if (!date) return usage_error("not a day in the form YYYY-MM-DD: " + quoted(*value));
+                const std::optional<QDate> date = ParseDate(*value);
+                if (!date) return UsageError("not a day in the form YYYY-MM-DD: " + Quoted(*value));
                 today = *date;
             }
         } else if (IsOption(arg)) {
-            return usage_error("birthdays has no option " + quoted(arg));
+            return UsageError("birthdays has no option " + Quoted(arg));
         } else {
             rest.push_back(arg);
         }
     }
-    if (rest.size() != 1) return usage_error("birthdays takes one BOOK, not " + std::to_string(rest.size()));
+    if (rest.size() != 1) return UsageError("birthdays takes one BOOK, not " + std::to_string(rest.size()));
 
-    if (!doc.DoOpen(path_argument(rest[0]))) return exit_failed;
+    if (!doc.DoOpen(PathArgument(rest[0]))) return ExitFailed;
     std::string text;
     for (const ComingBirthday& birthday : ComingBirthdays(doc.m_contacts, today, days)) {
         text += DateText(birthday.date);
         text += '\t';
-        append_escaped(text, birthday.name);
+        AppendEscaped(text, birthday.name);
         text += '\t';
         if (birthday.age) text += std::to_string(*birthday.age);
         text += '\n';
     }
-    write_out(text);
-    return exit_ok;
+    WriteOut(text);
+    return ExitOk;
 }
 
 }  // namespace orv::cli

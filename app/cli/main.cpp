@@ -17,7 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/cli/account_commands.h"
+#include "app/cli/add_email.h"
 #include "app/cli/cli_support.h"
+#include "app/cli/contact_queries.h"
 #include "app/cli/interchange_commands.h"
 #include "app/cli/vdir_commands.h"
 #include "app/document/app_doc.h"
@@ -35,10 +38,10 @@ using namespace orv::doc;
 
 namespace orv::cli {
 
-const std::string_view usage_text =
+const std::string_view UsageText =
     "Usage: orv COMMAND ARGUMENT...\n"
-    "Works on an orv contact file (XML) or a vdir folder of vCards exactly as the\n"
-    "desktop program does.\n"
+    "Works on an orv contact file (XML), a file of vCards or a vdir folder of\n"
+    "vCards exactly as the desktop program does.\n"
     "\n"
     "Commands:\n"
     "  check FILE\n"
@@ -131,6 +134,32 @@ const std::string_view usage_text =
     "      in date order: DATE<TAB>NAME<TAB>AGE, the age empty when the year of\n"
     "      birth is not known. 29 February falls on 28 February in other years.\n"
     "      --today counts from another day.\n"
+    "  add-email [--parsable] [--header NAME]... BOOK < MESSAGE\n"
+    "      Read a mail message (or an mbox file of several) on standard input and\n"
+    "      add each address of its From header (of the headers --header names\n"
+    "      instead) that no contact of BOOK has, case aside: to the contact of the\n"
+    "      same name when there is one, else as a new contact, its display name\n"
+    "      taken apart into first, middle and last name (\"Lee, Ann\" is Ann Lee; an\n"
+    "      address without a name makes a contact called by its local part). BOOK\n"
+    "      is started when it does not exist. Print one line per address: \"Added\n"
+    "      ann@example.org to Ann Lee (id 3)\", \"Added Bob Ray <bob@example.org> as\n"
+    "      contact 7\", \"bob@example.org is already in the book (Bob Ray, id 7)\";\n"
+    "      with --parsable ACTION<TAB>ADDRESS<TAB>ID<TAB>NAME, ACTION being added,\n"
+    "      new or known. Exit status 1 when the message has no such header or it\n"
+    "      holds no address.\n"
+    "  phone [--parsable] BOOK QUERY\n"
+    "      Print the phone numbers of the contacts whose names hold QUERY, and any\n"
+    "      other number that holds it, case and accents aside, or whose digits hold\n"
+    "      its digits (\"07700 900123\" finds \"+44 7700 900123\"), as \"Name (kind):\n"
+    "      number\"; with --parsable NUMBER<TAB>NAME<TAB>KIND, as khard prints them.\n"
+    "      Exit status 1 when none is found.\n"
+    "  postaddress [--parsable] BOOK QUERY\n"
+    "      Print the postal addresses of the contacts whose names hold QUERY, and\n"
+    "      any other address that holds it, case and accents aside, as \"Name\n"
+    "      (kind): its parts\"; with --parsable ADDRESS<TAB>NAME<TAB>KIND, as khard\n"
+    "      prints them, ADDRESS in khard's form: {'box': '', 'extended': '',\n"
+    "      'street': '5 High St', 'code': 'OX1 1AA', 'city': 'Oxford', 'region': '',\n"
+    "      'country': 'UK'}. Exit status 1 when none is found.\n"
     "  init-vdir DIR BOOK\n"
     "      Write BOOK as a vdir in the folder DIR (made when missing, and holding no\n"
     "      .vcf file yet): one vCard file per contact, named after its UID, and the\n"
@@ -142,6 +171,27 @@ const std::string_view usage_text =
     "  sync BOOK_DIR\n"
     "      Run vdirsyncer sync for the pair of your vdirsyncer configuration that\n"
     "      names the folder BOOK_DIR; print vdirsyncer's progress, then what changed.\n"
+    "  account add [--name NAME] [--collection NAME] --user USER\n"
+    "          (--password-file FILE | --password-command COMMAND...) URL DIR\n"
+    "      Find the address books of USER at URL (the server, the user's principal or\n"
+    "      an address book itself), add an account for one of them to your\n"
+    "      vdirsyncer configuration with DIR as its book, run the first sync and say\n"
+    "      how many contacts arrived. With several address books --collection NAME\n"
+    "      chooses one (their names are listed when it is missing). The password is\n"
+    "      read from FILE, or is what COMMAND prints (one word with blanks runs in a\n"
+    "      shell); vdirsyncer takes it from the keyring where one answers\n"
+    "      (secret-tool), else from FILE or COMMAND, so that no file holds it. NAME\n"
+    "      names the account (after DIR unless given). A wrong password, a server\n"
+    "      that cannot be reached, an address with no address book and a secure\n"
+    "      connection that fails are said in words, and nothing is written.\n"
+    "  account list\n"
+    "      Print the accounts of your vdirsyncer configuration, one a line:\n"
+    "      NAME<TAB>URL<TAB>USER<TAB>FOLDER<TAB>the last sync (YYYY-MM-DD HH:MM, or\n"
+    "      never).\n"
+    "  account remove [--delete-folder] NAME\n"
+    "      Take the account's sections out of your vdirsyncer configuration (every\n"
+    "      other line stays as it is), its password out of the keyring and its sync\n"
+    "      status away; --delete-folder also deletes the folder with its cards.\n"
     "  --help\n"
     "      Print this help.\n"
     "\n"
@@ -160,10 +210,19 @@ const std::string_view usage_text =
     "The ids are kept in DIR/.orv-ids, the lock is DIR/.orv-ids.lock. resave into\n"
     "an existing folder writes the book there as export --vdir does.\n"
     "\n"
+    "A book may also be one file of vCards, as phones and webmail export them: a\n"
+    "file whose text begins with BEGIN:VCARD, whatever its name, or an empty or new\n"
+    "file named *.vcf or *.vcard. Each card is one contact. A save writes the whole\n"
+    "file in one step: the cards that did not change keep their bytes and their\n"
+    "place, a changed card keeps its version (2.1 is written as 3.0) and its line\n"
+    "ends, a new one is 4.0 after the others, and a card that cannot be read is\n"
+    "named and kept as it is. The ids are kept beside it in .FILE.orv-ids.\n"
+    "\n"
     "Results go to standard output, messages to standard error. Exit status: 0 on\n"
     "success, 1 when a file cannot be opened or saved, an edit fails (the message\n"
-    "is the one the program shows), find or email matches nothing, a SOURCE of\n"
-    "import cannot be read or the output cannot be written, 2 for a wrong call.\n";
+    "is the one the program shows), find, email, phone or postaddress matches\n"
+    "nothing, the message of add-email holds no address, a SOURCE of import\n"
+    "cannot be read or the output cannot be written, 2 for a wrong call.\n";
 
 }  // namespace orv::cli
 
@@ -172,54 +231,54 @@ namespace {
 using namespace orv::cli;
 using namespace orv::files;
 
-std::string row_line(const ContactRow& row) {
+std::string RowLine(const ContactRow& row) {
     std::string line;
     if (row.kind != ContactRow::Contact) line += '\t';
     for (std::size_t i = 0; i < row.columns.size(); ++i) {
         if (i > 0) line += '\t';
-        append_escaped(line, row.columns[i]);
+        AppendEscaped(line, row.columns[i]);
     }
     line += '\n';
     return line;
 }
 
-int check(CAppDoc& doc, const std::vector<std::string>& args) {
-    if (!doc.DoOpen(path_argument(args[0]))) return exit_failed;
-    write_out(std::to_string(doc.m_contacts.size()) + "\n");
-    return exit_ok;
+int CheckCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+    if (!doc.DoOpen(PathArgument(args[0]))) return ExitFailed;
+    WriteOut(std::to_string(doc.m_contacts.size()) + "\n");
+    return ExitOk;
 }
 
-int show(CAppDoc& doc, const std::vector<std::string>& args) {
-    if (!doc.DoOpen(path_argument(args[0]))) return exit_failed;
+int ShowCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+    if (!doc.DoOpen(PathArgument(args[0]))) return ExitFailed;
     std::string text;
-    for (const ContactRow& row : ContactRows(doc.m_contacts)) text += row_line(row);
-    write_out(text);
-    return exit_ok;
+    for (const ContactRow& row : ContactRows(doc.m_contacts)) text += RowLine(row);
+    WriteOut(text);
+    return ExitOk;
 }
 
-int add_contact(CAppDoc& doc, const std::vector<std::string>& args) {
-    const QString path = path_argument(args[0]);
+int AddContactCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+    const QString path = PathArgument(args[0]);
     // Whether the book exists is only known once no other writer can make it.
-    if (!doc.LockForChange(path)) return exit_failed;
-    if (KindOfFile(path) != FileKind::Missing ? !doc.DoOpen(path) : !doc.DoNew()) return exit_failed;
+    if (!doc.LockForChange(path)) return ExitFailed;
+    if (KindOfFile(path) != FileKind::Missing ? !doc.DoOpen(path) : !doc.DoNew()) return ExitFailed;
     const quint32 id = AddContact(doc, args[1], args[2], args[3]);
-    if (id == 0 || !doc.DoSave(path)) return exit_failed;
+    if (id == 0 || !doc.DoSave(path)) return ExitFailed;
     doc.ReleaseLock();
-    write_out(std::to_string(id) + "\n");
-    if (!result_written("the contact was saved in " + display_path(args[0]) + " under the id " + std::to_string(id),
-                        "the id"))
-        return exit_failed;
-    return exit_ok;
+    WriteOut(std::to_string(id) + "\n");
+    if (!ResultWritten("the contact was saved in " + ShownPath(args[0]) + " under the id " + std::to_string(id),
+                       "the id"))
+        return ExitFailed;
+    return ExitOk;
 }
 
-int add_event(CAppDoc& doc, const std::vector<std::string>& args) {
-    const std::optional<quint32> id = parse_id(args[1]);
-    if (!id) return usage_error("not a contact id: " + quoted(args[1]));
-    const std::optional<QDate> date = parse_date(args[3]);
-    if (!date) return usage_error("not a day in the form YYYY-MM-DD: " + quoted(args[3]));
+int AddEventCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+    const std::optional<quint32> id = ParseId(args[1]);
+    if (!id) return UsageError("not a contact id: " + Quoted(args[1]));
+    const std::optional<QDate> date = ParseDate(args[3]);
+    if (!date) return UsageError("not a day in the form YYYY-MM-DD: " + Quoted(args[3]));
 
-    const QString path = path_argument(args[0]);
-    if (!doc.LockForChange(path) || !doc.DoOpen(path)) return exit_failed;
+    const QString path = PathArgument(args[0]);
+    if (!doc.LockForChange(path) || !doc.DoOpen(path)) return ExitFailed;
     EventInput input;
     input.type = args[2];
     input.year = date->year();
@@ -229,41 +288,41 @@ int add_event(CAppDoc& doc, const std::vector<std::string>& args) {
     input.hour = orv::int_from_text(args[4]) / 100;
     input.minute = orv::int_from_text(args[5]);
     input.details = args[6];
-    if (!AddEvent(doc, *id, input) || !doc.DoSave(path)) return exit_failed;
+    if (!AddEvent(doc, *id, input) || !doc.DoSave(path)) return ExitFailed;
     doc.ReleaseLock();
 
     // The new event is the contact's last row.
     std::vector<ContactRow> rows;
     AppendContactRows(rows, *id, *doc.m_contacts.find(*id));
-    write_out(row_line(rows.back()));
-    if (!result_written("the event was saved in " + display_path(args[0]), "its row")) return exit_failed;
-    return exit_ok;
+    WriteOut(RowLine(rows.back()));
+    if (!ResultWritten("the event was saved in " + ShownPath(args[0]), "its row")) return ExitFailed;
+    return ExitOk;
 }
 
 // --- edit ----------------------------------------------------------------
 
 // "KIND:TEXT"; without a colon the whole argument is the text.
-std::pair<std::string, std::string> kind_and_text(const std::string& argument) {
+std::pair<std::string, std::string> KindAndText(const std::string& argument) {
     const std::size_t colon = argument.find(':');
     if (colon == std::string::npos) return {std::string(), argument};
     return {argument.substr(0, colon), argument.substr(colon + 1)};
 }
 
 // A number N of the options: 1 or more.
-std::optional<std::size_t> parse_position(const std::string& text) {
-    const std::optional<quint32> value = parse_id(text);
+std::optional<std::size_t> ParsePosition(const std::string& text) {
+    const std::optional<quint32> value = ParseId(text);
     if (!value || *value == 0) return std::nullopt;
     return static_cast<std::size_t>(*value);
 }
 
 // The contact as edit prints it.
-std::string contact_lines(quint32 id, const orv::Contact& contact) {
+std::string ContactLines(quint32 id, const orv::Contact& contact) {
     std::string text;
     const auto line = [&text](const std::string& label, std::initializer_list<std::string_view> fields) {
         text += label;
         for (const std::string_view field : fields) {
             text += '\t';
-            append_escaped(text, field);
+            AppendEscaped(text, field);
         }
         text += '\n';
     };
@@ -281,7 +340,7 @@ std::string contact_lines(quint32 id, const orv::Contact& contact) {
     plain.family = contact.m_last;
     if (name.formatted != orv::interchange::formatted_name(plain)) line("formatted name", {name.formatted});
     // Kinds as a person reads them ("other" for Apple's "_$!<Other>!$_").
-    const auto kind = [](const orv::Bytes& text) { return orv::interchange::kind_caption(text); };
+    const auto kind = [](const orv::Bytes& stored) { return orv::interchange::kind_caption(stored); };
     std::size_t email = 0;
     if (!contact.m_email.empty() || !contact.m_email_kind.empty())
         line("email " + std::to_string(++email), {kind(contact.m_email_kind), contact.m_email});
@@ -319,12 +378,12 @@ struct EditState {
 
 // The message when an option names what the contact lacks.
 
-std::string lacks(const EditState& state, const char* what, std::size_t n) {
+std::string Lacks(const EditState& state, const char* what, std::size_t n) {
     return "Contact " + std::to_string(state.id) + " has no " + what + " " + std::to_string(n);
 }
 
 // Removes e-mail address n; the further ones count from 2.
-std::string remove_email(EditState& state, std::size_t n) {
+std::string RemoveEmail(EditState& state, std::size_t n) {
     orv::Contact& c = state.contact;
     const bool hasFirst = !c.m_email.empty() || !c.m_email_kind.empty();
     if (n == 1 && hasFirst) {
@@ -338,15 +397,15 @@ std::string remove_email(EditState& state, std::size_t n) {
         }
         return {};
     }
-    if (n < 2 || n - 2 >= c.m_emails.size()) return lacks(state, "e-mail address", n);
+    if (n < 2 || n - 2 >= c.m_emails.size()) return Lacks(state, "e-mail address", n);
     c.m_emails.erase(c.m_emails.begin() + static_cast<std::ptrdiff_t>(n - 2));
     return {};
 }
 
 // The first address a contact gets is its m_email, the others further ones.
-void add_email(EditState& state, const std::string& argument) {
+void AddEmail(EditState& state, const std::string& argument) {
     orv::Contact& c = state.contact;
-    auto [kind, address] = kind_and_text(argument);
+    auto [kind, address] = KindAndText(argument);
     if (c.m_email.empty() && c.m_email_kind.empty() && c.m_emails.empty()) {
         c.m_email = std::move(address);
         c.m_email_kind = std::move(kind);
@@ -355,52 +414,52 @@ void add_email(EditState& state, const std::string& argument) {
     }
 }
 
-int edit(CAppDoc& doc, const std::vector<std::string>& args) {
-    const std::optional<quint32> id = parse_id(args[1]);
-    if (!id) return usage_error("not a contact id: " + quoted(args[1]));
+int EditCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+    const std::optional<quint32> id = ParseId(args[1]);
+    if (!id) return UsageError("not a contact id: " + Quoted(args[1]));
 
     // Every option is read before the file is touched, so a wrong call changes nothing.
     struct Option {
         std::string name;
         std::string value;
     };
-    static const std::vector<std::string_view> with_text = {
+    static const std::vector<std::string_view> withText = {
         "--first", "--last",  "--prefix",    "--middle",    "--suffix",       "--formatted-name",
         "--note",  "--email", "--add-email", "--add-phone", "--number",       "--street",
         "--town",  "--state", "--code",      "--country",   "--address-kind", "--po-box"};
-    static const std::vector<std::string_view> with_number = {"--remove-email", "--remove-phone", "--address"};
-    static const std::vector<std::string_view> address_fields = {"--number", "--street",  "--town",         "--state",
-                                                                 "--code",   "--country", "--address-kind", "--po-box"};
-    const auto is_one_of = [](const std::string& name, const std::vector<std::string_view>& names) {
+    static const std::vector<std::string_view> withNumber = {"--remove-email", "--remove-phone", "--address"};
+    static const std::vector<std::string_view> addressFields = {"--number", "--street",  "--town",         "--state",
+                                                                "--code",   "--country", "--address-kind", "--po-box"};
+    const auto isOneOf = [](const std::string& name, const std::vector<std::string_view>& names) {
         return std::find(names.begin(), names.end(), name) != names.end();
     };
     std::vector<Option> options;
-    bool address_chosen = false;
+    bool addressChosen = false;
     for (std::size_t i = 2; i < args.size(); ++i) {
         const std::string& name = args[i];
         if (name == "--add-address") {
             options.push_back({name, {}});
-            address_chosen = true;
+            addressChosen = true;
             continue;
         }
-        const bool text = is_one_of(name, with_text);
-        if (!text && !is_one_of(name, with_number)) return usage_error("edit has no option " + quoted(name));
-        if (i + 1 == args.size()) return usage_error(name + " needs a value");
+        const bool text = isOneOf(name, withText);
+        if (!text && !isOneOf(name, withNumber)) return UsageError("edit has no option " + Quoted(name));
+        if (i + 1 == args.size()) return UsageError(name + " needs a value");
         const std::string& value = args[++i];
-        if (!text && !parse_position(value)) return usage_error("not a number from 1 on: " + quoted(value));
-        if (name == "--address") address_chosen = true;
-        if (is_one_of(name, address_fields) && !address_chosen)
-            return usage_error(name + " needs --address N or --add-address before it");
+        if (!text && !ParsePosition(value)) return UsageError("not a number from 1 on: " + Quoted(value));
+        if (name == "--address") addressChosen = true;
+        if (isOneOf(name, addressFields) && !addressChosen)
+            return UsageError(name + " needs --address N or --add-address before it");
         options.push_back({name, value});
     }
 
-    const QString path = path_argument(args[0]);
+    const QString path = PathArgument(args[0]);
     const bool changes = !options.empty();
-    if (changes ? !doc.LockForChange(path) || !doc.DoOpen(path) : !doc.DoOpen(path)) return exit_failed;
+    if (changes ? !doc.LockForChange(path) || !doc.DoOpen(path) : !doc.DoOpen(path)) return ExitFailed;
     const orv::Contact* stored = doc.m_contacts.find(*id);
     if (stored == nullptr) {
         doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(*id));
-        return exit_failed;
+        return ExitFailed;
     }
 
     EditState state;
@@ -430,25 +489,25 @@ int edit(CAppDoc& doc, const std::vector<std::string>& args) {
         } else if (name == "--email") {
             c.m_email = value;
         } else if (name == "--add-email") {
-            add_email(state, value);
+            AddEmail(state, value);
         } else if (name == "--add-phone") {
-            auto [kind, number] = kind_and_text(value);
+            auto [kind, number] = KindAndText(value);
             c.m_phones.push_back({std::move(kind), std::move(number)});
         } else if (name == "--remove-email") {
-            problem = remove_email(state, *parse_position(value));
+            problem = RemoveEmail(state, *ParsePosition(value));
         } else if (name == "--remove-phone") {
-            const std::size_t n = *parse_position(value);
+            const std::size_t n = *ParsePosition(value);
             if (n > c.m_phones.size())
-                problem = lacks(state, "phone", n);
+                problem = Lacks(state, "phone", n);
             else
                 c.m_phones.erase(c.m_phones.begin() + static_cast<std::ptrdiff_t>(n - 1));
         } else if (name == "--add-address") {
             c.m_addresses.emplace_back();
             state.address = c.m_addresses.size() - 1;
         } else if (name == "--address") {
-            const std::size_t n = *parse_position(value);
+            const std::size_t n = *ParsePosition(value);
             if (n > c.m_addresses.size())
-                problem = lacks(state, "address", n);
+                problem = Lacks(state, "address", n);
             else
                 state.address = n - 1;
         } else {
@@ -466,7 +525,7 @@ int edit(CAppDoc& doc, const std::vector<std::string>& args) {
         }
         if (!problem.empty()) {
             doc.ShowMessage(QString::fromStdString(problem));
-            return exit_failed;
+            return ExitFailed;
         }
     }
 
@@ -476,45 +535,45 @@ int edit(CAppDoc& doc, const std::vector<std::string>& args) {
         orv::interchange::update_address_label(stored->m_addresses[i], c.m_addresses[i]);
 
     if (changes) {
-        if (!EditContact(doc, *id, c) || !doc.DoSave(path)) return exit_failed;
+        if (!EditContact(doc, *id, c) || !doc.DoSave(path)) return ExitFailed;
         doc.ReleaseLock();
     }
-    write_out(contact_lines(*id, *doc.m_contacts.find(*id)));
-    if (changes && !result_written("the contact was saved in " + display_path(args[0]), "it")) return exit_failed;
-    return exit_ok;
+    WriteOut(ContactLines(*id, *doc.m_contacts.find(*id)));
+    if (changes && !ResultWritten("the contact was saved in " + ShownPath(args[0]), "it")) return ExitFailed;
+    return ExitOk;
 }
 
 // --- delete and find -----------------------------------------------------
 
-int delete_item(CAppDoc& doc, const std::vector<std::string>& args) {
-    const std::optional<quint32> id = parse_id(args[1]);
-    if (!id) return usage_error("not a contact id: " + quoted(args[1]));
+int DeleteCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+    const std::optional<quint32> id = ParseId(args[1]);
+    if (!id) return UsageError("not a contact id: " + Quoted(args[1]));
     std::optional<std::size_t> address, event;
     if (args.size() == 4) {
-        const std::optional<std::size_t> n = parse_position(args[3]);
+        const std::optional<std::size_t> n = ParsePosition(args[3]);
         if (args[2] == "--address")
             address = n;
         else if (args[2] == "--event")
             event = n;
         else
-            return usage_error("delete has no option " + quoted(args[2]));
-        if (!n) return usage_error("not a number from 1 on: " + quoted(args[3]));
+            return UsageError("delete has no option " + Quoted(args[2]));
+        if (!n) return UsageError("not a number from 1 on: " + Quoted(args[3]));
     } else if (args.size() != 2) {
-        return usage_error("delete takes FILE ID and at most one of --address N and --event N");
+        return UsageError("delete takes FILE ID and at most one of --address N and --event N");
     }
 
-    const QString path = path_argument(args[0]);
-    if (!doc.LockForChange(path) || !doc.DoOpen(path)) return exit_failed;
+    const QString path = PathArgument(args[0]);
+    if (!doc.LockForChange(path) || !doc.DoOpen(path)) return ExitFailed;
     const bool deleted = address ? DeleteAddress(doc, *id, *address - 1)
                          : event ? DeleteEvent(doc, *id, *event - 1)
                                  : DeleteContact(doc, *id);
-    if (!deleted || !doc.DoSave(path)) return exit_failed;
+    if (!deleted || !doc.DoSave(path)) return ExitFailed;
     doc.ReleaseLock();
-    return exit_ok;
+    return ExitOk;
 }
 
-int find(CAppDoc& doc, const std::vector<std::string>& args) {
-    if (!doc.DoOpen(path_argument(args[0]))) return exit_failed;
+int FindCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+    if (!doc.DoOpen(PathArgument(args[0]))) return ExitFailed;
     const ContactFinder finder(BytesToDisplay(args[1]));
     ContactSearchIndex index;
     std::string text;
@@ -524,14 +583,14 @@ int find(CAppDoc& doc, const std::vector<std::string>& args) {
         AppendContactRows(rows, key, *doc.m_contacts.find(key));
         for (const ContactRow& row : rows) {
             if (row.kind == ContactRow::Contact) text += std::to_string(key) + '\t';
-            text += row_line(row);
+            text += RowLine(row);
         }
     }
-    write_out(text);
-    return text.empty() ? exit_failed : exit_ok;
+    WriteOut(text);
+    return text.empty() ? ExitFailed : ExitOk;
 }
 
-int resave(CAppDoc& doc, const std::vector<std::string>& args) {
+int ResaveCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     bool windows = false;
     std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -539,19 +598,19 @@ int resave(CAppDoc& doc, const std::vector<std::string>& args) {
             files.push_back(args[i]);
             continue;
         }
-        if (i + 1 == args.size()) return usage_error("--layout needs a value");
+        if (i + 1 == args.size()) return UsageError("--layout needs a value");
         if (args[++i] != "1")
-            return usage_error("resave --layout takes 1, the Windows program's layout, not " + quoted(args[i]));
+            return UsageError("resave --layout takes 1, the Windows program's layout, not " + Quoted(args[i]));
         windows = true;
     }
-    if (files.size() != 2) return usage_error("resave takes IN and OUT");
-    const QString out = path_argument(files[1]);
+    if (files.size() != 2) return UsageError("resave takes IN and OUT");
+    const QString out = PathArgument(files[1]);
     // A folder is refused with the reason, before a lock is made in it.
-    if (windows && KindOfFile(out) == FileKind::Folder) return doc.SaveForWindows(out) ? exit_ok : exit_failed;
-    if (!doc.LockForChange(out) || !doc.DoOpen(path_argument(files[0]))) return exit_failed;
-    if (!windows) return doc.DoSave(out) ? exit_ok : exit_failed;
+    if (windows && KindOfFile(out) == FileKind::Folder) return doc.SaveForWindows(out) ? ExitOk : ExitFailed;
+    if (!doc.LockForChange(out) || !doc.DoOpen(PathArgument(files[0]))) return ExitFailed;
+    if (!windows) return doc.DoSave(out) ? ExitOk : ExitFailed;
     if (const QString leftOut = doc.LeftOutForWindows(); !leftOut.isEmpty()) doc.ShowMessage(leftOut);
-    return doc.SaveForWindows(out) ? exit_ok : exit_failed;
+    return doc.SaveForWindows(out) ? ExitOk : ExitFailed;
 }
 
 struct Command {
@@ -561,53 +620,59 @@ struct Command {
     int (*run)(CAppDoc&, const std::vector<std::string>&);
 };
 
-constexpr Command commands[] = {
-    {"check", 1, 0, check},
-    {"show", 1, 0, show},
-    {"find", 2, 0, find},
-    {"add-contact", 4, 0, add_contact},
-    {"add-event", 7, 0, add_event},
-    {"edit", 2, SIZE_MAX, edit},
-    {"delete", 2, 4, delete_item},
-    {"resave", 2, 4, resave},
+constexpr Command Commands[] = {
+    {"check", 1, 0, CheckCommand},
+    {"show", 1, 0, ShowCommand},
+    {"find", 2, 0, FindCommand},
+    {"add-contact", 4, 0, AddContactCommand},
+    {"add-event", 7, 0, AddEventCommand},
+    {"edit", 2, SIZE_MAX, EditCommand},
+    {"delete", 2, 4, DeleteCommand},
+    {"resave", 2, 4, ResaveCommand},
     {"import", 2, SIZE_MAX, orv::cli::ImportCommand},
     {"export", 2, SIZE_MAX, orv::cli::ExportCommand},
     {"email", 2, SIZE_MAX, orv::cli::EmailCommand},
     {"birthdays", 1, SIZE_MAX, orv::cli::BirthdaysCommand},
+    // For mail clients and scripts (add_email.h, contact_queries.h).
+    {"add-email", 1, SIZE_MAX, orv::cli::AddEmailCommand},
+    {"phone", 2, SIZE_MAX, orv::cli::PhoneCommand},
+    {"postaddress", 2, SIZE_MAX, orv::cli::PostaddressCommand},
     // Books kept as vdir folders (vdir_commands.h); export --vdir is export's.
     {"init-vdir", 2, 0, orv::cli::InitVdir},
     {"sync", 1, 0, orv::cli::SyncVdir},
+    // CardDAV accounts in vdirsyncer's configuration (account_commands.h).
+    {"account", 1, SIZE_MAX, orv::cli::AccountCommand},
 };
 
-int run(const std::vector<std::string>& args) {
-    if (args.empty()) return usage_error("no command given");
+int Run(const std::vector<std::string>& args) {
+    if (args.empty()) return UsageError("no command given");
     if (args[0] == "--help" || args[0] == "-h") {
-        if (args.size() != 1) return usage_error("--help takes no arguments");
-        write_out(usage_text);
-        return exit_ok;
+        if (args.size() != 1) return UsageError("--help takes no arguments");
+        WriteOut(UsageText);
+        return ExitOk;
     }
-    for (const Command& command : commands) {
+    for (const Command& command : Commands) {
         if (args[0] != command.name) continue;
         const std::vector<std::string> rest(args.begin() + 1, args.end());
         const std::size_t most = command.most == 0 ? command.arguments : command.most;
         if (rest.size() < command.arguments || rest.size() > most)
-            return usage_error(std::string(command.name) + " takes " + (most > command.arguments ? "at least " : "") +
-                               std::to_string(command.arguments) +
-                               (command.arguments == 1 ? " argument" : " arguments") + ", not " +
-                               std::to_string(rest.size()));
+            return UsageError(std::string(command.name) + " takes " + (most > command.arguments ? "at least " : "") +
+                              std::to_string(command.arguments) +
+                              (command.arguments == 1 ? " argument" : " arguments") + ", not " +
+                              std::to_string(rest.size()));
         CAppDoc doc;                   // messages go to standard error
         doc.SetOpenRecordsIds(false);  // only a command that holds the lock writes
         return command.run(doc, rest);
     }
-    return usage_error("unknown command " + quoted(args[0]));
+    return UsageError("unknown command " + Quoted(args[0]));
 }
 
 // A run succeeds only when everything it wrote arrived.
-int checked_status(int status) {
-    const int out = flush_failure(stdout, stdout_failure);
-    if (out > 0) write_err("orv: cannot write to standard output: " + reason_text(out) + "\n");
-    const bool err_failed = flush_failure(stderr, 0) != 0;
-    if (status == exit_ok && (out != 0 || err_failed)) return exit_failed;
+int CheckedStatus(int status) {
+    const int out = FlushFailure(stdout, StdoutFailure);
+    if (out > 0) WriteErr("orv: cannot write to standard output: " + ReasonText(out) + "\n");
+    const bool errFailed = FlushFailure(stderr, 0) != 0;
+    if (status == ExitOk && (out != 0 || errFailed)) return ExitFailed;
     return status;
 }
 
@@ -616,14 +681,14 @@ int checked_status(int status) {
 int main(int argc, char** argv) {
     // Past a file-size limit a write fails with EFBIG and the save reports it.
     std::signal(SIGXFSZ, SIG_IGN);
-    int status = exit_failed;
+    int status = ExitFailed;
     try {
         // The raw bytes, before Qt looks at the command line.
         const std::vector<std::string> args(argv + 1, argv + argc);
         QCoreApplication app(argc, argv);
-        status = run(args);
+        status = Run(args);
     } catch (...) {
         WriteToStderr(CaughtExceptionText());  // out of memory outside the document's own handlers
     }
-    return checked_status(status);
+    return CheckedStatus(status);
 }

@@ -35,8 +35,8 @@ int Written(const std::string& text, int status) {
         const std::string message = "orv: cannot write to standard output: " + orv::cli::ErrorText(failure) + "\n";
         std::fwrite(message.data(), 1, message.size(), stderr);
     }
-    const bool err_failed = std::fflush(stderr) != 0 || std::ferror(stderr) != 0;
-    if (status == 0 && (failure != 0 || err_failed)) return 1;
+    const bool errFailed = std::fflush(stderr) != 0 || std::ferror(stderr) != 0;
+    if (status == 0 && (failure != 0 || errFailed)) return 1;
     return failure != 0 ? 1 : status;
 }
 
@@ -59,7 +59,7 @@ std::optional<int> QuickEmail(int argc, char** argv) {
     }
     if (!candidates) return std::nullopt;
     const std::vector<orv::cli::EmailMatch> matches = orv::cli::FindAddresses(*candidates, query);
-    return Written(orv::cli::EmailAnswer(matches, call->parsable, call->first_line), matches.empty() ? 1 : 0);
+    return Written(orv::cli::EmailAnswer(matches, call->parsable, call->firstLine), matches.empty() ? 1 : 0);
 }
 
 // The full tool beside this program, or where it is installed.

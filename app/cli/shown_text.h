@@ -1,7 +1,7 @@
 #pragma once
 // Texts of the model as the program shows them (BytesToDisplay of the
 // document layer, without Qt): UTF-8 when the bytes are valid UTF-8,
-// otherwise Windows-1252, whose five undefined bytes show as U+FFFD.
+// otherwise Windows-1252 (encoding/text_decoding.h).
 
 #include <string>
 #include <string_view>
@@ -16,8 +16,5 @@ std::string ShownUtf8(std::string_view bytes);
 
 // The shown text case folded (FoldCase), for comparing case aside.
 std::u32string FoldedText(std::string_view bytes);
-
-// UTF-8 of code points.
-std::string Utf8Of(std::u32string_view text);
 
 }  // namespace orv::cli

@@ -11,9 +11,9 @@ namespace orv::cli {
 // and DEL \x and their hex digits, and U+0080 to U+009F as UTF-8 stores them
 // (C2 80 to C2 9F) \xc2\x80 and so on. Other bytes, Windows-1252 text
 // included, are written as stored.
-void append_escaped(std::string& line, std::string_view text);
+void AppendEscaped(std::string& line, std::string_view text);
 
 // An argument quoted in a usage error, escaped as show escapes texts.
-std::string quoted(const std::string& argument);
+std::string Quoted(const std::string& argument);
 
 }  // namespace orv::cli

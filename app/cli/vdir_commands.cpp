@@ -25,7 +25,7 @@ namespace orv::cli {
 namespace {
 
 // How many *.vcf files the folder holds.
-int card_files(const QString& folder) {
+int CardFiles(const QString& folder) {
     DIR* listing = opendir(PathToBytes(folder).constData());
     if (listing == nullptr) return 0;
     int count = 0;
@@ -39,9 +39,9 @@ int card_files(const QString& folder) {
 
 // Writes the book at `book` into the folder `dir`, made when missing (and
 // taken away again when the command fails before anything is in it).
-int write_vdir(CAppDoc& doc, const std::string& dir, const std::string& book, bool only_new) {
-    const QString folder = path_argument(dir);
-    const QString source = path_argument(book);
+int WriteVdir(CAppDoc& doc, const std::string& dir, const std::string& book, bool onlyNew) {
+    const QString folder = PathArgument(dir);
+    const QString source = PathArgument(book);
     bool made = false;
     switch (KindOfFile(folder)) {
         case FileKind::Folder: break;
@@ -52,21 +52,21 @@ int write_vdir(CAppDoc& doc, const std::string& dir, const std::string& book, bo
                 // Another writer making the same folder at the same moment is no failure.
                 doc.ShowMessage(
                     QStringLiteral("Cannot make the folder %1: %2").arg(DisplayPath(folder), qt_error_string(errno)));
-                return exit_failed;
+                return ExitFailed;
             }
             break;
         default:
             doc.ShowMessage(QStringLiteral("Cannot write a vdir into %1: it is not a folder").arg(DisplayPath(folder)));
-            return exit_failed;
+            return ExitFailed;
     }
     const auto failed = [&] {
         doc.ReleaseLock();                                 // its file is in the folder
         if (made) rmdir(PathToBytes(folder).constData());  // only when still empty
-        return exit_failed;
+        return ExitFailed;
     };
     if (!doc.LockForChange(folder)) return failed();
-    if (only_new) {
-        if (const int cards = card_files(folder); cards > 0) {
+    if (onlyNew) {
+        if (const int cards = CardFiles(folder); cards > 0) {
             doc.ShowMessage(QStringLiteral("%1 already holds contacts (%2 .vcf files). orv export --vdir BOOK %3 "
                                            "writes a book over them.")
                                 .arg(DisplayPath(folder))
@@ -76,39 +76,39 @@ int write_vdir(CAppDoc& doc, const std::string& dir, const std::string& book, bo
         }
     }
     if (!doc.DoOpen(source) || !doc.DoSave(folder)) return failed();
-    return exit_ok;
+    return ExitOk;
 }
 
 }  // namespace
 
-int InitVdir(CAppDoc& doc, const std::vector<std::string>& args) { return write_vdir(doc, args[0], args[1], true); }
+int InitVdir(CAppDoc& doc, const std::vector<std::string>& args) { return WriteVdir(doc, args[0], args[1], true); }
 
 int ExportVdir(CAppDoc& doc, const std::string& book, const std::string& dir) {
-    return write_vdir(doc, dir, book, false);
+    return WriteVdir(doc, dir, book, false);
 }
 
 int SyncVdir(CAppDoc& doc, const std::vector<std::string>& args) {
-    const QString folder = path_argument(args[0]);
+    const QString folder = PathArgument(args[0]);
     if (KindOfFile(folder) != FileKind::Folder) {
         doc.ShowMessage(QStringLiteral("Cannot synchronise %1: it is not a folder. orv sync takes the folder of a "
                                        "vdir book, one .vcf file per contact.")
                             .arg(DisplayPath(folder)));
-        return exit_failed;
+        return ExitFailed;
     }
     VdirSync sync;
     QObject::connect(&sync, &VdirSync::progress,
-                     [](const QString& line) { write_out((line + QLatin1Char('\n')).toStdString()); });
+                     [](const QString& line) { WriteOut((line + QLatin1Char('\n')).toStdString()); });
     const SyncResult result = sync.Run(folder);
     if (!result.Ok()) {
         doc.ShowMessage(result.message);
-        return exit_failed;
+        return ExitFailed;
     }
-    write_out((result.message + QLatin1Char('\n')).toStdString());
+    WriteOut((result.message + QLatin1Char('\n')).toStdString());
     // Cards that arrived get their ids now, in the order they came; a card
     // left out of the book fails the command.
-    if (result.received > 0 && (!doc.LockForChange(folder) || !doc.DoOpen(folder))) return exit_failed;
+    if (result.received > 0 && (!doc.LockForChange(folder) || !doc.DoOpen(folder))) return ExitFailed;
     doc.ReleaseLock();
-    return exit_ok;
+    return ExitOk;
 }
 
 }  // namespace orv::cli

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <utility>
+#include <variant>
 
 #include "app/document/app_doc.h"
 #include "app/document/edit_commands.h"
 #include "app/document/row_texts.h"
 #include "app/files/message_text.h"
+#include "encoding/utf8.h"
 #include "interchange/names.h"
 #include "model/book_file.h"
 #include "model/date_time.h"
@@ -28,12 +30,7 @@ QString ShortText(std::string_view bytes) {
     constexpr qsizetype longest = 40;
     // More bytes than `longest` characters take, cut where a UTF-8 sequence starts.
     constexpr std::size_t enough = 4 * longest + 4;
-    std::string_view head = bytes;
-    if (head.size() > enough) {
-        std::size_t cut = enough;
-        while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) --cut;
-        head = bytes.substr(0, cut);
-    }
+    const std::string_view head = bytes.substr(0, encoding::utf8_cut(bytes, enough));
     const QString text = MessageText(head).simplified();
     if (text.size() <= longest && head.size() == bytes.size()) return text;
     qsizetype cut = std::min(text.size(), longest);
@@ -70,10 +67,42 @@ bool RefuseTooLong(CAppDoc& doc, const orv::Contact& contact, const orv::Contact
     return true;
 }
 
-const orv::Contact* FindOrSay(CAppDoc& doc, quint32 key) {
-    const orv::Contact* contact = doc.m_contacts.find(key);
-    if (!contact) doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(key));
-    return contact;
+// One undoable change of a contact: its undo text and what the contact
+// becomes (none: it goes).
+struct ContactStep {
+    QString text;
+    std::optional<orv::Contact> after;
+};
+// What an edit makes of the contact: a step, or the answer without one
+// (false: refused, the reason shown; true: nothing to change).
+using StepOrAnswer = std::variant<bool, ContactStep>;
+
+// Finds the contact with that id, or says there is none, has `make` (a
+// StepOrAnswer(const orv::Contact&)) decide what becomes of it, and pushes
+// the step. What is thrown on the way is shown, and the book stays as it was.
+template <typename MakeStep>
+bool ChangeContact(CAppDoc& doc, quint32 key, MakeStep&& make) {
+    try {
+        const orv::Contact* contact = doc.m_contacts.find(key);
+        if (!contact) {
+            doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(key));
+            return false;
+        }
+        StepOrAnswer outcome = make(*contact);
+        if (const bool* answer = std::get_if<bool>(&outcome)) return *answer;
+        ContactStep& step = std::get<ContactStep>(outcome);
+        Push(doc, step.text, {{key, *contact, std::move(step.after)}});
+        return true;
+    } catch (...) {
+        doc.ShowCaughtException();
+    }
+    return false;
+}
+
+// "Contact 7 has no event 3"; `index` counts from 0.
+bool SayNoSuch(CAppDoc& doc, quint32 key, const char* what, std::size_t index) {
+    doc.ShowMessage(QStringLiteral("Contact %1 has no %2 %3").arg(key).arg(QLatin1String(what)).arg(index + 1));
+    return false;
 }
 
 std::unique_ptr<orv::IEvent> MakeEvent(const EventInput& input) {
@@ -119,21 +148,37 @@ quint32 AddContact(CAppDoc& doc, const orv::Bytes& first, const orv::Bytes& last
     return AddContact(doc, orv::Contact(first, last, email));
 }
 
-std::vector<quint32> AddContacts(CAppDoc& doc, std::vector<orv::Contact> contacts, const QString& text) {
+std::vector<quint32> AddContacts(CAppDoc& doc, std::vector<orv::Contact> contacts, const QString& text,
+                                 std::vector<std::pair<quint32, orv::Contact>> replacements) {
     try {
+        const auto refuse = [&doc](std::size_t number, const orv::Contact& contact) {
+            const auto problem = orv::first_field_too_long(contact, orv::highest_layout);
+            if (!problem) return false;
+            doc.ShowMessage(
+                QStringLiteral("Contact %1 (%2): %3")
+                    .arg(number)
+                    .arg(ContactName(0, contact), QString::fromStdString(orv::field_too_long_message(problem->field))));
+            return true;
+        };
         std::vector<ContactEdit> edits;
-        edits.reserve(contacts.size());
+        edits.reserve(contacts.size() + replacements.size());
         std::vector<quint32> keys;
-        keys.reserve(contacts.size());
-        quint32 key = 0;
-        for (std::size_t i = 0; i < contacts.size(); ++i) {
-            if (const auto problem = orv::first_field_too_long(contacts[i], orv::highest_layout)) {
-                doc.ShowMessage(QStringLiteral("Contact %1 (%2): %3")
-                                    .arg(i + 1)
-                                    .arg(ContactName(0, contacts[i]),
-                                         QString::fromStdString(orv::field_too_long_message(problem->field))));
+        keys.reserve(contacts.size() + replacements.size());
+        for (std::size_t i = 0; i < replacements.size(); ++i) {
+            auto& [id, replacement] = replacements[i];
+            const orv::Contact* existing = doc.m_contacts.find(id);
+            if (!existing) {
+                doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(id));
                 return {};
             }
+            if (refuse(i + 1, replacement)) return {};
+            replacement.m_uid = existing->m_uid;
+            keys.push_back(id);
+            edits.push_back({id, *existing, std::move(replacement)});
+        }
+        quint32 key = 0;
+        for (std::size_t i = 0; i < contacts.size(); ++i) {
+            if (refuse(replacements.size() + i + 1, contacts[i])) return {};
             // Ids after the largest; NewContactId refuses past the last one.
             key = doc.NewContactId(key);
             keys.push_back(key);
@@ -149,26 +194,35 @@ std::vector<quint32> AddContacts(CAppDoc& doc, std::vector<orv::Contact> contact
 }
 
 bool EditContact(CAppDoc& doc, quint32 key, const orv::Contact& edited) {
-    try {
-        const orv::Contact* contact = FindOrSay(doc, key);
-        if (!contact) return false;
-        if (*contact == edited) return true;
-        if (RefuseTooLong(doc, edited, contact)) return false;
-        const QString text = QStringLiteral("Edit ") + ContactName(key, *contact);
-        Push(doc, text, {{key, *contact, edited}});
-        return true;
-    } catch (...) {
-        doc.ShowCaughtException();
-    }
-    return false;
+    return ChangeContact(doc, key, [&](const orv::Contact& contact) -> StepOrAnswer {
+        if (contact == edited) return true;
+        if (RefuseTooLong(doc, edited, &contact)) return false;
+        return ContactStep{QStringLiteral("Edit ") + ContactName(key, contact), edited};
+    });
 }
 
 bool DeleteContact(CAppDoc& doc, quint32 key) {
+    return ChangeContact(doc, key, [&](const orv::Contact& contact) -> StepOrAnswer {
+        return ContactStep{QStringLiteral("Delete ") + ContactName(key, contact), std::nullopt};
+    });
+}
+
+bool DeleteContacts(CAppDoc& doc, const std::vector<quint32>& keys) {
+    if (keys.size() == 1) return DeleteContact(doc, keys.front());
     try {
-        const orv::Contact* contact = FindOrSay(doc, key);
-        if (!contact) return false;
-        const QString text = QStringLiteral("Delete ") + ContactName(key, *contact);
-        Push(doc, text, {{key, *contact, std::nullopt}});
+        std::vector<ContactEdit> edits;
+        edits.reserve(keys.size());
+        for (const quint32 key : keys) {
+            const orv::Contact* contact = doc.m_contacts.find(key);
+            if (!contact) {
+                doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(key));
+                return false;
+            }
+            edits.push_back({key, *contact, std::nullopt});
+        }
+        if (edits.empty()) return false;
+        const QString text = QStringLiteral("Delete %1 Contacts").arg(edits.size());
+        Push(doc, text, std::move(edits));
         return true;
     } catch (...) {
         doc.ShowCaughtException();
@@ -177,81 +231,48 @@ bool DeleteContact(CAppDoc& doc, quint32 key) {
 }
 
 bool DeleteAddress(CAppDoc& doc, quint32 key, std::size_t index) {
-    try {
-        const orv::Contact* contact = FindOrSay(doc, key);
-        if (!contact) return false;
-        if (index >= contact->m_addresses.size()) {
-            doc.ShowMessage(QStringLiteral("Contact %1 has no address %2").arg(key).arg(index + 1));
-            return false;
-        }
-        orv::Contact after = *contact;
+    return ChangeContact(doc, key, [&](const orv::Contact& contact) -> StepOrAnswer {
+        if (index >= contact.m_addresses.size()) return SayNoSuch(doc, key, "address", index);
+        orv::Contact after = contact;
         after.m_addresses.erase(after.m_addresses.begin() + static_cast<std::ptrdiff_t>(index));
-        Push(doc, QStringLiteral("Delete Address"), {{key, *contact, std::move(after)}});
-        return true;
-    } catch (...) {
-        doc.ShowCaughtException();
-    }
-    return false;
+        return ContactStep{QStringLiteral("Delete Address"), std::move(after)};
+    });
 }
 
 bool DeleteEvent(CAppDoc& doc, quint32 key, std::size_t index) {
-    try {
-        const orv::Contact* contact = FindOrSay(doc, key);
-        if (!contact) return false;
-        if (index >= contact->m_events.size()) {
-            doc.ShowMessage(QStringLiteral("Contact %1 has no event %2").arg(key).arg(index + 1));
-            return false;
-        }
-        const QString text = QStringLiteral("Delete ") + EventKind(*contact->m_events[index]);
-        orv::Contact after = *contact;
+    return ChangeContact(doc, key, [&](const orv::Contact& contact) -> StepOrAnswer {
+        if (index >= contact.m_events.size()) return SayNoSuch(doc, key, "event", index);
+        const QString text = QStringLiteral("Delete ") + EventKind(*contact.m_events[index]);
+        orv::Contact after = contact;
         after.m_events.erase(after.m_events.begin() + static_cast<std::ptrdiff_t>(index));
-        Push(doc, text, {{key, *contact, std::move(after)}});
-        return true;
-    } catch (...) {
-        doc.ShowCaughtException();
-    }
-    return false;
+        return ContactStep{text, std::move(after)};
+    });
 }
 
 bool AddEvent(CAppDoc& doc, quint32 key, const EventInput& input) {
-    try {
-        const orv::Contact* contact = FindOrSay(doc, key);
-        if (!contact) return false;
+    return ChangeContact(doc, key, [&](const orv::Contact& contact) -> StepOrAnswer {
         std::unique_ptr<orv::IEvent> event = MakeEvent(input);  // an unknown type throws the registry's message
         if (RefuseLongDetails(doc, input)) return false;
-        orv::Contact after = *contact;
+        orv::Contact after = contact;
         after.m_events.push_back(std::move(event));
-        Push(doc, QStringLiteral("Add Event"), {{key, *contact, std::move(after)}});
-        return true;
-    } catch (...) {
-        doc.ShowCaughtException();
-    }
-    return false;
+        return ContactStep{QStringLiteral("Add Event"), std::move(after)};
+    });
 }
 
 bool EditEvent(CAppDoc& doc, quint32 key, std::size_t index, const EventInput& input) {
-    try {
-        const orv::Contact* contact = FindOrSay(doc, key);
-        if (!contact) return false;
-        if (index >= contact->m_events.size()) {
-            doc.ShowMessage(QStringLiteral("Contact %1 has no event %2").arg(key).arg(index + 1));
-            return false;
-        }
-        const orv::IEvent& old = *contact->m_events[index];
+    return ChangeContact(doc, key, [&](const orv::Contact& contact) -> StepOrAnswer {
+        if (index >= contact.m_events.size()) return SayNoSuch(doc, key, "event", index);
+        const orv::IEvent& old = *contact.m_events[index];
         std::unique_ptr<orv::IEvent> event = MakeEvent(input);
         if (RefuseLongDetails(doc, input)) return false;
         const auto* oldEvent = dynamic_cast<const orv::Event*>(&old);
         if (auto* edited = dynamic_cast<orv::Event*>(event.get()); edited && oldEvent && input.type == old.class_name())
             edited->m_event = oldEvent->m_event;
         if (*event == old) return true;
-        orv::Contact after = *contact;
+        orv::Contact after = contact;
         after.m_events[index] = std::move(event);
-        Push(doc, QStringLiteral("Edit ") + EventKind(old), {{key, *contact, std::move(after)}});
-        return true;
-    } catch (...) {
-        doc.ShowCaughtException();
-    }
-    return false;
+        return ContactStep{QStringLiteral("Edit ") + EventKind(old), std::move(after)};
+    });
 }
 
 quint32 EventTargetKey(std::optional<quint32> caretData, std::optional<quint32> parentData) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/files/text_codec.h"
+#include "encoding/utf8.h"
 #include "interchange/names.h"
 #include "model/events.h"
 
@@ -16,16 +17,10 @@ using namespace orv::files;
 
 namespace {
 
-bool IsAscii(std::string_view bytes) {
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
 // Appends the text case-folded and a NUL. Most texts are ASCII, which folds
 // without a detour through QString.
 void AppendFolded(orv::Bytes& out, std::string_view bytes) {
-    if (IsAscii(bytes)) {
+    if (encoding::is_ascii(bytes)) {
         const std::size_t at = out.size();
         out.append(bytes);
         for (std::size_t i = at; i < out.size(); ++i)

@@ -28,11 +28,9 @@ class ContactFinder {
 public:
     explicit ContactFinder(const QString& text);
 
-    // An empty text matches every contact.
-    bool IsEmpty() const { return m_needle.empty(); }
     const orv::Bytes& Needle() const { return m_needle; }
 
-    // `text` is what MakeSearchText made.
+    // `text` is what MakeSearchText made. An empty text matches every contact.
     bool Matches(std::string_view text) const;
     bool Matches(const orv::Contact& contact) const { return Matches(MakeSearchText(contact)); }
 

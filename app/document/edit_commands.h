@@ -34,8 +34,6 @@ public:
     void redo() override;
     void undo() override;
 
-    const std::vector<ContactEdit>& Edits() const { return m_edits; }
-
     // A step that touches more contacts than this has the views rebuild
     // once (HINT_REBUILD) instead of hearing of each contact.
     static constexpr std::size_t kMostSingleNotices = 1000;

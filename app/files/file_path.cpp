@@ -8,10 +8,11 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "app/files/message_text.h"
-#include "interchange/charset.h"
+#include "encoding/utf8.h"
 
 namespace orv::files {
 
@@ -19,35 +20,9 @@ namespace {
 
 constexpr char16_t escaped_byte_base = 0xDC00;
 
-// Length of the well-formed UTF-8 sequence at p (strict: no overlong forms,
-// no surrogates, nothing above U+10FFFF), 0 when there is none.
-std::size_t utf8_sequence(const unsigned char* p, std::size_t left) {
-    const unsigned char b = p[0];
-    if (b < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-    if (b >= 0xC2 && b <= 0xDF) {
-        length = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        length = 3;
-        if (b == 0xE0) low = 0xA0;
-        if (b == 0xED) high = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        length = 4;
-        if (b == 0xF0) low = 0x90;
-        if (b == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (left < length || p[1] < low || p[1] > high) return 0;
-    for (std::size_t k = 2; k < length; ++k)
-        if ((p[k] & 0xC0) != 0x80) return 0;
-    return length;
-}
-
 void append_utf8(QByteArray& out, char32_t c) {
     char bytes[4];
-    out.append(bytes, static_cast<qsizetype>(orv::interchange::encode_code_point(c, bytes)));
+    out.append(bytes, static_cast<qsizetype>(encoding::encode_code_point(c, bytes)));
 }
 
 QByteArray folder_of(const QByteArray& file) {
@@ -75,11 +50,11 @@ QByteArray working_folder() {
 }  // namespace
 
 QString PathFromBytes(QByteArrayView bytes) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto n = static_cast<std::size_t>(bytes.size());
+    const std::string_view text(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
-        const std::size_t length = utf8_sequence(p + i, n - i);
+        const std::size_t length = encoding::sequence_length(text, i);
         if (length == 0) break;
         i += length;
     }
@@ -87,9 +62,9 @@ QString PathFromBytes(QByteArrayView bytes) {
 
     QString path = QString::fromUtf8(bytes.first(static_cast<qsizetype>(i)));
     while (i < n) {
-        const std::size_t length = utf8_sequence(p + i, n - i);
+        const std::size_t length = encoding::sequence_length(text, i);
         if (length == 0) {
-            path += QChar(static_cast<char16_t>(escaped_byte_base + p[i]));
+            path += QChar(static_cast<char16_t>(escaped_byte_base + static_cast<unsigned char>(text[i])));
             ++i;
         } else {
             path += QString::fromUtf8(bytes.sliced(static_cast<qsizetype>(i), static_cast<qsizetype>(length)));

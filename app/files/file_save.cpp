@@ -84,7 +84,9 @@ bool write_all(int fd, std::string_view text) {
 bool take_over_attributes(int fd, const SaveTarget& target) {
     if (!target.exists) return true;
     const struct stat& old = target.info;
-    if (fchown(fd, old.st_uid, old.st_gid) != 0) (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    // Failing both, the new file keeps this process's owner and group.
+    [[maybe_unused]] const bool owned =
+        fchown(fd, old.st_uid, old.st_gid) == 0 || fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
     return fchmod(fd, old.st_mode & 07777) == 0;
 }
 

@@ -1,6 +1,7 @@
 #include "app/files/message_text.h"
 
 #include "app/files/text_codec.h"
+#include "encoding/utf8.h"
 
 namespace orv::files {
 
@@ -97,11 +98,10 @@ QString EscapeControls(const QString& text) {
             out += QChar(c);
         } else if (c == u'\r') {
             out += QLatin1String("\\r");
-        } else if (c >= 0x80) {
-            append_hex_byte(out, 0xC2);  // how UTF-8 stores U+0080 to U+009F
-            append_hex_byte(out, c);
         } else {
-            append_hex_byte(out, c);
+            char bytes[4];  // the bytes UTF-8 stores it as
+            const std::size_t length = encoding::encode_code_point(c, bytes);
+            for (std::size_t k = 0; k < length; ++k) append_hex_byte(out, static_cast<unsigned char>(bytes[k]));
         }
     }
     return out;

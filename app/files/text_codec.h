@@ -1,7 +1,8 @@
 #pragma once
 // The model keeps texts as bytes. Files written by this program hold UTF-8;
 // files from the Windows program hold Windows-1252. What is shown is decoded
-// from the bytes and never written back.
+// from the bytes by the rule for texts of no stated encoding
+// (encoding/text_decoding.h) and never written back.
 
 #include <QString>
 
@@ -11,8 +12,9 @@
 
 namespace orv::files {
 
-// UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252 (bytes that
-// code page leaves undefined show as U+FFFD).
+// UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252 (the bytes
+// that code page leaves undefined are C1 controls, as in every decoding of
+// the program).
 QString BytesToDisplay(std::string_view bytes);
 
 // What the user typed, as the model stores it: UTF-8.
@@ -22,8 +24,5 @@ orv::Bytes UserToBytes(const QString& text);
 // still reads as they show (a Windows-1252 name is not rewritten as UTF-8
 // because another field changed), otherwise what was typed.
 orv::Bytes EditedBytes(std::string_view stored, const QString& shown);
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view bytes);
 
 }  // namespace orv::files

@@ -1,6 +1,7 @@
 #include "app/gui/app.h"
 
 #include "app/gui/about_dlg.h"
+#include "app/gui/account_commands.h"
 #include "app/gui/app_view.h"
 #include "app/gui/doc_manager.h"
 #include "app/gui/file_watch.h"
@@ -19,8 +20,9 @@ namespace orv::gui {
 
 CApp::CApp(IUserPrompts& prompts, LockStateSource lockStates)
     : m_prompts(prompts), m_lockStates(std::move(lockStates)),
-      m_pDocManager(std::make_unique<CAppDocManager>(QStringLiteral("XML Files (*.xml)|*.xml;|All files (*.*)|*.*||"),
-                                                     prompts)) {}
+      m_pDocManager(std::make_unique<CAppDocManager>(
+          QStringLiteral("XML Files (*.xml)|*.xml;|vCard files (*.vcf *.vcard)|*.vcf;*.vcard;|All files (*.*)|*.*||"),
+          prompts)) {}
 
 CApp::~CApp() = default;
 
@@ -31,6 +33,7 @@ bool CApp::InitInstance(const QStringList& arguments) {
     // Arguments starting with '/' are paths here, so there are no switches:
     // the first argument is the file.
     const QString fileName = arguments.isEmpty() ? QString() : arguments.constFirst();
+    // A file of vCards opens as the book too (StoreFor tells the kinds apart).
     const bool ok =
         fileName.isEmpty() ? m_pDocManager->OnFileNew() : m_pDocManager->OpenDocumentFile(fileName) != nullptr;
     if (!ok) {
@@ -39,10 +42,14 @@ bool CApp::InitInstance(const QStringList& arguments) {
         m_pFrame.reset();
         return false;
     }
+    if (!m_pFrame->isVisible()) ShowFrame();
+    return true;
+}
+
+void CApp::ShowFrame() {
     m_pFrame->LoadGeometry();
     m_pFrame->show();
     m_pFrame->activateWindow();
-    return true;
 }
 
 void CApp::CreateFrame() {
@@ -61,6 +68,8 @@ void CApp::CreateFrame() {
     commands.Connect(ID_FILE_PRINT_SETUP, this, &CApp::OnFilePrintSetup);
     // Open Folder and Synchronise, for books kept as vdir folders.
     (new CVdirCommands(*m_pDocManager, m_prompts, frame))->ConnectCommands(commands);
+    // Add CardDAV Account: a new book of that kind, set up from the window.
+    (new CAccountCommands(*m_pDocManager, m_prompts, frame))->ConnectCommands(commands);
 
     m_pView->LoadSettings();
 
@@ -70,7 +79,7 @@ void CApp::CreateFrame() {
     connect(&doc, &CDocument::titleChanged, frame, &CMainFrame::OnUpdateFrameTitle);
     connect(&doc, &CDocument::modifiedChanged, frame, &QWidget::setWindowModified);
     connect(&doc, &CDocument::statusChanged, frame, &CMainFrame::SetStatusText);
-    connect(m_pView, &CAppView::findStatusChanged, frame, &CMainFrame::SetIdleMessage);
+    connect(m_pView, &CAppView::idleMessageChanged, frame, &CMainFrame::SetIdleMessage);
     frame->SetCloseQuery([this] {
         if (!m_pDocManager->SaveModified()) return false;
         // The window as the user left it comes back at the next start.

@@ -29,8 +29,9 @@ public:
     ~CApp() override;
 
     // Recent files, document manager, frame and view, then the command
-    // line: no argument makes a new document, the first argument is a file
-    // to open. False when that fails; there is no frame then.
+    // line: no argument makes a new document, the first argument is the book
+    // to open, of whichever kind it is (a file of vCards too). False when
+    // that fails; there is no frame then.
     bool InitInstance(const QStringList& arguments);
 
     CAppDocManager& GetDocManager() { return *m_pDocManager; }
@@ -41,6 +42,8 @@ public:
 
 private:
     void CreateFrame();
+    // Shows the frame where the user left it.
+    void ShowFrame();
     void UpdateRecentFileMenu();
     void OnAppAbout();
     void OnFilePrintSetup();

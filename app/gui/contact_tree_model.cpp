@@ -7,6 +7,7 @@
 #include "app/files/text_codec.h"
 #include "model/events.h"
 
+using namespace orv::controls;
 using namespace orv::files;
 using namespace orv::doc;
 

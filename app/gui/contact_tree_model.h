@@ -42,7 +42,6 @@ public:
     // Shows `book` from scratch (null: no rows); views lose their caret and
     // expansion, as after any model reset.
     void SetBook(const orv::ContactBook* book);
-    const orv::ContactBook* GetBook() const { return m_book; }
 
     // Whether contact `a` comes before contact `b`; null: ascending ids. It
     // must be a strict weak order that changes only when a contact does.

@@ -2,6 +2,7 @@
 
 #include "app/document/kind_text.h"
 #include "app/files/text_codec.h"
+#include "app/gui/edited_text.h"
 #include "app/gui/field_check.h"
 #include "app/gui/resource.h"
 #include "interchange/address_label.h"
@@ -37,6 +38,8 @@ constexpr AddressField kFields[8] = {
     {"&Kind", &orv::Address::kind, orv::Field::address_kind},
     {"P&O box", &orv::Address::po_box, orv::Field::address_po_box},
 };
+// The kind shows as it reads, with its label in an editor of its own.
+constexpr std::size_t kKind = 6;
 
 }  // namespace
 
@@ -49,7 +52,7 @@ CDlgAddress::CDlgAddress(const QString& title, QWidget* parent)
         m_edits[i] = new QLineEdit(this);
         fields->addRow(QString::fromLatin1(kFields[i].label), m_edits[i]);
     }
-    m_edits[6]->setPlaceholderText(QStringLiteral("home, work, ..."));
+    m_edits[kKind]->setPlaceholderText(QStringLiteral("home, work, ..."));
     fields->addRow(QStringLiteral("&Label"), m_editLabel);
     m_editLabel->setTabChangesFocus(true);
     m_editLabel->setPlaceholderText(QStringLiteral("the address as an envelope shows it"));
@@ -65,34 +68,42 @@ CDlgAddress::CDlgAddress(const QString& title, QWidget* parent)
 void CDlgAddress::Load() {
     for (std::size_t i = 0; i < m_edits.size(); ++i) {
         const orv::Bytes& stored = m_address.*kFields[i].member;
-        m_loaded[i] = i == 6 ? KindToDisplay(stored) : BytesToDisplay(stored);
-        m_edits[i]->setText(m_loaded[i]);
+        m_edits[i]->setText(i == kKind ? KindToDisplay(stored) : BytesToDisplay(stored));
     }
     m_editLabel->setPlainText(BytesToDisplay(interchange::kind_label(m_address.kind)));
-    m_loadedLabel = m_editLabel->toPlainText();
 }
 
-void CDlgAddress::Store() {
-    const orv::Address before = m_address;
+orv::Address CDlgAddress::ReadBack() const {
+    orv::Address address = m_address;
     for (std::size_t i = 0; i < m_edits.size(); ++i) {
-        orv::Bytes& stored = m_address.*kFields[i].member;
-        stored = i == 6 ? EditedKind(stored, m_edits[i]->text()) : EditedBytes(stored, m_edits[i]->text());
+        const orv::Bytes& stored = m_address.*kFields[i].member;
+        address.*kFields[i].member =
+            i == kKind ? EditedKind(stored, m_edits[i]->text()) : EditedBytes(stored, m_edits[i]->text());
     }
-    const QString label = m_editLabel->toPlainText();
-    if (label != m_loadedLabel)
-        m_address.kind = interchange::kind_with_label(m_address.kind, UserToBytes(label));
+    // A label the user typed is the label; otherwise it follows the fields.
+    const orv::Bytes label = interchange::kind_label(m_address.kind);
+    const orv::Bytes shownLabel = EditedPlainText(label, m_editLabel->toPlainText());
+    if (shownLabel != label)
+        address.kind = interchange::kind_with_label(address.kind, shownLabel);
     else
-        interchange::update_address_label(before, m_address);
+        interchange::update_address_label(m_address, address);
+    return address;
 }
+
+void CDlgAddress::Store() { m_address = ReadBack(); }
 
 bool CDlgAddress::Validate(IUserPrompts& prompts) {
+    // Texts that came with the book are not the user's doing.
+    const orv::Address edited = ReadBack();
     for (std::size_t i = 0; i < m_edits.size(); ++i) {
-        const QString text = m_edits[i]->text();
-        if (text != m_loaded[i] && !TextFits(prompts, kFields[i].field, text, m_edits[i])) return false;
+        const orv::Bytes& text = edited.*kFields[i].member;
+        if (text == m_address.*kFields[i].member) continue;
+        // The label is a part of the kind.
+        const bool labelOnly = i == kKind && EditedKind(m_address.kind, m_edits[i]->text()) == m_address.kind;
+        if (!TextFits(prompts, kFields[i].field, text, labelOnly ? static_cast<QWidget*>(m_editLabel) : m_edits[i]))
+            return false;
     }
-    // The label is a part of the kind.
-    const QString label = m_editLabel->toPlainText();
-    return label == m_loadedLabel || TextFits(prompts, orv::Field::address_kind, label, m_editLabel);
+    return true;
 }
 
 }  // namespace orv::gui

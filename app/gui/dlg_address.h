@@ -38,8 +38,8 @@ protected:
     bool Validate(IUserPrompts& prompts) override;
 
 private:
-    std::array<QString, 8> m_loaded;  // what Load showed
-    QString m_loadedLabel;
+    // The address the controls hold, read back against m_address.
+    orv::Address ReadBack() const;
 };
 
 }  // namespace orv::gui

@@ -3,6 +3,7 @@
 #include "app/document/kind_text.h"
 #include "app/files/text_codec.h"
 #include "app/gui/dlg_address.h"
+#include "app/gui/edited_text.h"
 #include "app/gui/field_check.h"
 #include "app/gui/resource.h"
 
@@ -41,28 +42,36 @@ QTableWidget* KindTable(QWidget* parent, const QString& what) {
     return table;
 }
 
-void FillTable(QTableWidget* table, const QList<CDlgEdit::KindAndText>& rows) {
+// Stored rows (phones or e-mail addresses), each showing its kind as it
+// reads and its text, and keeping the index of the stored row it shows.
+template <class Row>
+void FillTable(QTableWidget* table, const std::vector<Row>& rows, orv::Bytes Row::*text) {
     table->setRowCount(0);
-    for (const CDlgEdit::KindAndText& row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         const int at = table->rowCount();
         table->insertRow(at);
-        auto* kind = new QTableWidgetItem(row.kind);
-        kind->setData(Qt::UserRole, row.source);
+        auto* kind = new QTableWidgetItem(KindToDisplay(rows[i].m_kind));
+        kind->setData(Qt::UserRole, int(i));
         table->setItem(at, 0, kind);
-        table->setItem(at, 1, new QTableWidgetItem(row.text));
+        table->setItem(at, 1, new QTableWidgetItem(BytesToDisplay(rows[i].*text)));
     }
 }
 
-QList<CDlgEdit::KindAndText> TableRows(const QTableWidget* table) {
-    QList<CDlgEdit::KindAndText> rows;
-    for (int i = 0; i < table->rowCount(); ++i) {
-        const auto text = [&](int column) {
-            return table->item(i, column) ? table->item(i, column)->text() : QString();
-        };
-        const QVariant source = table->item(i, 0) ? table->item(i, 0)->data(Qt::UserRole) : QVariant();
-        rows.push_back({text(0), text(1), source.isValid() ? source.toInt() : -1});
-    }
-    return rows;
+QString CellText(const QTableWidget* table, int row, int column) {
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The stored row a table row shows; none for a row the user added. A row
+// keeps what the dialog does not show of its stored row, also when rows
+// above it go.
+template <class Row>
+const Row* StoredRow(const QTableWidget* table, int row, const std::vector<Row>& stored) {
+    const QTableWidgetItem* item = table->item(row, 0);
+    const QVariant source = item ? item->data(Qt::UserRole) : QVariant();
+    if (!source.isValid()) return nullptr;
+    const int at = source.toInt();
+    return at >= 0 && std::size_t(at) < stored.size() ? &stored[std::size_t(at)] : nullptr;
 }
 
 // A new row whose kind the user types first.
@@ -80,42 +89,13 @@ void RemoveRow(QTableWidget* table) {
     if (table->currentRow() >= 0) table->removeRow(table->currentRow());
 }
 
-// A stored text, or what the user made of it.
-orv::Bytes Kept(const std::vector<orv::Bytes>& stored, int index, const QString& shown) {
-    if (index >= 0 && std::size_t(index) < stored.size()) return EditedBytes(stored[std::size_t(index)], shown);
-    return UserToBytes(shown);
-}
-
-// A stored kind, or the caption the user typed over it.
-orv::Bytes KeptKind(const std::vector<orv::Bytes>& stored, int index, const QString& shown) {
-    if (index >= 0 && std::size_t(index) < stored.size()) return EditedKind(stored[std::size_t(index)], shown);
-    return EditedKind({}, shown);
-}
-
-bool RowsFit(IUserPrompts& prompts, QTableWidget* table, const QList<CDlgEdit::KindAndText>& loaded, orv::Field kind,
-             orv::Field text) {
-    const QList<CDlgEdit::KindAndText> rows = TableRows(table);
-    for (int i = 0; i < rows.size(); ++i) {
-        const int source = rows[i].source;
-        const CDlgEdit::KindAndText* before = source >= 0 && source < loaded.size() ? &loaded[source] : nullptr;
-        for (const auto& [column, value, field] :
-             {std::tuple{0, rows[i].kind, kind}, std::tuple{1, rows[i].text, text}}) {
-            if (before && value == (column == 0 ? before->kind : before->text)) continue;
-            if (!TextFits(prompts, field, value, table)) {
-                table->setCurrentCell(i, column);
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-QString AddressLine(const orv::Address& address) {
+// The columns of the address list.
+QStringList AddressColumns(const orv::Address& address) {
     QStringList parts;
     for (const orv::Bytes* text :
          {&address.name_or_number, &address.street, &address.town, &address.state, &address.code, &address.country})
         parts << BytesToDisplay(*text);
-    return parts.join(QLatin1Char('\t'));
+    return parts;
 }
 
 }  // namespace
@@ -231,109 +211,87 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
 }
 
 void CDlgEdit::SetContact(const orv::Contact& contact) {
-    const interchange::NameParts name = interchange::name_parts(contact);
+    m_contact = contact;
     m_strFirst = BytesToDisplay(contact.m_first);
     m_strLast = BytesToDisplay(contact.m_last);
-    m_strPrefix = BytesToDisplay(name.prefixes);
-    m_strMiddle = BytesToDisplay(name.additional);
-    m_strSuffix = BytesToDisplay(name.suffixes);
-    m_strDisplay = BytesToDisplay(name.formatted);
     m_strEmail = BytesToDisplay(contact.m_email);
-    m_strEmailKind = KindToDisplay(contact.m_email_kind);
-    m_emails.clear();
-    for (const orv::EmailAddress& email : contact.m_emails)
-        m_emails.push_back({KindToDisplay(email.m_kind), BytesToDisplay(email.m_address), int(m_emails.size())});
-    m_phones.clear();
-    for (const orv::Phone& phone : contact.m_phones)
-        m_phones.push_back({KindToDisplay(phone.m_kind), BytesToDisplay(phone.m_number), int(m_phones.size())});
-    m_addresses = contact.m_addresses;
-    m_strNote = BytesToDisplay(contact.m_note);
 }
 
-orv::Contact CDlgEdit::GetContact(const orv::Contact& original) const {
+orv::Contact CDlgEdit::GetContact(const orv::Contact& original) const { return ReadBack(original, nullptr); }
+
+orv::Contact CDlgEdit::ReadBack(const orv::Contact& original, std::vector<ShownText>* texts) const {
+    const auto shown = [texts](orv::Field field, const orv::Bytes& bytes, const orv::Bytes* stored, QWidget* control,
+                               int row = 0, int column = 0) {
+        if (texts) texts->push_back({field, bytes, stored && *stored == bytes, control, row, column});
+    };
     orv::Contact contact = original;
     // The name through its parts, which keep what the dialog does not show
     // of the card's N and FN.
     const interchange::NameParts stored = interchange::name_parts(original);
     interchange::NameParts name;
-    name.given = EditedBytes(original.m_first, m_strFirst);
-    name.family = EditedBytes(original.m_last, m_strLast);
-    name.prefixes = EditedBytes(stored.prefixes, m_strPrefix);
-    name.additional = EditedBytes(stored.additional, m_strMiddle);
-    name.suffixes = EditedBytes(stored.suffixes, m_strSuffix);
-    name.formatted = EditedBytes(stored.formatted, m_strDisplay);
+    name.given = EditedBytes(original.m_first, m_editFirst->text());
+    name.family = EditedBytes(original.m_last, m_editLast->text());
+    name.prefixes = EditedBytes(stored.prefixes, m_editPrefix->text());
+    name.additional = EditedBytes(stored.additional, m_editMiddle->text());
+    name.suffixes = EditedBytes(stored.suffixes, m_editSuffix->text());
+    name.formatted = EditedBytes(stored.formatted, m_editDisplay->text());
+    shown(orv::Field::first, name.given, &original.m_first, m_editFirst);
+    shown(orv::Field::last, name.family, &original.m_last, m_editLast);
     interchange::set_name_parts(contact, name);
-    contact.m_email = EditedBytes(original.m_email, m_strEmail);
-    contact.m_email_kind = EditedKind(original.m_email_kind, m_strEmailKind);
+    contact.m_email = EditedBytes(original.m_email, m_editEmail->text());
+    contact.m_email_kind = EditedKind(original.m_email_kind, m_comboEmailKind->currentText());
+    shown(orv::Field::email, contact.m_email, &original.m_email, m_editEmail);
+    shown(orv::Field::email_kind, contact.m_email_kind, &original.m_email_kind, m_comboEmailKind);
 
-    std::vector<orv::Bytes> kinds, texts;
-    for (const orv::EmailAddress& email : original.m_emails) {
-        kinds.push_back(email.m_kind);
-        texts.push_back(email.m_address);
-    }
-    contact.m_emails.clear();
-    for (const KindAndText& row : m_emails)
-        if (!row.kind.isEmpty() || !row.text.isEmpty())
-            contact.m_emails.push_back({KeptKind(kinds, row.source, row.kind), Kept(texts, row.source, row.text)});
+    const auto readRows = [&](QTableWidget* table, const auto& storedRows, auto& rows, auto text, orv::Field kindField,
+                              orv::Field textField) {
+        rows.clear();
+        for (int i = 0; i < table->rowCount(); ++i) {
+            const QString kindShown = CellText(table, i, 0), textShown = CellText(table, i, 1);
+            if (kindShown.isEmpty() && textShown.isEmpty()) continue;
+            const auto* before = StoredRow(table, i, storedRows);
+            auto& row = rows.emplace_back();
+            row.m_kind = EditedKind(before ? std::string_view(before->m_kind) : std::string_view(), kindShown);
+            row.*text = before ? EditedBytes(before->*text, textShown) : UserToBytes(textShown);
+            shown(kindField, row.m_kind, before ? &before->m_kind : nullptr, table, i, 0);
+            shown(textField, row.*text, before ? &(before->*text) : nullptr, table, i, 1);
+        }
+    };
+    readRows(m_tableEmails, original.m_emails, contact.m_emails, &orv::EmailAddress::m_address, orv::Field::email_kind,
+             orv::Field::email_address);
+    readRows(m_tablePhones, original.m_phones, contact.m_phones, &orv::Phone::m_number, orv::Field::phone_kind,
+             orv::Field::phone_number);
 
-    kinds.clear();
-    texts.clear();
-    for (const orv::Phone& phone : original.m_phones) {
-        kinds.push_back(phone.m_kind);
-        texts.push_back(phone.m_number);
-    }
-    contact.m_phones.clear();
-    for (const KindAndText& row : m_phones)
-        if (!row.kind.isEmpty() || !row.text.isEmpty())
-            contact.m_phones.push_back({KeptKind(kinds, row.source, row.kind), Kept(texts, row.source, row.text)});
-
-    contact.m_addresses = m_addresses;
-    contact.m_note = EditedBytes(original.m_note, m_strNote);
+    contact.m_addresses = m_editedAddresses;
+    // The editor gives back line breaks its own way; an untouched note stays as stored.
+    contact.m_note = EditedPlainText(original.m_note, m_editNote->toPlainText());
     return contact;
 }
 
 void CDlgEdit::Load() {
     m_editFirst->setText(m_strFirst);
     m_editLast->setText(m_strLast);
-    m_editPrefix->setText(m_strPrefix);
-    m_editMiddle->setText(m_strMiddle);
-    m_editSuffix->setText(m_strSuffix);
-    m_editDisplay->setText(m_strDisplay);
+    m_editEmail->setText(m_strEmail);
+    const interchange::NameParts name = interchange::name_parts(m_contact);
+    m_editPrefix->setText(BytesToDisplay(name.prefixes));
+    m_editMiddle->setText(BytesToDisplay(name.additional));
+    m_editSuffix->setText(BytesToDisplay(name.suffixes));
+    m_editDisplay->setText(BytesToDisplay(name.formatted));
     m_loadedName = ShownName();
     m_displayTyped = false;
-    m_editEmail->setText(m_strEmail);
-    m_comboEmailKind->setCurrentText(m_strEmailKind);
-    FillTable(m_tableEmails, m_emails);
-    FillTable(m_tablePhones, m_phones);
-    m_editedAddresses = m_addresses;
+    m_comboEmailKind->setCurrentText(KindToDisplay(m_contact.m_email_kind));
+    FillTable(m_tableEmails, m_contact.m_emails, &orv::EmailAddress::m_address);
+    FillTable(m_tablePhones, m_contact.m_phones, &orv::Phone::m_number);
+    m_editedAddresses = m_contact.m_addresses;
     ShowAddresses();
-    m_editNote->setPlainText(m_strNote);
-
-    m_loadedFirst = m_strFirst;
-    m_loadedLast = m_strLast;
-    m_loadedEmail = m_strEmail;
-    m_loadedEmailKind = m_strEmailKind;
-    m_loadedEmails = m_emails;
-    m_loadedPhones = m_phones;
-    // The editor may write line breaks its own way; an untouched note stays as stored.
-    m_noteShown = m_editNote->toPlainText();
+    m_editNote->setPlainText(BytesToDisplay(m_contact.m_note));
     UpdateButtons();
 }
 
 void CDlgEdit::Store() {
     m_strFirst = m_editFirst->text();
     m_strLast = m_editLast->text();
-    m_strPrefix = m_editPrefix->text();
-    m_strMiddle = m_editMiddle->text();
-    m_strSuffix = m_editSuffix->text();
-    m_strDisplay = m_editDisplay->text();
     m_strEmail = m_editEmail->text();
-    m_strEmailKind = m_comboEmailKind->currentText();
-    m_emails = TableRows(m_tableEmails);
-    m_phones = TableRows(m_tablePhones);
-    m_addresses = m_editedAddresses;
-    const QString note = m_editNote->toPlainText();
-    if (note != m_noteShown) m_strNote = note;
 }
 
 void CDlgEdit::OnInitDialog() {
@@ -342,21 +300,17 @@ void CDlgEdit::OnInitDialog() {
 }
 
 bool CDlgEdit::Validate(IUserPrompts& prompts) {
-    const struct {
-        QString text, loaded;
-        orv::Field field;
-        QWidget* control;
-    } singles[] = {
-        {m_editFirst->text(), m_loadedFirst, orv::Field::first, m_editFirst},
-        {m_editLast->text(), m_loadedLast, orv::Field::last, m_editLast},
-        {m_editEmail->text(), m_loadedEmail, orv::Field::email, m_editEmail},
-        {m_comboEmailKind->currentText(), m_loadedEmailKind, orv::Field::email_kind, m_comboEmailKind},
-    };
-    for (const auto& single : singles)
-        if (single.text != single.loaded && !TextFits(prompts, single.field, single.text, single.control)) return false;
-    // The note is stored in pieces and has no limit; addresses were checked in their own dialog.
-    return RowsFit(prompts, m_tableEmails, m_loadedEmails, orv::Field::email_kind, orv::Field::email_address) &&
-           RowsFit(prompts, m_tablePhones, m_loadedPhones, orv::Field::phone_kind, orv::Field::phone_number);
+    // Texts that came with the book are not the user's doing. The note is
+    // stored in pieces and has no limit; addresses were checked in their
+    // own dialog.
+    std::vector<ShownText> texts;
+    ReadBack(m_contact, &texts);
+    for (const ShownText& text : texts) {
+        if (text.stored || TextFits(prompts, text.field, text.bytes, text.control)) continue;
+        if (auto* table = qobject_cast<QTableWidget*>(text.control)) table->setCurrentCell(text.row, text.column);
+        return false;
+    }
+    return true;
 }
 
 interchange::NameParts CDlgEdit::ShownName() const {
@@ -373,8 +327,7 @@ void CDlgEdit::FollowTheParts() {
 
 void CDlgEdit::ShowAddresses() {
     m_listAddresses->clear();
-    for (const orv::Address& address : m_editedAddresses)
-        new QTreeWidgetItem(m_listAddresses, AddressLine(address).split(QLatin1Char('\t')));
+    for (const orv::Address& address : m_editedAddresses) new QTreeWidgetItem(m_listAddresses, AddressColumns(address));
     UpdateButtons();
 }
 

@@ -6,8 +6,11 @@
 // e-mail addresses and phone numbers with their kinds, the postal addresses
 // (added, changed and removed through the address dialog) and the note. The
 // same dialog adds a contact and edits one.
+//
+// The controls hold what is shown: they are filled from the contact when the
+// dialog opens, and read back against it (ReadBack) for OK's check of the
+// texts the user changed and for the contact after OK.
 
-#include <QList>
 #include <QString>
 
 #include <vector>
@@ -16,6 +19,7 @@
 #include "interchange/names.h"
 #include "model/address.h"
 #include "model/contact.h"
+#include "model/field_limits.h"
 
 class QComboBox;
 class QLineEdit;
@@ -32,36 +36,19 @@ class CDlgEdit : public CDialog {
 public:
     explicit CDlgEdit(const QString& title, QWidget* parent = nullptr);
 
-    // The members from a contact being edited.
+    // The contact to edit, which the controls show when the dialog opens.
     void SetContact(const orv::Contact& contact);
-    // The members as a contact: `original` with what the dialog shows put
-    // in. Texts the user left alone keep their stored bytes (EditedBytes);
-    // rows left empty are dropped.
+    // After OK: `original` with what the controls hold put in, read back
+    // against it. Texts the user left alone keep their stored bytes
+    // (EditedBytes); rows left empty are dropped.
     orv::Contact GetContact(const orv::Contact& original) const;
 
-    // A row of the e-mail and phone tables; `source` is the stored row it
-    // shows (-1 for a new one), so that a row keeps what the dialog does not
-    // show of it when rows above it go.
-    struct KindAndText {
-        QString kind;
-        QString text;
-        int source = -1;
-        friend bool operator==(const KindAndText&, const KindAndText&) = default;
-    };
-
+    // The caption, and the three texts Add Contact asks for, which go into
+    // their controls when the dialog opens and come back out after OK.
     QString m_strTitle;
     QString m_strFirst;
     QString m_strLast;
-    QString m_strPrefix;
-    QString m_strMiddle;
-    QString m_strSuffix;
-    QString m_strDisplay;
     QString m_strEmail;
-    QString m_strEmailKind;
-    QList<KindAndText> m_emails;  // after the first
-    QList<KindAndText> m_phones;
-    std::vector<orv::Address> m_addresses;
-    QString m_strNote;
 
     QLineEdit* m_editFirst;
     QLineEdit* m_editLast;
@@ -91,6 +78,20 @@ protected:
     bool Validate(IUserPrompts& prompts) override;
 
 private:
+    // A single-line text of the contact as the controls hold it: the bytes
+    // it will be stored as, whether those are the stored ones, and where it
+    // is shown (the row and column of a table).
+    struct ShownText {
+        orv::Field field;
+        orv::Bytes bytes;
+        bool stored;
+        QWidget* control;
+        int row = -1, column = 0;
+    };
+    // The contact the controls hold, read back against `original`, and, when
+    // `texts` is given, its single-line texts.
+    orv::Contact ReadBack(const orv::Contact& original, std::vector<ShownText>* texts) const;
+
     void OnAddAddress();
     void OnChangeAddress();
     void OnRemoveAddress();
@@ -101,12 +102,10 @@ private:
     // The display name follows the parts until the user types it.
     void FollowTheParts();
 
-    // What Load showed, to tell typed texts from stored ones.
-    QList<KindAndText> m_loadedEmails, m_loadedPhones;
-    QString m_loadedFirst, m_loadedLast, m_loadedEmail, m_loadedEmailKind, m_noteShown;
-    interchange::NameParts m_loadedName;
+    orv::Contact m_contact;               // as SetContact gave it
+    interchange::NameParts m_loadedName;  // as the fields showed it when the dialog opened
     bool m_displayTyped = false;
-    // The addresses while the dialog is open; Store takes them.
+    // The address list while the dialog is open.
     std::vector<orv::Address> m_editedAddresses;
 };
 

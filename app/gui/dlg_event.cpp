@@ -1,6 +1,7 @@
 #include "app/gui/dlg_event.h"
 
 #include "app/files/text_codec.h"
+#include "app/gui/edited_text.h"
 #include "app/gui/field_check.h"
 #include "app/gui/resource.h"
 #include "model/events.h"
@@ -105,12 +106,18 @@ void CDlgEvent::SetEvent(const orv::IEvent& event) {
     if (const auto* known = dynamic_cast<const orv::Event*>(&event)) {
         m_dtDate = known->m_date;
         m_strDetails = BytesToDisplay(known->m_details);
+        m_storedDetails = known->m_details;
         if (known->m_date.is_valid()) {
             m_strHour = TwoDigits(known->m_date.hour());
             m_strMinute = TwoDigits(known->m_date.minute());
         }
     }
-    m_loadedDetails = m_strDetails;
+}
+
+orv::Bytes CDlgEvent::GetDetails() const { return ReadDetails(m_strDetails); }
+
+orv::Bytes CDlgEvent::ReadDetails(const QString& shown) const {
+    return m_storedDetails ? EditedPlainText(*m_storedDetails, shown) : UserToBytes(shown);
 }
 
 void CDlgEvent::Load() {
@@ -137,8 +144,9 @@ void CDlgEvent::Store() {
 
 bool CDlgEvent::Validate(IUserPrompts& prompts) {
     // Details that came with the book are not the user's doing.
-    const QString details = m_editDetails->toPlainText();
-    return details == m_loadedDetails || TextFits(prompts, orv::Field::event_details, details, m_editDetails);
+    const orv::Bytes details = ReadDetails(m_editDetails->toPlainText());
+    return (m_storedDetails && details == *m_storedDetails) ||
+           TextFits(prompts, orv::Field::event_details, details, m_editDetails);
 }
 
 bool CDlgEvent::eventFilter(QObject* watched, QEvent* event) {

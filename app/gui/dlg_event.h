@@ -7,8 +7,11 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "app/gui/dialog.h"
 #include "model/date_time.h"
+#include "serialization/types.h"
 
 class QCalendarWidget;
 class QComboBox;
@@ -28,6 +31,9 @@ public:
 
     // Fills the members from an event that is being edited.
     void SetEvent(const orv::IEvent& event);
+    // After OK: the details as the event stores them. Details the user left
+    // alone keep the bytes SetEvent found (EditedBytes).
+    orv::Bytes GetDetails() const;
 
     orv::DateTime m_dtDate;
     QString m_strDetails;
@@ -55,7 +61,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString m_loadedDetails;  // as SetEvent found them
+    // The details an editor shows, read back against the stored ones.
+    orv::Bytes ReadDetails(const QString& shown) const;
+
+    std::optional<orv::Bytes> m_storedDetails;  // of the event SetEvent was given
 };
 
 }  // namespace orv::gui

@@ -177,7 +177,9 @@ bool CAppDocManager::SaveModified() {
         case Answer::Yes: return DoFileSave();
         case Answer::No: return true;
         case Answer::Cancel:
-        case Answer::Overwrite: break;  // not offered
+        case Answer::Overwrite:
+        case Answer::AddNew:
+        case Answer::Replace: break;  // not offered
     }
     return false;
 }
@@ -199,6 +201,8 @@ bool CAppDocManager::DoSaveAs() {
     CWaitCursor wait;
     return m_doc.DoSave(path);
 }
+
+QString CAppDocManager::VcardFilter() { return QStringLiteral("vCard files (*.vcf *.vcard)"); }
 
 QString CAppDocManager::WindowsFilter() {
     return QStringLiteral("Contact book for the Windows program (layout 1) (*.xml)");
@@ -281,11 +285,16 @@ FileDialogRequest CAppDocManager::MakeRequest(bool bOpenFileDialog) const {
     request.filters = QtFilters();
     // Open reads every layout alike; only a save chooses one.
     if (!bOpenFileDialog) request.filters.insert(std::min<qsizetype>(1, request.filters.size()), WindowsFilter());
+    // A book kept as a file of vCards shows those files first, and saves as one.
+    if (m_doc.IsVcardFile() && request.filters.contains(VcardFilter())) request.selectedFilter = VcardFilter();
     if (bOpenFileDialog) {
         request.fileMode = QFileDialog::ExistingFile;
         request.acceptMode = QFileDialog::AcceptOpen;
     } else {
         request.defaultSuffix = m_strDefExt;
+        // A name typed without a suffix gets the one of the filter chosen,
+        // which makes it a book of that kind (a .vcf name a file of vCards).
+        request.suffixFromFilter = true;
         request.fileMode = QFileDialog::AnyFile;
         request.acceptMode = QFileDialog::AcceptSave;
         request.confirmOverwrite = true;

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     sinceMain.start();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orv_gui"));
+    QApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("orv_gui"));
     QApplication::setWindowIcon(AppIcon());
 

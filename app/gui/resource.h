@@ -12,6 +12,8 @@ constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDD_EDITOR = 132;
 constexpr int IDD_EVENT_EDITOR = 135;
 constexpr int IDD_ADDRESS = 136;
+constexpr int IDD_ACCOUNT = 137;              // Add CardDAV Account
+constexpr int IDD_CHOOSE_ADDRESS_BOOK = 138;  // one of several address books
 
 // Dialog results.
 constexpr int IDOK = 1;
@@ -26,6 +28,8 @@ constexpr int ID_FILE_OPEN_FOLDER = 32790;  // a vdir folder as the book
 constexpr int ID_FILE_SYNCHRONISE = 32791;  // the vdir with its CardDAV server
 constexpr int ID_FILE_IMPORT = 32792;
 constexpr int ID_FILE_EXPORT = 32793;
+constexpr int ID_FILE_ADD_ACCOUNT = 32794;       // a CardDAV account as a synchronised vdir
+constexpr int ID_FILE_EXPORT_SELECTION = 32795;  // the selected contacts only
 
 // The framework's commands.
 constexpr int ID_FILE_NEW = 57600;
@@ -41,13 +45,11 @@ constexpr int ID_EDIT_COPY = 57634;
 constexpr int ID_EDIT_CUT = 57635;
 constexpr int ID_EDIT_PASTE = 57637;
 constexpr int ID_EDIT_FIND = 57636;
+constexpr int ID_EDIT_SELECT_ALL = 57642;
 constexpr int ID_EDIT_UNDO = 57643;
 constexpr int ID_EDIT_REDO = 57644;
-constexpr int ID_WINDOW_SPLIT = 57653;
 constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_APP_EXIT = 57665;
-constexpr int ID_NEXT_PANE = 57680;
-constexpr int ID_PREV_PANE = 57681;
 constexpr int ID_VIEW_TOOLBAR = 59392;
 constexpr int ID_VIEW_STATUS_BAR = 59393;
 

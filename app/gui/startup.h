@@ -1,6 +1,8 @@
 #pragma once
-// What the program does with its process before any window exists.
+// What the program does with its process before any window exists, and
+// the file names it is started with.
 
+#include <QString>
 #include <QStringList>
 
 namespace orv::gui {

@@ -24,16 +24,6 @@ SyncResult Refusal(SyncResult::Status status, const QString& message) {
     return result;
 }
 
-QString FindProgram(const QString& program, const QProcessEnvironment& environment) {
-    if (program.contains(u'/')) {
-        const QFileInfo info(program);
-        return info.isFile() && info.isExecutable() ? info.absoluteFilePath() : QString();
-    }
-    const QStringList path = environment.value(QStringLiteral("PATH")).split(u':', Qt::SkipEmptyParts);
-    // An empty list would make Qt search this process's PATH instead.
-    return path.isEmpty() ? QString() : QStandardPaths::findExecutable(program, path);
-}
-
 // "vdirsyncer ARGS" as the user would type it; -c only when the file is not
 // one that vdirsyncer finds by itself.
 QString UserCommand(const SyncPlan& plan, const QString& arguments) {
@@ -73,6 +63,16 @@ bool IsLocal(const QString& storage, const SyncPlan& plan) {
 }
 
 }  // namespace
+
+QString FindProgram(const QString& program, const QProcessEnvironment& environment) {
+    if (program.contains(u'/')) {
+        const QFileInfo info(program);
+        return info.isFile() && info.isExecutable() ? info.absoluteFilePath() : QString();
+    }
+    const QStringList path = environment.value(QStringLiteral("PATH")).split(u':', Qt::SkipEmptyParts);
+    // An empty list would make Qt search this process's PATH instead.
+    return path.isEmpty() ? QString() : QStandardPaths::findExecutable(program, path);
+}
 
 QString ShellQuoted(const QString& text) {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./~=:,+@%-]+$"));

@@ -74,6 +74,10 @@ SyncPlan PlanSync(const QString& folder, const SyncOptions& options);
 // `lines` (standard output and error together).
 SyncResult InterpretSyncOutput(const SyncPlan& plan, int exitCode, const QStringList& lines);
 
+// The absolute path of `program`, a path or a name looked up in the PATH of
+// `environment`; empty when there is no such program.
+QString FindProgram(const QString& program, const QProcessEnvironment& environment);
+
 // `text` quoted for a POSIX shell when it needs it, for commands shown to the user.
 QString ShellQuoted(const QString& text);
 

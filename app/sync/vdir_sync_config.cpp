@@ -211,9 +211,14 @@ bool ReadPair(const SectionReader& reader, const QString& name, const QString& f
 bool ReadStorage(const SectionReader& reader, const QString& name, VdirsyncerStorage& storage, QString& error) {
     storage.name = name;
     storage.pathFetched = reader.Has(QStringLiteral("path.fetch"));
+    std::optional<QJsonValue> fetch;
+    if (!reader.Get(QStringLiteral("password.fetch"), fetch, error)) return false;
+    if (fetch) storage.passwordFetch = *fetch;
     return reader.Text(QStringLiteral("type"), false, storage.type, error) &&
            reader.Text(QStringLiteral("path"), false, storage.path, error) &&
-           reader.Text(QStringLiteral("fileext"), false, storage.fileext, error);
+           reader.Text(QStringLiteral("fileext"), false, storage.fileext, error) &&
+           reader.Text(QStringLiteral("url"), false, storage.url, error) &&
+           reader.Text(QStringLiteral("username"), false, storage.username, error);
 }
 
 // ---- paths -----------------------------------------------------------------
@@ -222,6 +227,8 @@ QString CanonicalOrClean(const QString& path) {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(QDir::current().absoluteFilePath(path)) : canonical;
 }
+
+}  // namespace
 
 QString JsonText(const QString& text) {
     QString out = QStringLiteral("\"");
@@ -236,7 +243,6 @@ QString JsonText(const QString& text) {
     return out + u'"';
 }
 
-// The folder as a user would write it in the configuration: "~/..." below home.
 QString HomeRelative(const QString& folder, const QString& home) {
     const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     const QString cleanHome = QDir::cleanPath(home);
@@ -245,9 +251,9 @@ QString HomeRelative(const QString& folder, const QString& home) {
     return clean;
 }
 
-}  // namespace
-
 // ---- the configuration -------------------------------------------------------
+
+bool IsVdirsyncerName(const QString& name) { return IsValidName(name); }
 
 const VdirsyncerStorage* VdirsyncerConfig::Storage(const QString& name) const {
     for (const VdirsyncerStorage& storage : storages)
@@ -313,6 +319,7 @@ bool ParseVdirsyncerConfig(const QString& text, const QString& file, VdirsyncerC
         const QString type = space < 0 ? section.header : section.header.left(space);
         const QString name = space < 0 ? section.header : section.header.mid(space + 1);
         const SectionReader reader(section, shownName);
+        config.sectionLines << section.line;
         if (type != QLatin1String("general") && type != QLatin1String("storage") && type != QLatin1String("pair"))
             return Fail(error, LineError(shownName, section.line,
                                          QStringLiteral("[%1]: vdirsyncer knows only [general], [storage NAME] and "
@@ -336,10 +343,12 @@ bool ParseVdirsyncerConfig(const QString& text, const QString& file, VdirsyncerC
         } else if (type == QLatin1String("storage")) {
             VdirsyncerStorage storage;
             if (!ReadStorage(reader, name, storage, error)) return false;
+            storage.line = section.line;
             config.storages << storage;
         } else {
             VdirsyncerPair pair;
             if (!ReadPair(reader, name, shownName, pair, error)) return false;
+            pair.line = section.line;
             config.pairs << pair;
         }
     }

@@ -19,6 +19,11 @@ struct VdirsyncerStorage {
     QString path;              // as written, "~/.contacts/" for example; empty when absent
     QString fileext;           // ".vcf" for a vdir of contacts
     bool pathFetched = false;  // the path comes from a command (path.fetch)
+    // A carddav storage's server and account, for listing accounts.
+    QString url;
+    QString username;
+    QJsonValue passwordFetch;  // password.fetch; undefined when absent
+    int line = 0;              // of the [storage NAME] header
 };
 
 // A [pair NAME] section.
@@ -29,6 +34,7 @@ struct VdirsyncerPair {
     // null for one collection per side; otherwise a list whose entries are
     // "from a", "from b", a collection name, or [name, name on a, name on b].
     QJsonValue collections;
+    int line = 0;  // of the [pair NAME] header
 };
 
 struct VdirsyncerConfig {
@@ -36,6 +42,7 @@ struct VdirsyncerConfig {
     QString statusPath;  // as written; vdirsyncer takes a relative one from the file's folder
     QList<VdirsyncerStorage> storages;
     QList<VdirsyncerPair> pairs;
+    QList<int> sectionLines;  // the line of every section header, in file order
 
     const VdirsyncerStorage* Storage(const QString& name) const;
     // Every storage and pair name, for picking names that are still free.
@@ -53,6 +60,9 @@ struct ConfigLocation {
 };
 ConfigLocation FindVdirsyncerConfig(const QProcessEnvironment& environment);
 
+// Whether `name` may name a section: letters A-Z and a-z, digits and _.
+bool IsVdirsyncerName(const QString& name);
+
 // Home folder for `~`: $HOME of the environment, as Python's expanduser.
 QString HomeOf(const QProcessEnvironment& environment);
 
@@ -68,6 +78,13 @@ bool ReadVdirsyncerConfig(const QString& file, VdirsyncerConfig& config, QString
 // absolute against the working folder and cleaned of `.`, `..` and doubled
 // slashes. Symbolic links are left as they are.
 QString ExpandVdirsyncerPath(const QString& path, const QString& home);
+
+// `text` as a JSON string, in double quotes, as the configuration's values are.
+QString JsonText(const QString& text);
+
+// The folder as a user would write it in the configuration: "~/..." below
+// `home`, otherwise absolute.
+QString HomeRelative(const QString& folder, const QString& home);
 
 // One way of syncing the folder: `vdirsyncer sync PAIR` or
 // `vdirsyncer sync PAIR/COLLECTION`.

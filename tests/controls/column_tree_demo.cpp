@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    CColumnTreeWnd wnd(nullptr, 100);
+    orv::controls::CColumnTreeWnd wnd(nullptr, 100);
     wnd.setWindowTitle(QStringLiteral("Column tree"));
     orv::test::FillDemo(wnd, 1000);
     wnd.resize(800, 500);

@@ -7,6 +7,8 @@
 
 namespace orv::test {
 
+using namespace orv::controls;
+
 namespace {
 
 QIcon MakeIcon(const QColor& fill, bool round) {

@@ -1,11 +1,13 @@
 #pragma once
 
+namespace orv::controls {
 class CColumnTreeWnd;
+}  // namespace orv::controls
 
 namespace orv::test {
 
 // Four columns and `contacts` contact rows, each with an address row and two
 // event rows; every seventh contact is expanded.
-void FillDemo(CColumnTreeWnd& wnd, int contacts);
+void FillDemo(controls::CColumnTreeWnd& wnd, int contacts);
 
 }  // namespace orv::test

@@ -14,6 +14,8 @@
 
 namespace orv::test {
 
+using namespace orv::controls;
+
 // Without a font Qt draws nothing legible and pixel checks pass vacuously.
 inline bool HaveUsableFont() { return QFontMetrics(QApplication::font()).inFont(QLatin1Char('a')); }
 

@@ -15,6 +15,8 @@
 
 namespace orv::test {
 
+using namespace orv::controls;
+
 namespace {
 
 constexpr int kColumns = 3;

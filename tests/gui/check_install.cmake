@@ -14,9 +14,11 @@ foreach(file bin/orv_gui share/applications/orv_gui.desktop share/icons/hicolor/
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
-file(STRINGS "${PREFIX}/share/applications/orv_gui.desktop" entry)
-foreach(line "[Desktop Entry]" "Type=Application" "Exec=orv_gui %f" "Icon=orv_gui")
-  list(FIND entry "${line}" at)
+file(READ "${PREFIX}/share/applications/orv_gui.desktop" entry)
+foreach(line "[Desktop Entry]" "Type=Application" "Name=orv" "GenericName=Contact Book" "Exec=orv_gui %f"
+        "Icon=orv_gui" "Keywords=contacts;address book;vcard;people;"
+        "MimeType=text/vcard;text/x-vcard;text/directory;" "Categories=Office;ContactManagement;Qt;")
+  string(FIND "\n${entry}" "\n${line}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "orv_gui.desktop lacks the line ${line}")
   endif()

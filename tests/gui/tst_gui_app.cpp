@@ -1,6 +1,6 @@
-// The application: command line, file dialogs, opening a file that is
-// already open, the recent-file list across restarts, and the questions
-// New, Open and Exit ask about unsaved changes.
+// The application: command line (a book, or a vCard file to import), file
+// dialogs, opening a file that is already open, the recent-file list across
+// restarts, and the questions New, Open and Exit ask about unsaved changes.
 
 #include "tests/gui/gui_test_support.h"
 
@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
+#include <QUndoStack>
+
+#include "app/gui/startup.h"
 
 using namespace orv::doc;
 using namespace orv::gui;
@@ -17,6 +20,10 @@ namespace orv::test {
 namespace {
 
 void OneContact(orv::ContactBook& book, const char* first) { book[1] = orv::Contact(first, "Test", ""); }
+
+const QByteArray kTwoCards =
+    "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Lee\r\nN:Lee;Ann;;;\r\nEMAIL:ann@example.org\r\nEND:VCARD\r\n"
+    "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob Stone\r\nN:Stone;Bob;;;\r\nEND:VCARD\r\n";
 
 std::function<int(CDialog&)> Ok() {
     return [](CDialog&) { return IDOK; };
@@ -69,6 +76,100 @@ private slots:
         QVERIFY(program.frame()->isVisible());
     }
 
+    // Started with a file, the program opens it as the book of its kind: a
+    // file of vCards by its text or, empty, by its name, an XML book under
+    // any name, a folder as a vdir.
+    void startFileKinds_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");  // "book": an XML book; "dir": a folder
+        QTest::addColumn<QString>("kind");      // "vcf", "xml" or "vdir"
+        QTest::newRow(".vcf") << "cards.vcf" << kTwoCards << "vcf";
+        QTest::newRow(".VCF") << "CARDS.VCF" << kTwoCards << "vcf";
+        QTest::newRow(".vcard") << "cards.vcard" << kTwoCards << "vcf";
+        QTest::newRow("vCard text, no suffix") << "phone-export" << kTwoCards << "vcf";
+        QTest::newRow("empty .vcf") << "new.vcf" << QByteArray("") << "vcf";
+        QTest::newRow("book .xml") << "book.xml" << QByteArray("book") << "xml";
+        QTest::newRow("book, no suffix") << "contacts" << QByteArray("book") << "xml";
+        QTest::newRow("book named .vcf") << "book.vcf" << QByteArray("book") << "xml";
+        QTest::newRow("vdir folder") << "folder" << QByteArray("dir") << "vdir";
+    }
+
+    void startFileKinds() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, kind);
+        TempSettings settings;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        // An XML book made under a name of its own, then renamed: saved as
+        // "book.vcf", it would be a file of vCards.
+        if (bytes == "book")
+            QVERIFY(SaveBook(dir.filePath(QStringLiteral("made.xml")),
+                             [](orv::ContactBook& book) { OneContact(book, "Book"); }) &&
+                    QFile::rename(dir.filePath(QStringLiteral("made.xml")), path));
+        else if (bytes == "dir")
+            QVERIFY(QDir().mkpath(path) && WriteFile(path + QStringLiteral("/a.vcf"), kTwoCards));
+        else
+            QVERIFY(WriteFile(path, bytes));
+        Hooks hooks;
+        Program program(hooks, {path});
+        QVERIFY(program.started);
+        QCOMPARE(hooks.messages, QStringList());
+        QCOMPARE(program.doc()->GetPathName(), path);
+        QCOMPARE(program.doc()->IsVcardFile(), kind == QLatin1String("vcf"));
+        QCOMPARE(program.doc()->IsVdir(), kind == QLatin1String("vdir"));
+        QCOMPARE(Rows(program.tree()).size(), bytes == "book" ? 1 : bytes.isEmpty() ? 0 : 2);
+    }
+
+    // Started with a vCard file, the program opens it as the book, the
+    // file's name its title, and names a card it cannot read; a file that
+    // is not there leaves nothing to show.
+    void commandLineOpensVcardFileAsTheBook_data() {
+        QTest::addColumn<QByteArray>("bytes");  // null: no such file
+        QTest::addColumn<bool>("quoted");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<QStringList>("rows");  // the contact rows
+        QTest::addColumn<QStringList>("messages");
+        const QStringList both{"0|Contact|Ann.Lee|ann@example.org|", "0|Contact|Bob.Stone||"};
+        QTest::newRow("two cards") << kTwoCards << false << true << both << QStringList();
+        QTest::newRow("in double quotes") << kTwoCards << true << true << both << QStringList();
+        QTest::newRow("a card cut off") << kTwoCards + "BEGIN:VCARD\r\nFN:Cut Off\r\n"
+                                        << false << true << both
+                                        << QStringList{
+                                               "Cannot read a card of %1: line 12: the card has no END:VCARD "
+                                               "and was skipped. The card stays in the file as it is."};
+        QTest::newRow("no card") << QByteArray("") << false << true << QStringList() << QStringList();
+        QTest::newRow("no such file") << QByteArray() << false << false << QStringList()
+                                      << QStringList{"Cannot open %1"};
+    }
+
+    void commandLineOpensVcardFileAsTheBook() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, quoted);
+        QFETCH(bool, started);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, messages);
+        TempSettings settings;
+        Hooks hooks;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cards.vcf"));
+        if (!bytes.isNull()) QVERIFY(WriteFile(path, bytes));
+        Program program(hooks, {quoted ? QLatin1Char('"') + path + QLatin1Char('"') : path});
+        for (QString& message : messages) message = message.arg(path);
+        QCOMPARE(hooks.messages, messages);
+        QCOMPARE(program.started, started);
+        if (!program.started) {
+            QVERIFY(!program.frame());
+            return;
+        }
+        QCOMPARE(Rows(program.tree()), rows);
+        QCOMPARE(program.doc()->GetPathName(), path);
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("cards.vcf - orv_gui"));
+        QVERIFY(!program.doc()->IsModified());
+        QCOMPARE(program.app->GetDocManager().GetRecentFileList().GetFiles(), QStringList{path});
+        QCOMPARE(ReadFile(path), bytes);
+    }
+
     void commandLineMissingFileEndsStartUp() {
         TempSettings settings;
         Hooks hooks;
@@ -108,7 +209,7 @@ private slots:
         QCOMPARE(hooks.fileRequests.size(), std::size_t(2));
         const FileDialogRequest& open = hooks.fileRequests[0];
         QVERIFY(open.open);
-        QCOMPARE(open.filters, QStringList({"XML Files (*.xml)", "All files (*.*)"}));
+        QCOMPARE(open.filters, QStringList({"XML Files (*.xml)", "vCard files (*.vcf *.vcard)", "All files (*.*)"}));
         QCOMPARE(open.fileMode, QFileDialog::ExistingFile);
         QCOMPARE(open.acceptMode, QFileDialog::AcceptOpen);
         QVERIFY(open.defaultSuffix.isEmpty());
@@ -118,9 +219,11 @@ private slots:
         // Save As alone offers the Windows program's layout, second.
         QCOMPARE(save.filters,
                  QStringList({"XML Files (*.xml)", "Contact book for the Windows program (layout 1) (*.xml)",
-                              "All files (*.*)"}));
+                              "vCard files (*.vcf *.vcard)", "All files (*.*)"}));
         QCOMPARE(save.acceptMode, QFileDialog::AcceptSave);
         QCOMPARE(save.fileMode, QFileDialog::AnyFile);
+        // A typed name takes the suffix of the filter chosen; "xml" for all files.
+        QVERIFY(save.suffixFromFilter);
         QCOMPARE(save.defaultSuffix, QStringLiteral("xml"));
         QVERIFY(save.confirmOverwrite);
         // The document has a name, and still none is proposed.

@@ -3,10 +3,12 @@
 
 #include "tests/gui/gui_test_support.h"
 
+#include "app/files/text_codec.h"
 #include "app/gui/about_dlg.h"
 #include "app/gui/dlg_address.h"
 #include "app/gui/dlg_edit.h"
 #include "app/gui/dlg_event.h"
+#include "app/gui/edited_text.h"
 #include "model/events.h"
 #include "model/field_limits.h"
 #include "model/registrations.h"
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+using namespace orv::files;
 using namespace orv::gui;
 
 namespace orv::test {
@@ -344,6 +347,67 @@ private slots:
         QCOMPARE(dlg.m_strDetails.size(), limit);
     }
 
+    // Details left alone keep the bytes the event came with, line breaks
+    // and code page included, when another value of the event changes;
+    // typed details are UTF-8.
+    void eventDetailsLeftAloneKeepTheirBytes_data() {
+        QTest::addColumn<QString>("typed");  // null: left alone
+        QTest::addColumn<QByteArray>("details");
+        QTest::newRow("left alone") << QString() << QByteArray("caf\xe9\r\nat ten");
+        QTest::newRow("typed") << QStringLiteral("caf\u00e9\nat eleven") << QByteArray("caf\xc3\xa9\nat eleven");
+    }
+
+    void eventDetailsLeftAloneKeepTheirBytes() {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, details);
+        Hooks hooks;
+        orv::register_model_classes();
+        const auto event = MakeEvent("Meeting", 2023, 11, 30, 8, 30, "caf\xe9\r\nat ten");  // Windows-1252, CR LF
+        CDlgEvent dlg;
+        dlg.SetEvent(*event);
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            dlg.m_comboHour->setCurrentIndex(dlg.m_comboHour->findText(QStringLiteral("10")));
+            if (!typed.isNull()) dlg.m_editDetails->setPlainText(typed);
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        QCOMPARE(dlg.m_strHour, QStringLiteral("10"));
+        QCOMPARE(QByteArray::fromStdString(dlg.GetDetails()), details);
+    }
+
+    // A multi-line text an editor showed reads back as its stored bytes
+    // whatever the editor made of it; a typed one as UTF-8.
+    void plainTextReadsBackAsStored_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("typed");  // null: left alone
+        QTest::addColumn<QByteArray>("read");
+        QTest::newRow("CR LF") << QByteArray("one\r\ntwo") << QString() << QByteArray("one\r\ntwo");
+        QTest::newRow("lone CR") << QByteArray("one\rtwo") << QString() << QByteArray("one\rtwo");
+        QTest::newRow("no-break space") << QByteArray(
+                                               "a\xc2\xa0"
+                                               "b")
+                                        << QString()
+                                        << QByteArray(
+                                               "a\xc2\xa0"
+                                               "b");
+        QTest::newRow("line separator") << QByteArray("a\xe2\x80\xa8z") << QString() << QByteArray("a\xe2\x80\xa8z");
+        QTest::newRow("Windows-1252") << QByteArray("M\xfcller\r\n") << QString() << QByteArray("M\xfcller\r\n");
+        QTest::newRow("typed") << QByteArray("one\r\ntwo") << QStringLiteral("one\ntwo!") << QByteArray("one\ntwo!");
+        QTest::newRow("typed over 1252") << QByteArray("M\xfcller") << QStringLiteral("M\u00fcller-Lee")
+                                         << QByteArray("M\xc3\xbcller-Lee");
+        QTest::newRow("emptied") << QByteArray("one") << QStringLiteral("") << QByteArray();
+    }
+
+    void plainTextReadsBackAsStored() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, read);
+        QPlainTextEdit editor;
+        editor.setPlainText(BytesToDisplay(stored.toStdString()));
+        if (!typed.isNull()) editor.setPlainText(typed);
+        QCOMPARE(QByteArray::fromStdString(EditedPlainText(stored.toStdString(), editor.toPlainText())), read);
+    }
+
     // The contact editor opens with its first field focused, in the real
     // modal loop.
     void editFirstFieldHasTheFocus() {
@@ -470,6 +534,31 @@ private slots:
         });
         QCOMPARE(dlg.DoModal(hooks), IDCANCEL);
         QCOMPARE(hooks.messages, QStringList{message});
+        QVERIFY(focusedOnIt);
+    }
+
+    // A kind is checked as it will be stored: a short caption over stored
+    // parameters that leave no room is refused in the editor, not once it
+    // has closed.
+    void editRefusesAKindTooLongWithItsStoredParameters() {
+        Hooks hooks;
+        orv::Contact stored("Ann", "Lee", "");
+        stored.m_phones.push_back({"cell;X-NOTE=" + std::string(16120, 'x'), "555 0100"});
+        CDlgEdit dlg(QStringLiteral("Edit Contact"));
+        dlg.SetContact(stored);
+        bool focusedOnIt = false;
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            dlg.m_tablePhones->item(0, 0)->setText(QStringLiteral("the office line on the third floor"));
+            return IDOK;
+        });
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            focusedOnIt = dlg.focusWidget() == dlg.m_tablePhones && dlg.m_tablePhones->currentColumn() == 0;
+            return IDCANCEL;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDCANCEL);
+        QCOMPARE(
+            hooks.messages,
+            QStringList{QStringLiteral("The phone kind can hold at most 16145 bytes (each \", < or > counts as 5)")});
         QVERIFY(focusedOnIt);
     }
 

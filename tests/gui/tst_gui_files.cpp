@@ -1,7 +1,7 @@
 // Files the desktop program is handed: a book whose name is not UTF-8
 // (opened, saved, in the recent-file list, from the command line and from
-// Qt's file dialog), a pipe, and a file whose error message quotes a huge
-// token.
+// Qt's file dialog), a vCard file so named on the command line, a pipe, and
+// a file whose error message quotes a huge token.
 
 #include "tests/gui/gui_test_support.h"
 
@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -209,6 +210,50 @@ private slots:
         QCOMPARE(stored.value(QStringLiteral("Recent File List/File1")).toByteArray(),
                  QFile::encodeName(dir.path()) + "/caf\xe9.xml");
         QCOMPARE(dir.Entries(), (QList<QByteArray>{"caf\xe9.xml", "config"}));
+    }
+
+    // The real program, started on a vCard file as a file manager starts
+    // it, name in Latin-1 bytes: it opens the file as the book and shows the
+    // window without a message (one would wait for OK), leaving the file as
+    // it was, with the ids of its cards beside it and its name in the recent
+    // files.
+    void commandLineVcardWithByteName() {
+        Folder dir;
+        const QByteArray cards = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nN:Lee;Ann;;;\r\nEND:VCARD\r\n";
+        const QByteArray name = QFile::encodeName(dir.path()) + "/caf\xe9.vcf";
+        const auto bytesOf = [&name] {
+            QByteArray bytes(4096, '\0');
+            std::FILE* file = std::fopen(name.constData(), "rb");
+            bytes.resize(file ? static_cast<qsizetype>(std::fread(bytes.data(), 1, bytes.size(), file)) : 0);
+            if (file) std::fclose(file);
+            return bytes;
+        };
+        std::FILE* file = std::fopen(name.constData(), "wb");
+        QVERIFY(file);
+        QCOMPARE(std::fwrite(cards.constData(), 1, cards.size(), file), std::size_t(cards.size()));
+        QCOMPARE(std::fclose(file), 0);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORV_GUI_QUIT_AFTER_SHOW"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("ORV_GUI"), QStringLiteral(ORV_GUI_BINARY));
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(dir.path());
+        program.start(QStringLiteral("/bin/sh"), {"-c", R"sh(exec "$ORV_GUI" "$PWD/$(printf 'caf\351.vcf')")sh"});
+        if (!program.waitForFinished(30000)) {
+            program.kill();
+            program.waitForFinished();
+            QFAIL("orv_gui did not open the file and quit");
+        }
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(program.readAllStandardOutput().startsWith("shown at "));
+        QCOMPARE(bytesOf(), cards);
+        QList<QByteArray> entries = dir.Entries();
+        entries.removeAll("config");
+        std::sort(entries.begin(), entries.end());
+        QCOMPARE(entries, (QList<QByteArray>{".caf\xe9.vcf.orv-ids", "caf\xe9.vcf"}));
+        QSettings stored(dir.filePath(QStringLiteral("config/Velmoth/ORV_GUI.conf")), QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("Recent File List/File1")).toByteArray(), name);
     }
 
     // Qt's file dialog shows a Latin-1 byte as U+FFFD, and that name does

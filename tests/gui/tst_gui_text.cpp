@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/files/text_codec.h"
+#include "encoding/utf8.h"
 
 using namespace orv::files;
 
@@ -30,13 +31,13 @@ private slots:
         QTest::newRow("1252 quotes") << QByteArray("\x93hi\x94 \x92") << QStringLiteral("\u201chi\u201d \u2019");
         QTest::newRow("1252 S caron, Y diaeresis") << QByteArray("\x8a\x9f") << QStringLiteral("\u0160\u0178");
         QTest::newRow("1252 undefined bytes")
-            << QByteArray("\x81\x8d\x8f\x90\x9d") << QStringLiteral("\ufffd\ufffd\ufffd\ufffd\ufffd");
+            << QByteArray("\x81\x8d\x8f\x90\x9d") << QStringLiteral("\u0081\u008d\u008f\u0090\u009d");
         QTest::newRow("Latin-1 range") << QByteArray("M\xfcller \xa0\xff")
                                        << QStringLiteral("M\u00fcller \u00a0\u00ff");
         // Sequences that look like UTF-8 but are not.
         QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QStringLiteral("\u00c0\u00af");
         QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << QStringLiteral("\u00ed\u00a0\u20ac");
-        QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QStringLiteral("\u00f4\ufffd\u20ac\u20ac");
+        QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QStringLiteral("\u00f4\u0090\u20ac\u20ac");
         QTest::newRow("cut short") << QByteArray("ok \xe2\x82") << QStringLiteral("ok \u00e2\u201a");
         QTest::newRow("lone continuation") << QByteArray("\xab") << QStringLiteral("\u00ab");
         QTest::newRow("one bad byte makes all 1252")
@@ -48,7 +49,7 @@ private slots:
         QFETCH(QString, shown);
         const std::string model = bytes.toStdString();
         QCOMPARE(BytesToDisplay(model), shown);
-        QCOMPARE(IsValidUtf8(model), shown.toUtf8() == bytes);
+        QCOMPARE(encoding::is_valid_utf8(model), shown.toUtf8() == bytes);
     }
 
     void typedTextIsUtf8_data() {

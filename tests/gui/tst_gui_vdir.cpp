@@ -1,24 +1,29 @@
 // Books kept as vdir folders in the desktop program: File > Open Folder...,
 // and File > Synchronise against a real Radicale through a real vdirsyncer,
-// which runs beside the window while a dialog shows its progress.
+// which runs beside the window while a dialog shows its progress; and the
+// syncs by the clock and after saves while such a book is open.
 
 #include "tests/gui/gui_test_support.h"
 
 #include "app/document/contact_edits.h"
+#include "app/gui/file_watch.h"
 #include "app/gui/vdir_commands.h"
 #include "tests/sync/silent_server.h"
 #include "tests/sync/sync_harness.h"
 #include "tests/sync/vcard_peek.h"
 
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
 
 using namespace orv::doc;
 using namespace orv::gui;
+using namespace orv::sync;
 
 namespace orv::test {
 namespace {
@@ -130,6 +135,30 @@ private slots:
         QVERIFY(WriteCard(folder, QStringLiteral("cy-3"), QStringLiteral("Cy Dee")));
         QTRY_COMPARE(hooks.questions, QStringList{QStringLiteral("family was changed by another program. Reload it?")});
         QTRY_COMPARE(Rows(program.tree()).size(), 3);
+    }
+
+    // A folder's version is that of its cards: the lock and the index that
+    // every writer and sync touch make no new one, or the reload a user
+    // declined would be offered again after each sync.
+    void aFolderChangesWithItsCardsOnly() {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        const auto put = [&folder](const char* name, const QByteArray& bytes) {
+            QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), bytes.size());
+        };
+        put("a.vcf", "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:A\r\nEND:VCARD\r\n");
+        const FileStamp first = StampOf(folder);
+        put(".orv-ids.lock", "123\n");
+        put(".orv-ids", "orv contact ids 1\nnext 2\n");
+        QVERIFY(QFile::remove(folder + QStringLiteral("/.orv-ids.lock")));
+        QCOMPARE(StampOf(folder), first);
+        put("b.vcf", "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:B\r\nEND:VCARD\r\n");
+        const FileStamp second = StampOf(folder);
+        QVERIFY(!(second == first));
+        put("a.vcf", "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann\r\nEND:VCARD\r\n");
+        QVERIFY(!(StampOf(folder) == second));
     }
 
     void synchroniseIsOfferedForAVdirThatAPairNames() {
@@ -280,6 +309,116 @@ private slots:
         QCOMPARE(hooks.messages, QStringList{QStringLiteral("Synchronisation cancelled: vdirsyncer was stopped. What "
                                                             "it had done stays; synchronise again to finish.")});
         QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|.Ann Lee||"});
+        QVERIFY(!ShownProgress(program.frame()));
+        QVERIFY(Enabled(program, ID_FILE_SYNCHRONISE));
+    }
+
+    // While the synchronised book is open it is kept in step without being
+    // asked: by the clock and a little after each save, beside the window,
+    // with the status bar saying how it went and a failure interrupting
+    // nothing. Changes from the server come in as the reload rules say.
+    void periodicSyncKeepsTheOpenBookInStep() {
+        SyncHarness harness;
+        QString error;
+        QVERIFY2(harness.SetUp(error), qPrintable(error));
+        UseEnvironment(harness.Environment());
+        Hooks hooks;
+        Program program(hooks, {harness.VdirB()});
+        QVERIFY(program.started);
+        auto* commands = program.frame()->findChild<CVdirCommands*>();
+        SyncScheduler& scheduler = commands->Scheduler();
+        QCOMPARE(scheduler.Folder(), harness.VdirB());
+        QCOMPARE(scheduler.Interval(), 15 * 60 * 1000);
+        QCOMPARE(scheduler.DelayAfterSave(), 5000);
+        auto* pane = program.frame()->findChild<QLabel*>(QStringLiteral("syncPane"));
+        QVERIFY(pane && pane->isVisibleTo(program.frame()));
+        QCOMPARE(pane->text(), QStringLiteral("Kept in step with the server"));
+        scheduler.SetInterval(400);
+        scheduler.SetDelayAfterSave(200);
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(10);
+
+        // A card from another device comes by the clock.
+        QVERIFY(WriteCard(harness.VdirA(), QStringLiteral("ann-1"), QStringLiteral("Ann Lee")));
+        QVERIFY(harness.SyncA().Ok());
+        QTRY_COMPARE_WITH_TIMEOUT(Rows(program.tree()), QStringList{"0|Contact|.Ann Lee||"}, 20000);
+        // The clock may have started the next run meanwhile; it ends as well.
+        QTRY_VERIFY2_WITH_TIMEOUT(pane->text().startsWith(QStringLiteral("Synchronised at ")),
+                                  qPrintable(pane->text()), 20000);
+        QVERIFY(ticks > 10);
+        QVERIFY(!program.doc()->IsModified());
+
+        // A save goes up shortly after.
+        AddContact(*program.doc(), "Cy", "Dee", "cy@example.org");
+        program.Command(ID_FILE_SAVE);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                harness.SyncA();
+                return NamesByUid(harness.VdirA()).values().contains(QStringLiteral("Cy Dee"));
+            }(),
+            20000);
+
+        // Over unsaved changes a card that arrives is not read in; the
+        // reload is offered, and No keeps the changes.
+        AddContact(*program.doc(), "Di", "Ez", "");
+        QVERIFY(WriteCard(harness.VdirA(), QStringLiteral("ed-3"), QStringLiteral("Ed Fox")));
+        QVERIFY(harness.SyncA().Ok());
+        hooks.answers.push_back(Answer::No);
+        QTRY_COMPARE_WITH_TIMEOUT(hooks.questions,
+                                  QStringList{QStringLiteral("B was changed by another program. "
+                                                             "Reload it and lose the changes made "
+                                                             "here?")},
+                                  20000);
+        QVERIFY(program.doc()->IsModified());
+        QCOMPARE(Rows(program.tree()).size(), 3);
+
+        // A sync that fails says so in the status bar, and nothing else.
+        harness.Server().Stop();
+        QTRY_VERIFY_WITH_TIMEOUT(pane->text().startsWith(QStringLiteral("Not synchronised at ")), 20000);
+        QVERIFY2(pane->toolTip().contains(QStringLiteral("Cannot connect to host")), qPrintable(pane->toolTip()));
+        QVERIFY(hooks.messages.isEmpty());
+        QVERIFY(program.frame()->isEnabled());
+
+        // Another book: no more syncs for this one, and no pane.
+        hooks.answers.push_back(Answer::No);  // do not save the changes
+        QVERIFY(program.app->GetDocManager().OnFileNew());
+        QCOMPARE(hooks.questions.value(1), QStringLiteral("Save changes to B?"));
+        QVERIFY(scheduler.Folder().isEmpty());
+        QVERIFY(!pane->isVisibleTo(program.frame()));
+        QVERIFY(!Enabled(program, ID_FILE_SYNCHRONISE));
+    }
+
+    // Synchronise while a run by the clock goes on takes it over: its dialog
+    // and its result, once.
+    void synchroniseTakesOverARunByTheClock() {
+        SyncHarness harness;
+        QString error;
+        QVERIFY2(harness.SetUp(error), qPrintable(error));
+        UseEnvironment(harness.Environment());
+        // The times are settings; no clock at all here.
+        QSettings settings(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"));
+        settings.setValue(QStringLiteral("Synchronise/IntervalMinutes"), 0);
+        settings.setValue(QStringLiteral("Synchronise/SecondsAfterSave"), 2);
+        Hooks hooks;
+        Program program(hooks, {harness.VdirA()});
+        settings.remove(QStringLiteral("Synchronise"));
+        auto* commands = program.frame()->findChild<CVdirCommands*>();
+        QCOMPARE(commands->Scheduler().Interval(), 0);
+        QCOMPARE(commands->Scheduler().DelayAfterSave(), 2000);
+        QSignalSpy done(commands, &CVdirCommands::synchronised);
+        commands->Scheduler().SyncNow();
+        QVERIFY(commands->IsSynchronising());
+        QVERIFY(Enabled(program, ID_FILE_SYNCHRONISE));
+        program.Command(ID_FILE_SYNCHRONISE);
+        QVERIFY(ShownProgress(program.frame()));
+        QVERIFY(!Enabled(program, ID_FILE_SYNCHRONISE));
+        QVERIFY(done.wait(30000));
+        QTest::qWait(200);
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(hooks.messages,
+                 QStringList{QStringLiteral("%1 was already in step with the server.").arg(harness.VdirA())});
         QVERIFY(!ShownProgress(program.frame()));
         QVERIFY(Enabled(program, ID_FILE_SYNCHRONISE));
     }

@@ -91,8 +91,12 @@ private slots:
         QVERIFY(hooks.messages.isEmpty());
         CColumnTreeWnd& wnd = program.view()->m_wndTree;
         QCOMPARE(wnd.GetDlgCtrlID(), IDC_TREE_WND);
-        QCOMPARE(wnd.GetColumnWidths(), std::vector<int>({200, 240, 160, 160}));
-        QCOMPARE(wnd.GetHeaderCtrl().model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Contact"));
+        QCOMPARE(wnd.GetNaturalColumnWidths(), std::vector<int>({200, 240, 160, 160}));
+        // The last column takes the room the others leave.
+        QCOMPARE(wnd.GetTotalWidth(), std::max(760, wnd.width() - 1));
+        QStringList titles;
+        for (int i = 0; i < 4; ++i) titles << wnd.GetHeaderCtrl().model()->headerData(i, Qt::Horizontal).toString();
+        QCOMPARE(titles, QStringList({"Contact", "Name / Number / Date", "E-mail / Street / Details", "Town"}));
         QCOMPARE(wnd.geometry(), program.view()->rect());
     }
 
@@ -337,13 +341,13 @@ private slots:
     }
 
     // The keys of commands that nothing carries out (Undo, Cut, Copy,
-    // Paste, the pane keys) do nothing, not even what the tree would do with
+    // Paste) do nothing, not even what the tree would do with
     // them: Alt+Backspace would move the caret to the parent row, Ctrl+C
     // and Ctrl+Insert would copy the row's text.
     void keysOfDisabledCommandsDoNothing_data() {
         QTest::addColumn<QKeySequence>("key");
-        for (const char* key : {"Alt+Backspace", "Ctrl+Z", "Ctrl+C", "Ctrl+Ins", "Ctrl+X", "Shift+Del", "Ctrl+V",
-                                "Shift+Ins", "F6", "Shift+F6"})
+        for (const char* key :
+             {"Alt+Backspace", "Ctrl+Z", "Ctrl+C", "Ctrl+Ins", "Ctrl+X", "Shift+Del", "Ctrl+V", "Shift+Ins"})
             QTest::newRow(key) << QKeySequence(QString::fromLatin1(key));
     }
 
@@ -418,7 +422,7 @@ private slots:
         const QString copy = onRow ? QStringLiteral("off") : QStringLiteral("on");
         QCOMPARE(items, QStringList({"57643 &Undo\tCtrl+Z off", "-", "57635 Cu&t\tCtrl+X " + copy,
                                      "57634 &Copy\tCtrl+C " + copy, "57637 &Paste\tCtrl+V off", "-",
-                                     "32771 &Add Contact on", "32779 Add &Event on", "32772 Delete\tDel on", "-",
+                                     "32771 &Add Contact\tIns on", "32779 Add &Event on", "32772 Delete\tDel on", "-",
                                      "32780 P&roperties...\tAlt+Return on"}));
         QCOMPARE(menu->parentWidget(), program.frame());
 
@@ -636,7 +640,7 @@ private slots:
         }
         Hooks hooks;
         Program program(hooks);
-        QCOMPARE(program.view()->m_wndTree.GetColumnWidths(), std::vector<int>({200, 123, 160, 160}));
+        QCOMPARE(program.view()->m_wndTree.GetNaturalColumnWidths(), std::vector<int>({200, 123, 160, 160}));
         QCOMPARE(program.frame()->geometry().size(), placed.size());
     }
 
@@ -839,6 +843,62 @@ private slots:
         QCOMPARE(names(program.tree()), QStringList({"Al.Able", "Cy.Mason", "bea.zorn"}));
     }
 
+    // Names sort as the user's language sorts them; where the locale has no
+    // language (C, POSIX) they sort by Unicode's root collation, so that
+    // accented letters do not come after Z.
+    void sortFollowsTheLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("order");
+        // \u0141 sorts as L, \u00d8 after O.
+        const QStringList byLast{"Anna.\u00c5ngstr\u00f6m",
+                                 "\u00c9mile.Durand",
+                                 "Jan.\u0141api\u0144ski",
+                                 "Zo\u00eb.Lindqvist",
+                                 "Olof.\u00d6berg",
+                                 "Lars.\u00d8stergaard",
+                                 "Eva.Zorn"};
+        const QStringList byFirst{"Anna.\u00c5ngstr\u00f6m", "\u00c9mile.Durand",    "Eva.Zorn",
+                                  "Jan.\u0141api\u0144ski",  "Lars.\u00d8stergaard", "Olof.\u00d6berg",
+                                  "Zo\u00eb.Lindqvist"};
+        for (const char* locale : {"C", "en_US", "de_DE"}) {
+            QTest::addRow("%s, last name", locale) << locale << int(CAppView::SortKey::LastName) << byLast;
+            QTest::addRow("%s, first name", locale) << locale << int(CAppView::SortKey::FirstName) << byFirst;
+        }
+        // Swedish puts \u00c5, \u00d6 and \u00d8 after Z.
+        QTest::newRow("sv_SE, last name")
+            << "sv_SE" << int(CAppView::SortKey::LastName)
+            << QStringList{"\u00c9mile.Durand",       "Jan.\u0141api\u0144ski", "Zo\u00eb.Lindqvist",  "Eva.Zorn",
+                           "Anna.\u00c5ngstr\u00f6m", "Olof.\u00d6berg",        "Lars.\u00d8stergaard"};
+    }
+    void sortFollowsTheLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(int, key);
+        QFETCH(QStringList, order);
+        TempSettings settings;
+        const QString path = m_dir->filePath(QStringLiteral("names.xml"));
+        QVERIFY(SaveBook(path, [](orv::ContactBook& book) {
+            const char16_t* const names[][2] = {{u"\u00c9mile", u"Durand"},       {u"Zo\u00eb", u"Lindqvist"},
+                                                {u"Anna", u"\u00c5ngstr\u00f6m"}, {u"Lars", u"\u00d8stergaard"},
+                                                {u"Jan", u"\u0141api\u0144ski"},  {u"Eva", u"Zorn"},
+                                                {u"Olof", u"\u00d6berg"}};
+            const auto utf8 = [](const char16_t* text) { return QString::fromUtf16(text).toUtf8().toStdString(); };
+            quint32 id = 1;
+            for (const auto& name : names) book[id++] = orv::Contact(utf8(name[0]), utf8(name[1]), "");
+        }));
+        const QLocale before;
+        QLocale::setDefault(locale == "C" ? QLocale::c() : QLocale(locale));
+        Hooks hooks;
+        Program program(hooks, {path});
+        program.view()->SetSort(CAppView::SortKey(key), Qt::AscendingOrder);
+        QLocale::setDefault(before);
+        CColumnTreeCtrl& tree = program.tree();
+        QStringList shown;
+        for (int r = 0; r < tree.topLevelItemCount(); ++r)
+            shown << tree.GetItemText(tree.topLevelItem(r), 1).value_or(QString());
+        QCOMPARE(shown, order);
+    }
+
     // A card without names shows what it calls itself (its FN, for an
     // organisation the organisation), sorts by it, and Find finds it by it.
     void cardsWithoutNamesShowTheirFn() {
@@ -886,7 +946,7 @@ private slots:
         Hooks hooks;
         Program program(hooks, {path});
         QCOMPARE(Rows(program.tree()), QStringList({
-                                           QStringLiteral("0|Contact|M\u00fcller.\u20ac\ufffd||"),
+                                           QStringLiteral("0|Contact|M\u00fcller.\u20ac\u0081||"),
                                            QStringLiteral("0|Contact|Zo\u00eb.\u20ac||"),
                                            QStringLiteral("1|Address|1|Stra\u00dfe|T\u00e4l"),
                                        }));

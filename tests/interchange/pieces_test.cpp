@@ -284,22 +284,6 @@ TEST(AddressLabel, FollowsTheFieldsOrGoes) {
     EXPECT_EQ(moved.kind, "home") << "the label never held the street";
 }
 
-TEST(Charset, Utf8Validation) {
-    const std::vector<std::pair<std::string, bool>> cases = {
-        {"", true},
-        {"plain ascii long enough for the fast path", true},
-        {"é € 😀", true},
-        {"\xC3", false},              // cut short
-        {"\xC0\xAF", false},          // overlong
-        {"\xE0\x80\xAF", false},      // overlong
-        {"\xED\xA0\x80", false},      // surrogate
-        {"\xF4\x90\x80\x80", false},  // above U+10FFFF
-        {"\xFC\x80\x80\x80\x80\x80", false},
-        {"abcdefgh\x80", false},
-    };
-    for (const auto& [text, valid] : cases) EXPECT_EQ(is_valid_utf8(text), valid) << text;
-}
-
 TEST(Charset, SingleByteSets) {
     Bytes out;
     append_as_utf8("\x80\x81\x9F\xA0\xE9\xFF", Charset::windows_1252, out);
@@ -308,24 +292,17 @@ TEST(Charset, SingleByteSets) {
     append_as_utf8("\x80\xE9", Charset::latin1, out);
     EXPECT_EQ(out, "\xC2\x80é");
     out.clear();
+    append_as_utf8("\xA4\xE9", Charset::latin9, out);
+    EXPECT_EQ(out, "€é");
+    out.clear();
     // A label that claims UTF-8 and is not is read like one without.
     append_as_utf8("M\xFCller", Charset::utf8, out);
     EXPECT_EQ(out, "Müller");
     EXPECT_EQ(charset_from_name(" utf-8 "), Charset::utf8);
     EXPECT_EQ(charset_from_name("Windows-1252"), Charset::windows_1252);
     EXPECT_EQ(charset_from_name("iso-8859-1"), Charset::latin1);
+    EXPECT_EQ(charset_from_name("ISO-8859-15"), Charset::latin9);
     EXPECT_EQ(charset_from_name("KOI8-R"), Charset::unknown);
-}
-
-TEST(Charset, Utf16) {
-    EXPECT_EQ(utf16_to_utf8(Bytes("\xFF\xFE"
-                                  "A\0\xAC\x20\x3D\xD8\x00\xDE",
-                                  10)),
-              "A€😀");
-    EXPECT_EQ(utf16_to_utf8(Bytes("\xFE\xFF\0A\xD8\x3D\0B", 8)),
-              "A\xEF\xBF\xBD"
-              "B");  // unpaired surrogate
-    EXPECT_FALSE(has_utf16_bom("AB"));
 }
 
 TEST(QuotedPrintable, Decoding) {

@@ -11,7 +11,7 @@
 
 #include "bench/gen/split_mix.h"
 #include "bench/gen/vcard_book.h"
-#include "interchange/charset.h"
+#include "encoding/utf8.h"
 #include "interchange/vcard_writer.h"
 #include "tests/interchange/support.h"
 
@@ -26,7 +26,7 @@ const char* version_name(VcardVersion version) { return version == VcardVersion:
 // Physical lines of at most 75 octets, each ended by CR LF, valid UTF-8,
 // no control characters but TAB.
 void expect_well_formed(const Bytes& text) {
-    ASSERT_TRUE(is_valid_utf8(text));
+    ASSERT_TRUE(encoding::is_valid_utf8(text));
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = text.find("\r\n", start);

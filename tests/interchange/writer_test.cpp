@@ -208,6 +208,18 @@ TEST(VcardWriter, AddressLabelsAreParametersIn4AndPropertiesIn3) {
     EXPECT_TRUE(from_4[0].m_kept.empty());
 }
 
+// An empty LABEL of no address has nothing to carry into 4.0: an address of
+// nothing would not be read back, and the next export would differ.
+TEST(VcardWriter, AnEmptyLabelOfNoAddressIsLeftOutOf4) {
+    const std::vector<Contact> read_once = read("BEGIN:VCARD\nLABEL:\nEND:VCARD\n").contacts;
+    ASSERT_EQ(read_once.size(), 1u);
+    const Bytes first = write_vcard(read_once[0], 1).text;
+    EXPECT_EQ(first.find("ADR"), Bytes::npos) << first;
+    const std::vector<Contact> read_again = read(first).contacts;
+    ASSERT_EQ(read_again.size(), 1u);
+    EXPECT_EQ(write_vcard(read_again[0], 1).text, first);
+}
+
 TEST(VcardWriter, SelectionInTheOrderGivenAndMissingIdsReported) {
     ContactBook book;
     book[1] = named_contact("One", "A");

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Checks the direction of every #include in the tree.
 
-The layers depend one way: serialization <- model <- interchange <- files
-<- storage and sync; storage <- document <- gui and cli, which also use sync;
-the controls stand on Qt alone; serialization, model and interchange use only
-the standard library. A file that includes a layer above
+The layers depend one way: serialization and encoding <- model <- interchange
+<- files <- storage and sync; storage <- document <- gui and cli, which also
+use sync; the controls stand on Qt alone; serialization, encoding, model and
+interchange use only the standard library. A file that includes a layer above
 its own, or a system header its folder may not use, is named with its line.
 
 Usage: check_includes.py ROOT      check the tree at ROOT
@@ -33,7 +33,7 @@ class Rule:
     system: tuple  # kinds of system header it may include
 
 
-LOWER_LAYERS = ("serialization", "model", "interchange")
+LOWER_LAYERS = ("serialization", "encoding", "model", "interchange")
 FILES = LOWER_LAYERS + ("app/files",)
 DOCUMENT = FILES + ("app/storage", "app/document")
 PROGRAMS = DOCUMENT + ("app/sync",)  # what the command-line tool and the desktop program stand on
@@ -43,8 +43,9 @@ SUPPORT = ("tests/support",)  # helpers every test may use
 # headers, and its subfolders belong to it. To add a folder, add its row.
 RULES = {
     "serialization": Rule((), (STD,)),
-    "model": Rule(("serialization",), (STD,)),
-    "interchange": Rule(("serialization", "model"), (STD,)),
+    "encoding": Rule((), (STD,)),
+    "model": Rule(("serialization", "encoding"), (STD,)),
+    "interchange": Rule(("serialization", "encoding", "model"), (STD,)),
     "controls": Rule((), (STD, QT)),
     "app/files": Rule(LOWER_LAYERS, (STD, QT)),
     "app/storage": Rule(FILES, (STD, QT)),
@@ -53,9 +54,10 @@ RULES = {
     "app/cli": Rule(PROGRAMS, (STD, QT)),
     "app/gui": Rule(PROGRAMS + ("controls",), (STD, QT, X11)),
     "tests/serialization": Rule(("serialization",) + SUPPORT, (STD, GTEST)),
-    "tests/model": Rule(("serialization", "model") + SUPPORT, (STD, GTEST)),
+    "tests/encoding": Rule(("encoding",) + SUPPORT, (STD, GTEST)),
+    "tests/model": Rule(("serialization", "encoding", "model") + SUPPORT, (STD, GTEST)),
     "tests/interchange": Rule(LOWER_LAYERS + ("bench/gen",) + SUPPORT, (STD, GTEST)),
-    "tests/hostile": Rule(("serialization", "model", "bench/gen") + SUPPORT, (STD, GTEST)),
+    "tests/hostile": Rule(("serialization", "encoding", "model", "bench/gen") + SUPPORT, (STD, GTEST)),
     "tests/fuzz_replay": Rule(SUPPORT, (STD,)),
     "tests/document": Rule(DOCUMENT + SUPPORT, (STD, QT, GTEST)),
     "tests/cli": Rule(SUPPORT, (STD, QT, GTEST)),
@@ -199,7 +201,8 @@ def self_test():
         "app/files/f.h": '#include "interchange/i.h"\n#include "app/document/d.h"\n',
         "app/storage/s.h": '#include "app/files/f.h"\n#include "app/sync/y.h"\n',
         "app/sync/y.h": '#include "app/files/f.h"\n',
-        "interchange/i.h": "",
+        "interchange/i.h": '#include "encoding/e.h"\n',
+        "encoding/e.h": '#include <string_view>\n#include "model/m.h"\n',
         "app/gui/g.h": '#include "controls/c.h"\n#include "g.h"\n',
         "controls/c.h": "",
         "tools/t.cpp": "#include <vector>\n",
@@ -209,14 +212,15 @@ def self_test():
     expected = [
         "tools/: no rule says what this folder may include; add it to RULES in tests/layers/check_includes.py",
         "app/document/d.h:3: includes \"app/gui/g.h\" (app/gui); app/document may include serialization, "
-        "model, interchange, app/files, app/storage",
+        "encoding, model, interchange, app/files, app/storage",
         'app/files/f.h:2: includes "app/document/d.h" (app/document); app/files may include serialization, '
-        "model, interchange",
+        "encoding, model, interchange",
         'app/gui/g.h:2: includes "g.h", which is not a file named from the project root',
         'app/storage/s.h:2: includes "app/sync/y.h" (app/sync); app/storage may include serialization, '
-        "model, interchange, app/files",
+        "encoding, model, interchange, app/files",
         'controls/c.cpp:2: includes "model/m.h" (model); controls may include nothing else of the project',
-        'model/m.cpp:4: includes "app/document/d.h" (app/document); model may include serialization',
+        'encoding/e.h:2: includes "model/m.h" (model); encoding may include nothing else of the project',
+        'model/m.cpp:4: includes "app/document/d.h" (app/document); model may include serialization, encoding',
         f"model/m.h:3: includes <boost/any.hpp> (a library this check does not know); model may use {STD}",
         f"serialization/b.h:1: includes <QString> (Qt); serialization may use {STD}",
     ]

@@ -18,8 +18,10 @@ from planted import expect_planted_faults
 # The namespace of each layer's folder (its subfolders belong to it).
 NAMESPACES = {
     "serialization": "orv",
+    "encoding": "orv::encoding",
     "model": "orv",
     "interchange": "orv::interchange",
+    "controls": "orv::controls",
     "app/files": "orv::files",
     "app/storage": "orv::storage",
     "app/sync": "orv::sync",
@@ -61,14 +63,20 @@ def self_test():
         "serialization/good.h": "namespace orv {\n}\n",
         "serialization/nested.h": "namespace orv::detail {\n}\n",
         "serialization/bad.h": "struct Loose {};\n",
+        "encoding/utf8.h": "namespace orv::encoding {\n}\n",
+        "encoding/plain.cpp": "namespace orv {\n}\n",
         "app/document/other.cpp": "namespace orv::gui {\n}\n",
         "app/document/prefix.cpp": "namespace orv::docs {\n}\n",
         "app/gui/main.cpp": "using namespace orv::gui;\n\nint main(int, char**) { return 0; }\n",
         "app/gui/notes.txt": "",
+        "controls/good.h": "namespace orv::controls {\n}\n",
+        "controls/global.h": "class CColumnTreeLoose {};\n",
     }
     expected = [
         "app/document/other.cpp: declares nothing in namespace orv::doc, the namespace of app/document",
         "app/document/prefix.cpp: declares nothing in namespace orv::doc, the namespace of app/document",
+        "controls/global.h: declares nothing in namespace orv::controls, the namespace of controls",
+        "encoding/plain.cpp: declares nothing in namespace orv::encoding, the namespace of encoding",
         "serialization/bad.h: declares nothing in namespace orv, the namespace of serialization",
     ]
     return expect_planted_faults(files, expected, check)

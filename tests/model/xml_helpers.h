@@ -12,6 +12,7 @@
 
 #include "model/book_file.h"
 #include "model/contact_book.h"
+#include "model/tag_names.h"
 #include "serialization/output.h"
 #include "serialization/xml_input.h"
 #include "serialization/xml_reader.h"
@@ -43,8 +44,8 @@ inline Bytes tabs(std::string_view text) {
 inline Bytes save_at(ContactBook& book, std::int32_t version) {
     StringOutput output;
     {
-        XmlWriter writer(output, book_root_name, version, book_indent_levels);
-        serialize(writer, book, book_collection_name);
+        XmlWriter writer(output, tags::book::root, version, book_indent_levels);
+        serialize(writer, book, tags::book::contacts);
         writer.finish();
     }
     return Bytes(output.view());
@@ -52,8 +53,8 @@ inline Bytes save_at(ContactBook& book, std::int32_t version) {
 
 inline void load_at(const Bytes& text, ContactBook& book, std::int32_t version) {
     XmlInput input(text);
-    XmlReader reader(input, book_root_name, version);
-    serialize(reader, book, book_collection_name);
+    XmlReader reader(input, tags::book::root, version);
+    serialize(reader, book, tags::book::contacts);
 }
 
 // The whole file text as the program saves it.

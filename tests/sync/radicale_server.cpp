@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <signal.h>
@@ -52,15 +53,22 @@ bool RadicaleServer::Launch(QString& error) {
     const QString storage = m_folder + QStringLiteral("/collections");
     const QString config = m_folder + QStringLiteral("/radicale.conf");
     QDir().mkpath(storage);
+    if (!WriteUsersAndCertificate(error)) return false;
+    const QString auth = m_users.isEmpty() ? QStringLiteral("[auth]\ntype = none\n")
+                                           : QStringLiteral(
+                                                 "[auth]\ntype = htpasswd\nhtpasswd_filename = %1/users\n"
+                                                 "htpasswd_encryption = md5\n")
+                                                 .arg(m_folder);
+    const QString tls =
+        m_tls ? QStringLiteral("ssl = True\ncertificate = %1/cert.pem\nkey = %1/key.pem\n").arg(m_folder) : QString();
     const QString text = QStringLiteral(
-                             "[server]\nhosts = 127.0.0.1:%1\n"
-                             "[auth]\ntype = none\n"
+                             "[server]\nhosts = 127.0.0.1:%1\n%3%4"
                              "[rights]\ntype = owner_only\n"
                              "[storage]\nfilesystem_folder = %2\n"
                              "[web]\ntype = none\n"
                              "[logging]\nlevel = info\nmask_passwords = True\n")
                              .arg(m_port)
-                             .arg(storage);
+                             .arg(storage, tls, auth);
     if (!WriteFile(config, text.toUtf8())) {
         error = QStringLiteral("cannot write ") + config;
         return false;
@@ -100,24 +108,88 @@ void RadicaleServer::Stop() {
     }
 }
 
-QString RadicaleServer::Url(const QString& path) const {
-    return QStringLiteral("http://127.0.0.1:%1/").arg(m_port) + path;
+bool RadicaleServer::WriteUsersAndCertificate(QString& error) {
+    if (!m_users.isEmpty() && !QFileInfo::exists(m_folder + QStringLiteral("/users"))) {
+        bool first = true;
+        for (auto user = m_users.cbegin(); user != m_users.cend(); ++user) {
+            QStringList arguments{QStringLiteral("-b"), QStringLiteral("-m")};
+            if (first) arguments.prepend(QStringLiteral("-c"));
+            first = false;
+            const ProcessResult made = RunProcess(
+                QStringLiteral("htpasswd"),
+                arguments + QStringList{m_folder + QStringLiteral("/users"), user.key(), user.value()}, m_environment);
+            if (!made.Ok()) {
+                error = QStringLiteral("htpasswd (apache2-utils) failed: ") + QString::fromStdString(made.Describe());
+                return false;
+            }
+        }
+    }
+    if (m_tls && !QFileInfo::exists(m_folder + QStringLiteral("/cert.pem"))) {
+        const ProcessResult made = RunProcess(
+            QStringLiteral("openssl"),
+            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+             QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+             QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"), m_folder + QStringLiteral("/key.pem"),
+             QStringLiteral("-out"), m_folder + QStringLiteral("/cert.pem")},
+            m_environment);
+        if (!made.Ok()) {
+            error = QStringLiteral("openssl could not make a certificate: ") + QString::fromStdString(made.Describe());
+            return false;
+        }
+    }
+    return true;
 }
 
-bool RadicaleServer::MakeAddressBook(const QString& path, QString& error) const {
+QString RadicaleServer::Url(const QString& path) const {
+    return QStringLiteral("%1://127.0.0.1:%2/")
+               .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+               .arg(m_port) +
+           path;
+}
+
+QStringList RadicaleServer::Curl(const QString& user) const {
+    QStringList arguments{QStringLiteral("--silent"),    QStringLiteral("--show-error"),
+                          QStringLiteral("--noproxy"),   QStringLiteral("*"),
+                          QStringLiteral("--output"),    QStringLiteral("/dev/null"),
+                          QStringLiteral("--write-out"), QStringLiteral("%{http_code}"),
+                          QStringLiteral("--user"),      user + u':' + m_users.value(user, QStringLiteral("x"))};
+    if (m_tls) arguments << QStringLiteral("--insecure");
+    return arguments;
+}
+
+bool RadicaleServer::MakeAddressBook(const QString& path, QString& error, const QString& user,
+                                     const QString& displayName) const {
+    const QString name = displayName.isEmpty()
+                             ? QString()
+                             : QStringLiteral("<displayname>%1</displayname>").arg(displayName.toHtmlEscaped());
     const ProcessResult made = RunProcess(
         QStringLiteral("curl"),
-        {QStringLiteral("--silent"), QStringLiteral("--show-error"), QStringLiteral("--noproxy"), QStringLiteral("*"),
-         QStringLiteral("--output"), QStringLiteral("/dev/null"), QStringLiteral("--write-out"),
-         QStringLiteral("%{http_code}"), QStringLiteral("--request"), QStringLiteral("MKCOL"), QStringLiteral("--user"),
-         QStringLiteral("user:x"), QStringLiteral("--header"), QStringLiteral("Content-Type: application/xml"),
-         QStringLiteral("--data"),
-         QStringLiteral("<?xml version=\"1.0\"?><mkcol xmlns=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:carddav\">"
-                        "<set><prop><resourcetype><collection/><C:addressbook/></resourcetype></prop></set></mkcol>"),
-         Url(path)},
+        Curl(user) + QStringList{QStringLiteral("--request"), QStringLiteral("MKCOL"), QStringLiteral("--header"),
+                                 QStringLiteral("Content-Type: application/xml"), QStringLiteral("--data"),
+                                 QStringLiteral("<?xml version=\"1.0\"?><mkcol xmlns=\"DAV:\" "
+                                                "xmlns:C=\"urn:ietf:params:xml:ns:carddav\"><set><prop><resourcetype>"
+                                                "<collection/><C:addressbook/></resourcetype>%1</prop></set></mkcol>")
+                                     .arg(name),
+                                 Url(path)},
         m_environment);
     if (made.Ok() && made.output.trimmed() == QLatin1String("201")) return true;
     error = QString::fromStdString(made.Describe()) + QStringLiteral("\nserver log:\n") + Log();
+    return false;
+}
+
+bool RadicaleServer::PutCard(const QString& path, const QString& uid, const QString& fn, const QString& user,
+                             QString& error) const {
+    // N as family;given from "Given Family".
+    const QString card = QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:%1\r\nFN:%2\r\nN:%3;%4;;;\r\nEND:VCARD\r\n")
+                             .arg(uid, fn, fn.section(u' ', 1), fn.section(u' ', 0, 0));
+    const ProcessResult put = RunProcess(
+        QStringLiteral("curl"),
+        Curl(user) + QStringList{QStringLiteral("--request"), QStringLiteral("PUT"), QStringLiteral("--header"),
+                                 QStringLiteral("Content-Type: text/vcard"), QStringLiteral("--data-binary"),
+                                 QStringLiteral("@-"), Url(path + uid + QStringLiteral(".vcf"))},
+        m_environment, card.toUtf8());
+    if (put.Ok() && put.output.trimmed() == QLatin1String("201")) return true;
+    error = QString::fromStdString(put.Describe()) + QStringLiteral("\nserver log:\n") + Log();
     return false;
 }
 
