@@ -4,7 +4,10 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QString>
+#include <QTime>
 
 #include <algorithm>
 #include <csignal>
@@ -34,6 +37,7 @@
 #include "app/files/file_path.h"
 #include "app/files/text_codec.h"
 #include "interchange/address_label.h"
+#include "interchange/dates.h"
 #include "interchange/kind.h"
 #include "interchange/names.h"
 #include "serialization/text.h"
@@ -63,11 +67,44 @@ int CheckCommand(CAppDoc& doc, const CommandCall& call) {
     return ExitOk;
 }
 
+// An event's moment in the user's language and form ("08:30 Donnerstag, 14.
+// März 1985"); a day without its year in the long form less the year and
+// the weekday ("14. März").
+std::optional<std::string> LocalizedMoment(const orv::IEvent& event) {
+    const auto* dated = dynamic_cast<const orv::Event*>(&event);
+    if (dated == nullptr || !dated->m_date.is_valid()) return std::nullopt;
+    const orv::DateTime& moment = dated->m_date;
+    const QLocale locale;
+    QString text;
+    const QTime time(static_cast<int>(moment.hour()), static_cast<int>(moment.minute()));
+    const bool yearKnown = moment.year() != orv::interchange::no_year;
+    if (yearKnown || time != QTime(0, 0)) text = locale.toString(time, QLocale::ShortFormat) + u' ';
+    if (yearKnown) {
+        text += locale.toString(
+            QDate(static_cast<int>(moment.year()), static_cast<int>(moment.month()), static_cast<int>(moment.day())),
+            QLocale::LongFormat);
+    } else {
+        QString format = locale.dateFormat(QLocale::LongFormat);
+        format.remove(QRegularExpression(QStringLiteral("d{4}[^dMy]*|[^dMy]*y+")));
+        text += locale.toString(QDate(2000, static_cast<int>(moment.month()), static_cast<int>(moment.day())),
+                                format.trimmed());
+    }
+    return text.toUtf8().toStdString();
+}
+
 int ShowCommand(CAppDoc& doc, const CommandCall& call) {
     const std::vector<std::string>& args = call.args;
+    if (args.size() != 1) return UsageError("show takes 1 argument, not " + std::to_string(args.size()));
     if (!doc.DoOpen(PathArgument(args[0]))) return ExitFailed;
+    const bool localized = call.Has("--localized");
     std::string text;
-    for (const ContactRow& row : ContactRows(doc.m_contacts)) text += RowLine(row);
+    for (ContactRow& row : ContactRows(doc.m_contacts)) {
+        if (localized && row.kind == ContactRow::Event)
+            if (const std::optional<std::string> moment =
+                    LocalizedMoment(*doc.m_contacts.find(row.key)->m_events[row.index]))
+                row.columns[1] = *moment;
+        text += RowLine(row);
+    }
     WriteOut(text);
     return ExitOk;
 }
@@ -419,6 +456,9 @@ int ResaveCommand(CAppDoc& doc, const CommandCall& call) {
 // One row a command: to add one, write its function above and its row
 // below, with its options as rows of their own (docs/commands.md).
 
+constexpr OptionRow ShowOptions[] = {
+    {"--localized", "", "dates in the user's language and form (\"Donnerstag, 14. März 1985\")"},
+};
 constexpr OptionRow EditOptions[] = {
     {"--first", "TEXT", "set the first name"},
     {"--last", "TEXT", "set the last name"},
@@ -487,20 +527,16 @@ constexpr CommandRow Commands[] = {
      1,
      0,
      CheckCommand},
-    {"show",
-     "FILE",
-     "Print the rows of the contact tree.",
+    {"show", "FILE", "Print the rows of the contact tree.",
      "Print the rows of the contact tree in the order the program shows them,\n"
      "one line per row: a contact row, then its address and event rows, which\n"
      "begin with a TAB. The four column texts of a row are separated by TABs;\n"
      "a backslash, TAB, CR or LF inside a text is written as \\\\, \\t, \\r, \\n,\n"
      "any other control character as \\x and the hex digits of its bytes (ESC is\n"
-     "\\x1b), so that a file cannot drive the terminal.\n",
-     {},
-     "f",
-     1,
-     0,
-     ShowCommand},
+     "\\x1b), so that a file cannot drive the terminal. The dates read as\n"
+     "\"08:30 Thursday, March 14, 1985\", whatever the language, for scripts;\n"
+     "--localized shows them in the user's language and form instead.\n",
+     ShowOptions, "f", 1, 2, ShowCommand},
     {"find",
      "FILE TEXT",
      "Print the rows of the contacts that contain TEXT.",

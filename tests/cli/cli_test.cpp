@@ -35,7 +35,7 @@ TEST_P(CliTest, HelpExplainsEverySubcommand) {
     EXPECT_NE(result.out.find("  --help, -h "), std::string::npos);
     // The whole list names each command; its own help gives the usage.
     const char* usages[][2] = {{"check", "check FILE\n"},
-                               {"show", "show FILE\n"},
+                               {"show", "show [--localized] FILE\n"},
                                {"find", "find FILE TEXT\n"},
                                {"add-contact", "add-contact FILE FIRST LAST EMAIL\n"},
                                {"add-event", "add-event FILE ID TYPE YYYY-MM-DD HOUR MINUTE DETAILS\n"},

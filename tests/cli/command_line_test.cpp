@@ -202,6 +202,36 @@ TEST_P(CommandLineTest, TwoDashesEndTheOptions) {
     EXPECT_EQ(query.out, "No address found\n");
 }
 
+// Scripts read the English forms whatever the language; --localized is for people.
+TEST_P(CommandLineTest, ShowLocalizedWritesDatesInTheUsersLanguage) {
+    const QString book = copy_of("book.xml");
+    write_bytes(path("day.vcf"),
+                "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Eve Day\r\nN:Day;Eve;;;\r\nBDAY:--0314\r\nEND:VCARD\r\n");
+    ASSERT_EQ(orv({"import", book, path("day.vcf")}).exit, 0);
+    const bool german = GetParam()[0] == 'd';
+    const Result plain = orv({"show", book});
+    const Result localized = orv({"show", "--localized", book});
+    EXPECT_EQ(localized.exit, 0) << localized.err;
+    EXPECT_NE(plain.out.find("\tBirthday\t08:30 Thursday, April 12, 1990\t"), std::string::npos) << plain.out;
+    EXPECT_NE(plain.out.find("\tBirthday\tMarch 14\t"), std::string::npos) << plain.out;
+    if (german) {
+        EXPECT_NE(localized.out.find("\tBirthday\t08:30 Donnerstag, 12. April 1990\t"), std::string::npos)
+            << localized.out;
+        EXPECT_NE(localized.out.find("\tBirthday\t14. M\xC3\xA4rz\t"), std::string::npos) << localized.out;
+    }
+    // Only the dates differ.
+    const QStringList plainLines = QString::fromStdString(plain.out).split(u'\n');
+    const QStringList localizedLines = QString::fromStdString(localized.out).split(u'\n');
+    ASSERT_EQ(plainLines.size(), localizedLines.size());
+    for (qsizetype i = 0; i < plainLines.size(); ++i) {
+        QStringList a = plainLines[i].split(u'\t'), b = localizedLines[i].split(u'\t');
+        ASSERT_EQ(a.size(), b.size());
+        if (a.size() > 2 && a[1] == QLatin1String("Birthday")) a[2] = b[2] = QString();
+        if (a.size() > 2 && (a[1] == QLatin1String("Meeting") || a[1] == QLatin1String("Gig"))) a[2] = b[2] = QString();
+        EXPECT_EQ(a, b);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Locales, CommandLineTest, testing::Values("C.UTF-8", "de_DE.UTF-8"),
                          [](const auto& locale) { return std::string(locale.param[0] == 'C' ? "C" : "German"); });
 
