@@ -527,7 +527,7 @@ constexpr CommandRow Commands[] = {
      1,
      0,
      CheckCommand},
-    {"show", "FILE", "Print the rows of the contact tree.",
+    {"show", "[--localized] FILE", "Print the rows of the contact tree.",
      "Print the rows of the contact tree in the order the program shows them,\n"
      "one line per row: a contact row, then its address and event rows, which\n"
      "begin with a TAB. The four column texts of a row are separated by TABs;\n"
