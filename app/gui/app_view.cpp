@@ -541,6 +541,7 @@ void CAppView::SetFindText(const QString& text) {
 }
 bool CAppView::AddContact() {
     CDlgEdit dlg(QStringLiteral("Add a new contact"), window());
+    if (m_pDocument) dlg.SetBookKinds(m_pDocument->m_contacts);
     if (dlg.DoModal(m_prompts) != IDOK || !m_pDocument) return false;
     const quint32 key = ::AddContact(*m_pDocument, dlg.GetContact(orv::Contact()));
     if (key == 0) return false;
@@ -638,6 +639,7 @@ void CAppView::EditContactRow(quint32 key) {
     if (!contact) return;
     CDlgEdit dlg(QStringLiteral("Edit Contact"), window());
     dlg.SetContact(*contact);
+    dlg.SetBookKinds(m_pDocument->m_contacts);
     if (dlg.DoModal(m_prompts) != IDOK) return;
     // Taken again: nothing keeps a pointer into the book across a dialog.
     contact = m_pDocument->m_contacts.find(key);

@@ -4,6 +4,8 @@
 
 #include "tests/gui/gui_test_support.h"
 
+#include "app/gui/dlg_edit.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -25,8 +27,12 @@ const QByteArray kTwoCards =
     "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Lee\r\nN:Lee;Ann;;;\r\nEMAIL:ann@example.org\r\nEND:VCARD\r\n"
     "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob Stone\r\nN:Stone;Bob;;;\r\nEND:VCARD\r\n";
 
+// OK in the contact editor, once a name is typed.
 std::function<int(CDialog&)> Ok() {
-    return [](CDialog&) { return IDOK; };
+    return [](CDialog& d) {
+        if (auto* editor = dynamic_cast<CDlgEdit*>(&d)) editor->m_editFirst->setText(QStringLiteral("Added"));
+        return IDOK;
+    };
 }
 
 QStringList MruTexts(CMainFrame* frame) {

@@ -4,8 +4,10 @@
 
 #include "tests/gui/gui_test_support.h"
 
+#include "app/gui/dlg_edit.h"
 #include "app/gui/strings.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -205,7 +207,10 @@ private slots:
     void editAddRunsAddContact() {
         Hooks hooks;
         Program program(hooks);
-        hooks.modalAnswers.push_back([](CDialog&) { return IDOK; });
+        hooks.modalAnswers.push_back([](CDialog& d) {
+            dynamic_cast<CDlgEdit&>(d).m_editLast->setText(QStringLiteral("Lee"));
+            return IDOK;
+        });
         program.frame()->FindAction(ID_ADD_CONTACT)->trigger();
         QCOMPARE(hooks.dialogs, QList<int>{IDD_EDITOR});
         QCOMPARE(program.doc()->m_contacts.size(), std::size_t(1));

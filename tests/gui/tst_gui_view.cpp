@@ -158,7 +158,9 @@ private slots:
                                     << "0|Contact|Ada.Quist|ada@example.org|";
         QTest::newRow("after 3 and 7") << QList<int>{3, 7} << QStringList{"Ada", "Quist", ""} << 8
                                        << "0|Contact|Ada.Quist||";
-        QTest::newRow("all fields empty") << QList<int>{} << QStringList{"", "", ""} << 1 << "0|Contact|.||";
+        // Without a name the contact needs an e-mail address (an empty one is asked about).
+        QTest::newRow("an e-mail address only")
+            << QList<int>{} << QStringList{"", "", "ann@example.org"} << 1 << "0|Contact|.|ann@example.org|";
         QTest::newRow("typed non-ASCII") << QList<int>{5} << QStringList{QStringLiteral("Zo\u00eb"), "L", ""} << 6
                                          << QStringLiteral("0|Contact|Zo\u00eb.L||");
     }
