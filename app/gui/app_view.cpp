@@ -123,7 +123,8 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     m_pFindEdit->setPlaceholderText(QStringLiteral("Names, e-mail, phones, addresses, notes, event details"));
     m_pFindEdit->setClearButtonEnabled(true);
     m_pFindEdit->installEventFilter(this);
-    auto* label = new QLabel(QStringLiteral("&Find:"), m_pFindBar);
+    // Alt+F stays the File menu's.
+    auto* label = new QLabel(QStringLiteral("F&ind:"), m_pFindBar);
     label->setBuddy(m_pFindEdit);
     auto* bar = new QHBoxLayout(m_pFindBar);
     bar->setContentsMargins(4, 2, 4, 2);

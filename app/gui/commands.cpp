@@ -64,8 +64,8 @@ const std::vector<CommandDef>& CommandTable() {
         {ID_ADD_CONTACT, "&Add", {}, "Add a contact"},
         {ID_ADD_EVENT, "Add &Event", {}, "Add an event"},
         // The text names the key itself, so that the context menu shows it too.
-        {ID_DELETE_ITEM, "Delete\tDel", {Qt::Key_Delete}, "Delete item"},
-        {ID_EDIT_PROPERTIES, "P&roperties...", {Qt::ALT | Qt::Key_Return}, "Edit the selected item", "Properties"},
+        {ID_DELETE_ITEM, "&Delete\tDel", {Qt::Key_Delete}, "Delete item"},
+        {ID_EDIT_PROPERTIES, "Pr&operties...", {Qt::ALT | Qt::Key_Return}, "Edit the selected item", "Properties"},
         {ID_EDIT_FIND, "&Find...", {Qt::CTRL | Qt::Key_F}, "Find the contacts that contain a text", "Find"},
         {ID_VIEW_TOOLBAR, "&Toolbar", {}, "Show or hide the toolbar", "Toggle ToolBar", nullptr, true},
         {ID_VIEW_STATUS_BAR, "&Status Bar", {}, "Show or hide the status bar", "Toggle StatusBar", nullptr, true},
@@ -75,6 +75,7 @@ const std::vector<CommandDef>& CommandTable() {
          "Display program information, version number and copyright",
          "About",
          "app_about"},
+        {ID_HELP_KEYBOARD, "&Keyboard Shortcuts", {}, "List the keys of every command", "Keyboard Shortcuts"},
     };
     return table;
 }

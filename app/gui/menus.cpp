@@ -98,7 +98,7 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
     QMenu* view = bar.addMenu(QStringLiteral("&View"));
     AddItems(view, commands, {{ID_VIEW_TOOLBAR}, {ID_VIEW_STATUS_BAR}});
     QMenu* help = bar.addMenu(QStringLiteral("&Help"));
-    AddItems(help, commands, {{ID_APP_ABOUT}});
+    AddItems(help, commands, {{ID_HELP_KEYBOARD}, {ID_SEPARATOR}, {ID_APP_ABOUT}});
 
     for (QMenu* menu : {file, edit, view, help}) ShowPrompts(menu, window);
     return recentFiles;

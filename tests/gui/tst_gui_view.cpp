@@ -420,8 +420,8 @@ private slots:
         const QString copy = onRow ? QStringLiteral("off") : QStringLiteral("on");
         QCOMPARE(items, QStringList({"57643 &Undo\tCtrl+Z off", "-", "57635 Cu&t\tCtrl+X " + copy,
                                      "57634 &Copy\tCtrl+C " + copy, "57637 &Paste\tCtrl+V off", "-",
-                                     "32771 &Add Contact on", "32779 Add &Event on", "32772 Delete\tDel on", "-",
-                                     "32780 P&roperties...\tAlt+Return on"}));
+                                     "32771 &Add Contact on", "32779 Add &Event on", "32772 &Delete\tDel on", "-",
+                                     "32780 Pr&operties...\tAlt+Return on"}));
         QCOMPARE(menu->parentWidget(), program.frame());
 
         // Its Add Event goes to the caret's contact.
