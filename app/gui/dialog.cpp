@@ -1,6 +1,7 @@
 #include "app/gui/dialog.h"
 
 #include "app/gui/resource.h"
+#include "app/gui/screen_room.h"
 #include "app/gui/user_prompts.h"
 
 #include <QApplication>
@@ -19,10 +20,6 @@ namespace orv::gui {
 
 namespace {
 
-// A window manager's title bar and borders, which a dialog's size leaves out.
-constexpr int kFrameWidth = 16;
-constexpr int kFrameHeight = 48;
-
 // Scrolls fields that do not fit. Its size hint is all of theirs, so that
 // the dialog opens showing everything the screen has room for; it needs
 // their full width (nothing scrolls sideways) and a few lines of height.
@@ -32,6 +29,8 @@ public:
         setWidgetResizable(true);
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The fields take the focus, not the area.
+        setFocusPolicy(Qt::NoFocus);
         // A field given the focus comes into view, by Tab, by its mnemonic
         // or by a check that refused it.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -79,12 +78,6 @@ void CDialog::accept() {
     QDialog::accept();
 }
 
-QSize CDialog::RoomOn(const QScreen* screen) {
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    const QSize avail = screen ? screen->availableGeometry().size() : QSize(1024, 768);
-    return QSize(avail.width() - kFrameWidth, avail.height() - kFrameHeight);
-}
-
 void CDialog::OnInitDialog() {
     ensurePolished();
     // Resizable down to what the layout needs, and opened as large as the
@@ -120,6 +113,9 @@ void CDialog::LayOutBesideButtons(QLayout* fields) {
 QLayout* CDialog::Scrolling(QLayout* fields) {
     auto* inner = new QWidget;
     inner->setLayout(fields);
+    // The fields keep the height they ask for, and the area scrolls, rather
+    // than lists being squeezed to a row or two.
+    inner->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
     fields->setContentsMargins(0, 0, 0, 0);
     auto* area = new CFieldsArea(this);
     area->setWidget(inner);

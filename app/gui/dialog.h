@@ -13,7 +13,6 @@
 class QLayout;
 class QPushButton;
 class QScrollArea;
-class QScreen;
 
 namespace orv::gui {
 
@@ -31,10 +30,6 @@ public:
 
     // The dialog template this dialog was made from.
     int GetTemplateID() const { return m_nIDTemplate; }
-
-    // The room a dialog's frame may take on the screen it opens on: the
-    // screen's available area less the window manager's title and borders.
-    static QSize RoomOn(const QScreen* screen);
 
     QPushButton* m_btnOk = nullptr;
     QPushButton* m_btnCancel = nullptr;  // null in dialogs without one

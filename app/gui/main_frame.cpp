@@ -4,6 +4,7 @@
 #include "app/gui/lock_key_panes.h"
 #include "app/gui/menus.h"
 #include "app/gui/resource.h"
+#include "app/gui/screen_room.h"
 #include "app/gui/strings.h"
 
 #include <QCloseEvent>
@@ -121,7 +122,12 @@ void CMainFrame::OnUpdateFrameTitle(const QString& docTitle) {
 void CMainFrame::LoadGeometry() {
     const QSettings settings(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"));
     const QByteArray geometry = settings.value(QStringLiteral("Window/Geometry")).toByteArray();
-    if (!geometry.isEmpty()) restoreGeometry(geometry);
+    if (geometry.isEmpty() || !restoreGeometry(geometry)) return;
+    // Saved on a larger screen, or at a smaller scale: within the screen
+    // the window opens on.
+    const QScreen* on = QGuiApplication::screenAt(normalGeometry().center());
+    const QRect fitted = FitOn(on ? on : screen(), normalGeometry());
+    if (fitted != normalGeometry()) setGeometry(fitted);
 }
 
 void CMainFrame::SaveGeometry() const {

@@ -9,6 +9,7 @@
 #include "app/gui/dlg_edit.h"
 #include "app/gui/dlg_event.h"
 #include "app/gui/edited_text.h"
+#include "app/gui/screen_room.h"
 #include "model/contact_book.h"
 #include "model/events.h"
 #include "model/field_limits.h"
@@ -446,7 +447,7 @@ private slots:
             dlg.reject();
         });
         QCOMPARE(dlg.DoModal(user), IDCANCEL);
-        const QSize room = CDialog::RoomOn(dlg.screen());
+        const QSize room = RoomOn(dlg.screen());
         QVERIFY2(shown.height() <= room.height() && shown.width() <= room.width(),
                  qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
         QVERIFY2(least.height() <= 700 && least.width() <= 1000,

@@ -632,7 +632,8 @@ private slots:
             Hooks hooks;
             Program program(hooks);
             program.view()->m_wndTree.GetHeaderCtrl().resizeSection(1, 123);
-            program.frame()->setGeometry(QRect(40, 50, 900, 600));
+            // Within the offscreen screen of 800 x 800, as a larger one is made to fit.
+            program.frame()->setGeometry(QRect(40, 50, 720, 540));
             placed = program.frame()->geometry();
             program.Command(ID_APP_EXIT);
         }
