@@ -2,6 +2,7 @@
 
 #include "app/files/file_path.h"
 #include "app/files/message_text.h"
+#include "app/gui/book_check.h"
 #include "app/gui/commands.h"
 #include "app/gui/contact_transfer.h"
 #include "app/gui/file_paths.h"
@@ -156,6 +157,18 @@ CAppDocManager::Opened CAppDocManager::Open(const QString& path) {
         emit activated();
         return Opened::yes;
     }
+    // A file that is no book leaves the open book as it is, unasked.
+    if (const std::optional<NotABook> refusal = CheckBookFile(full)) {
+        if (!refusal->vcards) {
+            m_doc.ShowMessage(refusal->message);
+            return Opened::failed;
+        }
+        const QString offer =
+            QStringLiteral("%1\n\nImport its contacts into %2?").arg(refusal->message, m_doc.GetTitle());
+        if (m_prompts.Ask(offer, {Answer::Import, Answer::Cancel}) != Answer::Import) return Opened::cancelled;
+        ImportFiles(m_doc, {full});
+        return Opened::yes;
+    }
     if (!SaveModified()) return Opened::cancelled;
     CWaitCursor wait;
     return m_doc.DoOpen(full) ? Opened::yes : Opened::failed;
@@ -177,7 +190,8 @@ bool CAppDocManager::SaveModified() {
         case Answer::Yes: return DoFileSave();
         case Answer::No: return true;
         case Answer::Cancel:
-        case Answer::Overwrite: break;  // not offered
+        case Answer::Overwrite:
+        case Answer::Import: break;  // not offered
     }
     return false;
 }

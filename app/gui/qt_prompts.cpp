@@ -33,6 +33,7 @@ QAbstractButton* AddButton(QMessageBox& box, Answer answer) {
         case Answer::No: return box.addButton(QMessageBox::No);
         case Answer::Cancel: return box.addButton(QMessageBox::Cancel);
         case Answer::Overwrite: return box.addButton(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole);
+        case Answer::Import: return box.addButton(QStringLiteral("&Import"), QMessageBox::AcceptRole);
     }
     return nullptr;
 }

@@ -36,7 +36,7 @@ struct FileChoice {
 };
 
 // The buttons a question can offer.
-enum class Answer { Yes, No, Cancel, Overwrite };
+enum class Answer { Yes, No, Cancel, Overwrite, Import };
 
 class IUserPrompts {
 public:

@@ -416,6 +416,90 @@ private slots:
         QVERIFY2(boxes.shownAfterMs >= 0 && boxes.shownAfterMs - messageAfterMs < kWithinMs, qPrintable(times));
         qInfo("%s", qPrintable(times));
     }
+    // File > Open of a file that is no book: the open book stays open, with
+    // its change and unasked; the message names the file, says why in words
+    // and shows at most three short lines of it.
+    void openOfAFileThatIsNoBookKeepsTheBook_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        const QString x60 = QString(60, u'x') + QChar(0x2026);
+        QTest::newRow("text") << "notes.txt" << QByteArray("hello world\r\n\r\nthis is text\n")
+                              << " It begins with:\n    hello world\n    this is text";
+        QTest::newRow("long lines, many of them") << "log.txt" << QByteArray(4000, 'x').append('\n').repeated(30)
+                                                  << " It begins with:\n    " + x60 + "\n    " + x60 + "\n    " + x60;
+        QTest::newRow("empty") << "empty.xml" << QByteArray() << " The file is empty.";
+        QTest::newRow("XML of another kind")
+            << "feed.xml" << QByteArray("<?xml version=\"1.0\"?>\n<rss><channel/></rss>\n")
+            << " It begins with:\n    <?xml version=\"1.0\"?>\n    <rss><channel/></rss>";
+        QTest::newRow("binary") << "photo.jpg" << QByteArray("\xff\xd8\xff\xe0\0\x10JFIF\0", 12)
+                                << " It begins with bytes that are not text.";
+    }
+
+    void openOfAFileThatIsNoBookKeepsTheBook() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        TempSettings settings;
+        QTemporaryDir dir;
+        const QString book = dir.filePath(QStringLiteral("book.xml"));
+        const QString other = dir.filePath(name);
+        QVERIFY(SaveBook(book, OneContact));
+        QVERIFY(WriteFile(other, bytes));
+        Hooks hooks;
+        Program program(hooks, {book});
+        QVERIFY(AddContact(*program.doc(), "Bo", "Dee", "") != 0);
+        const QStringList rows = Rows(program.tree());
+        hooks.fileAnswers.push_back(other);
+        program.Command(ID_FILE_OPEN);
+        QCOMPARE(hooks.messages, QStringList{QStringLiteral("Cannot open %1 as a book.\n\nThis is not an orv contact "
+                                                            "book: the file does not begin with <root>.")
+                                                 .arg(name) +
+                                             why});
+        QVERIFY(hooks.questions.isEmpty());
+        QCOMPARE(program.doc()->GetPathName(), book);
+        QVERIFY(program.doc()->IsModified());
+        QCOMPARE(program.doc()->m_contacts.size(), std::size_t(2));
+        QCOMPARE(Rows(program.tree()), rows);
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("book.xml* - orv_gui"));
+        // Only the book is a recent file.
+        const QStringList recent = MruTexts(program.frame());
+        QVERIFY2(recent.size() == 1 && recent[0].endsWith(QLatin1String("book.xml")), qPrintable(recent.join(u'|')));
+    }
+
+    // A file of vCards that File > Open is given is offered to Import, into
+    // the open book; Cancel leaves the book as it was.
+    void openOfAVcardFileOffersImport_data() {
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("import") << Answer::Import;
+        QTest::newRow("cancel") << Answer::Cancel;
+    }
+
+    void openOfAVcardFileOffersImport() {
+        QFETCH(Answer, answer);
+        TempSettings settings;
+        QTemporaryDir dir;
+        const QString book = dir.filePath(QStringLiteral("book.xml"));
+        // Not named .vcf: what it holds tells.
+        const QString cards = dir.filePath(QStringLiteral("cards.txt"));
+        QVERIFY(SaveBook(book, OneContact));
+        QVERIFY(WriteFile(cards, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cy Dee\r\nN:Dee;Cy;;;\r\nEND:VCARD\r\n"));
+        Hooks hooks;
+        Program program(hooks, {book});
+        hooks.fileAnswers.push_back(cards);
+        hooks.answers.push_back(answer);
+        program.Command(ID_FILE_OPEN);
+        QCOMPARE(hooks.questions,
+                 QStringList{QStringLiteral("Cannot open cards.txt as a book.\n\nThis is not an orv contact book: the "
+                                            "file does not begin with <root>. It holds vCards (it begins with "
+                                            "BEGIN:VCARD), which File > Import adds to a book.\n\nImport its contacts "
+                                            "into book.xml?")});
+        QCOMPARE(program.doc()->GetPathName(), book);
+        const bool imported = answer == Answer::Import;
+        QCOMPARE(program.doc()->m_contacts.size(), std::size_t(imported ? 2 : 1));
+        QCOMPARE(program.doc()->IsModified(), imported);
+        if (imported) QCOMPARE(program.doc()->GetUndoStack().undoText(), QStringLiteral("Import 1 Contact"));
+    }
 };
 
 }  // namespace
