@@ -191,8 +191,21 @@ private slots:
         QCOMPARE(shownRows, rows);
     }
 
-    // A window size saved on a larger screen (or before the scale factor
-    // grew) comes back no larger than this screen, and on it.
+    // Without a saved place (or with one saved at another scale factor,
+    // which Qt does not restore) the window fits the screen too.
+    void mainWindowFitsWithoutASavedPlace() {
+        Hooks hooks;
+        Program program(hooks);
+        QVERIFY(program.started);
+        // With the room a window manager's title bar takes.
+        const QSize room = RoomOn(QGuiApplication::primaryScreen());
+        const QSize window = program.frame()->size();
+        QVERIFY2(window.width() <= room.width() && window.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())));
+    }
+
+    // A window size saved on a larger screen comes back no larger than
+    // this screen, and on it.
     void mainWindowIsClampedToTheScreen() {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         {
