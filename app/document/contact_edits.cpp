@@ -185,9 +185,9 @@ bool EditContact(CAppDoc& doc, quint32 key, const orv::Contact& edited) {
     });
 }
 
-bool DeleteContact(CAppDoc& doc, quint32 key) {
+bool DeleteContact(CAppDoc& doc, quint32 key, const QString& verb) {
     return ChangeContact(doc, key, [&](const orv::Contact& contact) -> StepOrAnswer {
-        return ContactStep{QStringLiteral("Delete ") + ContactName(key, contact), std::nullopt};
+        return ContactStep{verb + QLatin1Char(' ') + ContactName(key, contact), std::nullopt};
     });
 }
 

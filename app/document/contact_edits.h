@@ -46,8 +46,9 @@ std::vector<quint32> AddContacts(CAppDoc& doc, std::vector<orv::Contact> contact
 // into it is longer than the file can hold.
 bool EditContact(CAppDoc& doc, quint32 key, const orv::Contact& edited);
 
-// "Delete Ann Lee"; false when there is no such contact.
-bool DeleteContact(CAppDoc& doc, quint32 key);
+// "Delete Ann Lee", or with another verb "Cut Ann Lee"; false when there is
+// no such contact.
+bool DeleteContact(CAppDoc& doc, quint32 key, const QString& verb = QStringLiteral("Delete"));
 // Removes the contact's address or event at `index` (0 is the first):
 // "Delete Address", "Delete Birthday" (the event's kind text). False when
 // the contact or that address or event does not exist.

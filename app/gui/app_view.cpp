@@ -584,7 +584,8 @@ void CAppView::OnCut() {
     const std::optional<Target> target = CaretTarget();
     if (!target || target->child) return;
     OnCopy();
-    DeleteContact(*m_pDocument, target->key);
+    // Undo says what the user did: "Undo Cut Ann Lee".
+    DeleteContact(*m_pDocument, target->key, QStringLiteral("Cut"));
 }
 
 void CAppView::OnPaste() {
