@@ -184,6 +184,7 @@ void CDlgAccount::UpdatePasswordFields() {
 void CDlgAccount::OnBrowseFile() {
     if (!Prompts()) return;
     FileDialogRequest request;
+    request.title = QStringLiteral("File with the Password");
     request.open = true;
     request.fileMode = QFileDialog::ExistingFile;
     request.filters = {QStringLiteral("All files (*)")};
@@ -194,6 +195,7 @@ void CDlgAccount::OnBrowseFile() {
 void CDlgAccount::OnBrowseFolder() {
     if (!Prompts()) return;
     FileDialogRequest request;
+    request.title = QStringLiteral("Folder for the Book");
     request.open = true;
     request.fileMode = QFileDialog::Directory;
     if (const std::optional<QString> folder = Prompts()->AskFileName(request); folder && !folder->isEmpty()) {

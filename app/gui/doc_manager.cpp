@@ -10,6 +10,8 @@
 #include "app/gui/wait_cursor.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QUndoStack>
 
 #include <unistd.h>
@@ -112,6 +114,8 @@ void CAppDocManager::OnFileOpen() {
 void CAppDocManager::OnFileImport() {
     const Busy busy(m_busy);
     FileDialogRequest request;
+    request.title = QStringLiteral("Import Contacts");
+    request.directory = StartFolder();
     request.filters = {QStringLiteral("vCard Files (*.vcf *.vcard)"), QStringLiteral("All files (*)")};
     request.fileMode = QFileDialog::ExistingFiles;
     if (const std::optional<FileChoice> choice = m_prompts.ChooseFiles(request)) ImportFiles(m_doc, choice->paths);
@@ -120,6 +124,8 @@ void CAppDocManager::OnFileImport() {
 void CAppDocManager::OnFileExport() {
     const Busy busy(m_busy);
     FileDialogRequest request;
+    request.title = QStringLiteral("Export Contacts");
+    request.directory = StartFolder();
     request.open = false;
     request.filters = ExportFilters();
     request.suffixFromFilter = true;
@@ -273,6 +279,15 @@ void CAppDocManager::CheckDiskChanges() {
     m_doc.DoReload();
 }
 
+QString CAppDocManager::StartFolder() const {
+    // The folder a book lives in; a vdir's is the folder that holds it.
+    const auto holding = [](const QString& path) { return QFileInfo(path).absolutePath(); };
+    if (!m_doc.GetPathName().isEmpty()) return holding(m_doc.GetPathName());
+    for (const QString& recent : m_recentFiles.GetFiles())
+        if (QFileInfo(holding(recent)).isDir()) return holding(recent);
+    return QDir::homePath();
+}
+
 QStringList CAppDocManager::QtFilters() const {
     QStringList filters;
     const QStringList fields = m_strFilter.split(QLatin1Char('|'));
@@ -291,6 +306,8 @@ QStringList CAppDocManager::QtFilters() const {
 
 FileDialogRequest CAppDocManager::MakeRequest(bool bOpenFileDialog) const {
     FileDialogRequest request;
+    request.title = bOpenFileDialog ? QStringLiteral("Open Contact Book") : QStringLiteral("Save Contact Book As");
+    request.directory = StartFolder();
     request.open = bOpenFileDialog;
     request.filters = QtFilters();
     // Open reads every layout alike; only a save chooses one.

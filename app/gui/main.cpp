@@ -12,7 +12,9 @@
 #include "app/gui/icons.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/qt_prompts.h"
+#include "app/gui/resource.h"
 #include "app/gui/startup.h"
+#include "app/gui/strings.h"
 
 using namespace orv::gui;
 
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
     sinceMain.start();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orv_gui"));
+    // Qt puts it after the title of every window that does not end with it.
+    QApplication::setApplicationDisplayName(LoadString(AFX_IDS_APP_TITLE));
     QApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("orv_gui"));
     QApplication::setWindowIcon(AppIcon());

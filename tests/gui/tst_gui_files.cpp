@@ -111,7 +111,7 @@ private slots:
         {
             Program program(hooks, {book});
             QVERIFY(program.started);
-            QCOMPARE(ShownTitle(program.frame()), QStringLiteral("caf\u00e9.xml - orv_gui"));
+            QCOMPARE(ShownTitle(program.frame()), QStringLiteral("caf\u00e9.xml - orv"));
             QVERIFY(AddContact(*program.doc(), "Bob", "Ray", "") != 0);
             program.Command(ID_FILE_SAVE);
             QVERIFY(hooks.fileRequests.empty());  // saved where it is, not as Save As
@@ -461,7 +461,7 @@ private slots:
         QVERIFY(program.doc()->IsModified());
         QCOMPARE(program.doc()->m_contacts.size(), std::size_t(2));
         QCOMPARE(Rows(program.tree()), rows);
-        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("book.xml* - orv_gui"));
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("book.xml* - orv"));
         // Only the book is a recent file.
         const QStringList recent = MruTexts(program.frame());
         QVERIFY2(recent.size() == 1 && recent[0].endsWith(QLatin1String("book.xml")), qPrintable(recent.join(u'|')));

@@ -80,7 +80,7 @@ private slots:
         QVERIFY(program.doc()->IsVdir());
         QCOMPARE(program.doc()->GetPathName(), folder);
         QCOMPARE(Rows(program.tree()), QStringList({"0|Contact|.Ann Lee|ann@example.org|", "0|Contact|.Bob Ray||"}));
-        QCOMPARE(program.frame()->windowTitle(), QStringLiteral("family[*] - orv_gui"));
+        QCOMPARE(program.frame()->windowTitle(), QStringLiteral("family[*] - orv"));
         QVERIFY(!program.frame()->isWindowModified());
         QVERIFY(hooks.messages.isEmpty());
         QCOMPARE(program.app->GetDocManager().GetRecentFileList().GetFiles().value(0), folder);
@@ -197,6 +197,7 @@ private slots:
         QCOMPARE(hooks.messages,
                  QStringList{
                      QStringLiteral("Synchronised %1: 1 card(s) changed here, 0 on the server.").arg(harness.VdirB())});
+        QCOMPARE(hooks.informations, hooks.messages);  // good news, not a warning
         QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|.Ann Lee||"});
         QVERIFY(!program.doc()->IsModified());
         QVERIFY(Enabled(program, ID_FILE_SYNCHRONISE));
@@ -282,6 +283,7 @@ private slots:
         QVERIFY(done.wait(20000));
         QCOMPARE(hooks.messages, QStringList{QStringLiteral("Synchronisation cancelled: vdirsyncer was stopped. What "
                                                             "it had done stays; synchronise again to finish.")});
+        QVERIFY(hooks.informations.isEmpty());
         QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|.Ann Lee||"});
         QVERIFY(!ShownProgress(program.frame()));
         QVERIFY(Enabled(program, ID_FILE_SYNCHRONISE));

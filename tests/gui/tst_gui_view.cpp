@@ -86,7 +86,7 @@ private slots:
         Program program(hooks);
         QVERIFY(program.started);
         QCOMPARE(program.tree().topLevelItemCount(), 0);
-        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("Untitled - orv_gui"));
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("Untitled - orv"));
         QVERIFY(!program.doc()->IsModified());
         QVERIFY(hooks.messages.isEmpty());
         CColumnTreeWnd& wnd = program.view()->m_wndTree;
@@ -101,7 +101,7 @@ private slots:
         Program program(hooks, {m_twoContacts});
         QVERIFY(program.started);
         QVERIFY(hooks.messages.isEmpty());
-        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("two.xml - orv_gui"));
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("two.xml - orv"));
         CColumnTreeCtrl& tree = program.tree();
         QCOMPARE(Rows(tree), QStringList({
                                  "0|Contact|Bea.Ohm||",
@@ -145,7 +145,7 @@ private slots:
         program.Command(ID_FILE_NEW);
         QCOMPARE(program.tree().topLevelItemCount(), 0);
         QVERIFY(program.doc()->m_contacts.empty());
-        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("Untitled - orv_gui"));
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("Untitled - orv"));
         QVERIFY(hooks.questions.isEmpty());
     }
 
@@ -461,7 +461,7 @@ private slots:
         QCOMPARE(bea->m_phones.size(), std::size_t(1));
         QCOMPARE(Rows(tree).constFirst(), QStringLiteral("0|Contact|Bea.Ohm-Smith||"));
         QCOMPARE(tree.currentItem(), tree.topLevelItem(0));
-        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("two.xml* - orv_gui"));
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("two.xml* - orv"));
 
         QAction* undo = program.frame()->FindAction(ID_EDIT_UNDO);
         QAction* redo = program.frame()->FindAction(ID_EDIT_REDO);
@@ -470,7 +470,7 @@ private slots:
         QVERIFY(!redo->isEnabled());
         QTest::keyClick(&tree, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Rows(tree).constFirst(), QStringLiteral("0|Contact|Bea.Ohm||"));
-        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("two.xml - orv_gui"));
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("two.xml - orv"));
         QVERIFY(!program.doc()->IsModified());
         QCOMPARE(redo->text(), QStringLiteral("&Redo Edit Bea Ohm"));
         QCOMPARE(undo->text(), QStringLiteral("&Undo"));
