@@ -55,7 +55,8 @@ Bytes save_text(const ContactBook& book) {
     return Bytes(output.view());
 }
 
-void load_into(std::string_view bytes, ContactBook& book) { load_book(bytes, book); }
+// On the calling thread alone, as every peer loads.
+void load_into(std::string_view bytes, ContactBook& book) { load_book(bytes, book, LoadPlan{1}); }
 
 // A generated book as a version-1 file holds it: without e-mail addresses.
 // Every library saves and loads this same content.
@@ -361,9 +362,18 @@ std::vector<Row> book_rows(const Options& options, const Books& books) {
 
     // Loading.
     const int load = add(operation(
-                             "orv load: bytes → book (XmlReader)", keep_bytes, load_held_bytes,
+                             "orv load: bytes → book (XmlReader, one thread)", keep_bytes, load_held_bytes,
                              [](Held& h) { h.loaded.reset(); }, contacts),
                          orv_bytes, -1);
+    add(operation(
+            "orv load in pieces: bytes → book (load_book on every processor)", keep_bytes,
+            [](Held& h) {
+                h.loaded = std::make_unique<ContactBook>();
+                load_book(h.bytes, *h.loaded);
+                return static_cast<std::uint64_t>(h.loaded->size());
+            },
+            [](Held& h) { h.loaded.reset(); }, contacts),
+        orv_bytes, load);
 #if defined(ORV_BENCH_DOCUMENT)
     add(operation(
             "orv open: file → book (CAppDoc::OnOpenDocument)",
@@ -473,8 +483,8 @@ void judge(const std::vector<Row>& rows, const Books& books, Verdicts& verdicts)
     };
     check("cereal XML save", "orv save", 5, "save vs cereal");
     check("Boost XML save", "orv save", 5, "save vs Boost");
-    check("cereal XML load", "orv load", 5, "load vs cereal");
-    check("Boost XML load", "orv load", 7, "load vs Boost");
+    check("cereal XML load", "orv load:", 5, "load vs cereal");
+    check("Boost XML load", "orv load:", 7, "load vs Boost");
     check("pugixml load_buffer", "orv parser", 1, "parser vs pugixml load_buffer, warm");
     if (const Row* p = find_row(rows, "pugixml load_buffer")) {
         if (const Row* o = find_row(rows, "orv parser")) {
@@ -488,11 +498,16 @@ void judge(const std::vector<Row>& rows, const Books& books, Verdicts& verdicts)
         const double rate = parser->bytes / MB / parser->m.warm_seconds;
         verdicts.add(rate >= 1000, "parser warm: " + fixed(rate, 0) + " MB/s (target 1000 MB/s)");
     }
-    if (const Row* load = find_row(rows, "orv load")) {
+    if (const Row* load = find_row(rows, "orv load:")) {
         // The file as the child holds it (whole pages), as the peak counts it.
         const double bound = load->m.input_bytes + books.book_resident;
         verdicts.add(load->m.peak_bytes <= bound, "load peak " + fixed(load->m.peak_bytes / MB, 1) +
                                                       " MB ≤ file + 1.0 × book = " + fixed(bound / MB, 1) + " MB");
+    }
+    if (const Row* pieces = find_row(rows, "orv load in pieces")) {
+        const double bound = pieces->m.input_bytes + 1.3 * books.book_resident;
+        verdicts.add(pieces->m.peak_bytes <= bound, "load in pieces peak " + fixed(pieces->m.peak_bytes / MB, 1) +
+                                                        " MB ≤ file + 1.3 × book = " + fixed(bound / MB, 1) + " MB");
     }
     if (const Row* save = find_row(rows, "orv save")) {
         const double bound = static_cast<double>(books.orv_bytes) + books.book_resident + 8 * MB;
@@ -686,7 +701,7 @@ int run(int argc, char** argv) {
         // save or open in a running program) and for warm runs (where a
         // small book stays in the caches between runs).
         if (all.size() > 1) {
-            for (const char* ours : {"orv save", "orv load", "orv parser"}) {
+            for (const char* ours : {"orv save", "orv load:", "orv parser"}) {
                 const Row* small = find_row(all.front().second, ours);
                 const Row* large = find_row(all.back().second, ours);
                 if (small == nullptr || large == nullptr) continue;

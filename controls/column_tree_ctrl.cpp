@@ -1,5 +1,6 @@
 #include "controls/column_tree_ctrl.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -16,18 +17,13 @@ namespace orv::controls {
 
 namespace {
 
-// Sunken edge on the right or bottom side of `r`: a mid line inside a light
-// one, the way a sunken separator is shaded.
-void DrawSunkenRight(QPainter* p, const QRect& r, const QPalette& pal) {
-    p->fillRect(QRect(r.right(), r.top(), 1, r.height()), pal.color(QPalette::Active, QPalette::Light));
-    if (r.width() > 1)
-        p->fillRect(QRect(r.right() - 1, r.top(), 1, r.height()), pal.color(QPalette::Active, QPalette::Mid));
+// A line on the right or bottom side of `r`.
+void DrawRightLine(QPainter* p, const QRect& r, const QColor& c) {
+    p->fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
 }
 
-void DrawSunkenBottom(QPainter* p, const QRect& r, const QPalette& pal) {
-    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), pal.color(QPalette::Active, QPalette::Light));
-    if (r.height() > 1)
-        p->fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 1), pal.color(QPalette::Active, QPalette::Mid));
+void DrawBottomLine(QPainter* p, const QRect& r, const QColor& c) {
+    p->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
 }
 
 // A dotted rectangle that inverts what is under it, so it shows on any fill.
@@ -104,7 +100,7 @@ CColumnTreeCtrl::CColumnTreeCtrl(QWidget* parent) : QTreeView(parent) {
     setRootIsDecorated(true);
     setItemsExpandable(true);
     setAnimated(false);
-    // The caret is the current item; what looks selected is m_highlighted.
+    // The caret is the current item; what looks selected is m_highlight.
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
@@ -117,7 +113,7 @@ CColumnTreeCtrl::CColumnTreeCtrl(QWidget* parent) : QTreeView(parent) {
 
 CColumnTreeCtrl::~CColumnTreeCtrl() {
     for (const auto& connection : m_modelConnections) disconnect(connection);
-    m_highlighted.clear();
+    m_highlight.Clear();
     // The view lets go of the model before the store goes, telling no one.
     blockSignals(true);
     QTreeView::setModel(nullptr);
@@ -128,7 +124,8 @@ void CColumnTreeCtrl::setModel(QAbstractItemModel* model) {
     if (model == this->model()) return;
     for (const auto& connection : m_modelConnections) disconnect(connection);
     m_modelConnections.clear();
-    m_highlighted.clear();
+    m_highlight.Clear();
+    m_anchor = QPersistentModelIndex();
 
     // The view makes a selection model for every model and keeps the old
     // one until it is destroyed itself.
@@ -145,11 +142,20 @@ void CColumnTreeCtrl::setModel(QAbstractItemModel* model) {
         disconnect(model, SIGNAL(rowsRemoved(QModelIndex, int, int)), this, SLOT(rowsRemoved(QModelIndex, int, int))) ||
         disconnect(model, &QAbstractItemModel::rowsRemoved, this, &CColumnTreeCtrl::rowsRemoved);
     m_shrinking = QPersistentModelIndex();
+    const auto rowsChanged = [this] { m_highlight.ModelChanged(); };
     m_modelConnections = {
         connect(model, &QAbstractItemModel::rowsInserted, this, &CColumnTreeCtrl::ExpandArrivals),
         connect(model, &QAbstractItemModel::modelReset, this,
                 [this] { ExpandArrivals(QModelIndex(), 0, this->model()->rowCount() - 1); }),
         connect(model, &QAbstractItemModel::rowsRemoved, this, &CColumnTreeCtrl::OnRowsRemoved),
+        connect(model, &QAbstractItemModel::rowsInserted, this, rowsChanged),
+        connect(model, &QAbstractItemModel::rowsMoved, this, rowsChanged),
+        connect(model, &QAbstractItemModel::layoutChanged, this, rowsChanged),
+        connect(model, &QAbstractItemModel::modelReset, this,
+                [this] {
+                    m_highlight.Clear();
+                    m_anchor = QPersistentModelIndex();
+                }),
     };
     ExpandArrivals(QModelIndex(), 0, model->rowCount() - 1);
 }
@@ -180,6 +186,7 @@ void CColumnTreeCtrl::rowsInserted(const QModelIndex& parent, int start, int end
 }
 
 void CColumnTreeCtrl::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+    m_highlightedBeforeRemoval = m_highlight.Count();
     if (!m_relayOutRemovals || !parent.isValid() || !isExpanded(parent)) {
         QTreeView::rowsAboutToBeRemoved(parent, start, end);
         return;
@@ -203,7 +210,8 @@ void CColumnTreeCtrl::OnRowsRemoved(const QModelIndex& parent, int first, int la
     } else if (m_relayOutRemovals) {
         rowsRemoved(parent, first, last);
     }
-    ForgetVanishedHighlights();
+    m_highlight.ModelChanged();
+    if (m_highlight.Count() != m_highlightedBeforeRemoval) emit highlightChanged();
 }
 
 void CColumnTreeCtrl::ShowChildrenAgain(const QModelIndex& parent) {
@@ -285,7 +293,8 @@ int CColumnTreeCtrl::GetCellValue(const Item& item, int nCol) const {
 
 bool CColumnTreeCtrl::DeleteAllItems() {
     setModel(&m_store);
-    m_highlighted.clear();
+    m_highlight.Clear();
+    m_anchor = QPersistentModelIndex();
     m_store.Clear();
     return true;
 }
@@ -318,25 +327,83 @@ QIcon CColumnTreeCtrl::RowIcon(const QModelIndex& index) const {
     return ImageIcon(index == currentIndex() ? SelectedImageOf(index) : ImageIndex(index, ColumnTree::ImageRole));
 }
 
-bool CColumnTreeCtrl::IsHighlighted(const Item& item) const { return IsHighlightedIndex(item.index()); }
+bool CColumnTreeCtrl::IsHighlighted(const Item& item) const { return m_highlight.Contains(item.index()); }
 
-bool CColumnTreeCtrl::IsHighlightedIndex(const QModelIndex& index) const {
-    if (!index.isValid()) return false;
-    return std::any_of(m_highlighted.begin(), m_highlighted.end(),
-                       [&](const QPersistentModelIndex& h) { return h == index; });
+int CColumnTreeCtrl::GetHighlightedCount() const { return m_highlight.Count(); }
+
+QList<CColumnTreeCtrl::Item> CColumnTreeCtrl::GetHighlightedItems() const {
+    QList<Item> items;
+    const QList<QModelIndex> rows = m_highlight.Rows();
+    items.reserve(rows.size());
+    for (const QModelIndex& row : rows) items.append(Item(row));
+    return items;
 }
 
-int CColumnTreeCtrl::GetHighlightedCount() const {
-    return static_cast<int>(std::count_if(m_highlighted.begin(), m_highlighted.end(),
-                                          [](const QPersistentModelIndex& h) { return h.isValid(); }));
+void CColumnTreeCtrl::SetHighlightedItems(const QList<Item>& items) {
+    QList<QModelIndex> rows;
+    rows.reserve(items.size());
+    for (const Item& item : items)
+        if (item && item.index().model() == model()) rows.append(item.index());
+    if (!m_highlight.Assign(rows)) return;
+    viewport()->update();
+    emit highlightChanged();
 }
 
-void CColumnTreeCtrl::Highlight(const QModelIndex& index) {
-    if (index.isValid() && !IsHighlightedIndex(index)) m_highlighted.append(QPersistentModelIndex(index));
+QColor CColumnTreeCtrl::GridColor(const QPalette& palette) {
+    // A quarter of the way from the background to the text: it shows on
+    // either and never outshines the text.
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    const auto mix = [](int from, int to) { return from + (to - from) / 4; };
+    return QColor(mix(base.red(), text.red()), mix(base.green(), text.green()), mix(base.blue(), text.blue()));
 }
 
-void CColumnTreeCtrl::ForgetVanishedHighlights() {
-    m_highlighted.removeIf([](const QPersistentModelIndex& h) { return !h.isValid(); });
+bool CColumnTreeCtrl::HighlightOnly(const QModelIndex& index) {
+    if (!index.isValid()) return m_highlight.Clear();
+    if (m_highlight.IsOnly(index)) return false;
+    m_highlight.Clear();
+    return m_highlight.Add(index);
+}
+
+void CColumnTreeCtrl::HighlightDone(bool changed) {
+    if (!changed) return;
+    RedrawNow();
+    emit highlightChanged();
+}
+
+void CColumnTreeCtrl::MoveCaret(const QModelIndex& index) {
+    const bool was = m_caretByUser;
+    m_caretByUser = true;
+    setCurrentIndex(index);
+    m_caretByUser = was;
+}
+
+bool CColumnTreeCtrl::FollowCaret(bool extend) {
+    const QModelIndex caret = currentIndex();
+    if (extend && m_anchor.isValid() && caret.isValid()) return m_highlight.Assign(ShownRowsBetween(m_anchor, caret));
+    m_anchor = caret;
+    return HighlightOnly(caret);
+}
+
+QModelIndex CColumnTreeCtrl::NextShown(const QModelIndex& index) const {
+    const QAbstractItemModel* m = model();
+    if (isExpanded(index) && m->rowCount(index) > 0) return m->index(0, 0, index);
+    for (QModelIndex at = index; at.isValid(); at = at.parent()) {
+        const QModelIndex next = at.siblingAtRow(at.row() + 1);
+        if (next.isValid()) return next;
+    }
+    return {};
+}
+
+QList<QModelIndex> CColumnTreeCtrl::ShownRowsBetween(const QModelIndex& a, const QModelIndex& b) const {
+    const QModelIndex first = CColumnTreeHighlight::InTreeOrder(b, a) ? b.siblingAtColumn(0) : a.siblingAtColumn(0);
+    const QModelIndex last = first == a.siblingAtColumn(0) ? b.siblingAtColumn(0) : a.siblingAtColumn(0);
+    QList<QModelIndex> rows;
+    for (QModelIndex at = first; at.isValid(); at = NextShown(at)) {
+        rows.append(at);
+        if (at == last) break;
+    }
+    return rows;
 }
 
 int CColumnTreeCtrl::topLevelItemCount() const { return model()->rowCount(rootIndex()); }
@@ -363,6 +430,19 @@ QRect CColumnTreeCtrl::LabelRect(const QModelIndex& index) const {
     return QRect(QPoint(text.left(), itemRect.top()), itemRect.bottomRight());
 }
 
+int CColumnTreeCtrl::GetTextWidth(const Item& item, int nCol) const {
+    if (!item || nCol < 0 || nCol >= GetColumnCount()) return 0;
+    const QString text = item.index().siblingAtColumn(nCol).data(ColumnTree::CellTextRole).toString();
+    if (text.isEmpty()) return 0;
+    // The text's padding in its cell (see DrawCells), and as much again
+    // for air.
+    constexpr int padding = 2 * 2 + 4;
+    const int width = QFontMetrics(font()).horizontalAdvance(text) + padding;
+    if (nCol != 0) return width;
+    const QRect label = LabelRect(item.index());
+    return (label.isValid() ? label.left() : 0) + width;
+}
+
 CColumnTreeCtrl::Item CColumnTreeCtrl::ItemOnPoint(const QPoint& pos) const {
     const QModelIndex index = indexAt(pos).siblingAtColumn(0);
     if (!index.isValid()) return {};
@@ -382,6 +462,15 @@ void CColumnTreeCtrl::RedrawNow() { viewport()->repaint(); }
 
 void CColumnTreeCtrl::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTreeView::currentChanged(current, previous);
+    if (!m_caretByUser) {
+        // Moved by the program, or the caret's row went: the highlight is
+        // where the caret is, so that what a command acts on is what shows.
+        m_anchor = current;
+        if (HighlightOnly(current)) {
+            viewport()->update();
+            emit highlightChanged();
+        }
+    }
     emit selChanged(Item(current), Item(previous));
 }
 
@@ -403,21 +492,34 @@ void CColumnTreeCtrl::mousePressEvent(QMouseEvent* event) {
     if (!hasFocus()) setFocus(Qt::MouseFocusReason);
 
     if (button == Qt::LeftButton) {
-        setCurrentItem(item);
-        if (IsHighlighted(item)) return;  // nothing changes on screen
-        m_highlighted.clear();
-        Highlight(item);
-        RedrawNow();
+        const Qt::KeyboardModifiers mods = event->modifiers();
+        MoveCaret(item);
+        bool changed = false;
+        if (mods & Qt::ShiftModifier) {
+            // The rows from the anchor to this one, with Ctrl added to those
+            // highlighted already.
+            QList<QModelIndex> rows = ShownRowsBetween(m_anchor.isValid() ? QModelIndex(m_anchor) : item.index(), item);
+            if (mods & Qt::ControlModifier) rows += m_highlight.Rows();
+            changed = m_highlight.Assign(rows);
+        } else if (mods & Qt::ControlModifier) {
+            // Toggles the row; the last highlighted row stays.
+            changed = m_highlight.Contains(item) ? m_highlight.Count() > 1 && m_highlight.Remove(item)
+                                                 : m_highlight.Add(item);
+            m_anchor = item.index();
+        } else {
+            m_anchor = item.index();
+            changed = HighlightOnly(item);  // unchanged: nothing to draw again
+        }
+        HighlightDone(changed);
         return;
     }
 
     // A right click on a highlighted row keeps a multi-row highlight intact.
-    if (!IsHighlighted(item)) {
-        m_highlighted.clear();
-        Highlight(item);
-    }
-    setCurrentItem(item);
+    const bool changed = !IsHighlighted(item) && HighlightOnly(item);
+    if (changed) m_anchor = item.index();
+    MoveCaret(item);
     RedrawNow();
+    if (changed) emit highlightChanged();
 }
 
 void CColumnTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -444,8 +546,8 @@ void CColumnTreeCtrl::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CColumnTreeCtrl::keyPressEvent(QKeyEvent* event) {
-    ForgetVanishedHighlights();
-    const int before = GetHighlightedCount();
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    const QModelIndex caret = currentIndex();
     bool changed = false;
 
     switch (event->key()) {
@@ -454,27 +556,54 @@ void CColumnTreeCtrl::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_End:
         case Qt::Key_Home:
         case Qt::Key_Up:
-        case Qt::Key_Down:
-            if (!m_highlighted.empty()) {
-                m_highlighted.clear();
-                changed = true;
-            }
-            QTreeView::keyPressEvent(event);
+        case Qt::Key_Down: {
+            const bool was = m_caretByUser;
+            m_caretByUser = true;
+            QTreeView::keyPressEvent(event);  // the tree moves the caret
+            m_caretByUser = was;
+            changed = FollowCaret(extend);
             break;
+        }
         case Qt::Key_Left:
         case Qt::Key_Right:
-            event->accept();  // neither move the caret nor expand or collapse
+            // As every tree: Left closes an open row or goes to the parent,
+            // Right opens a closed row or goes to its first child.
+            event->accept();
+            if (!caret.isValid()) break;
+            if (event->key() == Qt::Key_Left) {
+                if (model()->hasChildren(caret) && isExpanded(caret))
+                    collapse(caret);
+                else if (caret.parent().isValid())
+                    MoveCaret(caret.parent());
+            } else if (model()->hasChildren(caret)) {
+                if (!isExpanded(caret))
+                    expand(caret);
+                else
+                    MoveCaret(model()->index(0, 0, caret));
+            }
+            changed = currentIndex() != caret && FollowCaret(extend);
             break;
         case Qt::Key_Backspace:
             // A tree moves the caret to the parent on backspace.
-            if (const Item caret = currentItem(); caret && caret.parent()) setCurrentItem(caret.parent());
             event->accept();
+            if (caret.isValid() && caret.parent().isValid()) {
+                MoveCaret(caret.parent());
+                changed = FollowCaret(false);
+            }
             break;
-        default: QTreeView::keyPressEvent(event); break;
+        default: {
+            const bool was = m_caretByUser;
+            m_caretByUser = true;
+            QTreeView::keyPressEvent(event);
+            m_caretByUser = was;
+            if (currentIndex() != caret) changed = FollowCaret(false);
+            break;
+        }
     }
 
-    Highlight(currentIndex());
-    if (changed || GetHighlightedCount() != before) RedrawNow();
+    // The caret a key finds without a highlight takes it.
+    if (m_highlight.IsEmpty() && currentIndex().isValid()) changed = m_highlight.Add(currentIndex()) || changed;
+    HighlightDone(changed);
 }
 
 void CColumnTreeCtrl::focusInEvent(QFocusEvent* event) {
@@ -496,7 +625,7 @@ void CColumnTreeCtrl::DrawCells(QPainter* painter, const QRect& rowRect, const Q
     if (R.isEmpty() || !index.isValid()) return;
     const QPalette& pal = palette();
     const QRect L = LabelRect(index);
-    const bool highlighted = IsHighlightedIndex(index);
+    const bool highlighted = m_highlight.Contains(index);
     const QColor highlight = pal.color(QPalette::Active, QPalette::Highlight);
     const QColor base = pal.color(QPalette::Active, QPalette::Base);
     const int columns = GetColumnCount();
@@ -505,23 +634,24 @@ void CColumnTreeCtrl::DrawCells(QPainter* painter, const QRect& rowRect, const Q
     if (!highlighted) painter->fillRect(L, base);
 
     // Grid. The tree never scrolls sideways, so column ends are plain sums.
+    const QColor grid = GridColor(pal);
     int x = 0;
     for (int i = 0; i < columns; ++i) {
         x += GetColumnWidth(i);
         R.setRight(x - 1);
-        if (R.width() > 0) DrawSunkenRight(painter, R, pal);
+        if (R.width() > 0) DrawRightLine(painter, R, grid);
     }
-    if (R.width() > 0) DrawSunkenBottom(painter, R, pal);
+    if (R.width() > 0) DrawBottomLine(painter, R, grid);
 
     if (columns == 0 || !index.data(ColumnTree::CellTextRole).isValid()) {
         painter->restore();
         return;
     }
 
-    // The texts take the colour the tree gives the row's own text: the
-    // caret of a focused tree is drawn as selected.
+    // Texts on the highlight take its text colour, the others the text
+    // colour, whichever row is the caret.
     const bool focused = index == currentIndex() && hasFocus();
-    painter->setPen(pal.color(focused ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(pal.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(font());
     const QFontMetrics fm(font());
 

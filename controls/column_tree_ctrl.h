@@ -4,13 +4,17 @@
 // hierarchy, expand buttons, branch lines, images and the caret; the control
 // draws each row's cells after the view has drawn the row, at the widths of
 // the header it is given. It also keeps its own set of highlighted rows,
-// which is what the user sees as the selection.
+// which is what the user sees as the selection: the caret's row alone,
+// unless the user adds rows with Ctrl or Shift and a click or (Shift) a
+// navigation key. Whenever the caret moves otherwise (a plain click or key,
+// the program, the caret's row going away) the highlight goes with it.
 //
 // The rows come from a model that answers the roles of column_tree_roles.h.
 // By default that is the control's own store, filled through InsertItem and
 // SetItemText; setModel shows any other such model instead, which the
 // control then only reads.
 
+#include "controls/column_tree_highlight.h"
 #include "controls/column_tree_item.h"
 #include "controls/column_tree_roles.h"
 #include "controls/column_tree_store.h"
@@ -82,10 +86,26 @@ public:
 
     bool IsHighlighted(const Item& item) const;
     int GetHighlightedCount() const;
+    // The highlighted rows in the order the tree shows them.
+    QList<Item> GetHighlightedItems() const;
+    // Highlights these rows and no others; the caret stays where it is.
+    void SetHighlightedItems(const QList<Item>& items);
+
+    // The colour of the grid between the cells and below the rows, from the
+    // palette's base and text: a faint line in a light palette and in a
+    // dark one alike.
+    static QColor GridColor(const QPalette& palette);
 
     // Where the row's own text would start (after indentation, button and
     // image), spanning the row's height.
     QRect GetLabelRect(const Item& item) const;
+    // How wide column `nCol` must be to show the row's text in it whole
+    // (column 0 from the left of the tree, as it starts there); 0 without a
+    // text.
+    int GetTextWidth(const Item& item, int nCol) const;
+    // The row shown below `item` (the next one of an expanded parent's
+    // rows, then of its siblings and theirs), or null after the last.
+    Item GetNextShownItem(const Item& item) const { return Item(NextShown(item.index())); }
 
     // The row at `pos` (viewport coordinates), or null when `pos` is on no
     // row or on the row's expand button, which keeps the tree's handling.
@@ -105,6 +125,8 @@ signals:
     void dblClk();
     void rClick();
     void selChanged(CColumnTreeItem newItem, CColumnTreeItem oldItem);
+    // The set of highlighted rows changed.
+    void highlightChanged();
 
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -125,15 +147,27 @@ private:
     QIcon ImageIcon(int nImage) const;
     QIcon RowIcon(const QModelIndex& index) const;
     int SelectedImageOf(const QModelIndex& index) const;
-    bool IsHighlightedIndex(const QModelIndex& index) const;
     QRect LabelRect(const QModelIndex& index) const;
     bool OwnsRow(const Item& item) const { return ShowsOwnRows() && m_store.Owns(item.index()); }
     void ExpandArrivals(const QModelIndex& parent, int first, int last);
     void HideExtraSections();
     void OnRowsRemoved(const QModelIndex& parent, int first, int last);
     void ShowChildrenAgain(const QModelIndex& parent);
-    void Highlight(const QModelIndex& index);
-    void ForgetVanishedHighlights();
+
+    // Moves the caret for the user's click or key, leaving the highlight to
+    // the caller.
+    void MoveCaret(const QModelIndex& index);
+    // After the caret moved by a key: with `extend` the rows from the anchor
+    // to the caret, otherwise the caret's row alone. True when the
+    // highlight changed.
+    bool FollowCaret(bool extend);
+    bool HighlightOnly(const QModelIndex& index);
+    // The rows shown from `a` to `b` (either may come first), both included.
+    QList<QModelIndex> ShownRowsBetween(const QModelIndex& a, const QModelIndex& b) const;
+    // The row shown after `index`, in the order of the tree.
+    QModelIndex NextShown(const QModelIndex& index) const;
+    // Redraws at once and says so, when `changed`.
+    void HighlightDone(bool changed);
 
     CColumnTreeStore m_store;
     QPointer<QHeaderView> m_columns;
@@ -142,8 +176,13 @@ private:
     // the expanded parent whose rows are being removed.
     bool m_relayOutRemovals = false;
     QPersistentModelIndex m_shrinking;
-    // A few rows at most; entries of removed rows turn invalid.
-    QList<QPersistentModelIndex> m_highlighted;
+    CColumnTreeHighlight m_highlight;
+    int m_highlightedBeforeRemoval = 0;
+    // Where a Shift click or key starts the rows it highlights.
+    QPersistentModelIndex m_anchor;
+    // While set, a caret move is the user's and the highlight is decided by
+    // the handler of the click or key.
+    bool m_caretByUser = false;
     QList<QIcon> m_images;
 };
 

@@ -11,7 +11,6 @@ namespace orv::controls {
 namespace {
 
 constexpr int kLineStep = 15;
-constexpr int kAutoSizeExtra = 20;
 
 }  // namespace
 
@@ -29,6 +28,7 @@ CColumnTreeWnd::CColumnTreeWnd(QWidget* parent, int id)
     m_Header.setMinimumSectionSize(0);  // any width the caller asks for
     m_Header.setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_Header.viewport()->installEventFilter(this);
+    m_Tree.verticalScrollBar()->installEventFilter(this);  // a stretched last column makes room for it
     m_Tree.SetColumnHeader(&m_Header);
 
     m_ScrollBar.setSingleStep(kLineStep);
@@ -43,12 +43,9 @@ CColumnTreeWnd::CColumnTreeWnd(QWidget* parent, int id)
 
     // Every width the header reports while a divider is dragged, so the
     // columns follow the mouse.
-    connect(&m_Header, &QHeaderView::sectionResized, this, [this] {
-        UpdateColumns();
-        m_Tree.viewport()->update();
-    });
-    connect(&m_Header, &QHeaderView::sectionHandleDoubleClicked, this,
-            [this](int section) { AutoSizeColumn(section, true); });
+    connect(&m_Header, &QHeaderView::sectionResized, this,
+            [this](int section, int, int width) { OnSectionResized(section, width); });
+    connect(&m_Header, &QHeaderView::sectionHandleDoubleClicked, this, &CColumnTreeWnd::AutoSizeColumn);
     connect(&m_Header, &QHeaderView::sectionClicked, this, &CColumnTreeWnd::OnHeaderItemClick);
     connect(&m_ScrollBar, &QAbstractSlider::actionTriggered, this, &CColumnTreeWnd::OnScrollAction);
 
@@ -63,8 +60,10 @@ CColumnTreeWnd::CColumnTreeWnd(QWidget* parent, int id)
 }
 
 CColumnTreeWnd::~CColumnTreeWnd() {
-    // The header sends events while it is torn down; stop watching first.
+    // The header and the tree's scroll bar send events while they are torn
+    // down; stop watching first.
     m_Header.viewport()->removeEventFilter(this);
+    m_Tree.verticalScrollBar()->removeEventFilter(this);
 }
 
 bool CColumnTreeWnd::Create(QWidget* parent, int id, const QRect& rect) {
@@ -94,10 +93,67 @@ void CColumnTreeWnd::OnCreate() {
 int CColumnTreeWnd::InsertColumn(int nCol, const QString& title, int width) {
     const int count = m_HeaderModel.columnCount();
     if (nCol < 0 || nCol > count) nCol = count;
+    if (m_bStretchLast && count > 0) {
+        // The last column gets its own width back before another follows it.
+        m_bStretching = true;
+        m_Header.resizeSection(count - 1, m_cxLastNatural);
+        m_bStretching = false;
+    }
     if (!m_HeaderModel.insertColumn(nCol)) return -1;
     m_HeaderModel.setHeaderData(nCol, Qt::Horizontal, title);
+    if (m_bStretchLast) {
+        // Stretched by the UpdateColumns that follows.
+        const int last = m_Header.count() - 1;
+        m_cxLastNatural = nCol == last ? std::max(0, width) : m_Header.sectionSize(last);
+        m_bStretching = true;
+    }
     m_Header.resizeSection(nCol, std::max(0, width));
+    m_bStretching = false;
     return nCol;
+}
+
+void CColumnTreeWnd::SetStretchLastColumn(bool on) {
+    if (on == m_bStretchLast) return;
+    const int last = m_Header.count() - 1;
+    if (on) {
+        m_cxLastNatural = last >= 0 ? m_Header.sectionSize(last) : 0;
+    } else if (last >= 0) {
+        m_bStretching = true;
+        m_Header.resizeSection(last, m_cxLastNatural);
+        m_bStretching = false;
+    }
+    m_bStretchLast = on;
+    UpdateColumns();
+}
+
+std::vector<int> CColumnTreeWnd::GetNaturalColumnWidths() const {
+    std::vector<int> widths = m_Tree.GetColumnWidths();
+    if (m_bStretchLast && !widths.empty()) widths.back() = m_cxLastNatural;
+    return widths;
+}
+
+void CColumnTreeWnd::OnSectionResized(int section, int width) {
+    if (m_bStretching) return;  // the caller goes on with the layout
+    // A width the program or the user gave the last column is its own.
+    if (m_bStretchLast && section == m_Header.count() - 1) m_cxLastNatural = width;
+    UpdateColumns();
+    m_Tree.viewport()->update();
+}
+
+void CColumnTreeWnd::StretchLastColumn() {
+    const int last = m_Header.count() - 1;
+    if (!m_bStretchLast || last < 0) return;
+    int others = 0;
+    for (int i = 0; i < last; ++i) others += m_Header.sectionSize(i);
+    // One pixel short of the window: a scroll bar shows from a total as
+    // wide as the window on. The tree's own scroll bar covers its right.
+    const QScrollBar* vertical = m_Tree.verticalScrollBar();
+    const int room = width() - 1 - (vertical->isVisibleTo(&m_Tree) ? vertical->width() : 0);
+    const int wanted = std::max(m_cxLastNatural, room - others);
+    if (m_Header.sectionSize(last) == wanted) return;
+    m_bStretching = true;
+    m_Header.resizeSection(last, wanted);
+    m_bStretching = false;
 }
 
 QRect CColumnTreeWnd::GetClientRect() const {
@@ -106,6 +162,7 @@ QRect CColumnTreeWnd::GetClientRect() const {
 }
 
 void CColumnTreeWnd::UpdateColumns() {
+    StretchLastColumn();
     m_cxTotal = 0;
     for (int w : m_Tree.GetColumnWidths()) m_cxTotal += w;
     UpdateScroller();
@@ -145,6 +202,10 @@ void CColumnTreeWnd::RepositionControls() {
 
 void CColumnTreeWnd::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (m_bStretchLast) {
+        UpdateColumns();
+        return;
+    }
     UpdateScroller();
     RepositionControls();
 }
@@ -188,26 +249,24 @@ void CColumnTreeWnd::OnScrollAction(int action) {
     m_ScrollBar.setSliderPosition(m_xPos);
 }
 
-int CColumnTreeWnd::MeasureColumn(const CColumnTreeItem& item, int nCol, int depth, bool skipCollapsed) const {
-    int w = m_Tree.GetColumnWidth(nCol);
-    if (!item) return w;
-    if (nCol == 0) {
-        int k = depth;
-        if (m_Tree.rootIsDecorated()) ++k;
-        if (m_Tree.GetItemImage(item) >= 0) ++k;
-        w += k * m_Tree.indentation();
-    }
-    if (skipCollapsed && !m_Tree.isExpanded(item)) return w;
-    const int children = item.childCount();
-    for (int i = 0; i < children; ++i) w = std::max(w, MeasureColumn(item.child(i), nCol, depth + 1, skipCollapsed));
+int CColumnTreeWnd::MeasureColumn(int nCol) const {
+    if (nCol < 0 || nCol >= m_Tree.GetColumnCount()) return 0;
+    // The title, with the header's margins and room for a sort arrow.
+    const QString title = m_Header.model() ? m_Header.model()->headerData(nCol, Qt::Horizontal).toString() : QString();
+    const QStyle* style = m_Header.style();
+    int w = m_Header.fontMetrics().horizontalAdvance(title) + 4 * style->pixelMetric(QStyle::PM_HeaderMargin);
+    if (m_Header.isSortIndicatorShown() && m_Header.sortIndicatorSection() == nCol)
+        w += style->pixelMetric(QStyle::PM_HeaderMarkSize) + style->pixelMetric(QStyle::PM_HeaderMargin);
+    int rows = 0;
+    for (CColumnTreeItem item = m_Tree.itemAt(QPoint(0, 0)); item && rows < kMeasuredRows;
+         item = m_Tree.GetNextShownItem(item), ++rows)
+        w = std::max(w, m_Tree.GetTextWidth(item, nCol));
     return w;
 }
 
-void CColumnTreeWnd::AutoSizeColumn(int nCol, bool skipCollapsed) {
+void CColumnTreeWnd::AutoSizeColumn(int nCol) {
     if (nCol < 0 || nCol >= m_Tree.GetColumnCount()) return;
-    // Only the first root row and its descendants are measured.
-    const int w = MeasureColumn(m_Tree.topLevelItem(0), nCol, 0, skipCollapsed);
-    m_Header.resizeSection(nCol, w + kAutoSizeExtra);  // reported back through sectionResized
+    m_Header.resizeSection(nCol, MeasureColumn(nCol));  // reported back through sectionResized
 }
 
 CColumnTreeWnd::HeaderHitTest CColumnTreeWnd::HitTestHeader(const QPoint& pt) const {
@@ -221,6 +280,9 @@ CColumnTreeWnd::HeaderHitTest CColumnTreeWnd::HitTestHeader(const QPoint& pt) co
 }
 
 bool CColumnTreeWnd::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_Tree.verticalScrollBar() && m_bStretchLast &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::Resize))
+        UpdateColumns();
     if (watched == m_Header.viewport()) {
         switch (event->type()) {
             case QEvent::MouseButtonPress:

@@ -2,8 +2,9 @@
 
 // A header above a column tree, scrolled sideways together. The header owns
 // the columns (titles and widths), and the tree reads them from it; the
-// window lays both out, widens a column on a divider double-click and passes
-// the tree's notifications and header clicks on to its parent as its own
+// window lays both out, fits a column to its texts on a divider
+// double-click, can let the last column take the room left, and passes the
+// tree's notifications and header clicks on to its parent as its own
 // signals, carrying its own id.
 
 #include "controls/column_tree_ctrl.h"
@@ -71,11 +72,21 @@ public:
     // One step of the horizontal scroll bar; `nPos` counts for ThumbTrack.
     void OnHScroll(ScrollCode code, int nPos = 0);
 
-    // Widens a column after its divider was double-clicked. Only the first
-    // root row and its descendants are measured, by depth and image (no
-    // texts), so a large tree costs no more than its first row.
-    void AutoSizeColumn(int nCol, bool skipCollapsed);
-    int MeasureColumn(const CColumnTreeItem& item, int nCol, int depth, bool skipCollapsed) const;
+    // Fits a column to its texts, as a double-click on its divider does.
+    void AutoSizeColumn(int nCol);
+    // The width that shows the column's title and the texts of the rows
+    // shown from the top of the view on, without cutting them. At most
+    // kMeasuredRows rows are measured, so a large tree costs no more than a
+    // few pages of it.
+    int MeasureColumn(int nCol) const;
+    static constexpr int kMeasuredRows = 1000;
+
+    // With `on`, the last column is at least as wide as the room the others
+    // leave, so that no empty band stays at the right; its own width (what
+    // the program or the user set) counts when it is wider.
+    void SetStretchLastColumn(bool on);
+    // The widths the columns were given: the last one's before it stretched.
+    std::vector<int> GetNaturalColumnWidths() const;
 
     HeaderHitTest HitTestHeader(const QPoint& pt) const;
 
@@ -102,6 +113,8 @@ protected:
 
 private:
     void OnCreate();
+    void StretchLastColumn();
+    void OnSectionResized(int section, int width);
     void UpdateScroller();
     void RepositionControls();
     void OnScrollAction(int action);
@@ -118,6 +131,9 @@ private:
 
     QScrollBar m_ScrollBar;
     int m_nID = 0;
+    bool m_bStretchLast = false;
+    bool m_bStretching = false;  // the window itself is resizing the last column
+    int m_cxLastNatural = 0;
     QPoint m_ptHeaderMouse;  // last button position on the header
 };
 

@@ -39,6 +39,20 @@ void append_single_byte(std::string_view bytes, std::string& out, Map map) {
 
 }  // namespace
 
+char32_t latin9_code_point(unsigned char byte) {
+    switch (byte) {
+        case 0xA4: return 0x20AC;  // the euro sign
+        case 0xA6: return 0x0160;
+        case 0xA8: return 0x0161;
+        case 0xB4: return 0x017D;
+        case 0xB8: return 0x017E;
+        case 0xBC: return 0x0152;
+        case 0xBD: return 0x0153;
+        case 0xBE: return 0x0178;
+        default: return byte;
+    }
+}
+
 char32_t windows_1252_code_point(unsigned char byte) {
     return byte >= 0x80 && byte < 0xA0 ? high[byte - 0x80] : char32_t{byte};
 }
@@ -49,6 +63,10 @@ void append_windows_1252_as_utf8(std::string_view bytes, std::string& out) {
 
 void append_latin1_as_utf8(std::string_view bytes, std::string& out) {
     append_single_byte(bytes, out, [](unsigned char b) { return char32_t{b}; });
+}
+
+void append_latin9_as_utf8(std::string_view bytes, std::string& out) {
+    append_single_byte(bytes, out, latin9_code_point);
 }
 
 }  // namespace orv::encoding

@@ -1,7 +1,8 @@
 #pragma once
 // The single-byte code pages of older files: Windows-1252, which the Windows
-// program and Outlook store, and ISO-8859-1, which vCards name. Each byte is
-// one character, so each maps to one code point.
+// program and Outlook store, ISO-8859-1, which vCards name, and ISO-8859-15,
+// the Latin-1 with the euro sign that mail in Western Europe is often
+// written in. Each byte is one character, so each maps to one code point.
 
 #include <string>
 #include <string_view>
@@ -13,8 +14,13 @@ namespace orv::encoding {
 // the same value.
 char32_t windows_1252_code_point(unsigned char byte);
 
-// Appends the bytes read as Windows-1252, or as ISO-8859-1, in UTF-8.
+// The character of one ISO-8859-15 byte: ISO-8859-1's but for eight.
+char32_t latin9_code_point(unsigned char byte);
+
+// Appends the bytes read as Windows-1252, as ISO-8859-1 or as ISO-8859-15,
+// in UTF-8.
 void append_windows_1252_as_utf8(std::string_view bytes, std::string& out);
 void append_latin1_as_utf8(std::string_view bytes, std::string& out);
+void append_latin9_as_utf8(std::string_view bytes, std::string& out);
 
 }  // namespace orv::encoding

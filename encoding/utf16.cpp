@@ -36,4 +36,27 @@ std::string utf16_to_utf8(std::string_view bytes) {
     return out;
 }
 
+std::string utf8_to_utf16(std::string_view text, bool little_endian) {
+    std::string out;
+    out.reserve(2 * text.size() + 2);
+    const auto put = [&](char32_t unit) {
+        const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+        out += little_endian ? low : high;
+        out += little_endian ? high : low;
+    };
+    put(0xFEFF);
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = sequence_length(text, at);
+        const char32_t code = length == 0 ? 0xFFFD : code_point_at(text, at, length);
+        at += length == 0 ? 1 : length;
+        if (code < 0x10000) {
+            put(code);
+        } else {
+            put(0xD800 + ((code - 0x10000) >> 10));
+            put(0xDC00 + ((code - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
 }  // namespace orv::encoding

@@ -15,4 +15,10 @@ bool has_utf16_bom(std::string_view bytes);
 // cannot hold it); an odd last byte is left out.
 std::string utf16_to_utf8(std::string_view bytes);
 
+// The UTF-8 text as UTF-16 in that byte order, after its byte order mark. A
+// byte that begins no well-formed sequence becomes U+FFFD, so that text
+// read by utf16_to_utf8 comes back as the bytes it was read from unless
+// they held a surrogate alone.
+std::string utf8_to_utf16(std::string_view text, bool little_endian);
+
 }  // namespace orv::encoding

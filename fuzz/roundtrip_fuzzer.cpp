@@ -1,6 +1,6 @@
 // Open, save, open, save through the document: whatever the first open
 // kept (all of a good file, or the contacts before a failure) must save,
-// open again unchanged and save to the same text.
+// open again unchanged (also read in pieces) and save to the same text.
 
 #include <QString>
 
@@ -12,6 +12,7 @@
 
 #include "app/document/app_doc.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/load_ways.h"
 
 using namespace orv::doc;
 
@@ -43,6 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         orv::fuzz::fail("the saved file does not open: " +
                         (messages.empty() ? std::string() : messages.front().toStdString()));
     if (!(reopened.m_contacts == original.m_contacts)) orv::fuzz::fail("the reopened book differs from the saved one");
+    // The saved text is cut where the writer began each contact, and its
+    // pieces always join up.
+    if (orv::fuzz::same_in_pieces(orv::fuzz::read_bytes(first)).read_again)
+        orv::fuzz::fail("the saved text read in pieces was read again");
     if (!reopened.OnSaveDocument(QString::fromStdString(second)))
         orv::fuzz::fail("the second save failed: " +
                         (messages.empty() ? std::string() : messages.front().toStdString()));

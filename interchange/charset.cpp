@@ -14,6 +14,9 @@ Charset charset_from_name(std::string_view name) {
     if (iequals(name, "ISO-8859-1") || iequals(name, "ISO8859-1") || iequals(name, "ISO_8859-1") ||
         iequals(name, "LATIN1") || iequals(name, "LATIN-1") || iequals(name, "US-ASCII") || iequals(name, "ASCII"))
         return Charset::latin1;
+    if (iequals(name, "ISO-8859-15") || iequals(name, "ISO8859-15") || iequals(name, "ISO_8859-15") ||
+        iequals(name, "LATIN-9") || iequals(name, "LATIN9"))
+        return Charset::latin9;
     if (iequals(name, "WINDOWS-1252") || iequals(name, "CP1252") || iequals(name, "CP-1252"))
         return Charset::windows_1252;
     return Charset::unknown;
@@ -26,6 +29,7 @@ void append_as_utf8(std::string_view bytes, Charset charset, Bytes& out) {
     }
     switch (charset) {
         case Charset::latin1: encoding::append_latin1_as_utf8(bytes, out); return;
+        case Charset::latin9: encoding::append_latin9_as_utf8(bytes, out); return;
         case Charset::windows_1252: encoding::append_windows_1252_as_utf8(bytes, out); return;
         // A card that claims UTF-8 and is not is read like one that says nothing.
         case Charset::utf8:

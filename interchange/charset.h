@@ -1,5 +1,5 @@
 #pragma once
-// Character sets met in vCards. Everything the reader hands to the model is
+// Character sets met in vCards and mail headers. Everything the reader hands to the model is
 // UTF-8; everything the writers emit is UTF-8. A card that names no
 // character set, or one we do not know, is read by the rule for texts of no
 // stated encoding (encoding/text_decoding.h): UTF-8 when valid, otherwise
@@ -15,6 +15,7 @@ enum class Charset {
     unspecified,  // no CHARSET parameter: UTF-8 when valid, Windows-1252 otherwise
     utf8,
     latin1,
+    latin9,  // ISO-8859-15
     windows_1252,
     unknown,  // a name we do not know: treated like unspecified
 };

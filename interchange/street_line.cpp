@@ -165,4 +165,16 @@ std::optional<Bytes> street_without_number(std::string_view street, std::string_
     return Bytes(street.substr(with_space.size()));
 }
 
+std::array<Bytes, 7> adr_components(const Address& address) {
+    // A house number goes into the street, where other programs show it.
+    const bool number = is_house_number(address.name_or_number);
+    return {address.po_box,
+            number ? Bytes() : address.name_or_number,
+            number ? street_with_number(address.name_or_number, address.street, address.country) : address.street,
+            address.town,
+            address.state,
+            address.code,
+            address.country};
+}
+
 }  // namespace orv::interchange

@@ -9,9 +9,11 @@
 // ADR;X-ORV-NUMBER=5:;;5 High St;..., so that reading the card again gives
 // the number back as long as the street still holds it there.
 
+#include <array>
 #include <optional>
 #include <string_view>
 
+#include "model/address.h"
 #include "serialization/types.h"
 
 namespace orv::interchange {
@@ -31,6 +33,11 @@ Bytes street_with_number(std::string_view number, std::string_view street, std::
 // The street without the number, when street_with_number made it; none when
 // the street does not hold the number where the country puts it.
 std::optional<Bytes> street_without_number(std::string_view street, std::string_view number, std::string_view country);
+
+// The seven parts of the address's ADR in their order: post office box,
+// extended address (a house name), street (with a house number), locality,
+// region, postal code, country.
+std::array<Bytes, 7> adr_components(const Address& address);
 
 // The parameter that says the number.
 inline constexpr std::string_view number_parameter = "X-ORV-NUMBER";

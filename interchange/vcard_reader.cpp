@@ -532,9 +532,12 @@ std::ptrdiff_t Reader::find_label(std::string_view group) const {
         detail::count_work(1);
         return icompare(label.first, g) < 0;
     });
-    for (auto at = it; at != labels_.end() && icompare(at->first, group) == 0; ++at)
-        if (!consumed_[at->second]) return static_cast<std::ptrdiff_t>(at->second);
-    return -1;
+    // A group with several labels does not say which is whose: each stays
+    // a line of its own, so that the card reads the same the next time.
+    auto end = it;
+    while (end != labels_.end() && icompare(end->first, group) == 0) ++end;
+    if (end - it != 1 || consumed_[it->second]) return -1;
+    return static_cast<std::ptrdiff_t>(it->second);
 }
 
 void Reader::read_date_event(std::size_t index, const char* class_name, Contact& contact) {

@@ -1,6 +1,8 @@
 #include "interchange/vcard_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "interchange/ascii.h"
 #include "interchange/charset.h"
@@ -15,6 +17,7 @@
 #include "interchange/street_line.h"
 #include "interchange/text_escape.h"
 #include "interchange/uid.h"
+#include "interchange/vcard_reader.h"
 #include "interchange/version_forms.h"
 #include "model/events.h"
 
@@ -80,6 +83,16 @@ struct KeptLine {
     Bytes note;  // the text of a plain note
 };
 
+// The address a kept LABEL is in 4.0, as reading that address gives it; none
+// for an empty label.
+std::optional<Address> label_address(std::string_view kept) {
+    const Bytes line = kept_line_for_version(kept, true);
+    if (line.empty()) return std::nullopt;
+    ReadResult read = read_vcards("BEGIN:VCARD\r\nVERSION:4.0\r\n" + line + "\r\nEND:VCARD\r\n");
+    if (read.contacts.size() != 1 || read.contacts[0].m_addresses.size() != 1) return std::nullopt;
+    return std::move(read.contacts[0].m_addresses[0]);
+}
+
 // N without parameters whose components are all empty.
 bool is_empty_name(std::string_view text) {
     ContentLine line;
@@ -118,6 +131,7 @@ private:
     // read it back from the end of the card.
     std::vector<KeptLine> sort_kept_lines(const Contact& contact, const KeptNames& names, UnsignedLong id);
     void write_typed(std::string_view name, std::string_view kind_text, bool add_preference);
+    void write_address(const Address& address);
     Bytes next_group(const Contact& contact);
     void write_date(std::string_view name, const Event& event, std::string_view zone);
 
@@ -316,6 +330,41 @@ void Writer::write_date(std::string_view name, const Event& event, std::string_v
     put();
 }
 
+void Writer::write_address(const Address& address) {
+    const std::array<Bytes, 7> parts = adr_components(address);
+    const bool number = is_house_number(address.name_or_number);
+    bool empty = true;
+    for (const Bytes& part : parts) empty = empty && part.empty();
+    // An address can be its label alone.
+    const Bytes label = kind_label(address.kind);
+    if (empty && label.empty()) return;
+    value_.clear();
+    for (std::size_t i = 0; i < 7; ++i) {
+        if (i > 0) value_ += ';';
+        append_escaped(parts[i], value_);
+    }
+    Bytes kind = label.empty() || version_ == VcardVersion::v4_0 ? address.kind : kind_with_label(address.kind, {});
+    if (number) {
+        Kind with_number = parse_kind(kind);
+        with_number.parameters.push_back({Bytes(number_parameter), {address.name_or_number}});
+        kind = format_kind(with_number);
+    }
+    write_typed("ADR", kind, false);
+    if (label.empty() || version_ == VcardVersion::v4_0) return;
+    // 3.0 has no LABEL parameter: a LABEL of the same types and group
+    // follows its address.
+    line_ = written_group_.empty() ? Bytes() : written_group_ + '.';
+    line_ += "LABEL";
+    const Kind types = parse_kind(address.kind);
+    for (std::size_t i = 0; i < types.types.size(); ++i) {
+        line_ += i == 0 ? ";TYPE=" : ",";
+        append_parameter_encoded(types.types[i], line_);
+    }
+    line_ += ':';
+    append_escaped(label, line_);
+    put();
+}
+
 void Writer::write(const Contact& original, UnsignedLong id) {
     Contact storage;
     const Contact& contact = prepared_for_writing(original, storage);
@@ -345,7 +394,11 @@ void Writer::write(const Contact& original, UnsignedLong id) {
     // 4.0, and none is made up from FN.
     if (names.current && kept_slot(kept, names.name) != nullptr) {
         const Bytes& name = *kept_slot(kept, names.name);
-        if (version_ == VcardVersion::v3_0 || !is_empty_name(name)) put(name);
+        // An empty N that another N follows stays: left out, the next would
+        // be read as the contact's name.
+        const auto n_lines = std::count_if(contact.m_kept.begin(), contact.m_kept.end(),
+                                           [](const Bytes& k) { return iequals(property_name_of(k), "N"); });
+        if (version_ == VcardVersion::v3_0 || !is_empty_name(name) || n_lines > 1) put(name);
     } else if (version_ == VcardVersion::v3_0 || !contact.m_last.empty() || !contact.m_first.empty()) {
         line_ = "N:";
         append_escaped(contact.m_last, line_);
@@ -383,50 +436,14 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         }
         write_typed("TEL", phone.m_kind, false);
     }
-    for (const Address& address : contact.m_addresses) {
-        // A house number goes into the street, where other programs show it.
-        const bool number = is_house_number(address.name_or_number);
-        const Bytes street =
-            number ? street_with_number(address.name_or_number, address.street, address.country) : Bytes();
-        const Bytes none;
-        const Bytes* parts[7] = {&address.po_box,
-                                 number ? &none : &address.name_or_number,
-                                 number ? &street : &address.street,
-                                 &address.town,
-                                 &address.state,
-                                 &address.code,
-                                 &address.country};
-        bool empty = true;
-        for (const Bytes* part : parts) empty = empty && part->empty();
-        // An address can be its label alone.
-        const Bytes label = kind_label(address.kind);
-        if (empty && label.empty()) continue;
-        value_.clear();
-        for (std::size_t i = 0; i < 7; ++i) {
-            if (i > 0) value_ += ';';
-            append_escaped(*parts[i], value_);
-        }
-        Bytes kind = label.empty() || version_ == VcardVersion::v4_0 ? address.kind : kind_with_label(address.kind, {});
-        if (number) {
-            Kind with_number = parse_kind(kind);
-            with_number.parameters.push_back({Bytes(number_parameter), {address.name_or_number}});
-            kind = format_kind(with_number);
-        }
-        write_typed("ADR", kind, false);
-        if (label.empty() || version_ == VcardVersion::v4_0) continue;
-        // 3.0 has no LABEL parameter: a LABEL of the same types and group
-        // follows its address.
-        line_ = written_group_.empty() ? Bytes() : written_group_ + '.';
-        line_ += "LABEL";
-        const Kind types = parse_kind(address.kind);
-        for (std::size_t i = 0; i < types.types.size(); ++i) {
-            line_ += i == 0 ? ";TYPE=" : ",";
-            append_parameter_encoded(types.types[i], line_);
-        }
-        line_ += ':';
-        append_escaped(label, line_);
-        put();
-    }
+    for (const Address& address : contact.m_addresses) write_address(address);
+    // 4.0 has no LABEL property: a LABEL of no address is an address that
+    // is its label alone, written as the address it reads back as, where
+    // the addresses go, so that the next export gives the same text.
+    if (version_ == VcardVersion::v4_0)
+        for (const KeptLine& line : kept)
+            if (line.role == KeptRole::written && iequals(property_name_of(line.text), "LABEL"))
+                if (const std::optional<Address> address = label_address(line.text)) write_address(*address);
 
     const DateForms forms = find_date_forms(contact.m_kept);
     bool birthday_written = false, anniversary_written = false;
@@ -484,6 +501,7 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         }
         if (line.role == KeptRole::plain_note) put(line.text);
         if (line.role != KeptRole::written) continue;
+        if (version_ == VcardVersion::v4_0 && iequals(property_name_of(line.text), "LABEL")) continue;
         const Bytes text = kept_line_for_version(line.text, version_ == VcardVersion::v4_0);
         if (!text.empty()) put(text);
     }

@@ -6,6 +6,7 @@
 #include "encoding/utf8.h"
 #include "model/events.h"
 #include "model/field_limits.h"
+#include "model/parallel_load.h"
 #include "model/tag_names.h"
 #include "serialization/adapters.h"
 #include "serialization/error.h"
@@ -29,16 +30,20 @@ bool needs_layout_3(const Contact& contact, StoredUids uids) {
     return false;
 }
 
-// The whole file below the root. From layout 2 on the layout's number comes
-// first (`marked`): the Windows program reads every file as layout 1, so its
-// first read (the map's count) meets this element and fails with its
-// tag-check message. Without it a layout-2 book of one contact would read
-// there without an error, its e-mail address silently dropped.
+// From layout 2 on the layout's number comes first (`marked`): the Windows
+// program reads every file as layout 1, so its first read (the map's count)
+// meets this element and fails with its tag-check message. Without it a
+// layout-2 book of one contact would read there without an error, its
+// e-mail address silently dropped.
+void describe_layout(IArchive& archive, bool marked) {
+    if (!marked) return;
+    auto layout = static_cast<UnsignedLong>(archive.version());
+    serialize(archive, layout, tags::book::layout);  // not compared on load: the root chose the layout
+}
+
+// The whole file below the root.
 void describe_file(IArchive& archive, ContactBook& book, bool marked) {
-    if (marked) {
-        auto layout = static_cast<UnsignedLong>(archive.version());
-        serialize(archive, layout, tags::book::layout);  // not compared on load: the root chose the layout
-    }
+    describe_layout(archive, marked);
     serialize(archive, book, tags::book::contacts);
 }
 
@@ -66,6 +71,10 @@ std::int32_t layout_from_root(const std::string_view* version) {
     }
     return 1;
 }
+
+// A file written straight from the model's description at its layout has
+// the map right after the root.
+bool has_layout_element(const XmlReader& reader) { return reader.version() > 1 && !reader.next_element_is("map"); }
 
 // At most this many bytes of a name go into a message, cut where a UTF-8
 // sequence starts: the name itself may be the text that is too long.
@@ -131,13 +140,31 @@ bool has_book_root(std::string_view bytes) {
     }
 }
 
-std::int32_t load_book(std::string_view bytes, ContactBook& book) {
+std::int32_t load_book(std::string_view bytes, ContactBook& book, const LoadPlan& plan, LoadWay* way) {
     book.clear();
+    LoadWay unasked;
+    LoadWay& taken = way != nullptr ? *way : unasked;
+    taken = LoadWay{};
+    if (may_read_in_pieces(bytes.size(), plan)) {
+        // describe_file's load, with the map's entries read in pieces.
+        XmlInput input(bytes);
+        XmlReader reader(input, tags::book::root, &layout_from_root);
+        describe_layout(reader, has_layout_element(reader));
+        const UnsignedLong count = ContactBook::read_count(reader);
+        switch (read_contacts_in_pieces(reader, input, count, book, plan, tags::book::contacts, taken.pieces)) {
+            case PiecesRead::all: return reader.version();
+            case PiecesRead::not_cut:
+                for (UnsignedLong i = 0; i < count; ++i) book.read_entry(reader, tags::book::contacts);
+                return reader.version();
+            case PiecesRead::failed: break;
+        }
+        // Read again for the outcome, the error and its line.
+        taken.read_again = true;
+        book.clear();
+    }
     XmlInput input(bytes);
     XmlReader reader(input, tags::book::root, &layout_from_root);
-    // A file written straight from the model's description at its layout
-    // has the map right after the root.
-    describe_file(reader, book, reader.version() > 1 && !reader.next_element_is("map"));
+    describe_file(reader, book, has_layout_element(reader));
     return reader.version();
 }
 

@@ -5,6 +5,7 @@
 // address; layout 3 the phones, further e-mail addresses, note, UID, kept
 // vCard properties, address kind and post box, and Anniversary events.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -35,12 +36,35 @@ std::int32_t needed_layout(const ContactBook& book, StoredUids uids = StoredUids
 // partial text.
 std::int32_t save_book(const ContactBook& book, IOutput& output);
 
+// How load_book may spread the reading of the contacts over threads: the
+// text is cut where the writer begins a contact, the pieces are read at the
+// same time and joined in order. Any text it cannot cut so, and any piece
+// that fails, is read on the calling thread alone, so that the book, the
+// layout and every error are the same as read that way.
+struct LoadPlan {
+    // Threads at most, the calling one included; 0: one per processor.
+    unsigned threads = 0;
+    // Bytes of contacts a piece holds at least. A thread costs little time
+    // to start, but its stack and its part of the heap take address space
+    // that a process may have little of; a book of fewer than about 16,000
+    // contacts is read on the calling thread alone.
+    std::size_t smallest_piece = std::size_t{16} << 20;
+};
+
+// How a load went: the number of pieces the contacts were cut into (1: read
+// on the calling thread alone), and whether all were read again on the
+// calling thread after a piece failed or the pieces did not join up.
+struct LoadWay {
+    std::size_t pieces = 1;
+    bool read_again = false;
+};
+
 // Reads a whole file into the book, in the layout its root's version
 // attribute names: exactly "2" or "3" select those, a decimal number above
 // 3 fails, anything else is layout 1. A later layout's file is read with or
 // without its layout element, whichever follows the root. A failed load
 // keeps the contacts completed before the failure. Returns the layout read.
-std::int32_t load_book(std::string_view bytes, ContactBook& book);
+std::int32_t load_book(std::string_view bytes, ContactBook& book, const LoadPlan& plan = {}, LoadWay* way = nullptr);
 
 // Whether the text is a book file as far as its root: load_book finds the
 // root element it reads the book from. No for a vCard, a text file, an

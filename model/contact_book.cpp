@@ -30,6 +30,34 @@ UnsignedLong ContactBook::next_id() const {
     return largest + 1;
 }
 
+UnsignedLong ContactBook::read_count(IArchive& archive) {
+    UnsignedLong count = 0;
+    archive.read_unsigned_int("map", "count", count);
+    return count;
+}
+
+void ContactBook::read_entry(IArchive& archive, std::string_view name) {
+    UnsignedLong id = 0;
+    serialize(archive, id, name);
+    Entries pending;  // the contact being read, in a node of its own until it is complete
+    serialize(archive, pending.try_emplace(id).first->second, name);
+    // Files list their ids in ascending order, so the end is the place to
+    // look first; the node moves into the book as it is.
+    auto node = pending.extract(pending.begin());
+    const auto entry = entries_.insert(entries_.end(), std::move(node));
+    // An id the book holds already leaves the node with us: the value read
+    // last is kept.
+    if (node) entry->second = std::move(node.mapped());
+}
+
+void ContactBook::append(ContactBook&& later) {
+    while (!later.entries_.empty()) {
+        auto node = later.entries_.extract(later.entries_.begin());
+        const auto entry = entries_.insert(entries_.end(), std::move(node));
+        if (node) entry->second = std::move(node.mapped());
+    }
+}
+
 void serialize(IArchive& archive, ContactBook& book, std::string_view name) {
     if (archive.is_storing()) {
         store_map(archive, book, book.size(), name);
@@ -37,23 +65,10 @@ void serialize(IArchive& archive, ContactBook& book, std::string_view name) {
     }
 
     book.clear();
-    UnsignedLong count = 0;
-    archive.read_unsigned_int("map", "count", count);
     // The count is only a loop bound: nothing is reserved from it, so a
     // file that lies about it fails at the first missing entry.
-    ContactBook::Entries pending;  // the contact being read, in a node of its own until it is complete
-    for (UnsignedLong i = 0; i < count; ++i) {
-        UnsignedLong id = 0;
-        serialize(archive, id, name);
-        serialize(archive, pending.try_emplace(id).first->second, name);
-        // Files list their ids in ascending order, so the end is the place
-        // to look first; the node moves into the book as it is.
-        auto node = pending.extract(pending.begin());
-        const auto entry = book.entries_.insert(book.entries_.end(), std::move(node));
-        // An id the book holds already leaves the node with us: the value
-        // read last is kept.
-        if (node) entry->second = std::move(node.mapped());
-    }
+    const UnsignedLong count = ContactBook::read_count(archive);
+    for (UnsignedLong i = 0; i < count; ++i) book.read_entry(archive, name);
 }
 
 }  // namespace orv

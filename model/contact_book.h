@@ -44,9 +44,17 @@ public:
 
     friend bool operator==(const ContactBook&, const ContactBook&) = default;
 
-private:
-    friend void serialize(IArchive& archive, ContactBook& book, std::string_view name);
+    // The load of serialize in steps, for a book read in pieces: the map's
+    // count, then one entry (K<i>, V<i>) at a time, added as serialize adds
+    // it.
+    static UnsignedLong read_count(IArchive& archive);
+    void read_entry(IArchive& archive, std::string_view name);
+    // Moves every contact of `later` in, as if its entries had been read
+    // after this book's own: on an id both hold, the contact of `later`
+    // stays.
+    void append(ContactBook&& later);
 
+private:
     Entries entries_;
 };
 

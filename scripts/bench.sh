@@ -8,7 +8,8 @@
 # Then vCard import and export and iCalendar export of 10,000 and 100,000
 # cards beside python3-vobject (about a minute), and a book kept as a vdir
 # folder of 10,000 and 100,000 cards: open, and save after one change (the
-# first run writes the folders, about a minute with a flush per card).
+# first run writes the folders, about a minute with a flush per card), and
+# the same books as one file of vCards.
 #
 # Usage: scripts/bench.sh [--sizes 1000,10000,100000] [--repetitions 5]
 #                         [--only TEXT] [--no-hostile] [--hostile-only] [--limit SECONDS]
@@ -51,8 +52,11 @@ for arg in "$@"; do
 done
 scripts/deps.sh build bench
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_BENCH=ON -DORV_BUILD_TESTS=OFF
-cmake --build build/bench -j "$(nproc)" --target orv_bench orv_vcard_bench orv_vdir_bench
+cmake --build build/bench -j "$(nproc)" --target orv_bench orv_vcard_bench orv_vdir_bench orv_vcf_bench
 echo "load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors" >&2
 if [ "$xml" -eq 1 ]; then build/bench/bench/orv_bench --data build/bench/data "${args[@]}"; fi
 if [ "$vcard" -eq 1 ]; then build/bench/bench/orv_vcard_bench --data build/bench/data; fi
-if [ "$vdir" -eq 1 ]; then build/bench/bench/orv_vdir_bench --data build/bench/data; fi
+if [ "$vdir" -eq 1 ]; then
+  build/bench/bench/orv_vdir_bench --data build/bench/data
+  build/bench/bench/orv_vcf_bench --data build/bench/data
+fi

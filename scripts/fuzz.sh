@@ -24,8 +24,8 @@ build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DORV_SANITIZE=ON -DORV_BUILD_FUZZ=ON -DORV_BUILD_TESTS=OFF
-targets=(parser vcard)
-if grep -q '^build open_fuzzer:' "$build/build.ninja"; then targets+=(open roundtrip); fi
+targets=(parser vcard mail)
+if grep -q '^build open_fuzzer:' "$build/build.ninja"; then targets+=(open roundtrip vcf_book); fi
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/%/_fuzzer}"
 
 declare -A pids
@@ -34,6 +34,7 @@ for t in "${targets[@]}"; do
   # New inputs go to the build folder; the committed seeds are only read.
   dict=fuzz/xml.dict
   [ -f "fuzz/$t.dict" ] && dict=fuzz/$t.dict
+  [ "$t" = vcf_book ] && dict=fuzz/vcard.dict
   "$build/fuzz/${t}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
     -dict="$dict" -artifact_prefix="fuzz/regressions/$t/" -print_final_stats=1 \
     "$build/corpus/$t" "fuzz/corpus/$t" > "$build/$t.log" 2>&1 &

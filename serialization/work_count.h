@@ -5,13 +5,15 @@
 // source of the library counts; everywhere else count_work is empty and the
 // compiler removes it.
 
+#include <atomic>
 #include <cstdint>
 
 namespace orv::detail {
 
 #if defined(ORV_COUNT_WORK)
-inline std::uint64_t work_units = 0;
-inline void count_work(std::uint64_t units) { work_units += units; }
+// A large book is read on several threads at once, all counting here.
+inline std::atomic<std::uint64_t> work_units{0};
+inline void count_work(std::uint64_t units) { work_units.fetch_add(units, std::memory_order_relaxed); }
 #else
 inline void count_work(std::uint64_t /*units*/) {}
 #endif

@@ -496,6 +496,13 @@ void XmlParser::parse_element_end() {
     element_name_ = s.substr(2, i - 2);
 }
 
+bool XmlParser::same_open_elements(const XmlParser& other) const {
+    if (root_seen_ != other.root_seen_ || open_tags_.size() != other.open_tags_.size()) return false;
+    for (std::size_t i = 0; i < open_tags_.size(); ++i)
+        if (!detail::same_bytes(open_tags_[i], other.open_tags_[i])) return false;
+    return true;
+}
+
 const std::string_view* XmlParser::find_attribute(std::string_view name) const {
     // Names within a tag are unique, so the direction does not matter; the
     // attribute a reader wants ("value", "count") usually stands last.

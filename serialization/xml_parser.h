@@ -57,6 +57,10 @@ public:
     std::string_view token() const { return token_; }
     std::span<const Attribute> attributes() const { return {attributes_.data(), attribute_count_}; }
     std::size_t open_tag_count() const { return open_tags_.size(); }
+    // Whether the same elements are open here as in `other`, by their names,
+    // and whether both have seen the root: all that decides how the items
+    // after this point are taken, besides the line count.
+    bool same_open_elements(const XmlParser& other) const;
     // Whether the last tag holds an '&' anywhere after its name's first byte.
     bool tag_has_ampersand() const { return tag_has_ampersand_; }
 

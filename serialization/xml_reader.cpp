@@ -46,6 +46,9 @@ XmlReader::XmlReader(XmlInput& input, std::string_view root_name, VersionChooser
     set_version(choose(parser_.find_attribute("version")));
 }
 
+XmlReader::XmlReader(XmlInput& input, const XmlReader& from)
+    : IArchive(from.version()), input_(input), parser_(from.parser_) {}
+
 std::size_t XmlReader::believable_count(UnsignedInt count, std::size_t element_size) const {
     const auto left = static_cast<std::size_t>(input_.end - input_.cursor);
     return std::min<std::size_t>(count, left / std::max<std::size_t>(element_size, 1));
@@ -56,6 +59,18 @@ bool XmlReader::next_element_is(std::string_view tag) const {
     XmlInput input = input_;
     XmlParser parser = parser_;
     return parser.next_element(input) != TokenKind::document_end && detail::same_bytes(parser.element_name(), tag);
+}
+
+bool XmlReader::next_element_starts_at(const char* position, const XmlReader& other) const {
+    XmlInput input = input_;
+    XmlParser parser = parser_;
+    try {
+        if (parser.next_element(input) != TokenKind::empty_tag) return false;
+    } catch (const Error&) {
+        return false;
+    }
+    // An empty-element tag leaves open what was open before it.
+    return parser.token().data() == position && parser.same_open_elements(other.parser_);
 }
 
 std::string_view XmlReader::next_value(std::string_view tag, std::string_view attribute, TokenKind& kind) {

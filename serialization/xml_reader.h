@@ -22,6 +22,14 @@ public:
     // that throws ends the construction.
     using VersionChooser = std::int32_t (*)(const std::string_view* root_version);
     XmlReader(XmlInput& input, std::string_view root_name, VersionChooser choose);
+    // For reading one document in pieces, each on a thread of its own: reads
+    // on from `input`'s cursor (in the same document) with the version and
+    // the open elements that `from` has now. It reads what `from` would read
+    // from there if the items in between left the same elements open, which
+    // next_element_starts_at tells. Lines go on from `from`'s, so a piece's
+    // message may name the wrong line: read the document again in one piece
+    // for the message.
+    XmlReader(XmlInput& input, const XmlReader& from);
 
     bool is_storing() const override { return false; }
     std::size_t believable_count(UnsignedInt count, std::size_t element_size) const override;
@@ -46,6 +54,12 @@ public:
     // without taking it (false at the end of the document). An item before
     // it that the next read would refuse throws here as it would there.
     bool next_element_is(std::string_view tag) const;
+
+    // Whether the element the next read takes is an empty-element tag that
+    // begins at `position`, with the same elements open as in `other`: then
+    // a reader made from `other` with its cursor at `position` reads on as
+    // this one would. False, never an error, when an item before it fails.
+    bool next_element_starts_at(const char* position, const XmlReader& other) const;
 
 private:
     // Reads the next element, which must be called `tag`, and gives the

@@ -90,22 +90,28 @@ EmailQuery::EmailQuery(std::string_view query) : m_folded(FoldedText(query)) {
     if (m_needle.size() < 2) m_needle.clear();
 }
 
-void EmailQuery::Match(const Contact& contact, std::vector<EmailMatch>& out) const {
-    const auto holds = [this](std::string_view bytes) { return Holds(FoldedText(bytes), m_folded); };
-    bool named = holds(contact.m_first) || holds(contact.m_last);
-    if (!named && !contact.m_first.empty() && !contact.m_last.empty())
-        named = Holds(FoldedText(contact.m_first) + U' ' + FoldedText(contact.m_last), m_folded);
+bool IsNamedBy(const Contact& contact, const std::function<bool(std::string_view)>& holds) {
+    if (holds(contact.m_first) || holds(contact.m_last)) return true;
+    if (!contact.m_first.empty() && !contact.m_last.empty() &&
+        holds(ShownUtf8(contact.m_first) + ' ' + ShownUtf8(contact.m_last)))
+        return true;
     // What the card calls the contact ("Dr. John Q. Public, III", an
     // organisation) is a name too; it lives in the kept lines.
-    if (!named && !contact.m_kept.empty())
-        named = holds(interchange::name_parts(contact).formatted) || holds(interchange::shown_name(contact));
-    for (std::size_t i = 0; !named && i < contact.m_kept.size(); ++i) {
+    if (contact.m_kept.empty()) return false;
+    if (holds(interchange::name_parts(contact).formatted) || holds(interchange::shown_name(contact))) return true;
+    for (const Bytes& kept : contact.m_kept) {
         interchange::ContentLine line;
         interchange::ParameterStore store;
-        if (!interchange::parse_content_line(contact.m_kept[i], line, store) || !IEquals(line.name, "NICKNAME"))
-            continue;
-        for (const std::string& nickname : Nicknames(line.value)) named = named || holds(nickname);
+        if (!interchange::parse_content_line(kept, line, store) || !IEquals(line.name, "NICKNAME")) continue;
+        for (const std::string& nickname : Nicknames(line.value))
+            if (holds(nickname)) return true;
     }
+    return false;
+}
+
+void EmailQuery::Match(const Contact& contact, std::vector<EmailMatch>& out) const {
+    const auto holds = [this](std::string_view bytes) { return Holds(FoldedText(bytes), m_folded); };
+    const bool named = IsNamedBy(contact, holds);
     std::string name;
     const auto add = [&](const Bytes& address, const Bytes& kind) {
         if (address.empty() || !(named || holds(address))) return;

@@ -15,6 +15,7 @@
 // read, by the book's own reader. What it answers is what reading the whole
 // book would answer. A file laid out in any other way is read whole.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,6 +63,13 @@ private:
     std::string m_needle;
     std::vector<std::string> m_terms;
 };
+
+// Whether `holds` is true of one of the contact's names: its first name,
+// last name, "first last", what its card calls it (FN, an organisation) or
+// one of its nicknames (the kept NICKNAME lines), tried in that order until
+// one is. `holds` gets the bytes as the book stores them, "first last" in
+// UTF-8.
+bool IsNamedBy(const Contact& contact, const std::function<bool(std::string_view)>& holds);
 
 // Every answer of the book, contact by contact in id order.
 std::vector<EmailMatch> FindAddresses(const ContactBook& book, const EmailQuery& query);

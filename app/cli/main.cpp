@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "app/cli/account_commands.h"
+#include "app/cli/add_email.h"
 #include "app/cli/cli_support.h"
+#include "app/cli/contact_queries.h"
 #include "app/cli/interchange_commands.h"
 #include "app/cli/vdir_commands.h"
 #include "app/document/app_doc.h"
@@ -38,8 +40,8 @@ namespace orv::cli {
 
 const std::string_view UsageText =
     "Usage: orv COMMAND ARGUMENT...\n"
-    "Works on an orv contact file (XML) or a vdir folder of vCards exactly as the\n"
-    "desktop program does.\n"
+    "Works on an orv contact file (XML), a file of vCards or a vdir folder of\n"
+    "vCards exactly as the desktop program does.\n"
     "\n"
     "Commands:\n"
     "  check FILE\n"
@@ -132,6 +134,32 @@ const std::string_view UsageText =
     "      in date order: DATE<TAB>NAME<TAB>AGE, the age empty when the year of\n"
     "      birth is not known. 29 February falls on 28 February in other years.\n"
     "      --today counts from another day.\n"
+    "  add-email [--parsable] [--header NAME]... BOOK < MESSAGE\n"
+    "      Read a mail message (or an mbox file of several) on standard input and\n"
+    "      add each address of its From header (of the headers --header names\n"
+    "      instead) that no contact of BOOK has, case aside: to the contact of the\n"
+    "      same name when there is one, else as a new contact, its display name\n"
+    "      taken apart into first, middle and last name (\"Lee, Ann\" is Ann Lee; an\n"
+    "      address without a name makes a contact called by its local part). BOOK\n"
+    "      is started when it does not exist. Print one line per address: \"Added\n"
+    "      ann@example.org to Ann Lee (id 3)\", \"Added Bob Ray <bob@example.org> as\n"
+    "      contact 7\", \"bob@example.org is already in the book (Bob Ray, id 7)\";\n"
+    "      with --parsable ACTION<TAB>ADDRESS<TAB>ID<TAB>NAME, ACTION being added,\n"
+    "      new or known. Exit status 1 when the message has no such header or it\n"
+    "      holds no address.\n"
+    "  phone [--parsable] BOOK QUERY\n"
+    "      Print the phone numbers of the contacts whose names hold QUERY, and any\n"
+    "      other number that holds it, case and accents aside, or whose digits hold\n"
+    "      its digits (\"07700 900123\" finds \"+44 7700 900123\"), as \"Name (kind):\n"
+    "      number\"; with --parsable NUMBER<TAB>NAME<TAB>KIND, as khard prints them.\n"
+    "      Exit status 1 when none is found.\n"
+    "  postaddress [--parsable] BOOK QUERY\n"
+    "      Print the postal addresses of the contacts whose names hold QUERY, and\n"
+    "      any other address that holds it, case and accents aside, as \"Name\n"
+    "      (kind): its parts\"; with --parsable ADDRESS<TAB>NAME<TAB>KIND, as khard\n"
+    "      prints them, ADDRESS in khard's form: {'box': '', 'extended': '',\n"
+    "      'street': '5 High St', 'code': 'OX1 1AA', 'city': 'Oxford', 'region': '',\n"
+    "      'country': 'UK'}. Exit status 1 when none is found.\n"
     "  init-vdir DIR BOOK\n"
     "      Write BOOK as a vdir in the folder DIR (made when missing, and holding no\n"
     "      .vcf file yet): one vCard file per contact, named after its UID, and the\n"
@@ -182,10 +210,19 @@ const std::string_view UsageText =
     "The ids are kept in DIR/.orv-ids, the lock is DIR/.orv-ids.lock. resave into\n"
     "an existing folder writes the book there as export --vdir does.\n"
     "\n"
+    "A book may also be one file of vCards, as phones and webmail export them: a\n"
+    "file whose text begins with BEGIN:VCARD, whatever its name, or an empty or new\n"
+    "file named *.vcf or *.vcard. Each card is one contact. A save writes the whole\n"
+    "file in one step: the cards that did not change keep their bytes and their\n"
+    "place, a changed card keeps its version (2.1 is written as 3.0) and its line\n"
+    "ends, a new one is 4.0 after the others, and a card that cannot be read is\n"
+    "named and kept as it is. The ids are kept beside it in .FILE.orv-ids.\n"
+    "\n"
     "Results go to standard output, messages to standard error. Exit status: 0 on\n"
     "success, 1 when a file cannot be opened or saved, an edit fails (the message\n"
-    "is the one the program shows), find or email matches nothing, a SOURCE of\n"
-    "import cannot be read or the output cannot be written, 2 for a wrong call.\n";
+    "is the one the program shows), find, email, phone or postaddress matches\n"
+    "nothing, the message of add-email holds no address, a SOURCE of import\n"
+    "cannot be read or the output cannot be written, 2 for a wrong call.\n";
 
 }  // namespace orv::cli
 
@@ -596,6 +633,10 @@ constexpr Command Commands[] = {
     {"export", 2, SIZE_MAX, orv::cli::ExportCommand},
     {"email", 2, SIZE_MAX, orv::cli::EmailCommand},
     {"birthdays", 1, SIZE_MAX, orv::cli::BirthdaysCommand},
+    // For mail clients and scripts (add_email.h, contact_queries.h).
+    {"add-email", 1, SIZE_MAX, orv::cli::AddEmailCommand},
+    {"phone", 2, SIZE_MAX, orv::cli::PhoneCommand},
+    {"postaddress", 2, SIZE_MAX, orv::cli::PostaddressCommand},
     // Books kept as vdir folders (vdir_commands.h); export --vdir is export's.
     {"init-vdir", 2, 0, orv::cli::InitVdir},
     {"sync", 1, 0, orv::cli::SyncVdir},

@@ -13,6 +13,7 @@
 #include "app/files/file_read.h"
 #include "app/files/file_save.h"
 #include "app/storage/book_file_store.h"
+#include "app/storage/vcf_book.h"
 #include "app/storage/vdir_book.h"
 #include "model/registrations.h"
 #include "model/windows_copy.h"
@@ -221,6 +222,8 @@ void CAppDoc::ClearStatus() {
 bool CAppDoc::read_file(const QString& path, orv::Bytes& bytes) { return ReadWholeFile(path, bytes); }
 
 bool CAppDoc::IsVdir() const { return dynamic_cast<const VdirBook*>(m_store.get()) != nullptr; }
+
+bool CAppDoc::IsVcardFile() const { return dynamic_cast<const VcfBook*>(m_store.get()) != nullptr; }
 
 quint32 CAppDoc::NewContactId(quint32 after) const { return m_store->NewContactId(m_contacts, after); }
 

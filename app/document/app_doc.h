@@ -128,6 +128,8 @@ public:
     // its vdir folder.
     const storage::BookStore& GetStore() const { return *m_store; }
     bool IsVdir() const;
+    // Whether the book is kept in one file of vCards (vcf_book.h).
+    bool IsVcardFile() const;
     // Whether opening a vdir book records the ids it gave new cards in the
     // folder's index without the lock of LockForChange (the desktop program
     // does). The command-line tool records them only under that lock, so a

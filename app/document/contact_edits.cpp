@@ -148,21 +148,37 @@ quint32 AddContact(CAppDoc& doc, const orv::Bytes& first, const orv::Bytes& last
     return AddContact(doc, orv::Contact(first, last, email));
 }
 
-std::vector<quint32> AddContacts(CAppDoc& doc, std::vector<orv::Contact> contacts, const QString& text) {
+std::vector<quint32> AddContacts(CAppDoc& doc, std::vector<orv::Contact> contacts, const QString& text,
+                                 std::vector<std::pair<quint32, orv::Contact>> replacements) {
     try {
+        const auto refuse = [&doc](std::size_t number, const orv::Contact& contact) {
+            const auto problem = orv::first_field_too_long(contact, orv::highest_layout);
+            if (!problem) return false;
+            doc.ShowMessage(
+                QStringLiteral("Contact %1 (%2): %3")
+                    .arg(number)
+                    .arg(ContactName(0, contact), QString::fromStdString(orv::field_too_long_message(problem->field))));
+            return true;
+        };
         std::vector<ContactEdit> edits;
-        edits.reserve(contacts.size());
+        edits.reserve(contacts.size() + replacements.size());
         std::vector<quint32> keys;
-        keys.reserve(contacts.size());
-        quint32 key = 0;
-        for (std::size_t i = 0; i < contacts.size(); ++i) {
-            if (const auto problem = orv::first_field_too_long(contacts[i], orv::highest_layout)) {
-                doc.ShowMessage(QStringLiteral("Contact %1 (%2): %3")
-                                    .arg(i + 1)
-                                    .arg(ContactName(0, contacts[i]),
-                                         QString::fromStdString(orv::field_too_long_message(problem->field))));
+        keys.reserve(contacts.size() + replacements.size());
+        for (std::size_t i = 0; i < replacements.size(); ++i) {
+            auto& [id, replacement] = replacements[i];
+            const orv::Contact* existing = doc.m_contacts.find(id);
+            if (!existing) {
+                doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(id));
                 return {};
             }
+            if (refuse(i + 1, replacement)) return {};
+            replacement.m_uid = existing->m_uid;
+            keys.push_back(id);
+            edits.push_back({id, *existing, std::move(replacement)});
+        }
+        quint32 key = 0;
+        for (std::size_t i = 0; i < contacts.size(); ++i) {
+            if (refuse(replacements.size() + i + 1, contacts[i])) return {};
             // Ids after the largest; NewContactId refuses past the last one.
             key = doc.NewContactId(key);
             keys.push_back(key);
@@ -189,6 +205,29 @@ bool DeleteContact(CAppDoc& doc, quint32 key, const QString& verb) {
     return ChangeContact(doc, key, [&](const orv::Contact& contact) -> StepOrAnswer {
         return ContactStep{verb + QLatin1Char(' ') + ContactName(key, contact), std::nullopt};
     });
+}
+
+bool DeleteContacts(CAppDoc& doc, const std::vector<quint32>& keys, const QString& verb) {
+    if (keys.size() == 1) return DeleteContact(doc, keys.front(), verb);
+    try {
+        std::vector<ContactEdit> edits;
+        edits.reserve(keys.size());
+        for (const quint32 key : keys) {
+            const orv::Contact* contact = doc.m_contacts.find(key);
+            if (!contact) {
+                doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(key));
+                return false;
+            }
+            edits.push_back({key, *contact, std::nullopt});
+        }
+        if (edits.empty()) return false;
+        const QString text = verb + QStringLiteral(" %1 Contacts").arg(edits.size());
+        Push(doc, text, std::move(edits));
+        return true;
+    } catch (...) {
+        doc.ShowCaughtException();
+    }
+    return false;
 }
 
 bool DeleteAddress(CAppDoc& doc, quint32 key, std::size_t index) {

@@ -37,9 +37,13 @@ quint32 AddContact(CAppDoc& doc, orv::Contact contact);
 quint32 AddContact(CAppDoc& doc, const orv::Bytes& first, const orv::Bytes& last, const orv::Bytes& email);
 
 // Stores the contacts under consecutive new ids as one step with the given
-// undo text (an import); they keep their UIDs, and none is made. Returns
-// the ids, or none when any contact is refused.
-std::vector<quint32> AddContacts(CAppDoc& doc, std::vector<orv::Contact> contacts, const QString& text);
+// undo text (an import); they keep their UIDs, and none is made. The
+// replacements, in the same step, each take the place of the contact with
+// their id, which keeps the UID it stores. Returns the ids (the replaced
+// ones first), or none when any contact is refused or a replaced one is
+// gone.
+std::vector<quint32> AddContacts(CAppDoc& doc, std::vector<orv::Contact> contacts, const QString& text,
+                                 std::vector<std::pair<quint32, orv::Contact>> replacements = {});
 
 // Replaces the contact with that id ("Edit Ann Lee"). An edit that changes
 // nothing is no step. False when there is no such contact or a text typed
@@ -49,6 +53,10 @@ bool EditContact(CAppDoc& doc, quint32 key, const orv::Contact& edited);
 // "Delete Ann Lee", or with another verb "Cut Ann Lee"; false when there is
 // no such contact.
 bool DeleteContact(CAppDoc& doc, quint32 key, const QString& verb = QStringLiteral("Delete"));
+// The contacts with these ids as one step: "Delete 3 Contacts" (one alone
+// as DeleteContact names it), or "Cut 3 Contacts". False, and nothing
+// deleted, when one of them does not exist or none is given.
+bool DeleteContacts(CAppDoc& doc, const std::vector<quint32>& keys, const QString& verb = QStringLiteral("Delete"));
 // Removes the contact's address or event at `index` (0 is the first):
 // "Delete Address", "Delete Birthday" (the event's kind text). False when
 // the contact or that address or event does not exist.

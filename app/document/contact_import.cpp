@@ -32,8 +32,8 @@ namespace {
 class Collector : public orv::interchange::IReadSink {
 public:
     Collector(CardImport::Uids& uids, CardImport::TakenUid taken, std::vector<orv::Contact>& contacts,
-              QStringList& warnings, const QString& shown)
-        : m_uids(uids), m_taken(taken), m_contacts(contacts), m_warnings(warnings),
+              std::vector<std::pair<quint32, orv::Contact>>& replacements, QStringList& warnings, const QString& shown)
+        : m_uids(uids), m_taken(taken), m_contacts(contacts), m_replacements(replacements), m_warnings(warnings),
           m_prefix(shown + QStringLiteral(": ")) {}
 
     void contact(orv::Contact&& contact, std::size_t line) override {
@@ -49,6 +49,15 @@ public:
             if (m_taken == CardImport::TakenUid::Skip) {
                 warn(line, "the card has the UID of a contact already in the book and was skipped");
                 return;
+            }
+            if (m_taken == CardImport::TakenUid::Replace) {
+                // Once for each contact of the book; a second card is a copy.
+                if (const auto found = m_uids.book.find(contact.m_uid); found != m_uids.book.end()) {
+                    const quint32 key = found->second;
+                    m_uids.book.erase(found);
+                    m_replacements.emplace_back(key, std::move(contact));
+                    return;
+                }
             }
             contact.m_uid.clear();
             GiveUid(contact);
@@ -80,6 +89,7 @@ private:
     CardImport::Uids& m_uids;
     CardImport::TakenUid m_taken;
     std::vector<orv::Contact>& m_contacts;
+    std::vector<std::pair<quint32, orv::Contact>>& m_replacements;
     QStringList& m_warnings;
     QString m_prefix;
 };
@@ -101,8 +111,11 @@ bool ReadBytesOf(const QString& path, const QString& shown, orv::Bytes& bytes, Q
 
 CardImport::CardImport(const CAppDoc& doc, TakenUid taken) : m_taken(taken) {
     const orv::ContactBook& book = doc.m_contacts;
-    for (const auto& [id, contact] : book)
-        m_uids.taken.insert(contact.m_uid.empty() ? EffectiveUid(contact, id) : contact.m_uid);
+    for (const auto& [id, contact] : book) {
+        orv::Bytes uid = contact.m_uid.empty() ? EffectiveUid(contact, id) : contact.m_uid;
+        m_uids.taken.insert(uid);
+        if (taken == TakenUid::Replace) m_uids.book.emplace(std::move(uid), id);
+    }
     m_uids.random = doc.GetStore().EveryContactStoresUid();
     // AddImportedContacts stores the contacts under consecutive ids from here.
     const bool idLeft = book.empty() || book.largest_id() < std::numeric_limits<orv::UnsignedLong>::max();
@@ -110,7 +123,7 @@ CardImport::CardImport(const CAppDoc& doc, TakenUid taken) : m_taken(taken) {
 }
 
 void CardImport::ReadBytes(std::string_view bytes, const QString& shown) {
-    Collector collector(m_uids, m_taken, m_contacts, m_warnings, shown);
+    Collector collector(m_uids, m_taken, m_contacts, m_replacements, m_warnings, shown);
     orv::interchange::ReadOptions options;
     // The collector gives a UID to a card that has none.
     options.make_uid = [] { return orv::Bytes(); };
@@ -167,11 +180,17 @@ bool VcardFilesIn(const QString& folder, QStringList& files) {
 }
 
 std::vector<quint32> AddImportedContacts(CAppDoc& doc, std::vector<orv::Contact> contacts, const QString& verb) {
-    const std::size_t count = contacts.size();
+    return AddImportedContacts(doc, std::move(contacts), {}, verb);
+}
+
+std::vector<quint32> AddImportedContacts(CAppDoc& doc, std::vector<orv::Contact> contacts,
+                                         std::vector<std::pair<quint32, orv::Contact>> replacements,
+                                         const QString& verb) {
+    const std::size_t count = contacts.size() + replacements.size();
     if (count == 0) return {};
     const QString text =
         count == 1 ? verb + QStringLiteral(" 1 Contact") : QStringLiteral("%1 %2 Contacts").arg(verb).arg(count);
-    return AddContacts(doc, std::move(contacts), text);
+    return AddContacts(doc, std::move(contacts), text, std::move(replacements));
 }
 
 QString ImportedText(std::size_t count) {

@@ -4,13 +4,15 @@
 // could be read are they added, as one change. A card the reader skips, one
 // with a text longer than the book can hold and (unless it is a paste) one
 // whose UID a contact of the book or an earlier card already has are left
-// out, each with a warning that names the source and the card's line.
+// out, each with a warning that names the source and the card's line. A
+// paste may instead replace the contacts whose UIDs its cards have.
 
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -26,9 +28,11 @@ class CAppDoc;
 class CardImport {
 public:
     // What becomes of a card whose UID is taken: left out with a warning
-    // (an import, which must not double the book when it is run again), or
-    // given another UID (a paste, which copies a contact).
-    enum class TakenUid { Skip, Renew };
+    // (an import, which must not double the book when it is run again),
+    // given another UID (a paste, which copies a contact), or put in place
+    // of the book's contact with that UID (a paste that replaces; a second
+    // card with that UID gets another one).
+    enum class TakenUid { Skip, Renew, Replace };
 
     // The UIDs the contacts of the document's book have outside it, stored
     // or derived (book_uids.h), count as taken. A card without a UID, and a
@@ -58,7 +62,11 @@ public:
     // it cannot be read; nothing of it is taken.
     bool ReadSource(const QString& path, const QString& shown, QString& message);
 
+    // The cards to add as new contacts.
     std::vector<orv::Contact>& Contacts() { return m_contacts; }
+    // With TakenUid::Replace: the cards whose UID a contact of the book has,
+    // with that contact's id, in the order met.
+    std::vector<std::pair<quint32, orv::Contact>>& Replacements() { return m_replacements; }
     // "cards.vcf: line 12: the card has no END:VCARD and was skipped", in
     // the order met.
     const QStringList& Warnings() const { return m_warnings; }
@@ -66,14 +74,16 @@ public:
     // The UIDs while cards are read: those taken, and how a card without one gets its own.
     struct Uids {
         std::set<orv::Bytes> taken;
-        bool random = false;        // every contact stores one of its own (a vdir book)
-        std::uint64_t firstId = 0;  // of the first contact added; 0 when no id is left
+        std::map<orv::Bytes, quint32> book;  // the book's contacts by their UIDs
+        bool random = false;                 // every contact stores one of its own (a vdir book)
+        std::uint64_t firstId = 0;           // of the first contact added; 0 when no id is left
     };
 
 private:
     Uids m_uids;
     TakenUid m_taken;
     std::vector<orv::Contact> m_contacts;
+    std::vector<std::pair<quint32, orv::Contact>> m_replacements;
     QStringList m_warnings;
 };
 
@@ -88,6 +98,12 @@ bool VcardFilesIn(const QString& folder, QStringList& files);
 // when they cannot all be stored.
 std::vector<quint32> AddImportedContacts(CAppDoc& doc, std::vector<orv::Contact> contacts,
                                          const QString& verb = QStringLiteral("Import"));
+// The same with the replacements of a paste in the same step, each in place
+// of the contact with its id ("Paste 3 Contacts" counts both). Returns the
+// ids of the replaced contacts, then those of the added ones.
+std::vector<quint32> AddImportedContacts(CAppDoc& doc, std::vector<orv::Contact> contacts,
+                                         std::vector<std::pair<quint32, orv::Contact>> replacements,
+                                         const QString& verb);
 
 // "3 contacts imported", "1 contact imported".
 QString ImportedText(std::size_t count);

@@ -37,6 +37,9 @@ public:
     void ShowMessage(const QString& text) const;
     // Inside a catch block: shows the text of the exception being handled.
     void ShowCaughtException() const;
+    // A short report of what was just done that needs no answer ("14
+    // contacts imported"), for a status bar to show for a while.
+    void ShowNote(const QString& text) { emit noteShown(text); }
 
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true);
@@ -79,6 +82,7 @@ signals:
     // After a successful DoOpen or DoSave, for the recent-file list.
     void fileOpened(const QString& path);
     void fileSaved(const QString& path);
+    void noteShown(const QString& text);
 
 protected:
     // Called by DoOpen after a failed OnOpenDocument. The base leaves the

@@ -4,10 +4,16 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
 #include "app/files/file_identity.h"
 #include "serialization/types.h"
 
 namespace orv::files {
+
+class FileBytes;
 
 // The whole file, bytes as stored. False when it cannot be opened or is a
 // folder. A device (/dev/zero, a terminal, a disk) is refused at once; a pipe
@@ -18,6 +24,27 @@ namespace orv::files {
 // file was as it was read (unknown for anything else).
 bool ReadWholeFile(const QString& path, orv::Bytes& bytes, FileIdentity* identity = nullptr);
 
+// The same for a file that may be hundreds of megabytes, the book file: a
+// regular file of tens of megabytes is read by several threads at once,
+// each into its part of memory that is not cleared first; any other file,
+// and one whose size changes while it is read, is read as above.
+bool ReadWholeFile(const QString& path, FileBytes& bytes, FileIdentity* identity = nullptr);
+
+// The bytes of a whole file, as the second ReadWholeFile reads them.
+class FileBytes {
+public:
+    std::string_view View() const {
+        return m_parts ? std::string_view(m_parts.get(), m_size) : std::string_view(m_whole);
+    }
+
+private:
+    friend bool ReadWholeFile(const QString& path, FileBytes& bytes, FileIdentity* identity);
+
+    std::unique_ptr<char[]> m_parts;  // read in parts
+    std::size_t m_size = 0;
+    orv::Bytes m_whole;  // read from the start to the end
+};
+
 // Closes the descriptor it holds (none for a negative one) when it goes.
 class FileDescriptor {
 public:
@@ -26,6 +53,12 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return m_fd; }
+    // The descriptor, no longer closed here.
+    int Release() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
 
 private:
     int m_fd;

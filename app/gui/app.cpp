@@ -3,14 +3,11 @@
 #include "app/gui/about_dlg.h"
 #include "app/gui/account_commands.h"
 #include "app/gui/app_view.h"
-#include "app/gui/contact_transfer.h"
 #include "app/gui/dlg_shortcuts.h"
 #include "app/gui/doc_manager.h"
-#include "app/gui/file_paths.h"
 #include "app/gui/file_watch.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/resource.h"
-#include "app/gui/startup.h"
 #include "app/gui/vdir_commands.h"
 
 #include <QDir>
@@ -24,8 +21,9 @@ namespace orv::gui {
 
 CApp::CApp(IUserPrompts& prompts, LockStateSource lockStates)
     : m_prompts(prompts), m_lockStates(std::move(lockStates)),
-      m_pDocManager(std::make_unique<CAppDocManager>(QStringLiteral("XML Files (*.xml)|*.xml;|All files (*.*)|*.*||"),
-                                                     prompts)) {}
+      m_pDocManager(std::make_unique<CAppDocManager>(
+          QStringLiteral("XML Files (*.xml)|*.xml;|vCard files (*.vcf *.vcard)|*.vcf;*.vcard;|All files (*.*)|*.*||"),
+          prompts)) {}
 
 CApp::~CApp() = default;
 
@@ -36,19 +34,9 @@ bool CApp::InitInstance(const QStringList& arguments) {
     // Arguments starting with '/' are paths here, so there are no switches:
     // the first argument is the file.
     const QString fileName = arguments.isEmpty() ? QString() : arguments.constFirst();
-    bool ok = false;
-    if (fileName.isEmpty()) {
-        ok = m_pDocManager->OnFileNew();
-    } else if (const QString path = CleanDocumentPath(fileName); HowToStartWith(path) == StartFile::ImportCards) {
-        // As File > Import into the new book, its messages over the window.
-        ok = m_pDocManager->OnFileNew();
-        if (ok) {
-            ShowFrame();
-            ok = !ImportFiles(m_pDocManager->GetDocument(), {path}).empty();
-        }
-    } else {
-        ok = m_pDocManager->OpenDocumentFile(fileName) != nullptr;
-    }
+    // A file of vCards opens as the book too (StoreFor tells the kinds apart).
+    const bool ok =
+        fileName.isEmpty() ? m_pDocManager->OnFileNew() : m_pDocManager->OpenDocumentFile(fileName) != nullptr;
     if (!ok) {
         // A program that could not open its first file has nothing to show.
         m_pView = nullptr;
@@ -93,7 +81,7 @@ void CApp::CreateFrame() {
     connect(&doc, &CDocument::titleChanged, frame, &CMainFrame::OnUpdateFrameTitle);
     connect(&doc, &CDocument::modifiedChanged, frame, &QWidget::setWindowModified);
     connect(&doc, &CDocument::statusChanged, frame, &CMainFrame::SetStatusText);
-    connect(m_pView, &CAppView::findStatusChanged, frame, &CMainFrame::SetIdleMessage);
+    connect(m_pView, &CAppView::idleMessageChanged, frame, &CMainFrame::SetIdleMessage);
     frame->SetCloseQuery([this] {
         if (!m_pDocManager->SaveModified()) return false;
         // The window as the user left it comes back at the next start.

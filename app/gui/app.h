@@ -29,10 +29,9 @@ public:
     ~CApp() override;
 
     // Recent files, document manager, frame and view, then the command
-    // line: no argument makes a new document, the first argument is a file
-    // to open, or a vCard file to import into a new document
-    // (HowToStartWith). False when that fails or imports nothing; there is
-    // no frame then.
+    // line: no argument makes a new document, the first argument is the book
+    // to open, of whichever kind it is (a file of vCards too). False when
+    // that fails; there is no frame then.
     bool InitInstance(const QStringList& arguments);
 
     CAppDocManager& GetDocManager() { return *m_pDocManager; }

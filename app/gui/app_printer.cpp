@@ -1,5 +1,7 @@
 #include "app/gui/app_printer.h"
 
+#include <QMarginsF>
+#include <QPageRanges>
 #include <QPrinter>
 
 namespace orv::gui {
@@ -8,8 +10,18 @@ CAppPrinter::CAppPrinter() = default;
 
 CAppPrinter::~CAppPrinter() = default;
 
+bool PageWanted(const QPrinter& printer, int page) {
+    if (printer.printRange() != QPrinter::PageRange || printer.pageRanges().isEmpty()) return true;
+    return printer.pageRanges().contains(page);
+}
+
 QPrinter& CAppPrinter::Get() {
-    if (!m_pPrinter) m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!m_pPrinter) {
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // Most printers cannot print near the edge of the paper; Print
+        // Setup changes this.
+        m_pPrinter->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    }
     return *m_pPrinter;
 }
 

@@ -1,6 +1,7 @@
 #include "app/gui/app_view.h"
 
 #include "app/document/app_doc.h"
+#include "app/document/contact_block.h"
 #include "app/files/text_codec.h"
 #include "app/gui/app_printer.h"
 #include "app/gui/commands.h"
@@ -9,6 +10,8 @@
 #include "app/gui/dlg_edit.h"
 #include "app/gui/dlg_event.h"
 #include "app/gui/icons.h"
+#include "app/gui/name_collation.h"
+#include "app/gui/print_options.h"
 #include "app/gui/resource.h"
 #include "app/gui/user_prompts.h"
 #include "app/gui/wait_cursor.h"
@@ -31,10 +34,14 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
+#include <QToolBar>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <optional>
@@ -51,7 +58,13 @@ struct ColumnDef {
     const char* title;
     int width;
 };
-constexpr ColumnDef kColumns[] = {{"Contact", 200}, {"", 240}, {"", 160}, {"", 160}};
+// What each column holds for a contact row, an address row and an event
+// row.
+constexpr ColumnDef kColumns[] = {
+    {"Contact", 200}, {"Name / Number / Date", 240}, {"E-mail / Street / Details", 160}, {"Town", 160}};
+
+// How long the message pane shows a note.
+constexpr int kNoteMs = 5000;
 
 // The orders a click on the Contact header steps through, from the book's
 // own (ids ascending).
@@ -88,22 +101,12 @@ EventInput EventFromDialog(const CDlgEvent& dlg) {
     return input;
 }
 
-QCollator& NameCollator() {
-    // Names sort as the user's language sorts them, ignoring case.
-    static QCollator collator = [] {
-        QCollator c;
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setNumericMode(true);
-        return c;
-    }();
-    return collator;
-}
-
 }  // namespace
 
 CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     : QWidget(parent), m_wndTree(nullptr, IDC_TREE_WND), m_prompts(prompts), m_printer(printer),
-      m_pFindBar(new QWidget(this)), m_pFindEdit(new QLineEdit(m_pFindBar)) {
+      m_pFindBar(new QWidget(this)), m_pFindEdit(new QLineEdit(m_pFindBar)), m_collator(NameCollator()),
+      m_pNoteTimer(new QTimer(this)) {
     m_wndTree.Create(this, IDC_TREE_WND, QRect());
     m_ImageList = TreeImages();
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
@@ -112,6 +115,8 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
         if (m_wndTree.InsertColumn(i, QString::fromLatin1(kColumns[i].title), kColumns[i].width) >= 0)
             m_wndTree.UpdateColumns();
     }
+    // The last column takes the room the others leave.
+    m_wndTree.SetStretchLastColumn(true);
     setFocusProxy(&m_wndTree);
     tree.installEventFilter(this);
     m_wndTree.GetHeaderCtrl().setToolTip(
@@ -134,6 +139,12 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     connect(m_pFindEdit, &QLineEdit::textChanged, this, &CAppView::SetFindText);
 
     connect(&m_wndTree, &CColumnTreeWnd::selChanged, this, &CAppView::OnTreeSelChanged);
+    connect(&tree, &CColumnTreeCtrl::highlightChanged, this, &CAppView::OnHighlightChanged);
+    m_pNoteTimer->setSingleShot(true);
+    connect(m_pNoteTimer, &QTimer::timeout, this, [this] {
+        m_note.clear();
+        UpdateIdleMessage();
+    });
     connect(&m_wndTree, &CColumnTreeWnd::rClick, this, &CAppView::OnTreeRClick);
     connect(&m_wndTree, &CColumnTreeWnd::headerItemClick, this, &CAppView::OnHeaderClick);
     // A double-click on a row opens its editor, as Enter does.
@@ -166,6 +177,8 @@ void CAppView::SetDocument(CAppDoc* doc) {
     connect(doc, &CAppDoc::contactAdded, this, &CAppView::OnContactAdded);
     connect(doc, &CAppDoc::contactChanged, this, &CAppView::OnContactChanged);
     connect(doc, &CAppDoc::contactRemoved, this, &CAppView::OnContactRemoved);
+    connect(&doc->GetUndoStack(), &QUndoStack::indexChanged, this, &CAppView::ShowArrivals);
+    connect(doc, &CAppDoc::noteShown, this, &CAppView::ShowNote);
 }
 
 void CAppView::ConnectCommands(const CCommands& commands) {
@@ -177,6 +190,8 @@ void CAppView::ConnectCommands(const CCommands& commands) {
     commands.Connect(ID_EDIT_COPY, this, &CAppView::OnCopy);
     commands.Connect(ID_EDIT_PASTE, this, &CAppView::OnPaste);
     commands.Connect(ID_EDIT_PROPERTIES, this, &CAppView::OnProperties);
+    commands.Connect(ID_EDIT_SELECT_ALL, this, &CAppView::OnSelectAll);
+    commands.Connect(ID_FILE_EXPORT_SELECTION, this, &CAppView::OnExportSelection);
     commands.Connect(ID_EDIT_FIND, this, &CAppView::OnFind);
     commands.Connect(ID_FILE_PRINT, this, &CAppView::OnFilePrint);
     commands.Connect(ID_FILE_PRINT_PREVIEW, this, &CAppView::OnFilePrintPreview);
@@ -205,7 +220,7 @@ void CAppView::LoadSettings() {
 void CAppView::SaveSettings() const {
     QSettings settings(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"));
     QStringList widths;
-    for (const int width : m_wndTree.GetColumnWidths()) widths << QString::number(width);
+    for (const int width : m_wndTree.GetNaturalColumnWidths()) widths << QString::number(width);
     settings.setValue(QStringLiteral("View/ColumnWidths"), widths);
     settings.setValue(QStringLiteral("View/SortBy"), QString::fromLatin1(SortName(m_sortKey)));
     settings.setValue(QStringLiteral("View/SortOrder"),
@@ -268,6 +283,7 @@ void CAppView::OnUpdate(CView*, int hint) {
     } else if (hint == CAppDoc::HINT_CLEAR) {
         m_search.Clear();
         m_sortNames.clear();
+        m_arrived.clear();
         CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
         tree.DeleteAllItems();
         // The empty book, so that contacts added to it show.
@@ -275,7 +291,7 @@ void CAppView::OnUpdate(CView*, int hint) {
             m_rows.SetBook(&m_pDocument->m_contacts);
             tree.setModel(&m_rows);
         }
-        UpdateFindStatus();
+        UpdateIdleMessage();
         UpdateCommandStates();
     }
 }
@@ -285,6 +301,8 @@ void CAppView::Rebuild() {
     CWaitCursor wait;
     m_search.Clear();
     m_sortNames.clear();
+    m_collator = NameCollator();
+    m_arrived.clear();
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
     m_wndTree.setUpdatesEnabled(false);
     tree.DeleteAllItems();
@@ -309,6 +327,11 @@ void CAppView::Reshow() {
         const CColumnTreeItem top = item.parent() ? item.parent() : item;
         caret = quint32(tree.GetItemData(top));
     }
+    // Several rows highlighted stay highlighted where they are still shown.
+    std::vector<RowPlace> selected;
+    if (HasSelection())
+        for (const CColumnTreeItem& item : tree.GetHighlightedItems())
+            if (const std::optional<RowPlace> place = PlaceOf(item)) selected.push_back(*place);
     CContactTreeModel::Shown shown;
     if (!m_findText.isEmpty()) {
         shown = m_search.Find(ContactFinder(m_findText), m_pDocument->m_contacts);
@@ -316,7 +339,13 @@ void CAppView::Reshow() {
     }
     m_rows.SetOrderAndShown(CurrentOrder(), std::move(shown));
     if (caret) SetCaret(*caret, -1);
-    UpdateFindStatus();
+    if (!selected.empty()) {
+        QList<CColumnTreeItem> rows;
+        for (const RowPlace& place : selected)
+            if (const CColumnTreeItem item = ItemAt(place)) rows.append(item);
+        tree.SetHighlightedItems(rows);
+    }
+    UpdateIdleMessage();
     UpdateCommandStates();
 }
 
@@ -329,7 +358,27 @@ void CAppView::OnContactAdded(quint32 key) {
     m_search.Forget(key);
     m_sortNames.erase(key);
     m_rows.ContactAdded(key);
-    UpdateFindStatus();
+    // A step of the undo stack says it is done before control returns to
+    // the event loop; what arrives otherwise (a sync) leaves the caret alone.
+    if (m_arrived.empty()) QTimer::singleShot(0, this, [this] { m_arrived.clear(); });
+    m_arrived.push_back(key);
+    UpdateIdleMessage();
+}
+
+void CAppView::ShowArrivals() {
+    if (m_arrived.empty()) return;
+    std::vector<quint32> arrived;
+    arrived.swap(m_arrived);
+    CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+    if (tree.model() != &m_rows) return;
+    QList<CColumnTreeItem> rows;
+    for (const quint32 key : arrived)
+        if (const QModelIndex index = m_rows.ContactIndex(key); index.isValid()) rows.append(CColumnTreeItem(index));
+    if (rows.isEmpty()) return;
+    const auto first = std::min_element(
+        rows.begin(), rows.end(), [](const CColumnTreeItem& a, const CColumnTreeItem& b) { return a.row() < b.row(); });
+    SetCaret(quint32(tree.GetItemData(*first)), -1);
+    if (rows.size() > 1) tree.SetHighlightedItems(rows);
 }
 
 void CAppView::OnContactChanged(quint32 key) {
@@ -356,8 +405,20 @@ void CAppView::OnContactRemoved(quint32 key) {
         const CColumnTreeItem next = tree.topLevelItem(std::min(row, tree.topLevelItemCount() - 1));
         SetCaret(quint32(tree.GetItemData(next)), -1);
     }
-    UpdateFindStatus();
+    UpdateIdleMessage();
     UpdateCommandStates();
+}
+
+std::optional<CAppView::RowPlace> CAppView::PlaceOf(const CColumnTreeItem& item) const {
+    if (!item) return std::nullopt;
+    auto& tree = const_cast<CColumnTreeWnd&>(m_wndTree).GetTreeCtrl();
+    const CColumnTreeItem top = item.parent() ? item.parent() : item;
+    return RowPlace{quint32(tree.GetItemData(top)), item == top ? -1 : item.row()};
+}
+
+CColumnTreeItem CAppView::ItemAt(const RowPlace& place) const {
+    const CColumnTreeItem contact(m_rows.ContactIndex(place.key));
+    return place.child < 0 ? contact : contact.child(place.child);
 }
 
 void CAppView::SetCaret(quint32 key, int child) {
@@ -370,48 +431,101 @@ void CAppView::SetCaret(quint32 key, int child) {
     tree.scrollTo(row.index());
 }
 
-std::optional<CAppView::Target> CAppView::CaretTarget() const {
-    if (!m_pDocument) return std::nullopt;
+std::optional<CAppView::Target> CAppView::TargetOf(const CColumnTreeItem& item) const {
+    if (!m_pDocument || !item) return std::nullopt;
     auto& tree = const_cast<CColumnTreeWnd&>(m_wndTree).GetTreeCtrl();
-    const CColumnTreeItem caret = tree.currentItem();
-    if (!caret) return std::nullopt;
-    const CColumnTreeItem top = caret.parent() ? caret.parent() : caret;
+    const CColumnTreeItem top = item.parent() ? item.parent() : item;
     Target target;
     target.key = quint32(tree.GetItemData(top));
     const orv::Contact* contact = m_pDocument->m_contacts.find(target.key);
     if (!contact) return std::nullopt;
-    if (!(caret == top)) {
-        target.child = ChildOfRow(*contact, top.indexOfChild(caret));
+    if (!(item == top)) {
+        target.child = ChildOfRow(*contact, top.indexOfChild(item));
         if (!target.child) return std::nullopt;
     }
     return target;
 }
 
+std::optional<CAppView::Target> CAppView::RowTarget() const {
+    auto& tree = const_cast<CColumnTreeWnd&>(m_wndTree).GetTreeCtrl();
+    switch (tree.GetHighlightedCount()) {
+        case 0: return TargetOf(tree.currentItem());
+        case 1: return TargetOf(tree.GetHighlightedItems().constFirst());
+        default: return std::nullopt;
+    }
+}
+
+bool CAppView::HasSelection() const {
+    return const_cast<CColumnTreeWnd&>(m_wndTree).GetTreeCtrl().GetHighlightedCount() > 1;
+}
+
+std::vector<quint32> CAppView::GetTargetContacts() const {
+    std::vector<quint32> keys;
+    if (!HasSelection()) {
+        if (const std::optional<Target> target = RowTarget()) keys.push_back(target->key);
+        return keys;
+    }
+    auto& tree = const_cast<CColumnTreeWnd&>(m_wndTree).GetTreeCtrl();
+    // In tree order a contact's rows come together: one key each.
+    for (const CColumnTreeItem& item : tree.GetHighlightedItems())
+        if (const std::optional<Target> target = TargetOf(item); target && (keys.empty() || keys.back() != target->key))
+            keys.push_back(target->key);
+    return keys;
+}
+
 void CAppView::UpdateCommandStates() {
     if (!m_pCommands) return;
     // Commands on a row need one; before a row is chosen Add Event would
-    // have no contact to go to.
-    const std::optional<Target> target = CaretTarget();
+    // have no contact to go to. With several rows highlighted, the
+    // commands on contacts take theirs.
+    const std::optional<Target> target = RowTarget();
+    const bool selection = m_pDocument && HasSelection();
     const bool row = target.has_value();
-    for (int id : {ID_ADD_EVENT, ID_DELETE_ITEM, ID_EDIT_PROPERTIES})
-        if (QAction* action = m_pCommands->Find(id)) action->setEnabled(row);
+    const auto enable = [this](int id, bool on) {
+        if (QAction* action = m_pCommands->Find(id)) action->setEnabled(on);
+    };
+    enable(ID_ADD_EVENT, row);
+    enable(ID_EDIT_PROPERTIES, row);
+    enable(ID_DELETE_ITEM, row || selection);
     // A contact travels as its vCard; an address or an event alone is none.
-    const bool contact = row && !target->child;
-    for (int id : {ID_EDIT_CUT, ID_EDIT_COPY})
-        if (QAction* action = m_pCommands->Find(id)) action->setEnabled(contact);
-    if (QAction* paste = m_pCommands->Find(ID_EDIT_PASTE)) paste->setEnabled(m_pDocument && m_clipboardHasCards);
+    const bool contact = (row && !target->child) || selection;
+    enable(ID_EDIT_CUT, contact);
+    enable(ID_EDIT_COPY, contact);
+    enable(ID_EDIT_PASTE, m_pDocument && m_clipboardHasCards);
+    enable(ID_EDIT_SELECT_ALL, m_pDocument && m_wndTree.GetTreeCtrl().topLevelItemCount() > 0);
+    enable(ID_FILE_EXPORT_SELECTION, selection);
 }
 
-void CAppView::UpdateFindStatus() {
-    if (m_findText.isEmpty() || !m_pDocument) {
-        emit findStatusChanged(QString());
+void CAppView::UpdateIdleMessage() {
+    if (!m_note.isEmpty()) {
+        emit idleMessageChanged(m_note);
         return;
     }
-    const auto total = qsizetype(m_pDocument->m_contacts.size());
-    emit findStatusChanged(QStringLiteral("%1 of %2 contacts %3")
-                               .arg(m_found.size())
-                               .arg(total)
-                               .arg(m_found.size() == 1 ? QStringLiteral("matches") : QStringLiteral("match")));
+    QStringList parts;
+    if (m_pDocument && HasSelection()) {
+        const std::size_t selected = GetTargetContacts().size();
+        parts << (selected == 1 ? QStringLiteral("1 contact selected")
+                                : QStringLiteral("%1 contacts selected").arg(selected));
+    }
+    if (!m_findText.isEmpty() && m_pDocument) {
+        const auto total = qsizetype(m_pDocument->m_contacts.size());
+        parts << QStringLiteral("%1 of %2 contacts %3")
+                     .arg(m_found.size())
+                     .arg(total)
+                     .arg(m_found.size() == 1 ? QStringLiteral("matches") : QStringLiteral("match"));
+    }
+    emit idleMessageChanged(parts.join(QStringLiteral("; ")));
+}
+
+void CAppView::ShowNote(const QString& text) {
+    m_note = text;
+    m_pNoteTimer->start(kNoteMs);
+    UpdateIdleMessage();
+}
+
+void CAppView::OnHighlightChanged() {
+    UpdateCommandStates();
+    UpdateIdleMessage();
 }
 
 void CAppView::OnTreeSelChanged(int, const CColumnTreeItem& newItem, const CColumnTreeItem&) {
@@ -462,6 +576,7 @@ void CAppView::SetSort(SortKey key, Qt::SortOrder order) {
     m_sortKey = key;
     m_sortOrder = order;
     m_sortNames.clear();
+    m_collator = NameCollator();
     ShowHeaderSort();
     if (m_wndTree.GetTreeCtrl().model() == &m_rows)
         Reshow();
@@ -485,7 +600,7 @@ const CAppView::SortNames& CAppView::NamesOf(quint32 key) {
     auto found = m_sortNames.find(key);
     if (found != m_sortNames.end()) return found->second;
     const orv::Contact* contact = m_pDocument ? m_pDocument->m_contacts.find(key) : nullptr;
-    const QCollator& collator = NameCollator();
+    const QCollator& collator = m_collator;
     // Folded first, so that case does not count even where the collator
     // compares code points (the C locale).
     const auto folded = [&collator](const orv::Bytes& name) {
@@ -544,14 +659,12 @@ bool CAppView::AddContact() {
     CDlgEdit dlg(QStringLiteral("Add a new contact"), window());
     if (m_pDocument) dlg.SetBookKinds(m_pDocument->m_contacts);
     if (dlg.DoModal(m_prompts) != IDOK || !m_pDocument) return false;
-    const quint32 key = ::AddContact(*m_pDocument, dlg.GetContact(orv::Contact()));
-    if (key == 0) return false;
-    SetCaret(key, -1);
-    return true;
+    // The caret goes to it as to every contact that arrives.
+    return ::AddContact(*m_pDocument, dlg.GetContact(orv::Contact())) != 0;
 }
 
 void CAppView::OnAddEvent() {
-    const std::optional<Target> target = CaretTarget();
+    const std::optional<Target> target = RowTarget();
     if (!target || !m_pDocument) return;
     CDlgEvent dlg(window());
     if (dlg.DoModal(m_prompts) != IDOK) return;
@@ -563,8 +676,13 @@ void CAppView::OnAddEvent() {
 }
 
 void CAppView::OnDelete() {
-    const std::optional<Target> target = CaretTarget();
-    if (!target || !m_pDocument) return;
+    if (!m_pDocument) return;
+    if (HasSelection()) {
+        DeleteContacts(*m_pDocument, GetTargetContacts());
+        return;
+    }
+    const std::optional<Target> target = RowTarget();
+    if (!target) return;
     if (!target->child)
         DeleteContact(*m_pDocument, target->key);
     else if (target->child->kind == ContactRow::Address)
@@ -574,30 +692,67 @@ void CAppView::OnDelete() {
 }
 
 void CAppView::OnCopy() {
-    const std::optional<Target> target = CaretTarget();
-    if (!target || target->child) return;
-    if (const orv::Contact* contact = m_pDocument->m_contacts.find(target->key))
-        QGuiApplication::clipboard()->setMimeData(ContactMimeData(*contact, target->key));
+    if (!m_pDocument) return;
+    if (!HasSelection()) {
+        // One row: a contact's; an address or an event alone is no card.
+        const std::optional<Target> target = RowTarget();
+        if (!target || target->child) return;
+    }
+    const std::vector<quint32> keys = GetTargetContacts();
+    if (!keys.empty()) QGuiApplication::clipboard()->setMimeData(ContactsMimeData(m_pDocument->m_contacts, keys));
 }
 
 void CAppView::OnCut() {
-    const std::optional<Target> target = CaretTarget();
-    if (!target || target->child) return;
+    if (!m_pDocument) return;
+    if (!HasSelection()) {
+        const std::optional<Target> target = RowTarget();
+        if (!target || target->child) return;
+    }
+    const std::vector<quint32> keys = GetTargetContacts();
+    if (keys.empty()) return;
     OnCopy();
     // Undo says what the user did: "Undo Cut Ann Lee".
-    DeleteContact(*m_pDocument, target->key, QStringLiteral("Cut"));
+    DeleteContacts(*m_pDocument, keys, QStringLiteral("Cut"));
 }
 
 void CAppView::OnPaste() {
     if (!m_pDocument) return;
     const QByteArray cards = VcardBytesOf(QGuiApplication::clipboard()->mimeData());
-    if (!cards.isEmpty()) ShowAdded(ImportText(*m_pDocument, cards));
+    if (!cards.isEmpty()) ImportText(*m_pDocument, cards, m_prompts);
 }
 
-void CAppView::ShowAdded(const std::vector<quint32>& keys) {
-    if (keys.empty()) return;
-    // While a filter hides them, the caret stays where it is.
-    SetCaret(keys.front(), -1);
+void CAppView::OnSelectAll() {
+    CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+    const int count = tree.topLevelItemCount();
+    if (count == 0) return;
+    CWaitCursor wait;
+    if (!tree.currentItem()) SetCaret(quint32(tree.GetItemData(tree.topLevelItem(0))), -1);
+    QList<CColumnTreeItem> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) rows.append(tree.topLevelItem(i));
+    tree.SetHighlightedItems(rows);
+}
+
+void CAppView::OnExportSelection() {
+    if (!m_pDocument || !HasSelection()) return;
+    const std::vector<quint32> keys = GetTargetContacts();
+    FileDialogRequest request;
+    request.open = false;
+    request.filters = ExportFilters();
+    request.suffixFromFilter = true;
+    request.fileMode = QFileDialog::AnyFile;
+    request.acceptMode = QFileDialog::AcceptSave;
+    request.confirmOverwrite = true;
+    // Beside the book, named after it.
+    if (!m_pDocument->GetPathName().isEmpty()) {
+        QString name = m_pDocument->GetPathName();
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        if (dot > name.lastIndexOf(QLatin1Char('/'))) name.truncate(dot);
+        request.initialName = name + QStringLiteral(" selection.vcf");
+    }
+    const std::optional<FileChoice> choice = m_prompts.ChooseFiles(request);
+    if (!choice || choice->paths.isEmpty()) return;
+    ExportToFile(*m_pDocument, choice->paths.constFirst(), FormatOfFilter(choice->filter), keys);
 }
 
 void CAppView::dragEnterEvent(QDragEnterEvent* event) {
@@ -620,13 +775,16 @@ void CAppView::dropEvent(QDropEvent* event) {
     QMetaObject::invokeMethod(
         this,
         [this, files, cards] {
-            ShowAdded(files.isEmpty() ? ImportText(*m_pDocument, cards) : ImportFiles(*m_pDocument, files));
+            if (files.isEmpty())
+                ImportText(*m_pDocument, cards, m_prompts);
+            else
+                ImportFiles(*m_pDocument, files);
         },
         Qt::QueuedConnection);
 }
 
 void CAppView::OnProperties() {
-    const std::optional<Target> target = CaretTarget();
+    const std::optional<Target> target = RowTarget();
     if (!target) return;
     if (!target->child)
         EditContactRow(target->key);
@@ -670,7 +828,21 @@ void CAppView::EditEventRow(quint32 key, std::size_t index) {
     EditEvent(*m_pDocument, key, index, EventFromDialog(dlg));
 }
 
-PrintSheet CAppView::MakePrintSheet() const {
+std::vector<quint32> CAppView::ShownContactsToPrint() const {
+    auto& tree = const_cast<CColumnTreeWnd&>(m_wndTree).GetTreeCtrl();
+    std::vector<quint32> keys;
+    if (!m_pDocument || tree.model() != &m_rows) return keys;
+    keys.reserve(std::size_t(tree.topLevelItemCount()));
+    for (int i = 0; i < tree.topLevelItemCount(); ++i) keys.push_back(quint32(tree.GetItemData(tree.topLevelItem(i))));
+    return keys;
+}
+
+std::vector<quint32> CAppView::SelectedContactsToPrint() const {
+    // What a command on contacts would act on: the highlighted ones.
+    return GetTargetContacts();
+}
+
+PrintSheet CAppView::MakePrintSheet(const PrintJob& job) const {
     PrintSheet sheet;
     auto& wnd = const_cast<CColumnTreeWnd&>(m_wndTree);
     CColumnTreeCtrl& tree = wnd.GetTreeCtrl();
@@ -691,27 +863,92 @@ PrintSheet CAppView::MakePrintSheet() const {
         if (tree.isExpanded(item))
             for (int c = 0; c < item.childCount(); ++c) self(self, item.child(c), depth + 1);
     };
-    sheet.rows.reserve(static_cast<std::size_t>(tree.topLevelItemCount()) * 4);
-    for (int i = 0; i < tree.topLevelItemCount(); ++i) add(add, tree.topLevelItem(i), 0);
+    sheet.rows.reserve(job.keys.size() * 4);
+    for (const quint32 key : job.keys)
+        if (const QModelIndex contact = m_rows.ContactIndex(key); contact.isValid() && tree.model() == &m_rows)
+            add(add, CColumnTreeItem(contact), 0);
     return sheet;
 }
 
-int CAppView::OnPrint(QPrinter& printer) const {
+AddressListSheet CAppView::MakeAddressList(const PrintJob& job) const {
+    AddressListSheet sheet;
+    if (!m_pDocument) return sheet;
+    sheet.title = m_pDocument->GetTitle();
+    sheet.font = const_cast<CColumnTreeWnd&>(m_wndTree).GetTreeCtrl().font();
+    sheet.blocks.reserve(job.keys.size());
+    for (const quint32 key : job.keys)
+        if (const orv::Contact* contact = m_pDocument->m_contacts.find(key))
+            sheet.blocks.push_back(ContactBlockOf(*contact));
+    const qsizetype count = qsizetype(sheet.blocks.size());
+    const QString contacts = count == 1 ? QStringLiteral("1 contact") : QStringLiteral("%1 contacts").arg(count);
+    if (job.selection)
+        sheet.subtitle =
+            count == 1 ? QStringLiteral("1 selected contact") : QStringLiteral("%1 selected contacts").arg(count);
+    else if (!m_findText.isEmpty())
+        sheet.subtitle = contacts + QStringLiteral(" matching \u201c%1\u201d").arg(m_findText);
+    else
+        sheet.subtitle = contacts;
+    return sheet;
+}
+
+int CAppView::OnPrint(QPrinter& printer, const PrintJob& job) const {
     CWaitCursor wait;
-    return PrintRows(printer, MakePrintSheet());
+    if (job.layout == PrintLayout::Tree) return PrintRows(printer, MakePrintSheet(job));
+    return PrintAddressList(printer, MakeAddressList(job));
 }
 
 void CAppView::OnFilePrint() {
     QPrinter& printer = m_printer.Get();
+    // Every print starts with all pages of all contacts; Selection is
+    // offered while there is one.
+    printer.setPrintRange(QPrinter::AllPages);
     QPrintDialog dialog(&printer, window());
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    if (m_prompts.RunModal(dialog) == QDialog::Accepted) OnPrint(printer);
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
+                                                       QAbstractPrintDialog::PrintShowPageSize |
+                                                       QAbstractPrintDialog::PrintPageRange;
+    if (!SelectedContactsToPrint().empty()) options |= QAbstractPrintDialog::PrintSelection;
+    dialog.setOptions(options);
+    auto* contents = new CPrintOptions(m_printer.GetLayout(), CPrintOptions::DialogTab);
+    dialog.setOptionTabs({contents});  // the dialog owns it from now on
+    if (m_prompts.RunModal(dialog) != QDialog::Accepted) return;
+    m_printer.SetLayout(contents->GetLayout());
+
+    PrintJob job;
+    job.layout = m_printer.GetLayout();
+    // Taken now: the book may have changed while the dialog was open.
+    job.selection = printer.printRange() == QPrinter::Selection;
+    job.keys = job.selection ? SelectedContactsToPrint() : ShownContactsToPrint();
+    OnPrint(printer, job);
 }
 
 void CAppView::OnFilePrintPreview() {
-    QPrintPreviewDialog dialog(&m_printer.Get(), window());
+    QPrinter& printer = m_printer.Get();
+    printer.setPrintRange(QPrinter::AllPages);  // the preview shows every page
+    QPrintPreviewDialog dialog(&printer, window());
     dialog.setWindowTitle(QString::fromLatin1(FindCommandDef(ID_FILE_PRINT_PREVIEW)->toolTip));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { OnPrint(*target); });
+    // Pages are read here: most of the screen, where Qt would open a small window.
+    if (const QScreen* screen = window()->screen()) {
+        const QSize room = screen->availableGeometry().size() * 0.8;
+        dialog.resize(dialog.sizeHint().expandedTo(room).boundedTo(screen->availableGeometry().size()));
+    }
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        PrintJob job;
+        job.layout = m_printer.GetLayout();
+        job.keys = ShownContactsToPrint();
+        OnPrint(*target, job);
+    });
+    // The choice of what is printed, beside the preview's own tools.
+    auto* bar = dialog.findChild<QToolBar*>();
+    auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+    if (bar && preview) {
+        bar->addSeparator();
+        auto* contents = new CPrintOptions(m_printer.GetLayout(), CPrintOptions::ToolBar);
+        bar->addWidget(contents);
+        connect(contents, &CPrintOptions::layoutChanged, preview, [this, preview](PrintLayout layout) {
+            m_printer.SetLayout(layout);
+            preview->updatePreview();
+        });
+    }
     m_prompts.RunModal(dialog);
 }
 

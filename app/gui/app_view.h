@@ -4,13 +4,17 @@
 // It follows the document (the whole book through update hints, one contact
 // at a time through the document's signals, which change only that
 // contact's rows), reports the caret row to the document for the status
-// bar, shows the context menu, and carries out the commands on the caret
-// row: Add Contact, Add Event, Delete and Properties (also Enter and a
-// double-click), Cut, Copy and Paste of a contact as its vCard, printing,
-// Find (a filter field above the tree) and the order of the contacts (a
-// click on the Contact header). vCard files and vCard text dropped on it are
-// imported.
+// bar, shows the context menu, and carries out the commands on the
+// highlighted row (the caret's): Add Contact, Add Event, Delete and
+// Properties (also Enter and a double-click), Cut, Copy and Paste of a
+// contact as its vCard, printing, Find (a filter field above the tree) and
+// the order of the contacts (a click on the Contact header). With several
+// rows highlighted, Delete, Cut, Copy and Export Selection act on their
+// contacts. vCard files and vCard text dropped on it are imported. Contacts
+// that arrive (added, pasted, imported, brought back by Undo) become the
+// highlight, the first of them the caret, scrolled into view.
 
+#include <QCollator>
 #include <QCollatorSortKey>
 #include <QIcon>
 #include <QList>
@@ -23,6 +27,8 @@
 #include "app/document/contact_edits.h"
 #include "app/document/contact_search.h"
 #include "app/document/document.h"
+#include "app/gui/address_list_printer.h"
+#include "app/gui/app_printer.h"
 #include "app/gui/contact_tree_model.h"
 #include "app/gui/row_printer.h"
 #include "controls/column_tree_wnd.h"
@@ -30,6 +36,7 @@
 class QLineEdit;
 class QMenu;
 class QPrinter;
+class QTimer;
 
 namespace orv::doc {
 class CAppDoc;
@@ -37,7 +44,6 @@ class CAppDoc;
 
 namespace orv::gui {
 
-class CAppPrinter;
 class CCommands;
 class IUserPrompts;
 
@@ -55,9 +61,11 @@ public:
     // Shows this document from now on.
     void SetDocument(doc::CAppDoc* doc);
     // Carries out Add Contact, Add Event, Delete, Properties, Cut, Copy,
-    // Paste, Find, Print and Print Preview; those on a row are enabled while
-    // there is a caret row, Cut and Copy while it is a contact's, Paste while
-    // the clipboard holds vCard text.
+    // Paste, Select All, Export Selection, Find, Print and Print Preview;
+    // those on a row are enabled while there is one, Cut and Copy while it
+    // is a contact's or several rows are highlighted, Add Event and
+    // Properties while one row is, Export Selection while several are, Paste
+    // while the clipboard holds vCard text.
     void ConnectCommands(const CCommands& commands);
     // The menu a right click, the Menu key or Shift+F10 opens.
     void SetContextMenu(QMenu* menu) { m_pContextMenu = menu; }
@@ -79,15 +87,27 @@ public:
     void SetFindText(const QString& text);
     QLineEdit* GetFindEdit() const { return m_pFindEdit; }
 
+    // The contacts a command on contacts acts on (Copy, Cut, Export
+    // Selection, printing a selection): those of the highlighted rows while
+    // several rows are highlighted, a highlighted address or event row
+    // standing for its contact; else the contact of the highlighted row (the
+    // caret's). In the order the tree shows them; none without a row.
+    std::vector<quint32> GetTargetContacts() const;
+    // Whether several rows are highlighted: commands on contacts then act on
+    // all of theirs.
+    bool HasSelection() const;
+
     // The tree's rows; it outlives the tree that shows it.
     CContactTreeModel m_rows;
     controls::CColumnTreeWnd m_wndTree;
     QList<QIcon> m_ImageList;
 
 signals:
-    // What the message pane says while nothing else is shown there: how
-    // many contacts match the filter, or nothing (the idle "Ready").
-    void findStatusChanged(const QString& text);
+    // What the message pane says while nothing else is shown there: for a
+    // few seconds what was just done ("14 contacts imported"), otherwise
+    // how many contacts are selected and how many match the filter, or
+    // nothing (the idle "Ready").
+    void idleMessageChanged(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -100,13 +120,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What the caret row shows: a contact, or one of its addresses or
-    // events.
+    // What a row shows: a contact, or one of its addresses or events.
     struct Target {
         quint32 key = 0;
         std::optional<doc::ChildRow> child;  // none: the contact row
     };
-    std::optional<Target> CaretTarget() const;
+    std::optional<Target> TargetOf(const controls::CColumnTreeItem& item) const;
+    // The row a command on one row acts on: the highlighted row, or the
+    // caret's while none is; none while several rows are highlighted.
+    std::optional<Target> RowTarget() const;
+    // The contact and child row of a tree row, to find it again after the
+    // rows were made anew.
+    struct RowPlace {
+        quint32 key = 0;
+        int child = -1;  // -1: the contact row
+    };
+    std::optional<RowPlace> PlaceOf(const controls::CColumnTreeItem& item) const;
+    controls::CColumnTreeItem ItemAt(const RowPlace& place) const;
 
     void Rebuild();
     void LayOut();
@@ -119,13 +149,20 @@ private:
     void OnContactAdded(quint32 key);
     void OnContactChanged(quint32 key);
     void OnContactRemoved(quint32 key);
+    // After each step of the undo stack: the contacts it brought become the
+    // highlight.
+    void ShowArrivals();
+    void OnHighlightChanged();
     void OnTreeSelChanged(int id, const controls::CColumnTreeItem& newItem, const controls::CColumnTreeItem& oldItem);
     void OnTreeRClick(int id);
     void OnHeaderClick(int id, const controls::CColumnTreeWnd::HeaderHitTest& hit);
     // Opens the context menu at the caret row, for the keyboard.
     void OpenContextMenuAtCaret();
     void UpdateCommandStates();
-    void UpdateFindStatus();
+    // The idle message from the note, the selection and the filter.
+    void UpdateIdleMessage();
+    // Shows `text` in the message pane for a few seconds.
+    void ShowNote(const QString& text);
     void SetCaret(quint32 key, int child);
     void ShowHeaderSort();
 
@@ -134,13 +171,17 @@ private:
     // Runs the event editor for the caret row's contact.
     void OnAddEvent();
     void OnDelete();
-    // The caret contact's vCard onto the clipboard; Cut then deletes it.
+    // The target contacts' vCards onto the clipboard; Cut then deletes them.
     void OnCopy();
     void OnCut();
-    // Imports the vCard text on the clipboard as one step.
+    // Imports the vCard text on the clipboard as one step; cards of
+    // contacts the book has already are added again or replace them, as the
+    // user answers.
     void OnPaste();
-    // The caret on the first of contacts just added.
-    void ShowAdded(const std::vector<quint32>& keys);
+    // Every contact row highlighted.
+    void OnSelectAll();
+    // The selected contacts into a vCard or calendar file.
+    void OnExportSelection();
     // The editor of the caret row: the contact editor, the address dialog
     // or the event editor.
     void OnProperties();
@@ -151,15 +192,30 @@ private:
     void OnFind();
     void CloseFind();
 
+    // Print offers "Selection" while there are selected contacts to print;
+    // Print and Print Preview print what CAppPrinter's layout says.
     void OnFilePrint();
     void OnFilePrintPreview();
-    // What a printout shows: the column titles and the rows that the tree
-    // shows (children of collapsed rows are not shown).
-    PrintSheet MakePrintSheet() const;
-    // Draws the rows on the printer; returns the number of pages.
-    int OnPrint(QPrinter& printer) const;
+    // What a printout is of.
+    struct PrintJob {
+        PrintLayout layout = PrintLayout::AddressList;
+        std::vector<quint32> keys;  // contacts in the tree's order
+        bool selection = false;     // the selected ones, not all shown
+    };
+    // The contacts the tree shows (those the find let through), in its order.
+    std::vector<quint32> ShownContactsToPrint() const;
+    // The contacts "Print selection" prints: the highlighted contacts in the
+    // tree's order, or the caret row's; none without either.
+    std::vector<quint32> SelectedContactsToPrint() const;
+    // A tree printout: the column titles and the rows that the tree shows of
+    // the job's contacts (children of collapsed rows are not shown).
+    PrintSheet MakePrintSheet(const PrintJob& job) const;
+    // An address list: the book's name, what is printed, a block a contact.
+    AddressListSheet MakeAddressList(const PrintJob& job) const;
+    // Draws the job on the printer; returns the number of pages.
+    int OnPrint(QPrinter& printer, const PrintJob& job) const;
 
-    // The names a contact sorts by, as collation keys.
+    // The names a contact sorts by, as collation keys of m_collator.
     struct SortNames {
         QCollatorSortKey last;
         QCollatorSortKey first;
@@ -183,7 +239,15 @@ private:
 
     SortKey m_sortKey = SortKey::Id;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    // Made again with the sort names, so that it follows the locale.
+    QCollator m_collator;
     std::unordered_map<quint32, SortNames> m_sortNames;
+
+    // The contacts the current step of the undo stack has brought so far
+    // (forgotten when control returns to the event loop).
+    std::vector<quint32> m_arrived;
+    QString m_note;  // shown for a while after an import
+    QTimer* m_pNoteTimer;
 };
 
 }  // namespace orv::gui

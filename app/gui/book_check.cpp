@@ -7,7 +7,6 @@
 #include "app/storage/book_store.h"
 #include "model/book_file.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <fcntl.h>
@@ -36,14 +35,6 @@ bool ReadStart(const QString& path, qint64 limit, orv::Bytes& bytes, bool& whole
     const ReadEnd end = ReadToEnd(fd.get(), std::min<qint64>(status.st_size, limit), limit, bytes);
     whole = end == ReadEnd::Done;
     return end != ReadEnd::Failed;
-}
-
-bool HoldsVcards(const orv::Bytes& start) {
-    // After a byte order mark and blank lines; names of properties are not
-    // case-sensitive.
-    static const QRegularExpression begin(QStringLiteral("^(\\x{feff})?\\s*BEGIN:VCARD"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    return begin.match(QString::fromUtf8(start.data(), qsizetype(std::min<std::size_t>(start.size(), 64)))).hasMatch();
 }
 
 // The first lines that show something, short, for a message.
@@ -87,13 +78,10 @@ std::optional<NotABook> CheckBookFile(const QString& path) {
     }
 
     NotABook refusal;
-    refusal.vcards = HoldsVcards(start);
     const QString name = DisplayPath(path.section(QLatin1Char('/'), -1));
     QString why = QStringLiteral("This is not an orv contact book: the file does not begin with <root>.");
     if (start.empty())
         why += QStringLiteral(" The file is empty.");
-    else if (refusal.vcards)
-        why += QStringLiteral(" It holds vCards (it begins with BEGIN:VCARD), which File > Import adds to a book.");
     else
         why += QLatin1Char(' ') + Excerpt(start);
     refusal.message = QStringLiteral("Cannot open %1 as a book.\n\n%2").arg(name, why);

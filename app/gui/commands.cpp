@@ -37,6 +37,11 @@ const std::vector<CommandDef>& CommandTable() {
         {ID_FILE_PRINT_PREVIEW, "Print Pre&view", {}, "Display full pages", "Print Preview"},
         {ID_FILE_PRINT_SETUP, "P&rint Setup...", {}, "Change the printer and printing options", "Print Setup"},
         {ID_APP_EXIT, "E&xit", {}, "Quit the application; prompts to save documents", "Exit"},
+        {ID_FILE_EXPORT_SELECTION,
+         "Export Se&lection...",
+         {},
+         "Save the selected contacts as vCards or their events as a calendar",
+         "Export Selection"},
         {ID_EDIT_UNDO, "&Undo", {Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace}, "Undo the last action", "Undo"},
         {ID_EDIT_REDO,
          "&Redo",
@@ -61,12 +66,13 @@ const std::vector<CommandDef>& CommandTable() {
          "Insert Clipboard contents",
          "Paste",
          "edit_paste"},
-        {ID_ADD_CONTACT, "&Add", {}, "Add a contact"},
+        {ID_ADD_CONTACT, "&Add", {Qt::Key_Insert}, "Add a contact", "Add Contact", "add_contact"},
         {ID_ADD_EVENT, "Add &Event", {}, "Add an event"},
         // The text names the key itself, so that the context menu shows it too.
-        {ID_DELETE_ITEM, "&Delete\tDel", {Qt::Key_Delete}, "Delete item"},
+        {ID_DELETE_ITEM, "&Delete\tDel", {Qt::Key_Delete}, "Delete item", "Delete", "delete_item"},
         {ID_EDIT_PROPERTIES, "Pr&operties...", {Qt::ALT | Qt::Key_Return}, "Edit the selected item", "Properties"},
         {ID_EDIT_FIND, "&Find...", {Qt::CTRL | Qt::Key_F}, "Find the contacts that contain a text", "Find"},
+        {ID_EDIT_SELECT_ALL, "Select A&ll", {Qt::CTRL | Qt::Key_A}, "Select every contact shown", "Select All"},
         {ID_VIEW_TOOLBAR, "&Toolbar", {}, "Show or hide the toolbar", "Toggle ToolBar", nullptr, true},
         {ID_VIEW_STATUS_BAR, "&Status Bar", {}, "Show or hide the status bar", "Toggle StatusBar", nullptr, true},
         {ID_APP_ABOUT,
@@ -95,7 +101,7 @@ CCommands::CCommands(QWidget* window, IUserPrompts& prompts) : m_prompts(prompts
         action->setShortcutVisibleInContextMenu(true);
         action->setStatusTip(QString::fromLatin1(def.prompt));
         if (def.toolTip) action->setToolTip(QString::fromLatin1(def.toolTip));
-        if (def.icon) action->setIcon(CommandIcon(def.icon));
+        if (def.icon) action->setIcon(CommandIcon(def.icon, window));
         action->setIconVisibleInMenu(false);
         action->setCheckable(def.checkable);
         // Enabled by Connect.

@@ -25,7 +25,7 @@ struct CommandDef {
     QList<QKeySequence> keys;       // shortcuts; menus show the first
     const char* prompt = "";        // status pane 1 while highlighted
     const char* toolTip = nullptr;  // over the tool bar button; null: the text
-    const char* icon = nullptr;     // tool bar image in resources/icons
+    const char* icon = nullptr;     // tool bar image, drawn (icon_drawings.h)
     bool checkable = false;
 };
 

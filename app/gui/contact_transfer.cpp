@@ -3,9 +3,13 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <optional>
+
 #include "app/document/app_doc.h"
+#include "app/document/contact_edits.h"
 #include "app/document/contact_import.h"
 #include "app/files/file_path.h"
+#include "app/gui/user_prompts.h"
 #include "app/gui/wait_cursor.h"
 #include "interchange/vcard_writer.h"
 
@@ -25,19 +29,49 @@ QString WithWarnings(const QString& done, const QStringList& warnings) {
     return QStringLiteral("%1, with %2:\n%3").arg(done, count, warnings.join(QLatin1Char('\n')));
 }
 
-// Adds what `import` read as one step and says what it left out.
+// Adds what `import` read as one step and says what it left out, or how
+// many arrived when nothing was.
 std::vector<quint32> Finish(CAppDoc& doc, CardImport& import, const QString& verb) {
-    const std::size_t count = import.Contacts().size();
+    const std::size_t count = import.Contacts().size() + import.Replacements().size();
     std::vector<quint32> ids;
     if (count > 0) {
-        ids = AddImportedContacts(doc, std::move(import.Contacts()), verb);
+        ids = AddImportedContacts(doc, std::move(import.Contacts()), std::move(import.Replacements()), verb);
         if (ids.empty()) return ids;  // the reason has been shown
     }
     if (!import.Warnings().isEmpty())
         doc.ShowMessage(WithWarnings(ImportedText(count), import.Warnings()));
     else if (count == 0)
         doc.ShowMessage(QStringLiteral("No contact was found to import"));
+    else if (verb == QLatin1String("Import"))
+        doc.ShowNote(ImportedText(count));
     return ids;
+}
+
+// Whether the cards that have the UIDs of contacts in the book replace
+// them; none when the user cancels.
+std::optional<bool> AskToReplace(CAppDoc& doc, const CardImport& import, IUserPrompts& prompts) {
+    auto& replacements = const_cast<CardImport&>(import).Replacements();
+    QStringList names;
+    for (const auto& [key, card] : replacements)
+        if (const orv::Contact* contact = doc.m_contacts.find(key)) names << ContactName(key, *contact);
+    const int shownNames = 5;
+    QString list = names.mid(0, shownNames).join(QStringLiteral(", "));
+    if (names.size() > shownNames) list += QStringLiteral(" and %1 more").arg(names.size() - shownNames);
+    const QString text =
+        names.size() == 1 ? QStringLiteral(
+                                "The book already has %1, with the UID of the pasted card.\n\nAdd the card as a new "
+                                "contact, or replace the existing contact with it?")
+                                .arg(list)
+                          : QStringLiteral(
+                                "The book already has %1 of the pasted cards (the same UIDs): %2.\n\nAdd them as new "
+                                "contacts, or replace the existing contacts with them?")
+                                .arg(names.size())
+                                .arg(list);
+    switch (prompts.Ask(text, {Answer::AddNew, Answer::Replace, Answer::Cancel})) {
+        case Answer::AddNew: return false;
+        case Answer::Replace: return true;
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -55,11 +89,24 @@ std::vector<quint32> ImportFiles(CAppDoc& doc, const QStringList& paths) {
     return Finish(doc, import, QStringLiteral("Import"));
 }
 
-std::vector<quint32> ImportText(CAppDoc& doc, const QByteArray& bytes) {
-    CWaitCursor wait;
-    CardImport import(doc, CardImport::TakenUid::Renew);
-    import.ReadBytes(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                     QStringLiteral("the pasted text"));
+std::vector<quint32> ImportText(CAppDoc& doc, const QByteArray& bytes, IUserPrompts& prompts) {
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const QString shown = QStringLiteral("the pasted text");
+    std::optional<CWaitCursor> wait(std::in_place);
+    CardImport import(doc, CardImport::TakenUid::Replace);
+    import.ReadBytes(text, shown);
+    if (!import.Replacements().empty()) {
+        wait.reset();
+        const std::optional<bool> replace = AskToReplace(doc, import, prompts);
+        if (!replace) return {};
+        wait.emplace();
+        if (!*replace) {
+            // Copies, as the cards read again with UIDs of their own.
+            CardImport copies(doc, CardImport::TakenUid::Renew);
+            copies.ReadBytes(text, shown);
+            return Finish(doc, copies, QStringLiteral("Paste"));
+        }
+    }
     return Finish(doc, import, QStringLiteral("Paste"));
 }
 
@@ -75,11 +122,15 @@ ExportFormat FormatOfFilter(const QString& filter) {
     return ExportFormat::Vcard4;
 }
 
-bool ExportToFile(CAppDoc& doc, const QString& path, ExportFormat format) {
+namespace {
+
+// Writes what `make` (an ExportText()) gives and says what it left out.
+template <typename MakeText>
+bool WriteExport(CAppDoc& doc, const QString& path, MakeText&& make) {
     CWaitCursor wait;
     ExportText text;
     try {
-        text = MakeExport(doc.m_contacts, format);
+        text = make();
     } catch (...) {
         doc.ShowCaughtException();
         return false;
@@ -91,9 +142,32 @@ bool ExportToFile(CAppDoc& doc, const QString& path, ExportFormat format) {
     return true;
 }
 
+}  // namespace
+
+bool ExportToFile(CAppDoc& doc, const QString& path, ExportFormat format) {
+    return WriteExport(doc, path, [&] { return MakeExport(doc.m_contacts, format); });
+}
+
+bool ExportToFile(CAppDoc& doc, const QString& path, ExportFormat format, const std::vector<quint32>& ids) {
+    return WriteExport(doc, path, [&] { return MakeExport(doc.m_contacts, ids, format); });
+}
+
 QMimeData* ContactMimeData(const orv::Contact& contact, quint32 key) {
     const orv::interchange::WrittenText card = orv::interchange::write_vcard(contact, key);
     const QByteArray bytes(card.text.data(), static_cast<qsizetype>(card.text.size()));
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/vcard"), bytes);
+    data->setText(QString::fromUtf8(bytes));
+    return data;
+}
+
+QMimeData* ContactsMimeData(const orv::ContactBook& book, const std::vector<quint32>& keys) {
+    QByteArray bytes;
+    for (const quint32 key : keys)
+        if (const orv::Contact* contact = book.find(key)) {
+            const orv::interchange::WrittenText card = orv::interchange::write_vcard(*contact, key);
+            bytes.append(card.text.data(), static_cast<qsizetype>(card.text.size()));
+        }
     auto* data = new QMimeData;
     data->setData(QStringLiteral("text/vcard"), bytes);
     data->setText(QString::fromUtf8(bytes));

@@ -165,15 +165,8 @@ CAppDocManager::Opened CAppDocManager::Open(const QString& path) {
     }
     // A file that is no book leaves the open book as it is, unasked.
     if (const std::optional<NotABook> refusal = CheckBookFile(full)) {
-        if (!refusal->vcards) {
-            m_doc.ShowMessage(refusal->message);
-            return Opened::failed;
-        }
-        const QString offer =
-            QStringLiteral("%1\n\nImport its contacts into %2?").arg(refusal->message, m_doc.GetTitle());
-        if (m_prompts.Ask(offer, {Answer::Import, Answer::Cancel}) != Answer::Import) return Opened::cancelled;
-        ImportFiles(m_doc, {full});
-        return Opened::yes;
+        m_doc.ShowMessage(refusal->message);
+        return Opened::failed;
     }
     if (!SaveModified()) return Opened::cancelled;
     CWaitCursor wait;
@@ -197,7 +190,8 @@ bool CAppDocManager::SaveModified() {
         case Answer::No: return true;
         case Answer::Cancel:
         case Answer::Overwrite:
-        case Answer::Import: break;  // not offered
+        case Answer::AddNew:
+        case Answer::Replace: break;  // not offered
     }
     return false;
 }
@@ -219,6 +213,8 @@ bool CAppDocManager::DoSaveAs() {
     CWaitCursor wait;
     return m_doc.DoSave(path);
 }
+
+QString CAppDocManager::VcardFilter() { return QStringLiteral("vCard files (*.vcf *.vcard)"); }
 
 QString CAppDocManager::WindowsFilter() {
     return QStringLiteral("Contact book for the Windows program (layout 1) (*.xml)");
@@ -312,11 +308,16 @@ FileDialogRequest CAppDocManager::MakeRequest(bool bOpenFileDialog) const {
     request.filters = QtFilters();
     // Open reads every layout alike; only a save chooses one.
     if (!bOpenFileDialog) request.filters.insert(std::min<qsizetype>(1, request.filters.size()), WindowsFilter());
+    // A book kept as a file of vCards shows those files first, and saves as one.
+    if (m_doc.IsVcardFile() && request.filters.contains(VcardFilter())) request.selectedFilter = VcardFilter();
     if (bOpenFileDialog) {
         request.fileMode = QFileDialog::ExistingFile;
         request.acceptMode = QFileDialog::AcceptOpen;
     } else {
         request.defaultSuffix = m_strDefExt;
+        // A name typed without a suffix gets the one of the filter chosen,
+        // which makes it a book of that kind (a .vcf name a file of vCards).
+        request.suffixFromFilter = true;
         request.fileMode = QFileDialog::AnyFile;
         request.acceptMode = QFileDialog::AcceptSave;
         request.confirmOverwrite = true;

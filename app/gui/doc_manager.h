@@ -79,6 +79,9 @@ public:
     // The second filter of Save As: the book in layout 1, the file the
     // Windows program reads (CAppDoc::SaveForWindows).
     static QString WindowsFilter();
+    // The filter of files of vCards, which the dialogs show first while the
+    // book is one.
+    static QString VcardFilter();
 
     QString m_strFilter;
     QString m_strDefExt;

@@ -6,11 +6,16 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QHashFunctions>
 #include <QWidget>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace orv::files;
 
@@ -106,8 +111,25 @@ FileStamp StampOf(const QString& path) {
     stamp.exists = true;
     stamp.device = quint64(info.st_dev);
     stamp.inode = quint64(info.st_ino);
-    stamp.size = qint64(info.st_size);
-    stamp.modified_ns = ModifiedNanoseconds(info);
+    if (!S_ISDIR(info.st_mode)) {
+        stamp.size = qint64(info.st_size);
+        stamp.modified_ns = ModifiedNanoseconds(info);
+        return stamp;
+    }
+    DIR* folder = opendir(PathToBytes(path).constData());
+    if (folder == nullptr) return stamp;
+    std::vector<size_t> entries;  // in the system's order, sorted below
+    while (const dirent* entry = readdir(folder)) {
+        if (entry->d_name[0] == '.') continue;
+        struct stat card {};
+        if (fstatat(dirfd(folder), entry->d_name, &card, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        entries.push_back(qHashMulti(0, QByteArrayView(entry->d_name), qint64(card.st_size), quint64(card.st_ino),
+                                     ModifiedNanoseconds(card)));
+    }
+    closedir(folder);
+    std::sort(entries.begin(), entries.end());
+    stamp.size = qint64(entries.size());
+    stamp.cards = qHashRange(entries.begin(), entries.end());
     return stamp;
 }
 

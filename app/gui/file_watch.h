@@ -51,13 +51,16 @@ private:
 };
 
 // What a name points at now, to tell one version of a file from the next
-// without reading it.
+// without reading it. For a folder (a vdir book) the version is that of its
+// cards: the lock and index files beside them come and go with every writer
+// and sync, and are no new version of the book.
 struct FileStamp {
     bool exists = false;
     quint64 device = 0;
     quint64 inode = 0;
     qint64 size = 0;
     qint64 modified_ns = 0;
+    quint64 cards = 0;  // of a folder: its visible files' names, sizes, inodes and times
     bool operator==(const FileStamp&) const = default;
 };
 FileStamp StampOf(const QString& path);

@@ -71,6 +71,7 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
               {ID_SEPARATOR},
               {ID_FILE_IMPORT},
               {ID_FILE_EXPORT},
+              {ID_FILE_EXPORT_SELECTION},
               {ID_FILE_ADD_ACCOUNT},
               {ID_FILE_SYNCHRONISE},
               {ID_SEPARATOR},
@@ -94,6 +95,7 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
               {ID_DELETE_ITEM},
               {ID_EDIT_PROPERTIES},
               {ID_SEPARATOR},
+              {ID_EDIT_SELECT_ALL},
               {ID_EDIT_FIND}});
     QMenu* view = bar.addMenu(QStringLiteral("&View"));
     AddItems(view, commands, {{ID_VIEW_TOOLBAR}, {ID_VIEW_STATUS_BAR}});
@@ -125,7 +127,7 @@ QMenu* BuildContextMenu(const CCommands& commands, QWidget* window) {
 
 void BuildToolBar(QToolBar& bar, const CCommands& commands) {
     for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
-                   ID_SEPARATOR, ID_FILE_PRINT, ID_APP_ABOUT}) {
+                   ID_SEPARATOR, ID_ADD_CONTACT, ID_DELETE_ITEM, ID_SEPARATOR, ID_FILE_PRINT, ID_APP_ABOUT}) {
         if (id == ID_SEPARATOR)
             bar.addSeparator();
         else

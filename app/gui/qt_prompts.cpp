@@ -33,7 +33,9 @@ QAbstractButton* AddButton(QMessageBox& box, Answer answer) {
         case Answer::No: return box.addButton(QMessageBox::No);
         case Answer::Cancel: return box.addButton(QMessageBox::Cancel);
         case Answer::Overwrite: return box.addButton(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole);
-        case Answer::Import: return box.addButton(QStringLiteral("&Import"), QMessageBox::AcceptRole);
+        case Answer::AddNew: return box.addButton(QStringLiteral("&Add as a new contact"), QMessageBox::AcceptRole);
+        case Answer::Replace:
+            return box.addButton(QStringLiteral("&Replace the existing contact"), QMessageBox::DestructiveRole);
     }
     return nullptr;
 }
@@ -125,6 +127,7 @@ std::optional<QString> CQtPrompts::AskFileName(const FileDialogRequest& request)
     dialog.setAcceptMode(request.acceptMode);
     dialog.setFileMode(request.fileMode);
     dialog.setNameFilters(request.filters);
+    if (!request.selectedFilter.isEmpty()) dialog.selectNameFilter(request.selectedFilter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
@@ -138,16 +141,20 @@ std::optional<FileChoice> CQtPrompts::ChooseFiles(const FileDialogRequest& reque
     dialog.setAcceptMode(request.acceptMode);
     dialog.setFileMode(request.fileMode);
     dialog.setNameFilters(request.filters);
+    if (!request.selectedFilter.isEmpty()) dialog.selectNameFilter(request.selectedFilter);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.initialName.isEmpty()) dialog.selectFile(request.initialName);
-    // "iCalendar (*.ics)" gives "ics".
-    const auto suffix_of = [](const QString& filter) {
+    // "iCalendar (*.ics)" gives "ics"; a filter of every file, "(*.*)", the
+    // request's own suffix.
+    const QString fallback = request.defaultSuffix;
+    const auto suffix_of = [fallback](const QString& filter) {
         const qsizetype star = filter.indexOf(QLatin1String("(*."));
-        return star < 0 ? QString()
-                        : filter.mid(star + 3).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0);
+        const QString suffix =
+            star < 0 ? QString() : filter.mid(star + 3).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0);
+        return suffix.isEmpty() || suffix == QLatin1String("*") ? fallback : suffix;
     };
     if (request.suffixFromFilter) {
-        dialog.setDefaultSuffix(suffix_of(request.filters.value(0)));
+        dialog.setDefaultSuffix(suffix_of(ShownFilter(request)));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [&dialog, suffix_of](const QString& filter) { dialog.setDefaultSuffix(suffix_of(filter)); });
     } else {

@@ -29,8 +29,9 @@ constexpr int ID_FILE_OPEN_FOLDER = 32790;  // a vdir folder as the book
 constexpr int ID_FILE_SYNCHRONISE = 32791;  // the vdir with its CardDAV server
 constexpr int ID_FILE_IMPORT = 32792;
 constexpr int ID_FILE_EXPORT = 32793;
-constexpr int ID_FILE_ADD_ACCOUNT = 32794;  // a CardDAV account as a synchronised vdir
-constexpr int ID_HELP_KEYBOARD = 32795;     // the keys of every command
+constexpr int ID_FILE_ADD_ACCOUNT = 32794;       // a CardDAV account as a synchronised vdir
+constexpr int ID_FILE_EXPORT_SELECTION = 32795;  // the selected contacts only
+constexpr int ID_HELP_KEYBOARD = 32796;          // the keys of every command
 
 // The framework's commands.
 constexpr int ID_FILE_NEW = 57600;
@@ -46,6 +47,7 @@ constexpr int ID_EDIT_COPY = 57634;
 constexpr int ID_EDIT_CUT = 57635;
 constexpr int ID_EDIT_PASTE = 57637;
 constexpr int ID_EDIT_FIND = 57636;
+constexpr int ID_EDIT_SELECT_ALL = 57642;
 constexpr int ID_EDIT_UNDO = 57643;
 constexpr int ID_EDIT_REDO = 57644;
 constexpr int ID_APP_ABOUT = 57664;

@@ -1,5 +1,7 @@
 #include "app/gui/row_printer.h"
 
+#include "app/gui/app_printer.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -81,21 +83,31 @@ int PrintRows(QPrinter& printer, const PrintSheet& sheet) {
     for (int w : sheet.widths) l.x.push_back(l.x.back() + w * scale);
     if (l.x.size() == 1) l.x.push_back(l.area.right());
 
+    // Pages outside the range asked for are laid out, not drawn.
     int pages = 1;
-    DrawHeader(p, l, sheet);
-    qreal y = l.area.top() + l.lineHeight * 1.25;
+    bool drawing = PageWanted(printer, pages);
+    bool drawn = drawing;  // a page has been drawn on
+    if (drawing) DrawHeader(p, l, sheet);
+    const qreal firstRow = l.area.top() + l.lineHeight * 1.25;
+    qreal y = firstRow;
     p.setFont(l.font);
     for (const PrintRow& row : sheet.rows) {
         if (y + l.lineHeight > l.area.bottom()) {
-            printer.newPage();
             ++pages;
-            DrawHeader(p, l, sheet);
-            y = l.area.top() + l.lineHeight * 1.25;
+            y = firstRow;
+            drawing = PageWanted(printer, pages);
+            if (drawing) {
+                if (drawn) printer.newPage();
+                drawn = true;
+                DrawHeader(p, l, sheet);
+            }
         }
-        for (std::size_t i = 0; i + 1 < l.x.size(); ++i) {
-            const qreal left = i == 0 ? l.x[0] + row.depth * l.indent : l.x[i];
-            const QString text = i < std::size_t(row.texts.size()) ? row.texts[int(i)] : QString();
-            DrawCell(p, fm, left, l.x[i + 1], y, l, text);
+        if (drawing) {
+            for (std::size_t i = 0; i + 1 < l.x.size(); ++i) {
+                const qreal left = i == 0 ? l.x[0] + row.depth * l.indent : l.x[i];
+                const QString text = i < std::size_t(row.texts.size()) ? row.texts[int(i)] : QString();
+                DrawCell(p, fm, left, l.x[i + 1], y, l, text);
+            }
         }
         y += l.lineHeight;
     }

@@ -27,8 +27,9 @@ struct PrintSheet {
     std::vector<PrintRow> rows;
 };
 
-// Draws the sheet on the printer, starting a page as needed, and returns the
-// number of pages, 0 when the printer could not be started. Columns keep
+// Draws the sheet on the printer, starting a page as needed (only the pages
+// the print dialog asked for), and returns the number of pages of the whole
+// sheet, 0 when the printer could not be started. Columns keep
 // their screen size, or shrink together to fit the page width.
 int PrintRows(QPrinter& printer, const PrintSheet& sheet);
 

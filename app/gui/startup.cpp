@@ -1,7 +1,5 @@
 #include "app/gui/startup.h"
 
-#include <QMimeDatabase>
-
 #include "app/files/file_path.h"
 
 #include <csignal>
@@ -16,11 +14,6 @@ QStringList FileArguments(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << PathFromBytes(argv[i]);
     return arguments;
-}
-
-StartFile HowToStartWith(const QString& path) {
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
-    return type.inherits(QStringLiteral("text/vcard")) ? StartFile::ImportCards : StartFile::OpenBook;
 }
 
 }  // namespace orv::gui

@@ -1,6 +1,6 @@
 #pragma once
 // What the program does with its process before any window exists, and
-// with the file it is started with.
+// the file names it is started with.
 
 #include <QString>
 #include <QStringList>
@@ -17,13 +17,5 @@ void SetUpProcess();
 // changes a name that is not UTF-8. Call it after QApplication has taken
 // its own options out of argv.
 QStringList FileArguments(int argc, char** argv);
-
-// What the program does with the file it is started with. A vCard file
-// cannot be a book: its cards are imported into a new untitled book. A
-// vCard file is one the desktop calls text/vcard (or an alias of it), by
-// its name or else by its first bytes, as a file manager does when it
-// offers the program for the types of its desktop entry.
-enum class StartFile { OpenBook, ImportCards };
-StartFile HowToStartWith(const QString& path);
 
 }  // namespace orv::gui

@@ -18,15 +18,16 @@ namespace orv::gui {
 struct FileDialogRequest {
     QString title;  // what the dialog is for: "Import Contacts"
     bool open = true;
-    QStringList filters;    // "XML Files (*.xml)", "All files (*.*)"
-    QString defaultSuffix;  // added to a typed name without one (saving)
-    QString initialName;    // empty: nothing is proposed
-    QString directory;      // where the dialog starts; empty: Qt's choice
+    QStringList filters;     // "XML Files (*.xml)", "All files (*.*)"
+    QString defaultSuffix;   // added to a typed name without one (saving)
+    QString initialName;     // empty: nothing is proposed
+    QString selectedFilter;  // the filter shown when the dialog opens; empty: the first
+    QString directory;       // where the dialog starts; empty: Qt's choice
     QFileDialog::FileMode fileMode = QFileDialog::ExistingFile;
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
     bool confirmOverwrite = false;
     // The suffix added to a typed name is the one of the filter selected
-    // ("*.ics" gives "ics"), instead of defaultSuffix.
+    // ("*.ics" gives "ics"); defaultSuffix only for a filter of every file.
     bool suffixFromFilter = false;
 };
 
@@ -37,8 +38,9 @@ struct FileChoice {
     QString filter;
 };
 
-// The buttons a question can offer.
-enum class Answer { Yes, No, Cancel, Overwrite, Import };
+// The buttons a question can offer. AddNew and Replace answer whether a
+// pasted card the book has already is added as a new contact or replaces it.
+enum class Answer { Yes, No, Cancel, Overwrite, AddNew, Replace };
 
 class IUserPrompts {
 public:
@@ -56,11 +58,15 @@ public:
     // The path the user chose, or nothing when cancelled.
     virtual std::optional<QString> AskFileName(const FileDialogRequest& request) = 0;
     // The files and the filter chosen, or nothing when cancelled. Unless a
-    // prompt does better: the one file of AskFileName with the first filter.
+    // prompt does better: the one file of AskFileName with the filter shown.
     virtual std::optional<FileChoice> ChooseFiles(const FileDialogRequest& request) {
         const std::optional<QString> path = AskFileName(request);
         if (!path) return std::nullopt;
-        return FileChoice{{*path}, request.filters.value(0)};
+        return FileChoice{{*path}, ShownFilter(request)};
+    }
+    // The filter a dialog for the request shows when it opens.
+    static QString ShownFilter(const FileDialogRequest& request) {
+        return request.selectedFilter.isEmpty() ? request.filters.value(0) : request.selectedFilter;
     }
     // Shows a dialog, the program's own or one of Qt's (printing, print
     // preview, page setup), until the user closes it; returns

@@ -12,13 +12,13 @@ namespace orv::storage {
 using namespace orv::files;
 
 bool BookFileStore::Open(const QString& path, orv::ContactBook& book, const StoreAccess&, QString& message) {
-    orv::Bytes bytes;
+    FileBytes bytes;
     FileIdentity identity;
     if (!ReadWholeFile(path, bytes, &identity)) {
         message = QStringLiteral("Cannot open %1").arg(DisplayPath(path));
         return false;
     }
-    orv::load_book(bytes, book);
+    orv::load_book(bytes.View(), book);
     m_path = AbsolutePath(path);
     m_disk = identity;
     return true;
@@ -49,6 +49,10 @@ DiskState BookFileStore::CheckDisk() {
 
 bool BookFileStore::FindLockTarget(const QString& path, SaveTarget& target, QString& message) const {
     return FindSaveTarget(path, target, message);
+}
+
+bool BookFileStore::KeepsSavingAt(const QString& path) const {
+    return !m_path.isEmpty() && AbsolutePath(path) == m_path && KindOfFile(path) != FileKind::Folder;
 }
 
 bool BookFileStore::SaveText(const QString& path, std::string_view text, const StoreAccess& access, QString& message,

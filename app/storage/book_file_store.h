@@ -29,6 +29,10 @@ public:
 
     files::DiskState CheckDisk() override;
     bool FindLockTarget(const QString& path, files::SaveTarget& target, QString& message) const override;
+    // The file read or written here, also when another program put a file
+    // of vCards there since: the save finds the change rather than write
+    // another kind of book over it. A folder there is a vdir's.
+    bool KeepsSavingAt(const QString& path) const override;
     bool EveryContactStoresUid() const override { return false; }
 
 private:

@@ -96,9 +96,12 @@ public:
     virtual orv::UnsignedLong NewContactId(const orv::ContactBook& book, orv::UnsignedLong after) const;
 };
 
-// The store for a book at `path`: a folder is a vdir (vdir_book.h), anything
-// else an XML book file (book_file_store.h). A new kind of book is a class
-// and a line here.
+// The store for a book at `path`: a folder is a vdir (vdir_book.h); a file
+// whose first bytes past blanks (and a byte order mark, UTF-8 or UTF-16) are
+// BEGIN:VCARD, in any case, a file of vCards (vcf_book.h), and so is an
+// empty or missing file, or one that is no XML either, named *.vcf or
+// *.vcard; anything else an XML book file (book_file_store.h). A new kind of
+// book is a class and a line here.
 std::unique_ptr<BookStore> StoreFor(const QString& path);
 
 }  // namespace orv::storage

@@ -53,13 +53,15 @@ void SyncScheduler::Due() {
 void SyncScheduler::Begin() {
     m_pending = false;
     if (m_folder.isEmpty()) return;
-    // The clock counts from the latest sync.
-    if (m_interval > 0) m_clock.start(m_interval);
     m_sync = std::make_unique<VdirSync>(m_options);
     connect(m_sync.get(), &VdirSync::progress, this, &SyncScheduler::progress);
     connect(m_sync.get(), &VdirSync::finished, this, &SyncScheduler::OnFinished);
     m_running = m_folder;
-    if (!m_sync->Start(m_running)) {
+    const bool began = m_sync->Start(m_running);
+    // The clock counts from the latest sync's start, once vdirsyncer is
+    // running: starting it can take a while on a busy machine.
+    if (m_interval > 0) m_clock.start(m_interval);
+    if (!began) {
         const SyncResult result = m_sync->Result();
         m_sync.reset();
         emit finished(m_running, result);

@@ -211,6 +211,27 @@ Bytes map_with_count(std::size_t contacts, const char* count_text) {
     return text;
 }
 
+Bytes contacts_in_a_comment(std::size_t contacts) {
+    ContactBook book = generate_book(contacts);
+    for (auto& entry : book) entry.second.m_email.clear();
+    StringOutput output;
+    save_book(book, output);
+    const std::string_view written = output.view();
+    const std::size_t first = written.find("\n\t<unsigned_long"), end = written.rfind("\n\t</map>");
+    const std::string_view entries = written.substr(first, end - first);
+    if (entries.find("--") != std::string_view::npos) throw std::logic_error("contacts_in_a_comment: -- in a contact");
+    Bytes text = document_start();
+    text.reserve(text.size() + entries.size() + 1024);
+    text += "<map name=\"contacts\" count=\"2\" >\n";
+    text += contact_lines(1, "Ann");
+    text += "<!--";
+    text += entries;
+    text += "\n-->\n";
+    text += contact_lines(2, "Bob");
+    text += "\t</map>\n</root>\n";
+    return text;
+}
+
 namespace {
 
 constexpr std::string_view compact_event =

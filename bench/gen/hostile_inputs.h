@@ -41,6 +41,11 @@ Bytes unterminated_reference(std::size_t bytes);
 // A generated book of `contacts` contacts whose map count is `count_text`.
 Bytes map_with_count(std::size_t contacts, const char* count_text);
 
+// A book of two contacts (ids 1 and 2) with a comment between them that
+// holds a generated book's `contacts` contacts as the writer writes them:
+// places where the writer begins a contact, none of which the reader sees.
+Bytes contacts_in_a_comment(std::size_t contacts);
+
 // A book whose only contact has an events vector with count `count_text`
 // followed by `events` events, then a second contact.
 Bytes events_with_count(std::size_t events, const char* count_text);

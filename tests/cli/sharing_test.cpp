@@ -65,7 +65,7 @@ std::string generated_book(int count, char mark) {
 
 constexpr int writers = 20;
 
-enum class Kind { xml, vdir };
+enum class Kind { xml, vdir, vcf };
 
 // The book before the writers start.
 enum class Start {
@@ -88,7 +88,8 @@ struct Writer {
     std::function<QStringList(ConcurrentWriters&, int)> call;
     std::function<void(ConcurrentWriters&)> check;
     bool only_one_succeeds = false;
-    const char* writes = nullptr;  // the file written, when it is not the book
+    const char* writes = nullptr;                     // the file written, when it is not the book
+    std::function<std::string(int)> input = nullptr;  // standard input of writer i, when it reads one
 };
 
 // One writer on one kind of book: a test of its own.
@@ -96,7 +97,10 @@ struct WriterRun {
     const Writer* writer;
     Kind kind;
     friend void PrintTo(const WriterRun& run, std::ostream* out) {
-        *out << run.writer->name << (run.kind == Kind::xml ? " on an XML file" : " on a vdir folder");
+        *out << run.writer->name
+             << (run.kind == Kind::xml    ? " on an XML file"
+                 : run.kind == Kind::vdir ? " on a vdir folder"
+                                          : " on a file of vCards");
     }
 };
 
@@ -124,6 +128,16 @@ std::size_t count(const std::string& text, const std::string& piece) {
     std::size_t n = 0;
     for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
     return n;
+}
+
+std::multiset<std::string> lines_in(const std::string& text) {
+    std::multiset<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        lines.insert(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
 }
 
 std::string two_digits(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
@@ -162,7 +176,7 @@ void check_one_input_whole(ConcurrentWriters& t) {
     EXPECT_EQ(t.shown(t.book), t.shown(ConcurrentWriters::input(contacts - 1)));
 }
 
-const auto both = std::vector<Kind>{Kind::xml, Kind::vdir};
+const auto every_kind = std::vector<Kind>{Kind::xml, Kind::vdir, Kind::vcf};
 
 QStringList add_contact_call(ConcurrentWriters& t, int i) {
     return {"add-contact", t.book, QStringLiteral("Writer%1").arg(i), "Same", "w@example.org"};
@@ -179,10 +193,11 @@ QStringList import_call(ConcurrentWriters& t, int i) {
 
 // One row per command that writes; each runs on every kind of book it names.
 const Writer every_writer[] = {
-    {"add_contact", Start::sample, both, add_contact_call, [](ConcurrentWriters& t) { check_added_contacts(t, 6, 2); }},
-    {"add_contact_to_a_new_book", Start::none, both, add_contact_call,
+    {"add_contact", Start::sample, every_kind, add_contact_call,
+     [](ConcurrentWriters& t) { check_added_contacts(t, 6, 2); }},
+    {"add_contact_to_a_new_book", Start::none, every_kind, add_contact_call,
      [](ConcurrentWriters& t) { check_added_contacts(t, 1, 0); }},
-    {"add_event", Start::sample, both,
+    {"add_event", Start::sample, every_kind,
      [](ConcurrentWriters& t, int i) -> QStringList {
          return {"add-event",
                  t.book,
@@ -207,7 +222,7 @@ const Writer every_writer[] = {
          EXPECT_EQ(count(bob, "\nevent "), 2u + writers);
          EXPECT_EQ(t.orv({"check", t.book}).out, "2\n");
      }},
-    {"edit", Start::sample, both,
+    {"edit", Start::sample, every_kind,
      [](ConcurrentWriters& t, int i) -> QStringList {
          return {"edit", t.book, "5", "--add-phone",
                  QStringLiteral("mobile:+44 20 7946 00%1").arg(i, 2, 10, QLatin1Char('0'))};
@@ -222,7 +237,7 @@ const Writer every_writer[] = {
          EXPECT_EQ(count(bob, "\nphone "), std::size_t(writers));
          EXPECT_EQ(count(bob, "\nevent "), 2u);
      }},
-    {"delete", Start::numbered, both,
+    {"delete", Start::numbered, every_kind,
      [](ConcurrentWriters& t, int i) -> QStringList {
          return {"delete", t.book, QString::number(i + 1)};
      },
@@ -234,10 +249,10 @@ const Writer every_writer[] = {
          EXPECT_EQ(count(shown, ".Last20\t"), 1u);
          EXPECT_EQ(count(shown, ".Last21\t"), 1u);
      }},
-    {"import", Start::sample, both, import_call, [](ConcurrentWriters& t) { check_imported_cards(t, 2); }},
-    {"import_into_a_new_book", Start::none, both, import_call,
+    {"import", Start::sample, every_kind, import_call, [](ConcurrentWriters& t) { check_imported_cards(t, 2); }},
+    {"import_into_a_new_book", Start::none, every_kind, import_call,
      [](ConcurrentWriters& t) { check_imported_cards(t, 0); }},
-    {"resave", Start::sample, both,
+    {"resave", Start::sample, every_kind,
      [](ConcurrentWriters& t, int i) -> QStringList {
          return {"resave", t.make_input(i), t.book};
      },
@@ -295,12 +310,40 @@ const Writer every_writer[] = {
      },
      false,
      "out.vcf"},
+    {"add_email", Start::sample, every_kind,
+     [](ConcurrentWriters& t, int) -> QStringList {
+         return {"add-email", t.book};
+     },
+     [](ConcurrentWriters& t) {
+         std::set<std::string> ids, expected;
+         std::string listed;
+         for (int i = 0; i < writers; ++i) {
+             const std::string& line = t.results[i].out;
+             const std::string head =
+                 "Added Writer" + std::to_string(i) + " Same <w" + std::to_string(i) + "@example.org> as contact ";
+             EXPECT_EQ(line.rfind(head, 0), 0u) << line;
+             if (line.rfind(head, 0) == 0) ids.insert(line.substr(head.size()));
+             expected.insert(std::to_string(6 + i) + "\n");
+             listed += "w" + std::to_string(i) + "@example.org\tWriter" + std::to_string(i) + " Same\t\n";
+         }
+         EXPECT_EQ(ids, expected);  // distinct, and every one of them stored
+         // In id order, which is not the writers' order: compare sorted lines.
+         const Result all = t.orv({"email", "--parsable", "--remove-first-line", t.book, "@example.org"});
+         EXPECT_EQ(lines_in(all.out), lines_in(listed));
+         EXPECT_EQ(t.orv({"check", t.book}).out, std::to_string(2 + writers) + "\n");
+     },
+     false, nullptr,
+     [](int i) {
+         return "From: Writer" + std::to_string(i) + " Same <w" + std::to_string(i) + "@example.org>\n\nHello\n";
+     }},
 };
 
 TEST_P(ConcurrentWriters, KeepEveryChange) {
     const Writer& writer = *GetParam().writer;
     const Kind kind = GetParam().kind;
-    book = kind == Kind::xml ? QStringLiteral("book.xml") : QStringLiteral("book");
+    book = kind == Kind::xml    ? QStringLiteral("book.xml")
+           : kind == Kind::vdir ? QStringLiteral("book")
+                                : QStringLiteral("book.vcf");
     const QString source = kind == Kind::xml ? book : QStringLiteral("source.xml");
     switch (writer.start) {
         case Start::sample: copy_of("book.xml", source.toUtf8().constData()); break;
@@ -317,6 +360,11 @@ TEST_P(ConcurrentWriters, KeepEveryChange) {
             ASSERT_TRUE(QFile::remove(path("source.xml")));
         }
     }
+    if (kind == Kind::vcf && writer.start != Start::none) {
+        const Result made = orv({"resave", source, book});
+        ASSERT_EQ(made.exit, 0) << made.err;
+        ASSERT_TRUE(QFile::remove(path("source.xml")));
+    }
 
     std::vector<QStringList> calls;
     for (int i = 0; i < writers; ++i) calls.push_back(writer.call(*this, i));
@@ -326,6 +374,13 @@ TEST_P(ConcurrentWriters, KeepEveryChange) {
         processes.push_back(std::make_unique<QProcess>());
         prepare(*processes.back(), dir.path(), Call());
         processes.back()->start(QStringLiteral(ORV_BINARY), call);
+    }
+    if (writer.input) {
+        for (int i = 0; i < writers; ++i) {
+            const std::string input = writer.input(i);
+            processes[i]->write(input.data(), static_cast<qint64>(input.size()));
+            processes[i]->closeWriteChannel();
+        }
     }
     for (int i = 0; i < writers; ++i) results.push_back(finish(*processes[i], calls[i]));
     if (!writer.only_one_succeeds) {
@@ -339,6 +394,8 @@ TEST_P(ConcurrentWriters, KeepEveryChange) {
     // Nothing left behind: no lock, no temporary file, no card without its contact.
     const QString written = writer.writes != nullptr ? QLatin1String(writer.writes) : book;
     if (!expected_names.contains(written)) expected_names << written;
+    // A file of vCards has its ids beside it.
+    if (kind == Kind::vcf && !expected_names.contains(".book.vcf.orv-ids")) expected_names << ".book.vcf.orv-ids";
     QStringList after = names();
     after.sort();
     expected_names.sort();
@@ -363,8 +420,10 @@ std::vector<WriterRun> writer_runs() {
 
 INSTANTIATE_TEST_SUITE_P(EveryWriter, ConcurrentWriters, testing::ValuesIn(writer_runs()),
                          [](const testing::TestParamInfo<WriterRun>& run) {
-                             return std::string(run.param.writer->name) +
-                                    (run.param.kind == Kind::xml ? "_file" : "_folder");
+                             return std::string(run.param.writer->name) + (run.param.kind == Kind::xml ? "_file"
+                                                                           : run.param.kind == Kind::vdir
+                                                                               ? "_folder"
+                                                                               : "_vcf_file");
                          });
 
 TEST_F(SharingTest, WritersWaitForALiveLockThenFailAndChangeNothing) {
@@ -450,6 +509,52 @@ TEST_F(SharingTest, ImportReadsItsSourcesBeforeItTakesTheLock) {
     const Result shown = orv({"show", "book.xml"});
     EXPECT_NE(shown.out.find("Contact\tEve.Stone\t"), std::string::npos) << shown.out;
     EXPECT_NE(shown.out.find("Contact\tKim.Ode\t"), std::string::npos) << shown.out;
+}
+
+// Whether the process waits in a read of its standard input.
+bool reads_standard_input(qint64 pid) {
+#if defined(__x86_64__)
+    const char* const read_of_fd_0 = "0 0x0 ";
+#elif defined(__aarch64__)
+    const char* const read_of_fd_0 = "63 0x0 ";
+#else
+#error "the number of the read system call on this processor"
+#endif
+    QFile syscall(QStringLiteral("/proc/%1/syscall").arg(pid));
+    return syscall.open(QIODevice::ReadOnly) && syscall.readAll().startsWith(read_of_fd_0);
+}
+
+TEST_F(SharingTest, AddEmailReadsTheMessageBeforeItTakesTheLock) {
+    copy_of("book.xml");
+    QProcess mail;
+    prepare(mail, dir.path(), Call());
+    mail.start(QStringLiteral(ORV_BINARY), {"add-email", "book.xml"});
+    ASSERT_TRUE(mail.waitForStarted());
+    bool waiting = false;
+    for (int tries = 0; tries < 6000 && !waiting; ++tries) {
+        waiting = reads_standard_input(mail.processId());
+        if (!waiting) QThread::msleep(5);
+    }
+    ASSERT_TRUE(waiting) << "add-email never read its standard input";
+    EXPECT_FALSE(QFile::exists(path("book.xml.lock")));
+
+    // Meanwhile another writer of the book goes through at once.
+    QElapsedTimer timer;
+    timer.start();
+    const Result added = orv({"add-contact", "book.xml", "Eve", "Stone", ""});
+    EXPECT_EQ(added.exit, 0) << added.err;
+    EXPECT_EQ(added.out, "6\n");
+    EXPECT_LT(timer.elapsed(), 4000);
+
+    const std::string message = "From: Kim Ode <kim@example.org>\nSubject: hi\n\n" + std::string(200000, 'x') + "\n";
+    mail.write(message.data(), static_cast<qint64>(message.size()));
+    mail.closeWriteChannel();
+    const Result done = finish(mail, {"add-email"});
+    EXPECT_EQ(done.exit, 0) << done.err;
+    EXPECT_EQ(done.out, "Added Kim Ode <kim@example.org> as contact 7\n");
+    const Result shown = orv({"show", "book.xml"});
+    EXPECT_NE(shown.out.find("Contact\tEve.Stone\t"), std::string::npos) << shown.out;
+    EXPECT_NE(shown.out.find("Contact\tKim.Ode\tkim@example.org\t"), std::string::npos) << shown.out;
 }
 
 TEST_F(SharingTest, LockOfAWriterThatDiedIsTakenOver) {

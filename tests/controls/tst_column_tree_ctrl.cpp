@@ -57,8 +57,16 @@ class TestColumnTreeCtrl : public QObject {
     QPoint ButtonPoint(const Item& item) const {
         return RowPoint(item, m_tree->visualItemRect(item).left() - m_tree->indentation() / 2);
     }
-    void Click(const Item& item, int x = 300, Qt::MouseButton b = Qt::LeftButton) {
-        QTest::mouseClick(m_tree->viewport(), b, {}, RowPoint(item, x));
+    void Click(const Item& item, int x = 300, Qt::MouseButton b = Qt::LeftButton,
+               Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::mouseClick(m_tree->viewport(), b, mods, RowPoint(item, x));
+    }
+    QStringList Highlighted() const {
+        QStringList names;
+        for (const Item& item : m_tree->GetHighlightedItems())
+            for (const char* name : {"ann", "address", "birthday", "bob", "meeting", "cid"})
+                if (item == (QString(name) == "meeting" ? m_meeting : Row(name))) names << name;
+        return names;
     }
 
 private slots:
@@ -244,7 +252,7 @@ private slots:
 
         // On one of two highlighted rows: the set stays, the caret moves.
         Click(m_birthday);
-        QTest::keyClick(m_tree, Qt::Key_Backspace);
+        Click(m_ann, 300, Qt::LeftButton, Qt::ControlModifier);
         QCOMPARE(m_tree->GetHighlightedCount(), 2);
         QTest::mouseClick(m_tree->viewport(), Qt::RightButton, {}, RowPoint(m_birthday, 200));
         QCOMPARE(m_tree->currentItem(), m_birthday);
@@ -283,39 +291,58 @@ private slots:
 
     // --- keys -------------------------------------------------------------
 
-    void leftRightChangeNothing_data() {
+    // Left closes an open row or goes to the parent, Right opens a closed
+    // row or goes to its first child; the highlight goes with the caret.
+    void leftAndRightCloseOpenAndMove_data() {
+        QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("row");
-        QTest::newRow("left on expanded parent") << int(Qt::Key_Left) << "ann";
-        QTest::newRow("right on collapsed parent") << int(Qt::Key_Right) << "bob";
-        QTest::newRow("left on child") << int(Qt::Key_Left) << "address";
-        QTest::newRow("right on childless row") << int(Qt::Key_Right) << "cid";
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("annOpen");
+        QTest::addColumn<bool>("bobOpen");
+        QTest::newRow("left on an open parent closes it") << "ann" << int(Qt::Key_Left) << "ann" << false << false;
+        QTest::newRow("left on a closed root stays") << "bob" << int(Qt::Key_Left) << "bob" << true << false;
+        QTest::newRow("left on a child goes to the parent")
+            << "birthday" << int(Qt::Key_Left) << "ann" << true << false;
+        QTest::newRow("right on a closed parent opens it") << "bob" << int(Qt::Key_Right) << "bob" << true << true;
+        QTest::newRow("right on an open parent goes to its first child")
+            << "ann" << int(Qt::Key_Right) << "address" << true << false;
+        QTest::newRow("right on a childless root stays") << "cid" << int(Qt::Key_Right) << "cid" << true << false;
+        QTest::newRow("right on a child stays") << "address" << int(Qt::Key_Right) << "address" << true << false;
     }
-    void leftRightChangeNothing() {
+    void leftAndRightCloseOpenAndMove() {
+        QFETCH(QString, from);
         QFETCH(int, key);
-        QFETCH(QString, row);
-        const Item item = Row(row);
-        Click(item);
-        const bool annExpanded = m_tree->isExpanded(m_ann);
-        const bool bobExpanded = m_tree->isExpanded(m_bob);
+        QFETCH(QString, to);
+        QFETCH(bool, annOpen);
+        QFETCH(bool, bobOpen);
+        Click(Row(from));
 
         QTest::keyClick(m_tree, Qt::Key(key));
 
-        QCOMPARE(m_tree->currentItem(), item);
-        QCOMPARE(m_tree->isExpanded(m_ann), annExpanded);
-        QCOMPARE(m_tree->isExpanded(m_bob), bobExpanded);
-        QCOMPARE(m_tree->GetHighlightedCount(), 1);
-        QVERIFY(m_tree->IsHighlighted(item));
+        QCOMPARE(m_tree->currentItem(), Row(to));
+        QCOMPARE(m_tree->isExpanded(m_ann), annOpen);
+        QCOMPARE(m_tree->isExpanded(m_bob), bobOpen);
+        QCOMPARE(Highlighted(), QStringList{to});
     }
 
-    void anyKeyAddsMissingCaret() {
+    // Wherever the program puts the caret, the highlight goes with it; a
+    // key finds the caret highlighted when nothing else is.
+    void caretMovedByTheProgramTakesTheHighlight() {
         Click(m_ann);
-        m_tree->setCurrentItem(m_cid);  // moved by the program, not the user
-        QVERIFY(!m_tree->IsHighlighted(m_cid));
+        QSignalSpy changes(m_tree, &CColumnTreeCtrl::highlightChanged);
+        m_tree->setCurrentItem(m_cid);
+        QCOMPARE(Highlighted(), QStringList{"cid"});
+        QCOMPARE(changes.count(), 1);
+        const QImage img = Grab(*m_tree);
+        const QColor highlight = PaletteColor(*m_tree, QPalette::Highlight);
+        const int x = ColumnEnd(*m_tree, 2) - 5;
+        QCOMPARE(Pixel(img, x, RowPoint(m_cid, 0).y()), highlight);
+        QVERIFY(Pixel(img, x, RowPoint(m_ann, 0).y()) != highlight);
+
+        m_tree->SetHighlightedItems({});
+        QCOMPARE(m_tree->GetHighlightedCount(), 0);
         QTest::keyClick(m_tree, Qt::Key_Left);
-        QCOMPARE(m_tree->currentItem(), m_cid);
-        QVERIFY(m_tree->IsHighlighted(m_cid));
-        QVERIFY(m_tree->IsHighlighted(m_ann));
+        QCOMPARE(Highlighted(), QStringList{"cid"});
     }
 
     void takingTheFocusLeavesTheCaretAlone() {
@@ -348,11 +375,11 @@ private slots:
         QFETCH(QString, from);
         QFETCH(int, key);
         QFETCH(QString, to);
-        // Two rows highlighted and the caret put by the program: navigation
-        // clears the set and highlights where the caret lands.
-        Click(m_birthday);
-        QTest::keyClick(m_tree, Qt::Key_Backspace);
-        m_tree->setCurrentItem(Row(from));
+        // Two rows highlighted, the caret on one: navigation clears the set
+        // and highlights where the caret lands.
+        Click(from == "birthday" ? m_cid : m_birthday);
+        Click(Row(from), 300, Qt::LeftButton, Qt::ControlModifier);
+        QCOMPARE(m_tree->currentItem(), Row(from));
         QCOMPARE(m_tree->GetHighlightedCount(), 2);
         QSignalSpy sel(m_tree, &CColumnTreeCtrl::selChanged);
 
@@ -364,29 +391,102 @@ private slots:
         QCOMPARE(sel.count(), 1);
     }
 
-    void backspaceToParentLeavesTwoRowsHighlighted() {
+    void backspaceMovesCaretAndHighlightToTheParent() {
         Click(m_birthday);
         QSignalSpy sel(m_tree, &CColumnTreeCtrl::selChanged);
         QTest::keyClick(m_tree, Qt::Key_Backspace);
 
         QCOMPARE(m_tree->currentItem(), m_ann);
         QCOMPARE(sel.count(), 1);
-        QCOMPARE(m_tree->GetHighlightedCount(), 2);
-        QVERIFY(m_tree->IsHighlighted(m_ann));
-        QVERIFY(m_tree->IsHighlighted(m_birthday));
+        QCOMPARE(Highlighted(), QStringList{"ann"});
 
-        // Both show as highlighted, the rows between do not.
+        // The parent shows as highlighted, the row left behind does not.
         const QImage img = Grab(*m_tree);
         const QColor highlight = PaletteColor(*m_tree, QPalette::Highlight);
         const int x = ColumnEnd(*m_tree, 2) - 5;
         QCOMPARE(Pixel(img, x, RowPoint(m_ann, 0).y()), highlight);
-        QCOMPARE(Pixel(img, x, RowPoint(m_birthday, 0).y()), highlight);
-        QVERIFY(Pixel(img, x, RowPoint(m_address, 0).y()) != highlight);
+        QVERIFY(Pixel(img, x, RowPoint(m_birthday, 0).y()) != highlight);
 
         // Backspace on a root row goes nowhere and changes nothing.
         QTest::keyClick(m_tree, Qt::Key_Backspace);
         QCOMPARE(m_tree->currentItem(), m_ann);
-        QCOMPARE(m_tree->GetHighlightedCount(), 2);
+        QCOMPARE(Highlighted(), QStringList{"ann"});
+    }
+
+    // --- several rows -----------------------------------------------------
+
+    // Ctrl adds a row or takes it away, Shift highlights the rows shown
+    // from the last plain or Ctrl click on, Ctrl+Shift adds those; a plain
+    // click or key leaves its row alone highlighted.
+    void severalRowsByMouseAndKeys_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("highlighted");
+        QTest::addColumn<QString>("caret");
+        QTest::newRow("ctrl adds") << QStringList{"ann", "ctrl cid"} << QStringList{"ann", "cid"} << "cid";
+        QTest::newRow("ctrl takes away") << QStringList{"ann", "ctrl cid", "ctrl bob", "ctrl cid"}
+                                         << QStringList{"ann", "bob"} << "cid";
+        QTest::newRow("ctrl leaves the last row") << QStringList{"bob", "ctrl bob"} << QStringList{"bob"} << "bob";
+        QTest::newRow("shift goes through shown rows only")
+            << QStringList{"birthday", "shift cid"} << QStringList{"birthday", "bob", "cid"} << "cid";
+        QTest::newRow("shift upwards") << QStringList{"bob", "shift address"}
+                                       << QStringList{"address", "birthday", "bob"} << "address";
+        QTest::newRow("shift from the last ctrl click")
+            << QStringList{"ann", "ctrl bob", "shift cid"} << QStringList{"bob", "cid"} << "cid";
+        QTest::newRow("ctrl+shift adds the rows")
+            << QStringList{"address", "ctrl bob", "ctrl+shift cid"} << QStringList{"address", "bob", "cid"} << "cid";
+        QTest::newRow("shift+down extends, shift+up shrinks")
+            << QStringList{"ann", "shift Down", "shift Down", "shift Down", "shift Up"}
+            << QStringList{"ann", "address", "birthday"} << "birthday";
+        QTest::newRow("a plain click ends it") << QStringList{"ann", "ctrl cid", "bob"} << QStringList{"bob"} << "bob";
+        QTest::newRow("a plain key ends it") << QStringList{"ann", "shift bob", "Down"} << QStringList{"cid"} << "cid";
+        QTest::newRow("a right click on one of them keeps them")
+            << QStringList{"ann", "ctrl cid", "right ann"} << QStringList{"ann", "cid"} << "ann";
+    }
+    void severalRowsByMouseAndKeys() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, highlighted);
+        QFETCH(QString, caret);
+        QSignalSpy changes(m_tree, &CColumnTreeCtrl::highlightChanged);
+        for (const QString& step : steps) {
+            const QString what = step.section(QLatin1Char(' '), -1);
+            const QString how = step.contains(QLatin1Char(' ')) ? step.section(QLatin1Char(' '), 0, 0) : QString();
+            if (what == "Down" || what == "Up") {
+                QTest::keyClick(m_tree, what == "Down" ? Qt::Key_Down : Qt::Key_Up,
+                                how == "shift" ? Qt::ShiftModifier : Qt::NoModifier);
+                continue;
+            }
+            Qt::KeyboardModifiers mods;
+            if (how.contains("ctrl")) mods |= Qt::ControlModifier;
+            if (how.contains("shift")) mods |= Qt::ShiftModifier;
+            Click(Row(what), 300, how == "right" ? Qt::RightButton : Qt::LeftButton, mods);
+        }
+        QCOMPARE(Highlighted(), highlighted);
+        QCOMPARE(m_tree->currentItem(), Row(caret));
+        QVERIFY(changes.count() > 0);
+
+        // What shows is what is highlighted.
+        const QImage img = Grab(*m_tree);
+        const QColor highlight = PaletteColor(*m_tree, QPalette::Highlight);
+        const int x = ColumnEnd(*m_tree, 2) - 5;
+        for (const char* name : {"ann", "address", "birthday", "bob", "cid"})
+            QCOMPARE(Pixel(img, x, RowPoint(Row(name), 0).y()) == highlight, highlighted.contains(name));
+    }
+
+    void highlightSetByTheProgram() {
+        Click(m_cid);
+        QSignalSpy changes(m_tree, &CColumnTreeCtrl::highlightChanged);
+        m_tree->SetHighlightedItems({m_cid, m_ann, m_bob, m_ann, Item()});
+        QCOMPARE(Highlighted(), QStringList({"ann", "bob", "cid"}));
+        QCOMPARE(m_tree->currentItem(), m_cid);
+        QCOMPARE(changes.count(), 1);
+        m_tree->SetHighlightedItems({m_bob, m_cid, m_ann});
+        QCOMPARE(changes.count(), 1);  // the same rows: no change
+
+        // Rows inserted above keep it on its rows; a row removed leaves it.
+        m_tree->InsertItem("Before", 0, 0, Item(), Item());
+        QCOMPARE(Highlighted(), QStringList({"ann", "bob", "cid"}));
+        m_tree->model()->removeRows(0, 1, m_bob);
+        QCOMPARE(Highlighted(), QStringList({"ann", "bob", "cid"}));
     }
 
     // --- drawing ----------------------------------------------------------
@@ -435,22 +535,21 @@ private slots:
         const QImage img = Grab(*m_tree);
         const QRect r = m_tree->visualItemRect(bare);
         const int y = r.center().y();
-        const QColor mid = PaletteColor(*m_tree, QPalette::Mid);
-        const QColor light = PaletteColor(*m_tree, QPalette::Light);
         const QColor base = PaletteColor(*m_tree, QPalette::Base);
-        QVERIFY(mid != base);
+        // One line at the end of each column and along the bottom, all of
+        // one colour.
+        const QColor grid = Pixel(img, 200, r.bottom());
+        QVERIFY(grid != base);
         for (int col = 0; col < 4; ++col) {
             const int end = ColumnEnd(*m_tree, col);
-            QCOMPARE(Pixel(img, end - 2, y), mid);
-            QCOMPARE(Pixel(img, end - 1, y), light);
-            QCOMPARE(Pixel(img, end - 4, y), base);
+            QCOMPARE(Pixel(img, end - 1, y), grid);
+            QCOMPARE(Pixel(img, end - 2, y), base);
             QCOMPARE(Pixel(img, end, y), base);
         }
         const int last = ColumnEnd(*m_tree, 3);
-        QCOMPARE(Pixel(img, 200, r.bottom() - 1), mid);
-        QCOMPARE(Pixel(img, 200, r.bottom()), light);
-        QCOMPARE(Pixel(img, last - 3, r.bottom() - 1), mid);
-        QCOMPARE(Pixel(img, last + 3, r.bottom() - 1), base);
+        QCOMPARE(Pixel(img, 200, r.bottom() - 1), base);
+        QCOMPARE(Pixel(img, last - 3, r.bottom()), grid);
+        QCOMPARE(Pixel(img, last + 3, r.bottom()), base);
         QCOMPARE(Pixel(img, last + 3, y), base);
     }
 
@@ -461,7 +560,8 @@ private slots:
     }
     void focusRectangleNeedsCells() {
         QFETCH(bool, withCells);
-        Item row = withCells ? m_cid : m_tree->InsertBareItem();
+        const Item bare = m_tree->InsertBareItem();
+        Item row = withCells ? m_cid : bare;
         QApplication::processEvents();
         Click(row);
         QVERIFY(m_tree->hasFocus());
@@ -471,12 +571,13 @@ private slots:
         const QRect label = m_tree->GetLabelRect(row);
         const QColor fill =
             withCells ? PaletteColor(*m_tree, QPalette::Highlight) : PaletteColor(*m_tree, QPalette::Base);
-        const QList<QColor> grid = {PaletteColor(*m_tree, QPalette::Mid), PaletteColor(*m_tree, QPalette::Light)};
+        // The grid, as the row without cells shows it at its bottom.
+        const QColor grid = Pixel(img, 200, m_tree->visualItemRect(bare).bottom());
         int marked = 0;
         const int end = ColumnEnd(*m_tree, 3);
         for (int x = label.left(); x < end; ++x) {
             const QColor c = Pixel(img, x, label.top());
-            if (c != fill && !grid.contains(c)) ++marked;
+            if (c != fill && c != grid) ++marked;
         }
         if (withCells)
             QVERIFY2(marked > (end - label.left()) / 3, qPrintable(QString::number(marked)));

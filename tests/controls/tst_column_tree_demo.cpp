@@ -30,12 +30,13 @@ private slots:
         for (int i = 0; i < tree.topLevelItemCount(); ++i) rows += 1 + tree.topLevelItem(i).childCount();
         QCOMPARE(rows, 4000);
 
-        // The first contact's second event, then backspace to the contact:
-        // both rows stay highlighted, the contact is the caret.
+        // The first contact's second event, then the contact with Ctrl:
+        // both rows highlighted, the contact is the caret.
         const CColumnTreeItem contact = tree.topLevelItem(0);
         const QRect eventRow = tree.visualItemRect(contact.child(2));
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, QPoint(300, eventRow.center().y()));
-        QTest::keyClick(&tree, Qt::Key_Backspace);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          QPoint(300, tree.visualItemRect(contact).center().y()));
         QCOMPARE(tree.currentItem(), contact);
         QCOMPARE(tree.GetHighlightedCount(), 2);
 

@@ -204,67 +204,103 @@ private slots:
         CheckLayout(*wnd, 400);
     }
 
-    void dividerDoubleClickAddsTwentyToColumns1To3_data() {
+    // A double-click on a divider makes the column as wide as its widest
+    // text in the rows shown (column 0 from the tree's left, indentation
+    // and image included) or its title, whichever is wider: wide enough
+    // that nothing is cut, with little to spare.
+    void dividerDoubleClickFitsTheColumnToItsTexts_data() {
         QTest::addColumn<int>("section");
-        QTest::newRow("column 1") << 1;
-        QTest::newRow("column 2") << 2;
-        QTest::newRow("column 3") << 3;
-    }
-    void dividerDoubleClickAddsTwentyToColumns1To3() {
-        QFETCH(int, section);
-        auto wnd = MakeWindow({150, 60, 60, 60}, QSize(700, 300));
-        QVERIFY(wnd);
-        CColumnTreeCtrl& tree = wnd->GetTreeCtrl();
-        CColumnTreeItem root = tree.InsertItem("Root", 0, 0);
-        tree.SetItemText(tree.InsertItem("Child", 1, 1, root), section, QString(80, QLatin1Char('W')));
-        tree.expandItem(root);
-
-        for (int step = 1; step <= 2; ++step) {
-            DoubleClickDivider(*wnd, section);
-            QCOMPARE(wnd->GetHeaderCtrl().sectionSize(section), 60 + 20 * step);
-            QCOMPARE(tree.GetColumnWidths().at(section), 60 + 20 * step);
-        }
-        QCOMPARE(wnd->GetTotalWidth(), 150 + 60 * 3 + 40);
-    }
-
-    void dividerDoubleClickOnColumn0_data() {
-        // Levels counted for the widest visited row: its depth, one for the
-        // buttons at the root and one for an image.
         QTest::addColumn<QString>("shape");
-        QTest::addColumn<int>("levels");
-        QTest::addColumn<int>("extraPixels");
-        QTest::newRow("empty tree") << "" << 0 << 20;
-        QTest::newRow("first root collapsed") << "collapsed" << 2 << 20;
-        QTest::newRow("first root open to a grandchild") << "grandchild" << 4 << 20;
-        QTest::newRow("open root, collapsed child") << "collapsed child" << 3 << 20;
-        QTest::newRow("rows without images") << "no images" << 2 << 20;
+        QTest::addColumn<QString>("widest");  // the text the column must show whole
+        QTest::newRow("column 1 widens to a child's text") << 1 << "open" << QString(40, QLatin1Char('W'));
+        QTest::newRow("column 3 narrows to its title") << 3 << "open"
+                                                       << "Extra";
+        QTest::newRow("column 0 counts a grandchild's indentation") << 0 << "open"
+                                                                    << "Grandchild text";
+        QTest::newRow("rows of a closed parent do not count") << 1 << "closed"
+                                                              << "Root text";
+        QTest::newRow("empty tree: the title") << 2 << "empty"
+                                               << "More";
     }
-    void dividerDoubleClickOnColumn0() {
+    void dividerDoubleClickFitsTheColumnToItsTexts() {
+        QFETCH(int, section);
         QFETCH(QString, shape);
-        QFETCH(int, levels);
-        QFETCH(int, extraPixels);
-        auto wnd = MakeWindow({150, 60, 60, 60}, QSize(700, 300));
+        QFETCH(QString, widest);
+        auto wnd = MakeWindow({150, 60, 60, 260}, QSize(700, 300));
         QVERIFY(wnd);
         CColumnTreeCtrl& tree = wnd->GetTreeCtrl();
-        if (!shape.isEmpty()) {
-            const int image = shape == "no images" ? -1 : 0;
-            CColumnTreeItem root = tree.InsertItem("First", image, image);
-            CColumnTreeItem child = tree.InsertItem("Child", image, image, root);
-            tree.InsertItem("Grandchild", image, image, child);
-            if (shape != "collapsed") tree.expandItem(root);
-            if (shape == "grandchild") tree.expandItem(child);
-            // Later roots do not count, however deep they go.
-            CColumnTreeItem deep = tree.InsertItem("Second", 0, 0);
-            for (int i = 0; i < 4; ++i) {
-                tree.expandItem(deep);
-                deep = tree.InsertItem("Deeper", 0, 0, deep);
-            }
+        CColumnTreeItem grandchild;
+        if (shape != "empty") {
+            CColumnTreeItem root = tree.InsertItem("Root text", 0, 0);
+            tree.SetItemText(root, 1, "Root text");
+            CColumnTreeItem child = tree.InsertItem("Child", 1, 1, root);
+            tree.SetItemText(child, 1, QString(40, QLatin1Char('W')));
+            tree.SetItemText(child, 3, "x");
+            grandchild = tree.InsertItem("Grandchild text", 1, 1, child);
+            tree.expandItem(child);
+            if (shape == "open") tree.expandItem(root);
+            tree.InsertItem("Short", 0, 0);
         }
+        QApplication::processEvents();
 
-        DoubleClickDivider(*wnd, 0);
+        DoubleClickDivider(*wnd, section);
 
-        QCOMPARE(wnd->GetHeaderCtrl().sectionSize(0), 150 + levels * tree.indentation() + extraPixels);
-        QCOMPARE(tree.GetColumnWidths().at(0), wnd->GetHeaderCtrl().sectionSize(0));
+        const QFontMetrics fm(tree.font());
+        // The cell keeps 2 pixels free on either side of its text.
+        int needed = fm.horizontalAdvance(widest) + 4;
+        if (section == 0) needed += tree.GetLabelRect(grandchild).left();
+        if (shape == "empty" || widest == "Extra") needed = fm.horizontalAdvance(widest);
+        const int width = wnd->GetHeaderCtrl().sectionSize(section);
+        QVERIFY2(width >= needed && width <= needed + 24,
+                 qPrintable(QStringLiteral("width %1 for %2 pixels of text").arg(width).arg(needed)));
+        QCOMPARE(tree.GetColumnWidths().at(section), width);
+    }
+
+    // With the last column stretched it takes the room the others leave
+    // (up to a pixel short of the window, where a scroll bar would start),
+    // but never less than its own width, which the user may change.
+    void lastColumnTakesTheRoomLeft() {
+        auto wnd = MakeWindow({100, 100, 100}, QSize(600, 300));
+        QVERIFY(wnd);
+        wnd->SetStretchLastColumn(true);
+        QCOMPARE(wnd->GetColumnWidths(), std::vector<int>({100, 100, 399}));
+        QVERIFY(wnd->GetScrollBar().isHidden());
+        wnd->resize(900, 300);
+        QCOMPARE(wnd->GetColumnWidths(), std::vector<int>({100, 100, 699}));
+
+        wnd->resize(250, 300);
+        QCOMPARE(wnd->GetColumnWidths(), std::vector<int>({100, 100, 100}));
+        QVERIFY(!wnd->GetScrollBar().isHidden());
+        QCOMPARE(wnd->GetTotalWidth(), 300);
+
+        wnd->resize(600, 300);
+        wnd->GetHeaderCtrl().resizeSection(1, 150);
+        QCOMPARE(wnd->GetColumnWidths(), std::vector<int>({100, 150, 349}));
+        wnd->GetHeaderCtrl().resizeSection(2, 500);
+        QCOMPARE(wnd->GetColumnWidths(), std::vector<int>({100, 150, 500}));
+        QCOMPARE(wnd->GetNaturalColumnWidths(), std::vector<int>({100, 150, 500}));
+        QVERIFY(!wnd->GetScrollBar().isHidden());
+        wnd->GetHeaderCtrl().resizeSection(2, 20);
+        QCOMPARE(wnd->GetColumnWidths(), std::vector<int>({100, 150, 349}));
+        QCOMPARE(wnd->GetNaturalColumnWidths(), std::vector<int>({100, 150, 20}));
+        CheckLayout(*wnd, 0);
+
+        // Rows enough for the tree's own scroll bar: the column stops short of it.
+        CColumnTreeCtrl& tree = wnd->GetTreeCtrl();
+        for (int i = 0; i < 60; ++i) tree.InsertItem(QStringLiteral("row"), -1, -1);
+        QApplication::processEvents();
+        const QScrollBar* vertical = tree.verticalScrollBar();
+        QVERIFY(vertical->isVisible());
+        QCOMPARE(wnd->GetColumnWidths(), std::vector<int>({100, 150, 349 - vertical->width()}));
+        tree.DeleteAllItems();
+        QTRY_COMPARE(wnd->GetColumnWidths(), std::vector<int>({100, 150, 349}));
+
+        // A column added after it is last now; the one before keeps its own width.
+        QCOMPARE(wnd->InsertColumn(3, "Fourth", 50), 3);
+        wnd->UpdateColumns();
+        QCOMPARE(wnd->GetColumnWidths(), std::vector<int>({100, 150, 20, 329}));
+        wnd->SetStretchLastColumn(false);
+        QCOMPARE(wnd->GetColumnWidths(), std::vector<int>({100, 150, 20, 50}));
     }
 
     void headerClickReachesParentFromTheWindow_data() {

@@ -158,6 +158,39 @@ TEST_F(BookUidsTest, ACardWithoutAUidAndAPastedCopyStoreNoneInABookFile) {
     EXPECT_EQ(vdir.Contacts()[0].m_uid.rfind("urn:uuid:", 0), 0u);
 }
 
+// A paste that replaces: a card with the UID a contact has outside the
+// book (stored or derived) takes that contact's place, once; a second card
+// with it is a copy; the others are added. A book file stays layout 1.
+TEST_F(BookUidsTest, APasteThatReplacesFindsTheContactsByTheirUids) {
+    doc.m_contacts = sample_book();
+    doc.m_contacts[5].m_uid = "urn:uuid:bob";
+    const orv::Bytes cards = MakeExport(doc.m_contacts, {2, 5, 2}, ExportFormat::Vcard4).text;
+    doc.m_contacts[2].m_addresses.clear();  // changed since the copy (her names give her UID)
+    CardImport paste(doc, CardImport::TakenUid::Replace);
+    paste.ReadBytes(cards, QStringLiteral("the pasted text"));
+    paste.ReadBytes(kim_without_uid, QStringLiteral("the pasted text"));
+    EXPECT_TRUE(paste.Warnings().isEmpty());
+    ASSERT_EQ(paste.Replacements().size(), 2u);
+    EXPECT_EQ(paste.Replacements()[0].first, 2u);
+    EXPECT_EQ(paste.Replacements()[0].second.m_addresses.size(), 2u);
+    EXPECT_EQ(paste.Replacements()[1].first, 5u);
+    ASSERT_EQ(paste.Contacts().size(), 2u);
+    EXPECT_EQ(paste.Contacts()[0].m_first, "Ann");  // the second copy of Ann
+    EXPECT_EQ(paste.Contacts()[1].m_first, "Kim");
+
+    ASSERT_EQ(
+        AddImportedContacts(doc, std::move(paste.Contacts()), std::move(paste.Replacements()), QStringLiteral("Paste")),
+        (std::vector<quint32>{2, 5, 6, 7}));
+    EXPECT_EQ(doc.GetUndoStack().undoText(), QStringLiteral("Paste 4 Contacts"));
+    EXPECT_EQ(doc.m_contacts[2].m_addresses.size(), 2u);
+    EXPECT_EQ(doc.m_contacts[2].m_uid, "");
+    EXPECT_EQ(doc.m_contacts[5].m_uid, "urn:uuid:bob");
+    EXPECT_NE(EffectiveUid(doc.m_contacts[6], 6), EffectiveUid(doc.m_contacts[2], 2));
+    doc.m_contacts[5].m_uid.clear();
+    ASSERT_TRUE(doc.DoSave(path("book.xml")));
+    EXPECT_NE(read_bytes(path("book.xml")).find("<root version=\"1\">"), orv::Bytes::npos);
+}
+
 TEST_F(BookUidsTest, LeftOutForWindowsCountsAUidOnlyWhenItDoesNotComeBack) {
     doc.m_contacts = sample_book();
     EXPECT_EQ(doc.LeftOutForWindows(), QString());

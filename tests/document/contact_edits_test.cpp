@@ -123,6 +123,34 @@ TEST_F(EditsTest, EveryStepUndoesAndRedoes) {
          "Delete Bob O'Neil",
          {"removed 5"},
          {"added 5"}},
+        {"delete contacts",
+         [](CAppDoc& d) {
+             return DeleteContacts(d, {5, 2});
+         },
+         [](orv::ContactBook& b) { b.clear(); },
+         "Delete 2 Contacts",
+         {"removed 5", "removed 2"},
+         {"added 2", "added 5"}},
+        {"delete contacts, one of them",
+         [](CAppDoc& d) { return DeleteContacts(d, {2}); },
+         [](orv::ContactBook& b) { b.erase(2); },
+         "Delete Ann Lee",
+         {"removed 2"},
+         {"added 2"}},
+        {"add a contact and replace one",
+         [](CAppDoc& d) {
+             orv::Contact card("Robert", "O'Neil", "bob@example.org");
+             card.m_uid = "urn:uuid:card";  // the contact keeps the UID it stores: none
+             return AddContacts(d, {orv::Contact("Cy", "Dee", "")}, QStringLiteral("Paste 2 Contacts"), {{5, card}}) ==
+                    std::vector<quint32>({5, 6});
+         },
+         [](orv::ContactBook& b) {
+             b[5] = orv::Contact("Robert", "O'Neil", "bob@example.org");
+             b[6] = orv::Contact("Cy", "Dee", "");
+         },
+         "Paste 2 Contacts",
+         {"changed 5", "added 6"},
+         {"removed 6", "changed 5"}},
         {"delete address",
          [](CAppDoc& d) { return DeleteAddress(d, 2, 0); },
          [](orv::ContactBook& b) { b[2].m_addresses.erase(b[2].m_addresses.begin()); },
@@ -201,6 +229,14 @@ TEST_F(EditsTest, RefusedStepsChangeNothingAndSayWhy) {
     const Case cases[] = {
         {[](CAppDoc& d) { return EditContact(d, 3, orv::Contact()); }, "No contact has the id 3"},
         {[](CAppDoc& d) { return DeleteContact(d, 3); }, "No contact has the id 3"},
+        {[](CAppDoc& d) {
+             return DeleteContacts(d, {2, 3});
+         },
+         "No contact has the id 3"},
+        {[](CAppDoc& d) {
+             return !AddContacts(d, {orv::Contact("A", "B", "")}, "Paste", {{3, orv::Contact("C", "D", "")}}).empty();
+         },
+         "No contact has the id 3"},
         {[](CAppDoc& d) { return DeleteAddress(d, 3, 0); }, "No contact has the id 3"},
         {[](CAppDoc& d) { return DeleteAddress(d, 5, 1); }, "Contact 5 has no address 2"},
         {[](CAppDoc& d) { return DeleteEvent(d, 2, 1); }, "Contact 2 has no event 2"},

@@ -1,6 +1,7 @@
 // A book shared with other programs: writers take turns on the lock beside
 // it, and a change made elsewhere is noticed, never overwritten silently.
 
+#include <QFileInfo>
 #include <QLockFile>
 
 #include <fcntl.h>
@@ -188,6 +189,32 @@ TEST_F(SharingTest, ChangesMadeElsewhereAreNoticedByTheirBytes) {
     }
     ASSERT_TRUE(doc.DoNew());
     EXPECT_EQ(doc.CheckDisk(), DiskState::Unchanged);  // untitled: nothing to compare
+}
+
+// A book of tens of megabytes is read from the disk in parts and loaded in
+// pieces; it opens to what was saved, and what it was on the disk is known
+// as that of a small book is: a look that reads the file again the
+// ordinary way finds the same bytes.
+TEST_F(SharingTest, ALargeBookOpensWholeAndIsNoticedByItsBytes) {
+    CAppDoc writer(capture());
+    for (orv::UnsignedLong id = 1; id <= 26000; ++id) {
+        orv::Contact& contact = writer.m_contacts[id] = sample_book()[id % 2 == 0 ? 2 : 5];
+        contact.m_first += std::to_string(id);
+    }
+    ASSERT_TRUE(writer.DoSave(path("large.xml")));
+    ASSERT_GT(QFileInfo(path("large.xml")).size(), qint64{32} << 20);  // twice the smallest part and piece
+    set_age(path("large.xml"), 60);
+    ASSERT_TRUE(doc.DoOpen(path("large.xml")));
+    EXPECT_TRUE(doc.m_contacts == writer.m_contacts);
+    EXPECT_EQ(doc.CheckDisk(), DiskState::Unchanged);
+    set_age(path("large.xml"), -5);
+    EXPECT_EQ(doc.CheckDisk(), DiskState::Unchanged);
+    orv::Bytes same_size = read_bytes(path("large.xml"));
+    same_size[same_size.size() / 2 + 1000] ^= 1;
+    write_bytes(path("large.xml"), same_size);
+    set_age(path("large.xml"), -10);
+    EXPECT_EQ(doc.CheckDisk(), DiskState::Changed);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(SharingTest, SaveOverAChangeMadeElsewhereAsksFirst) {

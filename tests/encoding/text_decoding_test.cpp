@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "encoding/single_byte.h"
@@ -26,6 +27,18 @@ TEST(Windows1252, EachByteOfTheRangeWhereItDiffers) {
         EXPECT_EQ(windows_1252_code_point(static_cast<unsigned char>(b)), char32_t{b}) << std::hex << b;
 }
 
+// ISO-8859-15 differs from ISO-8859-1 in eight bytes only.
+TEST(Latin9, EachByteWhereItDiffersFromLatin1) {
+    const std::vector<std::pair<unsigned, char32_t>> differing = {
+        {0xA4, U'€'}, {0xA6, U'Š'}, {0xA8, U'š'}, {0xB4, U'Ž'}, {0xB8, U'ž'}, {0xBC, U'Œ'}, {0xBD, U'œ'}, {0xBE, U'Ÿ'}};
+    for (unsigned b = 0; b < 0x100; ++b) {
+        char32_t expected = b;
+        for (const auto& [byte, code] : differing)
+            if (byte == b) expected = code;
+        EXPECT_EQ(latin9_code_point(static_cast<unsigned char>(b)), expected) << std::hex << b;
+    }
+}
+
 TEST(SingleByte, InUtf8) {
     std::string out = "x";
     append_windows_1252_as_utf8("\x80\x81\x9F\xA0\xE9\xFF", out);
@@ -33,6 +46,9 @@ TEST(SingleByte, InUtf8) {
     out.clear();
     append_latin1_as_utf8("\x80\x9F\xE9 A", out);
     EXPECT_EQ(out, "\xC2\x80\xC2\x9F\xC3\xA9 A");
+    out.clear();
+    append_latin9_as_utf8("\xA4\xE9\xBD A", out);
+    EXPECT_EQ(out, "€éœ A");
 }
 
 struct Decoding {

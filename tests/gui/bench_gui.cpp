@@ -4,7 +4,10 @@
 // how long the window does not answer:
 //
 // - open: the document reads the file (load), then the view shows it and
-//   draws its first frame (view); resident memory right after;
+//   draws its first frame (view); resident memory right after; beside it,
+//   in fresh processes of their own, the book's bytes loaded on one thread
+//   (as every load was before books were read in pieces) and on every
+//   processor, without the file's read;
 // - one edit's view update: a contact changed, added or removed in the book,
 //   the view told of that contact alone, then a synchronous repaint; beside
 //   it the full rebuild that an edit cost before;
@@ -12,7 +15,8 @@
 //   narrowed tree drawn;
 // - paging through the whole tree (PageDown, then a synchronous repaint, per
 //   frame) and collapsing and expanding all contacts;
-// - for the smaller books: Save, print preview and printing to a PDF file.
+// - for the smaller books: Save, print preview and printing to a PDF file,
+//   as an address list and as the tree.
 //
 // Each repetition runs in a fresh process; the table shows medians.
 //
@@ -32,9 +36,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "bench/gen/book_generator.h"
+#include "model/book_file.h"
+#include "model/registrations.h"
 #include "tests/gui/gui_test_support.h"
 
 using namespace orv::doc;
@@ -254,30 +261,39 @@ void MeasurePrinting(Program& program, Hooks& hooks, const QString& folder) {
     if (!program.doc()->DoSave(folder + QStringLiteral("/saved.xml"))) std::fprintf(stderr, "save failed\n");
     Report("save (ms)", Ms(t));
 
-    QPrinter& printer = program.app->GetPrinter().Get();
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    printer.setOutputFileName(QString());
-    int pages = 0;
-    hooks.qtAnswers.push_back([&](QDialog& dialog) {
-        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
-        preview->updatePreview();
-        pages = preview->pageCount();
-        return int(QDialog::Accepted);
-    });
-    t.start();
-    program.Command(ID_FILE_PRINT_PREVIEW);
-    Report("print preview, all pages drawn (ms)", Ms(t));
-    Report("print preview pages", pages);
+    CAppPrinter& appPrinter = program.app->GetPrinter();
+    QPrinter& printer = appPrinter.Get();
+    struct Layout {
+        PrintLayout layout;
+        const char* name;
+    };
+    for (const Layout& each : {Layout{PrintLayout::AddressList, "address list"}, Layout{PrintLayout::Tree, "tree"}}) {
+        const std::string name = each.name;
+        appPrinter.SetLayout(each.layout);
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setOutputFileName(QString());
+        int pages = 0;
+        hooks.qtAnswers.push_back([&](QDialog& dialog) {
+            auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+            preview->updatePreview();
+            pages = preview->pageCount();
+            return int(QDialog::Accepted);
+        });
+        t.start();
+        program.Command(ID_FILE_PRINT_PREVIEW);
+        Report(("print preview, " + name + ", all pages drawn (ms)").c_str(), Ms(t));
+        Report(("print preview, " + name + ", pages").c_str(), pages);
 
-    hooks.qtAnswers.push_back([&](QDialog& dialog) {
-        QPrinter* chosen = static_cast<QPrintDialog&>(dialog).printer();
-        chosen->setOutputFormat(QPrinter::PdfFormat);
-        chosen->setOutputFileName(folder + QStringLiteral("/printed.pdf"));
-        return int(QDialog::Accepted);
-    });
-    t.start();
-    program.Command(ID_FILE_PRINT);
-    Report("print to PDF (ms)", Ms(t));
+        hooks.qtAnswers.push_back([&](QDialog& dialog) {
+            QPrinter* chosen = static_cast<QPrintDialog&>(dialog).printer();
+            chosen->setOutputFormat(QPrinter::PdfFormat);
+            chosen->setOutputFileName(folder + QStringLiteral("/printed.pdf"));
+            return int(QDialog::Accepted);
+        });
+        t.start();
+        program.Command(ID_FILE_PRINT);
+        Report(("print to PDF, " + name + " (ms)").c_str(), Ms(t));
+    }
 }
 
 // One fresh process: open the book, then everything else on it (with
@@ -322,6 +338,22 @@ int Run(const QString& path, bool scrolling, bool findOnly) {
     MeasureFind(program);
     if (scrolling) MeasureScrolling(program);
     if (doc.m_contacts.size() <= std::size_t(kPrintUpTo)) MeasurePrinting(program, hooks, QFileInfo(path).path());
+    return 0;
+}
+
+// One fresh process: the file's bytes in memory, then one load of them,
+// on the calling thread alone or on every processor.
+int RunLoad(const QString& path, bool oneThread) {
+    orv::register_model_classes();
+    const QByteArray bytes = ReadFile(path);
+    orv::ContactBook book;
+    QElapsedTimer t;
+    t.start();
+    orv::load_book(std::string_view(bytes.constData(), std::size_t(bytes.size())), book,
+                   orv::LoadPlan{oneThread ? 1u : 0u});
+    Report(oneThread ? "orv load: bytes → book, one thread (ms)" : "orv load: bytes → book, every processor (ms)",
+           Ms(t));
+    Report("contacts loaded", double(book.size()));
     return 0;
 }
 
@@ -371,16 +403,13 @@ int Parent(const QStringList& args) {
         }
         std::vector<std::string> order;
         std::map<std::string, std::vector<double>> figures;
-        for (int r = 0; r < options.repetitions; ++r) {
+        const auto runChild = [&](const QStringList& childArgs) {
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            const QString what = options.findOnly ? QStringLiteral("find")
-                                 : r == 0         ? QStringLiteral("scroll")
-                                                  : QString();
-            child.start(args[0], {QStringLiteral("--run"), path, what});
+            child.start(args[0], childArgs);
             if (!child.waitForFinished(-1) || child.exitCode() != 0) {
                 std::fprintf(stderr, "bench_gui: the run on %d contacts failed\n", contacts);
-                return 1;
+                return false;
             }
             for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
                 if (!line.startsWith('@')) continue;
@@ -389,10 +418,30 @@ int Parent(const QStringList& args) {
                 if (!figures.count(name)) order.push_back(name);
                 figures[name].push_back(line.mid(eq + 1).toDouble());
             }
+            return true;
+        };
+        // The loads take turns with the opens, so that a slow spell of the
+        // machine falls on all of them alike.
+        for (int r = 0; r < options.repetitions; ++r) {
+            const QString what = options.findOnly ? QStringLiteral("find")
+                                 : r == 0         ? QStringLiteral("scroll")
+                                                  : QString();
+            if (!runChild({QStringLiteral("--run"), path, what})) return 1;
+            if (!runChild({QStringLiteral("--load"), path, QStringLiteral("one")})) return 1;
+            if (!runChild({QStringLiteral("--load"), path, QStringLiteral("all")})) return 1;
         }
         std::printf("\n### %d contacts\n\n| figure | median | runs |\n|---|---:|---:|\n", contacts);
         for (const std::string& name : order)
             std::printf("| %s | %.1f | %zu |\n", name.c_str(), Median(figures[name]), figures[name].size());
+        const double open = Median(figures["open: to interactive (ms)"]);
+        const double load = Median(figures["orv load: bytes → book, one thread (ms)"]);
+        // The target is set for the large book, where reading on every
+        // processor pays.
+        if (load > 0 && contacts >= 100000)
+            std::printf("\n- %s: open to interactive %.1f ms = %.2f × the load on one thread (target ≤ 0.6 ×)\n",
+                        open <= 0.6 * load ? "met" : "MISSED", open, open / load);
+        else if (load > 0)
+            std::printf("\n- open to interactive %.1f ms = %.2f × the load on one thread\n", open, open / load);
         std::fflush(stdout);
     }
     return 0;
@@ -405,6 +454,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
+    if (args.size() >= 4 && args[1] == QLatin1String("--load"))
+        return orv::test::RunLoad(args[2], args[3] == QLatin1String("one"));
     if (args.size() >= 3 && args[1] == QLatin1String("--run"))
         return orv::test::Run(args[2], args.size() >= 4 && args[3] == QLatin1String("scroll"),
                               args.size() >= 4 && args[3] == QLatin1String("find"));

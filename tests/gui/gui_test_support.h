@@ -48,8 +48,9 @@ public:
         messages << text;
     }
 
-    Answer Ask(const QString& text, const QList<Answer>&) override {
+    Answer Ask(const QString& text, const QList<Answer>& offered) override {
         questions << text;
+        offers << offered;
         if (answers.empty()) return Answer::Cancel;
         const Answer answer = answers.front();
         answers.pop_front();
@@ -69,7 +70,7 @@ public:
 
     // File > Import, Export and Save As: the files and filter of choices;
     // none, or a choice without files, cancels. A dialog for one file with
-    // no choice queued takes the next of fileAnswers and the first filter.
+    // no choice queued takes the next of fileAnswers and the filter shown.
     std::optional<FileChoice> ChooseFiles(const FileDialogRequest& request) override {
         if (realFileDialogs) {
             fileRequests.push_back(request);
@@ -78,7 +79,7 @@ public:
         if (choices.empty() && request.fileMode != QFileDialog::ExistingFiles) {
             const std::optional<QString> path = AskFileName(request);
             if (!path) return std::nullopt;
-            return FileChoice{{*path}, request.filters.value(0)};
+            return FileChoice{{*path}, ShownFilter(request)};
         }
         fileRequests.push_back(request);
         if (choices.empty()) return std::nullopt;
@@ -106,10 +107,11 @@ public:
         return answer(dialog);
     }
 
-    QStringList messages;        // texts of OK message boxes
-    QStringList informations;    // those of them that tell of success
-    QStringList questions;       // texts of Yes/No/Cancel boxes
-    std::deque<Answer> answers;  // one per question
+    QStringList messages;         // texts of OK message boxes
+    QStringList informations;     // those of them that tell of success
+    QStringList questions;        // texts of Yes/No/Cancel boxes
+    QList<QList<Answer>> offers;  // the buttons of each, the default first
+    std::deque<Answer> answers;   // one per question
     std::vector<FileDialogRequest> fileRequests;
     std::deque<QString> fileAnswers;  // a null string cancels
     bool realFileDialogs = false;     // show Qt's file dialog instead

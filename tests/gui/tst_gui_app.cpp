@@ -84,62 +84,77 @@ private slots:
         QVERIFY(program.frame()->isVisible());
     }
 
-    // Which files the program imports rather than opens: those the desktop
-    // calls vCards by their names, or else by their first bytes.
+    // Started with a file, the program opens it as the book of its kind: a
+    // file of vCards by its text or, empty, by its name, an XML book under
+    // any name, a folder as a vdir.
     void startFileKinds_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("bytes");  // null: no such file; "dir": a folder
-        QTest::addColumn<bool>("imports");
-        QTest::newRow(".vcf") << "cards.vcf" << kTwoCards << true;
-        QTest::newRow(".VCF") << "CARDS.VCF" << kTwoCards << true;
-        QTest::newRow(".vcard") << "cards.vcard" << kTwoCards << true;
-        QTest::newRow("vCard text, no suffix") << "phone-export" << kTwoCards << true;
-        QTest::newRow("no such .vcf") << "gone.vcf" << QByteArray() << true;
-        QTest::newRow("book .xml") << "book.xml" << QByteArray("book") << false;
-        QTest::newRow("book, no suffix") << "contacts" << QByteArray("book") << false;
-        QTest::newRow("no such .xml") << "gone.xml" << QByteArray() << false;
-        QTest::newRow("vdir folder") << "folder" << QByteArray("dir") << false;
+        QTest::addColumn<QByteArray>("bytes");  // "book": an XML book; "dir": a folder
+        QTest::addColumn<QString>("kind");      // "vcf", "xml" or "vdir"
+        QTest::newRow(".vcf") << "cards.vcf" << kTwoCards << "vcf";
+        QTest::newRow(".VCF") << "CARDS.VCF" << kTwoCards << "vcf";
+        QTest::newRow(".vcard") << "cards.vcard" << kTwoCards << "vcf";
+        QTest::newRow("vCard text, no suffix") << "phone-export" << kTwoCards << "vcf";
+        QTest::newRow("empty .vcf") << "new.vcf" << QByteArray("") << "vcf";
+        QTest::newRow("book .xml") << "book.xml" << QByteArray("book") << "xml";
+        QTest::newRow("book, no suffix") << "contacts" << QByteArray("book") << "xml";
+        QTest::newRow("book named .vcf") << "book.vcf" << QByteArray("book") << "xml";
+        QTest::newRow("vdir folder") << "folder" << QByteArray("dir") << "vdir";
     }
 
     void startFileKinds() {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, imports);
+        QFETCH(QString, kind);
+        TempSettings settings;
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
+        // An XML book made under a name of its own, then renamed: saved as
+        // "book.vcf", it would be a file of vCards.
         if (bytes == "book")
-            QVERIFY(SaveBook(path, [](orv::ContactBook& book) { OneContact(book, "Book"); }));
+            QVERIFY(SaveBook(dir.filePath(QStringLiteral("made.xml")),
+                             [](orv::ContactBook& book) { OneContact(book, "Book"); }) &&
+                    QFile::rename(dir.filePath(QStringLiteral("made.xml")), path));
         else if (bytes == "dir")
             QVERIFY(QDir().mkpath(path) && WriteFile(path + QStringLiteral("/a.vcf"), kTwoCards));
-        else if (!bytes.isNull())
+        else
             QVERIFY(WriteFile(path, bytes));
-        QCOMPARE(HowToStartWith(path), imports ? StartFile::ImportCards : StartFile::OpenBook);
+        Hooks hooks;
+        Program program(hooks, {path});
+        QVERIFY(program.started);
+        QCOMPARE(hooks.messages, QStringList());
+        QCOMPARE(program.doc()->GetPathName(), path);
+        QCOMPARE(program.doc()->IsVcardFile(), kind == QLatin1String("vcf"));
+        QCOMPARE(program.doc()->IsVdir(), kind == QLatin1String("vdir"));
+        QCOMPARE(Rows(program.tree()).size(), bytes == "book" ? 1 : bytes.isEmpty() ? 0 : 2);
     }
 
-    // Started with a vCard file, the program imports its cards into a new
-    // untitled book as File > Import does, with its messages; a file that
-    // gives no contact leaves nothing to show.
-    void commandLineImportsVcardFile_data() {
+    // Started with a vCard file, the program opens it as the book, the
+    // file's name its title, and names a card it cannot read; a file that
+    // is not there leaves nothing to show.
+    void commandLineOpensVcardFileAsTheBook_data() {
         QTest::addColumn<QByteArray>("bytes");  // null: no such file
         QTest::addColumn<bool>("quoted");
-        QTest::addColumn<QStringList>("rows");  // the contact rows; none: the program did not start
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<QStringList>("rows");  // the contact rows
         QTest::addColumn<QStringList>("messages");
         const QStringList both{"0|Contact|Ann.Lee|ann@example.org|", "0|Contact|Bob.Stone||"};
-        QTest::newRow("two cards") << kTwoCards << false << both << QStringList();
-        QTest::newRow("in double quotes") << kTwoCards << true << both << QStringList();
-        QTest::newRow("a card skipped") << kTwoCards + "BEGIN:VCARD\r\nFN:Cut Off\r\n"
-                                        << false << both
+        QTest::newRow("two cards") << kTwoCards << false << true << both << QStringList();
+        QTest::newRow("in double quotes") << kTwoCards << true << true << both << QStringList();
+        QTest::newRow("a card cut off") << kTwoCards + "BEGIN:VCARD\r\nFN:Cut Off\r\n"
+                                        << false << true << both
                                         << QStringList{
-                                               "2 contacts imported, with 1 warning:\n"
-                                               "cards.vcf: line 12: the card has no END:VCARD and was skipped"};
-        QTest::newRow("no card") << QByteArray("") << false << QStringList()
-                                 << QStringList{"No contact was found to import"};
-        QTest::newRow("no such file") << QByteArray() << false << QStringList() << QStringList{"Cannot open cards.vcf"};
+                                               "Cannot read a card of %1: line 12: the card has no END:VCARD "
+                                               "and was skipped. The card stays in the file as it is."};
+        QTest::newRow("no card") << QByteArray("") << false << true << QStringList() << QStringList();
+        QTest::newRow("no such file") << QByteArray() << false << false << QStringList()
+                                      << QStringList{"Cannot open %1"};
     }
 
-    void commandLineImportsVcardFile() {
+    void commandLineOpensVcardFileAsTheBook() {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, quoted);
+        QFETCH(bool, started);
         QFETCH(QStringList, rows);
         QFETCH(QStringList, messages);
         TempSettings settings;
@@ -148,18 +163,18 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("cards.vcf"));
         if (!bytes.isNull()) QVERIFY(WriteFile(path, bytes));
         Program program(hooks, {quoted ? QLatin1Char('"') + path + QLatin1Char('"') : path});
+        for (QString& message : messages) message = message.arg(path);
         QCOMPARE(hooks.messages, messages);
-        QCOMPARE(program.started, !rows.isEmpty());
+        QCOMPARE(program.started, started);
         if (!program.started) {
             QVERIFY(!program.frame());
             return;
         }
         QCOMPARE(Rows(program.tree()), rows);
-        QVERIFY(program.doc()->GetPathName().isEmpty());
-        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("Untitled* - orv"));
-        QCOMPARE(program.doc()->GetUndoStack().undoText(), QStringLiteral("Import 2 Contacts"));
-        // The vCard file is neither a book nor a recent file, and stays as it was.
-        QVERIFY(program.app->GetDocManager().GetRecentFileList().GetFiles().isEmpty());
+        QCOMPARE(program.doc()->GetPathName(), path);
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("cards.vcf - orv"));
+        QVERIFY(!program.doc()->IsModified());
+        QCOMPARE(program.app->GetDocManager().GetRecentFileList().GetFiles(), QStringList{path});
         QCOMPARE(ReadFile(path), bytes);
     }
 
@@ -202,7 +217,7 @@ private slots:
         QCOMPARE(hooks.fileRequests.size(), std::size_t(2));
         const FileDialogRequest& open = hooks.fileRequests[0];
         QVERIFY(open.open);
-        QCOMPARE(open.filters, QStringList({"XML Files (*.xml)", "All files (*.*)"}));
+        QCOMPARE(open.filters, QStringList({"XML Files (*.xml)", "vCard files (*.vcf *.vcard)", "All files (*.*)"}));
         QCOMPARE(open.fileMode, QFileDialog::ExistingFile);
         QCOMPARE(open.acceptMode, QFileDialog::AcceptOpen);
         QVERIFY(open.defaultSuffix.isEmpty());
@@ -212,9 +227,11 @@ private slots:
         // Save As alone offers the Windows program's layout, second.
         QCOMPARE(save.filters,
                  QStringList({"XML Files (*.xml)", "Contact book for the Windows program (layout 1) (*.xml)",
-                              "All files (*.*)"}));
+                              "vCard files (*.vcf *.vcard)", "All files (*.*)"}));
         QCOMPARE(save.acceptMode, QFileDialog::AcceptSave);
         QCOMPARE(save.fileMode, QFileDialog::AnyFile);
+        // A typed name takes the suffix of the filter chosen; "xml" for all files.
+        QVERIFY(save.suffixFromFilter);
         QCOMPARE(save.defaultSuffix, QStringLiteral("xml"));
         QVERIFY(save.confirmOverwrite);
         // The document has a name, and still none is proposed.

@@ -213,9 +213,10 @@ private slots:
     }
 
     // The real program, started on a vCard file as a file manager starts
-    // it, name in Latin-1 bytes: it imports the cards and shows the window
-    // without a message (one would wait for OK), leaving the file as it was
-    // and out of the recent files.
+    // it, name in Latin-1 bytes: it opens the file as the book and shows the
+    // window without a message (one would wait for OK), leaving the file as
+    // it was, with the ids of its cards beside it and its name in the recent
+    // files.
     void commandLineVcardWithByteName() {
         Folder dir;
         const QByteArray cards = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nN:Lee;Ann;;;\r\nEND:VCARD\r\n";
@@ -242,16 +243,17 @@ private slots:
         if (!program.waitForFinished(30000)) {
             program.kill();
             program.waitForFinished();
-            QFAIL("orv_gui did not import the file and quit");
+            QFAIL("orv_gui did not open the file and quit");
         }
         QCOMPARE(program.exitCode(), 0);
         QVERIFY(program.readAllStandardOutput().startsWith("shown at "));
         QCOMPARE(bytesOf(), cards);
         QList<QByteArray> entries = dir.Entries();
         entries.removeAll("config");
-        QCOMPARE(entries, QList<QByteArray>{"caf\xe9.vcf"});
+        std::sort(entries.begin(), entries.end());
+        QCOMPARE(entries, (QList<QByteArray>{".caf\xe9.vcf.orv-ids", "caf\xe9.vcf"}));
         QSettings stored(dir.filePath(QStringLiteral("config/Velmoth/ORV_GUI.conf")), QSettings::IniFormat);
-        QVERIFY(!stored.contains(QStringLiteral("Recent File List/File1")));
+        QCOMPARE(stored.value(QStringLiteral("Recent File List/File1")).toByteArray(), name);
     }
 
     // Qt's file dialog shows a Latin-1 byte as U+FFFD, and that name does
@@ -467,38 +469,36 @@ private slots:
         QVERIFY2(recent.size() == 1 && recent[0].endsWith(QLatin1String("book.xml")), qPrintable(recent.join(u'|')));
     }
 
-    // A file of vCards that File > Open is given is offered to Import, into
-    // the open book; Cancel leaves the book as it was.
-    void openOfAVcardFileOffersImport_data() {
+    // A file of vCards is opened as the book, whatever its name: what it
+    // holds tells. The modified book is asked about first; Cancel keeps it.
+    void openOfAVcardFileOpensItAsTheBook_data() {
         QTest::addColumn<Answer>("answer");
-        QTest::newRow("import") << Answer::Import;
-        QTest::newRow("cancel") << Answer::Cancel;
+        QTest::newRow("saved first") << Answer::Yes;
+        QTest::newRow("cancelled") << Answer::Cancel;
     }
 
-    void openOfAVcardFileOffersImport() {
+    void openOfAVcardFileOpensItAsTheBook() {
         QFETCH(Answer, answer);
         TempSettings settings;
         QTemporaryDir dir;
         const QString book = dir.filePath(QStringLiteral("book.xml"));
-        // Not named .vcf: what it holds tells.
         const QString cards = dir.filePath(QStringLiteral("cards.txt"));
         QVERIFY(SaveBook(book, OneContact));
-        QVERIFY(WriteFile(cards, "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cy Dee\r\nN:Dee;Cy;;;\r\nEND:VCARD\r\n"));
+        const QByteArray card("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cy Dee\r\nN:Dee;Cy;;;\r\nEND:VCARD\r\n");
+        QVERIFY(WriteFile(cards, card));
         Hooks hooks;
         Program program(hooks, {book});
+        QVERIFY(AddContact(*program.doc(), "Bo", "Dee", "") != 0);
         hooks.fileAnswers.push_back(cards);
         hooks.answers.push_back(answer);
         program.Command(ID_FILE_OPEN);
-        QCOMPARE(hooks.questions,
-                 QStringList{QStringLiteral("Cannot open cards.txt as a book.\n\nThis is not an orv contact book: the "
-                                            "file does not begin with <root>. It holds vCards (it begins with "
-                                            "BEGIN:VCARD), which File > Import adds to a book.\n\nImport its contacts "
-                                            "into book.xml?")});
-        QCOMPARE(program.doc()->GetPathName(), book);
-        const bool imported = answer == Answer::Import;
-        QCOMPARE(program.doc()->m_contacts.size(), std::size_t(imported ? 2 : 1));
-        QCOMPARE(program.doc()->IsModified(), imported);
-        if (imported) QCOMPARE(program.doc()->GetUndoStack().undoText(), QStringLiteral("Import 1 Contact"));
+        QCOMPARE(hooks.questions, QStringList{QStringLiteral("Save changes to book.xml?")});
+        QVERIFY(hooks.messages.isEmpty());
+        const bool opened = answer == Answer::Yes;
+        QCOMPARE(program.doc()->GetPathName(), opened ? cards : book);
+        QCOMPARE(Rows(program.tree()).size(), opened ? 1 : 2);
+        QCOMPARE(program.doc()->IsModified(), !opened);
+        QCOMPARE(ReadFile(cards), card);
     }
 };
 

@@ -51,16 +51,17 @@ private slots:
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(0)),
                  QStringList({"57600 &New\tCtrl+N", "57601 &Open...\tCtrl+O", "32790 Open &Folder...",
                               "57603 &Save\tCtrl+S", "57604 Save &As...", "-", "32792 &Import...", "32793 Expor&t...",
-                              "32794 Add &CardDAV Account...", "32791 S&ynchronise", "-", "57607 &Print...\tCtrl+P",
-                              "57609 Print Pre&view", "57606 P&rint Setup...", "-", "57616 Recent File", "-",
-                              "57665 E&xit"}));
+                              "32795 Export Se&lection...", "32794 Add &CardDAV Account...", "32791 S&ynchronise", "-",
+                              "57607 &Print...\tCtrl+P", "57609 Print Pre&view", "57606 P&rint Setup...", "-",
+                              "57616 Recent File", "-", "57665 E&xit"}));
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(1)),
                  QStringList({"57643 &Undo\tCtrl+Z", "57644 &Redo\tCtrl+Y", "-", "57635 Cu&t\tCtrl+X",
-                              "57634 &Copy\tCtrl+C", "57637 &Paste\tCtrl+V", "-", "32771 &Add", "32772 &Delete\tDel",
-                              "32780 Pr&operties...\tAlt+Return", "-", "57636 &Find...\tCtrl+F"}));
+                              "57634 &Copy\tCtrl+C", "57637 &Paste\tCtrl+V", "-", "32771 &Add\tIns",
+                              "32772 &Delete\tDel", "32780 Pr&operties...\tAlt+Return", "-",
+                              "57642 Select A&ll\tCtrl+A", "57636 &Find...\tCtrl+F"}));
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(2)), QStringList({"59392 &Toolbar", "59393 &Status Bar"}));
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(3)),
-                 QStringList({"32795 &Keyboard Shortcuts", "-", "57664 &About orv_gui..."}));
+                 QStringList({"32796 &Keyboard Shortcuts", "-", "57664 &About orv_gui..."}));
     }
 
     // A menu item is enabled exactly while something carries out its
@@ -70,8 +71,10 @@ private slots:
         QTest::addColumn<bool>("enabled");
         // Undo and Redo with nothing to undo or redo, Delete, Properties and
         // Add Event without a row, Synchronise without a vdir.
-        for (int id : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_DELETE_ITEM,
-                       ID_EDIT_PROPERTIES, ID_ADD_EVENT, ID_FILE_MRU_FILE1, ID_FILE_SYNCHRONISE})
+        // Select All without rows, Export Selection without several.
+        for (int id :
+             {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_DELETE_ITEM, ID_EDIT_PROPERTIES,
+              ID_ADD_EVENT, ID_FILE_MRU_FILE1, ID_FILE_SYNCHRONISE, ID_EDIT_SELECT_ALL, ID_FILE_EXPORT_SELECTION})
             QTest::newRow(qPrintable(QStringLiteral("%1 off").arg(id))) << id << false;
         for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_OPEN_FOLDER, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT,
                        ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_IMPORT, ID_FILE_EXPORT, ID_FILE_ADD_ACCOUNT,
@@ -104,6 +107,7 @@ private slots:
                                                     .arg(action->icon().isNull() ? "no-image" : "image"));
         QCOMPARE(buttons, QStringList({"57600 New on image", "57601 Open on image", "57603 Save on image", "-",
                                        "57635 Cut off image", "57634 Copy off image", "57637 Paste off image", "-",
+                                       "32771 Add Contact on image", "32772 Delete off image", "-",
                                        "57607 Print on image", "57664 About on image"}));
         QCOMPARE(program.frame()->toolBarArea(&bar), Qt::TopToolBarArea);
         QVERIFY(bar.isMovable());

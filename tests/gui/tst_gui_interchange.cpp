@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/document/book_uids.h"
+#include "app/document/contact_edits.h"
 #include "interchange/vcard_writer.h"
 #include "tests/gui/gui_test_support.h"
 
@@ -84,6 +85,27 @@ private slots:
         // Cancelled: nothing happens.
         program.Command(ID_FILE_IMPORT);
         QCOMPARE(program.doc()->m_contacts.size(), std::size_t{3});
+    }
+
+    // An import that left nothing out says in the status bar for a few
+    // seconds how many contacts arrived; one with warnings says it in its
+    // message.
+    void importSaysHowManyArrived() {
+        Hooks hooks;
+        Program program(hooks);
+        hooks.choices.push_back(FileChoice{{File("two.vcf", kTwoCards)}, QString()});
+        program.Command(ID_FILE_IMPORT);
+        QVERIFY(hooks.messages.isEmpty());
+        QCOMPARE(program.frame()->GetMessageText(), QStringLiteral("2 contacts imported"));
+        // Then what the status bar says of the contacts that arrived, highlighted.
+        QTRY_COMPARE_WITH_TIMEOUT(program.frame()->GetMessageText(), QStringLiteral("2 contacts selected"), 8000);
+
+        hooks.choices.push_back(
+            FileChoice{{File("again.vcf", kTwoCards + "BEGIN:VCARD\nFN:Cid Moss\nEND:VCARD\n")}, QString()});
+        program.Command(ID_FILE_IMPORT);
+        QCOMPARE(hooks.messages.size(), 1);
+        QVERIFY(hooks.messages[0].startsWith(QLatin1String("1 contact imported, with 2 warnings:")));
+        QCOMPARE(program.frame()->GetMessageText(), QStringLiteral("Ready"));
     }
 
     void importWarningsComeInOneShortenedMessage() {
@@ -214,17 +236,83 @@ private slots:
         QCOMPARE(program.frame()->FindAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Paste 2 Contacts"));
         QCOMPARE(program.tree().GetItemText(program.tree().currentItem(), 1), QStringLiteral("Ann.Lee"));
 
-        // A contact copied and pasted in the same book is a copy: it stores no
-        // UID, and outside the book it has one of its own.
+        // A contact copied and pasted in the same book: asked, it becomes a
+        // copy that stores no UID, and outside the book it has one of its own.
         program.tree().setCurrentItem(program.tree().topLevelItem(1));
         program.Command(ID_EDIT_COPY);
+        hooks.answers.push_back(Answer::AddNew);
         program.Command(ID_EDIT_PASTE);
+        QCOMPARE(hooks.questions.size(), 1);
         QCOMPARE(ContactRowsOf(program.tree()),
                  QStringList({"0|Contact|Ann.Lee|ann@example.org|", "0|Contact|Bob.Stone||", "0|Contact|Bob.Stone||"}));
         QCOMPARE(program.doc()->m_contacts.find(2)->m_uid, orv::Bytes("bob-2"));
         QCOMPARE(program.doc()->m_contacts.find(3)->m_uid, orv::Bytes());
         QVERIFY(EffectiveUid(*program.doc()->m_contacts.find(3), 3) != orv::Bytes("bob-2"));
         QVERIFY(hooks.messages.isEmpty());
+    }
+
+    // Pasting cards of contacts the book has asks whether they are added
+    // as new contacts (the default: copies with UIDs of their own) or
+    // replace those contacts, which keep their ids; Cancel adds nothing.
+    // Ann and Bob change after they are copied.
+    void pasteOfCardsTheBookHasAsks_data() {
+        QTest::addColumn<bool>("both");  // both cards pasted, else Bob's alone
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("undo");
+        const QString ann = QStringLiteral("0|Contact|Ann.Lee|ann@example.org|");
+        QTest::newRow("added as new") << false << Answer::AddNew
+                                      << QStringList{ann, "0|Contact|Robert.Stone||", "0|Contact|Bob.Stone||"}
+                                      << "&Undo Paste 1 Contact";
+        QTest::newRow("replacing") << false << Answer::Replace << QStringList{ann, "0|Contact|Bob.Stone||"}
+                                   << "&Undo Paste 1 Contact";
+        QTest::newRow("cancelled") << false << Answer::Cancel << QStringList{ann, "0|Contact|Robert.Stone||"}
+                                   << "&Undo Edit Bob Stone";
+        QTest::newRow("two cards replacing")
+            << true << Answer::Replace << QStringList{ann, "0|Contact|Bob.Stone||"} << "&Undo Paste 2 Contacts";
+    }
+    void pasteOfCardsTheBookHasAsks() {
+        QFETCH(bool, both);
+        QFETCH(Answer, answer);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, undo);
+        Hooks hooks;
+        Program program(hooks);
+        hooks.choices.push_back(FileChoice{{File("two.vcf", kTwoCards)}, QString()});
+        program.Command(ID_FILE_IMPORT);
+        CColumnTreeCtrl& tree = program.tree();
+        tree.setCurrentItem(tree.topLevelItem(both ? 0 : 1));
+        if (both) program.Command(ID_EDIT_SELECT_ALL);
+        program.Command(ID_EDIT_COPY);
+        // Changed after the copy: Ann loses her e-mail, Bob is Robert.
+        orv::Contact ann = *program.doc()->m_contacts.find(1);
+        ann.m_email.clear();
+        orv::Contact bob = *program.doc()->m_contacts.find(2);
+        bob.m_first = "Robert";
+        if (both) QVERIFY(EditContact(*program.doc(), 1, ann));
+        QVERIFY(EditContact(*program.doc(), 2, bob));
+
+        hooks.answers.push_back(answer);
+        program.Command(ID_EDIT_PASTE);
+        QCOMPARE(hooks.questions,
+                 QStringList{both ? QStringLiteral("The book already has 2 of the pasted cards (the same UIDs): Ann "
+                                                   "Lee, Robert Stone.\n\nAdd them as new contacts, or replace the "
+                                                   "existing contacts with them?")
+                                  : QStringLiteral("The book already has Robert Stone, with the UID of the pasted "
+                                                   "card.\n\nAdd the card as a new contact, or replace the existing "
+                                                   "contact with it?")});
+        const QList<Answer> offered{Answer::AddNew, Answer::Replace, Answer::Cancel};
+        QCOMPARE(hooks.offers, QList<QList<Answer>>{offered});
+        QCOMPARE(ContactRowsOf(tree), rows);
+        QCOMPARE(program.frame()->FindAction(ID_EDIT_UNDO)->text(), undo);
+        // A replaced contact keeps its UID; a copy has one of its own.
+        QCOMPARE(program.doc()->m_contacts.find(2)->m_uid, orv::Bytes("bob-2"));
+        if (answer == Answer::AddNew) QVERIFY(program.doc()->m_contacts.find(3)->m_uid != orv::Bytes("bob-2"));
+        QVERIFY(hooks.messages.isEmpty());
+        if (answer == Answer::Replace) {
+            program.Command(ID_EDIT_UNDO);
+            QCOMPARE(program.doc()->m_contacts.find(2)->m_first, orv::Bytes("Robert"));
+        }
     }
 
     void droppedFilesAndTextAreImported() {

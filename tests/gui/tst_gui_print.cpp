@@ -1,78 +1,25 @@
 // Printing: Print, Print Preview and Print Setup through Qt's dialogs, with
-// the rows of the tree printed to a PDF file and read back with pdftotext.
+// the rows of the tree ("Tree as shown" in the print dialog's Contents tab)
+// printed to a PDF file and read back with pdftotext.
 
 #include "tests/gui/gui_test_support.h"
+#include "tests/gui/pdf_text.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace orv::test {
 namespace {
 
-// Runs a poppler tool; its standard output, or a null array when it fails.
-QByteArray Poppler(const QString& tool, const QStringList& args) {
-    QProcess process;
-    process.start(tool, args);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-    return process.readAllStandardOutput();
-}
-
-// The text of each page, lines trimmed, empty lines left out.
-QList<QStringList> PdfPages(const QString& pdf) {
-    const QByteArray text = Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    QList<QStringList> pages;
-    for (const QByteArray& page : text.split('\f')) {
-        QStringList lines;
-        for (const QByteArray& line : page.split('\n'))
-            if (!line.trimmed().isEmpty()) lines << QString::fromUtf8(line).simplified();
-        if (!lines.isEmpty()) pages << lines;
-    }
-    return pages;
-}
-
-// The leftmost word of each printed line, top to bottom, with its left
-// edge, from the word boxes of pdftotext -bbox (one page).
-QList<std::pair<QString, double>> FirstWords(const QString& pdf) {
-    const QString html =
-        QString::fromUtf8(Poppler(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
-    static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
-    struct Word {
-        double x, y;
-        QString text;
-    };
-    std::vector<Word> words;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
-    }
-    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) { return a.y < b.y; });
-    QList<std::pair<QString, double>> first;
-    double lineY = -100;
-    for (const Word& w : words) {
-        if (w.y - lineY > 1) {
-            first.push_back({w.text, w.x});
-            lineY = w.y;
-        } else if (w.x < first.back().second) {
-            first.back() = {w.text, w.x};
-        }
-    }
-    return first;
-}
-
-std::function<int(QDialog&)> PrintTo(const QString& pdf) {
-    return [pdf](QDialog& dialog) {
-        QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
-        return int(QDialog::Accepted);
-    };
+// The line of column titles at the top of a page of the tree.
+bool IsTitleLine(const QString& line) {
+    return line.startsWith(QLatin1String("Contact Name / Number / Date E-mail / Str")) &&
+           line.endsWith(QLatin1String(" Town"));
 }
 
 void ManyContacts(orv::ContactBook& book, int count) {
@@ -104,13 +51,14 @@ private slots:
         Program program(hooks, {QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
         QVERIFY(program.started);
         const QString pdf = m_dir->filePath(QStringLiteral("sample.pdf"));
-        hooks.qtAnswers.push_back(PrintTo(pdf));
+        hooks.qtAnswers.push_back(PrintTo(pdf, PrintLayout::Tree));
         program.Command(ID_FILE_PRINT);
         QCOMPARE(hooks.qtDialogs, QStringList{"QPrintDialog"});
         const QList<QStringList> pages = PdfPages(pdf);
         QCOMPARE(pages.size(), 1);
         const QStringList& lines = pages[0];
-        QCOMPARE(lines.value(0), QStringLiteral("Contact"));
+        // The column titles, cut to the width of their columns as on the screen.
+        QVERIFY2(IsTitleLine(lines.value(0)), qPrintable(lines.value(0)));
         QCOMPARE(lines.value(1), QStringLiteral("Contact Ada.Quist"));
         QCOMPARE(lines.value(2), QStringLiteral("Address 12 Lindenweg Marburg"));
         QCOMPARE(lines.value(3), QStringLiteral("Birthday 00:00 Thursday, March 14, 1985 Likes lemon cake"));
@@ -135,7 +83,7 @@ private slots:
         Hooks hooks;
         Program program(hooks, {path});
         const QString pdf = m_dir->filePath(QStringLiteral("days.pdf"));
-        hooks.qtAnswers.push_back(PrintTo(pdf));
+        hooks.qtAnswers.push_back(PrintTo(pdf, PrintLayout::Tree));
         program.Command(ID_FILE_PRINT);
         const QList<QStringList> pages = PdfPages(pdf);
         QCOMPARE(pages.size(), 1);
@@ -150,7 +98,7 @@ private slots:
         Program program(hooks, {QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
         const QString pdf = m_dir->filePath(QStringLiteral("cancelled.pdf"));
         hooks.qtAnswers.push_back([&](QDialog& dialog) {
-            PrintTo(pdf)(dialog);
+            PrintTo(pdf, PrintLayout::Tree)(dialog);
             return int(QDialog::Rejected);
         });
         program.Command(ID_FILE_PRINT);
@@ -167,7 +115,7 @@ private slots:
         Program program(hooks, {path});
         program.tree().setExpanded(program.tree().topLevelItem(1), false);
         const QString pdf = m_dir->filePath(QStringLiteral("three.pdf"));
-        hooks.qtAnswers.push_back(PrintTo(pdf));
+        hooks.qtAnswers.push_back(PrintTo(pdf, PrintLayout::Tree));
         program.Command(ID_FILE_PRINT);
         const auto words = FirstWords(pdf);
         QStringList firstWords;
@@ -189,13 +137,13 @@ private slots:
         Hooks hooks;
         Program program(hooks, {path});
         const QString pdf = m_dir->filePath(QStringLiteral("many.pdf"));
-        hooks.qtAnswers.push_back(PrintTo(pdf));
+        hooks.qtAnswers.push_back(PrintTo(pdf, PrintLayout::Tree));
         program.Command(ID_FILE_PRINT);
         const QList<QStringList> pages = PdfPages(pdf);
         QVERIFY2(pages.size() >= 5, qPrintable(QString::number(pages.size())));
         int rows = 0;
         for (const QStringList& page : pages) {
-            QCOMPARE(page.value(0), QStringLiteral("Contact"));
+            QVERIFY2(IsTitleLine(page.value(0)), qPrintable(page.value(0)));
             rows += page.size() - 1;
         }
         QCOMPARE(rows, 450);
@@ -223,7 +171,7 @@ private slots:
         });
         program.Command(ID_FILE_PRINT_SETUP);
         const QString pdf = m_dir->filePath(QStringLiteral("landscape.pdf"));
-        hooks.qtAnswers.push_back(PrintTo(pdf));
+        hooks.qtAnswers.push_back(PrintTo(pdf, PrintLayout::Tree));
         program.Command(ID_FILE_PRINT);
         QCOMPARE(hooks.qtDialogs, QStringList({"QPageSetupDialog", "QPrintDialog"}));
         const QString info = QString::fromUtf8(Poppler(QStringLiteral("pdfinfo"), {pdf}));

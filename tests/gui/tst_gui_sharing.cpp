@@ -407,9 +407,13 @@ private slots:
         int next = 0;
         int savedAmongWriters = 0;
         bool lastSaved = false;
+        // The last save must come after every writer ended: one that wrote
+        // between that save and the end of the loop would be on disk only.
+        bool savedAfterAll = false;
         startDue();
-        while ((running() || !lastSaved) && clock.elapsed() < 60000) {
+        while (!savedAfterAll && clock.elapsed() < 60000) {
             startDue();
+            const bool writersDone = !running();
             const QString name = QStringLiteral("Gui%1").arg(next);
             QVERIFY(AddContact(doc, name.toUtf8().toStdString(), "Mine", "") != 0);
             const qsizetype asked = hooks.questions.size();
@@ -418,6 +422,7 @@ private slots:
             if (lastSaved) {
                 saved << name + ".Mine";
                 ++next;
+                savedAfterAll = writersDone;
                 if (running()) ++savedAmongWriters;
             } else {
                 ++conflicts;
@@ -427,7 +432,7 @@ private slots:
                 QVERIFY(!doc.IsModified());
             }
         }
-        QVERIFY2(lastSaved, "the program's last save did not succeed within a minute");
+        QVERIFY2(savedAfterAll, "the program's last save did not succeed within a minute");
 
         const QStringList onDisk = NamesOnDisk(book);
         std::set<QByteArray> ids;

@@ -6,6 +6,7 @@
 #include "tests/gui/gui_test_support.h"
 
 #include "app/document/contact_edits.h"
+#include "app/gui/file_watch.h"
 #include "app/gui/vdir_commands.h"
 #include "tests/sync/silent_server.h"
 #include "tests/sync/sync_harness.h"
@@ -15,6 +16,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <memory>
@@ -133,6 +135,30 @@ private slots:
         QVERIFY(WriteCard(folder, QStringLiteral("cy-3"), QStringLiteral("Cy Dee")));
         QTRY_COMPARE(hooks.questions, QStringList{QStringLiteral("family was changed by another program. Reload it?")});
         QTRY_COMPARE(Rows(program.tree()).size(), 3);
+    }
+
+    // A folder's version is that of its cards: the lock and the index that
+    // every writer and sync touch make no new one, or the reload a user
+    // declined would be offered again after each sync.
+    void aFolderChangesWithItsCardsOnly() {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        const auto put = [&folder](const char* name, const QByteArray& bytes) {
+            QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), bytes.size());
+        };
+        put("a.vcf", "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:A\r\nEND:VCARD\r\n");
+        const FileStamp first = StampOf(folder);
+        put(".orv-ids.lock", "123\n");
+        put(".orv-ids", "orv contact ids 1\nnext 2\n");
+        QVERIFY(QFile::remove(folder + QStringLiteral("/.orv-ids.lock")));
+        QCOMPARE(StampOf(folder), first);
+        put("b.vcf", "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:B\r\nEND:VCARD\r\n");
+        const FileStamp second = StampOf(folder);
+        QVERIFY(!(second == first));
+        put("a.vcf", "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann\r\nEND:VCARD\r\n");
+        QVERIFY(!(StampOf(folder) == second));
     }
 
     void synchroniseIsOfferedForAVdirThatAPairNames() {
@@ -320,7 +346,9 @@ private slots:
         QVERIFY(WriteCard(harness.VdirA(), QStringLiteral("ann-1"), QStringLiteral("Ann Lee")));
         QVERIFY(harness.SyncA().Ok());
         QTRY_COMPARE_WITH_TIMEOUT(Rows(program.tree()), QStringList{"0|Contact|.Ann Lee||"}, 20000);
-        QVERIFY2(pane->text().startsWith(QStringLiteral("Synchronised at ")), qPrintable(pane->text()));
+        // The clock may have started the next run meanwhile; it ends as well.
+        QTRY_VERIFY2_WITH_TIMEOUT(pane->text().startsWith(QStringLiteral("Synchronised at ")),
+                                  qPrintable(pane->text()), 20000);
         QVERIFY(ticks > 10);
         QVERIFY(!program.doc()->IsModified());
 

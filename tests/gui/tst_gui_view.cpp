@@ -91,8 +91,12 @@ private slots:
         QVERIFY(hooks.messages.isEmpty());
         CColumnTreeWnd& wnd = program.view()->m_wndTree;
         QCOMPARE(wnd.GetDlgCtrlID(), IDC_TREE_WND);
-        QCOMPARE(wnd.GetColumnWidths(), std::vector<int>({200, 240, 160, 160}));
-        QCOMPARE(wnd.GetHeaderCtrl().model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Contact"));
+        QCOMPARE(wnd.GetNaturalColumnWidths(), std::vector<int>({200, 240, 160, 160}));
+        // The last column takes the room the others leave.
+        QCOMPARE(wnd.GetTotalWidth(), std::max(760, wnd.width() - 1));
+        QStringList titles;
+        for (int i = 0; i < 4; ++i) titles << wnd.GetHeaderCtrl().model()->headerData(i, Qt::Horizontal).toString();
+        QCOMPARE(titles, QStringList({"Contact", "Name / Number / Date", "E-mail / Street / Details", "Town"}));
         QCOMPARE(wnd.geometry(), program.view()->rect());
     }
 
@@ -420,7 +424,7 @@ private slots:
         const QString copy = onRow ? QStringLiteral("off") : QStringLiteral("on");
         QCOMPARE(items, QStringList({"57643 &Undo\tCtrl+Z off", "-", "57635 Cu&t\tCtrl+X " + copy,
                                      "57634 &Copy\tCtrl+C " + copy, "57637 &Paste\tCtrl+V off", "-",
-                                     "32771 &Add Contact on", "32779 Add &Event on", "32772 &Delete\tDel on", "-",
+                                     "32771 &Add Contact\tIns on", "32779 Add &Event on", "32772 &Delete\tDel on", "-",
                                      "32780 Pr&operties...\tAlt+Return on"}));
         QCOMPARE(menu->parentWidget(), program.frame());
 
@@ -639,7 +643,7 @@ private slots:
         }
         Hooks hooks;
         Program program(hooks);
-        QCOMPARE(program.view()->m_wndTree.GetColumnWidths(), std::vector<int>({200, 123, 160, 160}));
+        QCOMPARE(program.view()->m_wndTree.GetNaturalColumnWidths(), std::vector<int>({200, 123, 160, 160}));
         QCOMPARE(program.frame()->geometry().size(), placed.size());
     }
 
@@ -840,6 +844,62 @@ private slots:
                  QStringLiteral("Contact by last name"));
         QCOMPARE(program.view()->GetSortOrder(), Qt::AscendingOrder);
         QCOMPARE(names(program.tree()), QStringList({"Al.Able", "Cy.Mason", "bea.zorn"}));
+    }
+
+    // Names sort as the user's language sorts them; where the locale has no
+    // language (C, POSIX) they sort by Unicode's root collation, so that
+    // accented letters do not come after Z.
+    void sortFollowsTheLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("order");
+        // \u0141 sorts as L, \u00d8 after O.
+        const QStringList byLast{"Anna.\u00c5ngstr\u00f6m",
+                                 "\u00c9mile.Durand",
+                                 "Jan.\u0141api\u0144ski",
+                                 "Zo\u00eb.Lindqvist",
+                                 "Olof.\u00d6berg",
+                                 "Lars.\u00d8stergaard",
+                                 "Eva.Zorn"};
+        const QStringList byFirst{"Anna.\u00c5ngstr\u00f6m", "\u00c9mile.Durand",    "Eva.Zorn",
+                                  "Jan.\u0141api\u0144ski",  "Lars.\u00d8stergaard", "Olof.\u00d6berg",
+                                  "Zo\u00eb.Lindqvist"};
+        for (const char* locale : {"C", "en_US", "de_DE"}) {
+            QTest::addRow("%s, last name", locale) << locale << int(CAppView::SortKey::LastName) << byLast;
+            QTest::addRow("%s, first name", locale) << locale << int(CAppView::SortKey::FirstName) << byFirst;
+        }
+        // Swedish puts \u00c5, \u00d6 and \u00d8 after Z.
+        QTest::newRow("sv_SE, last name")
+            << "sv_SE" << int(CAppView::SortKey::LastName)
+            << QStringList{"\u00c9mile.Durand",       "Jan.\u0141api\u0144ski", "Zo\u00eb.Lindqvist",  "Eva.Zorn",
+                           "Anna.\u00c5ngstr\u00f6m", "Olof.\u00d6berg",        "Lars.\u00d8stergaard"};
+    }
+    void sortFollowsTheLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(int, key);
+        QFETCH(QStringList, order);
+        TempSettings settings;
+        const QString path = m_dir->filePath(QStringLiteral("names.xml"));
+        QVERIFY(SaveBook(path, [](orv::ContactBook& book) {
+            const char16_t* const names[][2] = {{u"\u00c9mile", u"Durand"},       {u"Zo\u00eb", u"Lindqvist"},
+                                                {u"Anna", u"\u00c5ngstr\u00f6m"}, {u"Lars", u"\u00d8stergaard"},
+                                                {u"Jan", u"\u0141api\u0144ski"},  {u"Eva", u"Zorn"},
+                                                {u"Olof", u"\u00d6berg"}};
+            const auto utf8 = [](const char16_t* text) { return QString::fromUtf16(text).toUtf8().toStdString(); };
+            quint32 id = 1;
+            for (const auto& name : names) book[id++] = orv::Contact(utf8(name[0]), utf8(name[1]), "");
+        }));
+        const QLocale before;
+        QLocale::setDefault(locale == "C" ? QLocale::c() : QLocale(locale));
+        Hooks hooks;
+        Program program(hooks, {path});
+        program.view()->SetSort(CAppView::SortKey(key), Qt::AscendingOrder);
+        QLocale::setDefault(before);
+        CColumnTreeCtrl& tree = program.tree();
+        QStringList shown;
+        for (int r = 0; r < tree.topLevelItemCount(); ++r)
+            shown << tree.GetItemText(tree.topLevelItem(r), 1).value_or(QString());
+        QCOMPARE(shown, order);
     }
 
     // A card without names shows what it calls itself (its FN, for an

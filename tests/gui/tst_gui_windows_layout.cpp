@@ -178,10 +178,11 @@ private slots:
              }},
             {"Redo", [](Program& p, Hooks&) { p.Command(ID_EDIT_REDO); },
              [](Book& b) { ContactOf(b, 5).events.pop_back(); }},
-            {"Copy and Paste",
-             [](Program& p, Hooks&) {
+            {"Copy and Paste as a new contact",
+             [](Program& p, Hooks& h) {
                  Caret(p, 0);
                  p.Command(ID_EDIT_COPY);
+                 h.answers.push_back(Answer::AddNew);
                  p.Command(ID_EDIT_PASTE);
              },
              [](Book& b) {
@@ -189,6 +190,14 @@ private slots:
                  copy.id = 7;
                  b.push_back(copy);
              }},
+            {"Copy and Paste replacing the contact",
+             [](Program& p, Hooks& h) {
+                 Caret(p, 0);
+                 p.Command(ID_EDIT_COPY);
+                 h.answers.push_back(Answer::Replace);
+                 p.Command(ID_EDIT_PASTE);
+             },
+             [](Book&) {}},
             {"Cut and Paste of the last contact",
              [](Program& p, Hooks&) {
                  Caret(p, 3);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -93,17 +94,21 @@ Pulled pull_all(const Bytes& text) {
     return pulled;
 }
 
-// Loading as the document does.
+// Loading as the document does, on one thread or in pieces on four.
+enum class Reading { one_thread, in_pieces };
+
 struct Loaded {
     ContactBook book;
     Bytes error;
+    LoadWay way;
 };
 
-Loaded load_book(const Bytes& text) {
+Loaded load_book(const Bytes& text, Reading reading = Reading::one_thread) {
     register_model_classes();
     Loaded loaded;
+    const LoadPlan plan{reading == Reading::one_thread ? 1u : 4u};
     try {
-        orv::load_book(text, loaded.book);
+        orv::load_book(text, loaded.book, plan, &loaded.way);
     } catch (const Error& e) {
         loaded.error = e.what();
     }
@@ -223,21 +228,31 @@ struct BookCase {
     std::function<Bytes()> build;
     std::function<Bytes(const Bytes& text)> error;
     std::function<void(const ContactBook&)> check;
+    // Read in pieces: whether the text is cut (then it is read again on
+    // one thread unless the pieces join up into a book without an error).
+    bool cut = false;
 };
 
 // The document is built only when the case runs; it can be 50 MB.
 void PrintTo(const BookCase& c, std::ostream* os) { test::print_fields(os, "name", c.name); }
 
-class HostileLoad : public testing::TestWithParam<BookCase> {};
+class HostileLoad : public testing::TestWithParam<std::tuple<BookCase, Reading>> {};
 
+// Both ways of reading give the outcome, in linear work and memory.
 TEST_P(HostileLoad, ExactOutcomeWithLinearWorkAndMemory) {
-    const BookCase& c = GetParam();
+    const auto& [c, reading] = GetParam();
     const Bytes text = c.build();
     Loaded loaded;
-    const Cost cost = measure([&] { loaded = load_book(text); });
+    const Cost cost = measure([&, reading = reading] { loaded = load_book(text, reading); });
     EXPECT_EQ(loaded.error, c.error(text));
     c.check(loaded.book);
     expect_bounded(cost, text.size());
+    if (reading == Reading::in_pieces) {
+        EXPECT_EQ(loaded.way.pieces > 1, c.cut);
+        if (c.cut) {
+            EXPECT_TRUE(loaded.way.read_again);
+        }
+    }
 }
 
 // A generated book as a version-1 file holds it: without e-mail addresses.
@@ -254,58 +269,90 @@ std::size_t event_count(const ContactBook& book, UnsignedLong id) {
     return contact == nullptr ? 0 : contact->m_events.size();
 }
 
+// The last contact of a generated book with a wrong tag in the middle.
+Bytes wrong_tag_in_the_last_contact() {
+    Bytes text = bench::map_with_count(book_contacts, std::to_string(book_contacts).c_str());
+    const std::size_t last = text.rfind("<string name=\"m_last\"");
+    text.replace(last, 7, "<signed_int");
+    return text;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     FiftyMegabytes, HostileLoad,
-    testing::Values(
-        // The count is only a loop bound: nothing is reserved from it, and the
-        // contacts read before the missing entry stay.
-        BookCase{"map_count_4294967295", [] { return bench::map_with_count(book_contacts, "4294967295"); },
-                 [](const Bytes&) { return Bytes("unexpected end of file looking for tag: unsigned_long"); },
-                 [](const ContactBook& book) { EXPECT_TRUE(book == saved_form(bench::generate_book(book_contacts))); }},
-        BookCase{"map_count_minus_1_is_the_same_count", [] { return bench::map_with_count(100, "-1"); },
-                 [](const Bytes&) { return Bytes("unexpected end of file looking for tag: unsigned_long"); },
-                 [](const ContactBook& book) { EXPECT_EQ(book.size(), 100u); }},
-        BookCase{"events_count_4294967295", [] { return bench::events_with_count(600000, "4294967295"); },
-                 [](const Bytes& text) {
-                     return "tag check fails... wanted: class: derived_type got: unsigned_long at line: " +
-                            line_of(text, "<unsigned_long name=\"K0\" value=\"2\"");
-                 },
-                 [](const ContactBook& book) { EXPECT_TRUE(book.empty()); }},
-        BookCase{"a_million_events_in_one_contact", [] { return bench::many_events(1000 * 1000); },
-                 [](const Bytes&) { return Bytes(); },
-                 [](const ContactBook& book) {
-                     ASSERT_EQ(event_count(book, 1), 1000u * 1000u);
-                     EXPECT_STREQ(book.find(1)->m_events.back()->class_name(), "Gig");
-                 }},
-        BookCase{"first_name_of_50_MB", [] { return bench::huge_value(50 * MB); }, [](const Bytes&) { return Bytes(); },
-                 [](const ContactBook& book) {
-                     ASSERT_NE(book.find(7), nullptr);
-                     const Bytes raw = bench::huge_name(50 * MB);
-                     Bytes expected;
-                     for (std::size_t i = 0; i < raw.size();) {
-                         const bool reference = raw.compare(i, 5, "&#38;") == 0;
-                         expected += reference ? '&' : raw[i];
-                         i += reference ? 5 : 1;
-                     }
-                     EXPECT_TRUE(book.find(7)->m_first == expected);
-                 }},
-        BookCase{"ampersand_then_50_MB_without_semicolon", [] { return bench::unterminated_reference(50 * MB); },
-                 [](const Bytes&) { return Bytes("unexpected end of file looking for tag: map"); },
-                 [](const ContactBook& book) { EXPECT_TRUE(book.empty()); }},
-        BookCase{"ampersand_then_50_MB_before_the_root",
-                 [] {
-                     const Bytes text = bench::unterminated_reference(50 * MB);
-                     return "&" + text;
-                 },
-                 [](const Bytes&) { return Bytes("unexpected end of file looking for tag root"); },
-                 [](const ContactBook& book) { EXPECT_TRUE(book.empty()); }},
-        BookCase{"root_a_million_elements_deep", [] { return bench::deep_nesting(deep, name_length, true); },
-                 [](const Bytes&) { return Bytes(); },
-                 [](const ContactBook& book) {
-                     ASSERT_NE(book.find(7), nullptr);
-                     EXPECT_EQ(book.find(7)->m_first, "Ann");
-                 }}),
-    [](const testing::TestParamInfo<BookCase>& each) { return std::string(each.param.name); });
+    testing::Combine(
+        testing::Values(
+            // The count is only a loop bound: nothing is reserved from it, and the
+            // contacts read before the missing entry stay.
+            BookCase{
+                "map_count_4294967295", [] { return bench::map_with_count(book_contacts, "4294967295"); },
+                [](const Bytes&) { return Bytes("unexpected end of file looking for tag: unsigned_long"); },
+                [](const ContactBook& book) { EXPECT_TRUE(book == saved_form(bench::generate_book(book_contacts))); },
+                true},
+            BookCase{"wrong_tag_in_the_last_of_27000_contacts", wrong_tag_in_the_last_contact,
+                     [](const Bytes& text) {
+                         const auto at = static_cast<std::ptrdiff_t>(text.rfind("<signed_int name=\"m_last\""));
+                         return "tag check fails... wanted: string: value got: signed_int at line: " +
+                                std::to_string(1 + std::count(text.begin(), text.begin() + at, '\n'));
+                     },
+                     [](const ContactBook& book) { EXPECT_EQ(book.size(), book_contacts - 1); }, true},
+            // Every cut falls inside the comment; the reader never sees a
+            // contact there.
+            BookCase{"fifty_MB_of_contacts_inside_a_comment",
+                     [] { return bench::contacts_in_a_comment(book_contacts); }, no_error,
+                     [](const ContactBook& book) {
+                         ASSERT_EQ(book.size(), 2u);
+                         EXPECT_EQ(book.find(2)->m_first, "Bob");
+                     },
+                     true},
+            BookCase{"map_count_minus_1_is_the_same_count", [] { return bench::map_with_count(100, "-1"); },
+                     [](const Bytes&) { return Bytes("unexpected end of file looking for tag: unsigned_long"); },
+                     [](const ContactBook& book) { EXPECT_EQ(book.size(), 100u); }},
+            BookCase{"events_count_4294967295", [] { return bench::events_with_count(600000, "4294967295"); },
+                     [](const Bytes& text) {
+                         return "tag check fails... wanted: class: derived_type got: unsigned_long at line: " +
+                                line_of(text, "<unsigned_long name=\"K0\" value=\"2\"");
+                     },
+                     [](const ContactBook& book) { EXPECT_TRUE(book.empty()); }},
+            BookCase{"a_million_events_in_one_contact", [] { return bench::many_events(1000 * 1000); },
+                     [](const Bytes&) { return Bytes(); },
+                     [](const ContactBook& book) {
+                         ASSERT_EQ(event_count(book, 1), 1000u * 1000u);
+                         EXPECT_STREQ(book.find(1)->m_events.back()->class_name(), "Gig");
+                     }},
+            BookCase{"first_name_of_50_MB", [] { return bench::huge_value(50 * MB); },
+                     [](const Bytes&) { return Bytes(); },
+                     [](const ContactBook& book) {
+                         ASSERT_NE(book.find(7), nullptr);
+                         const Bytes raw = bench::huge_name(50 * MB);
+                         Bytes expected;
+                         for (std::size_t i = 0; i < raw.size();) {
+                             const bool reference = raw.compare(i, 5, "&#38;") == 0;
+                             expected += reference ? '&' : raw[i];
+                             i += reference ? 5 : 1;
+                         }
+                         EXPECT_TRUE(book.find(7)->m_first == expected);
+                     }},
+            BookCase{"ampersand_then_50_MB_without_semicolon", [] { return bench::unterminated_reference(50 * MB); },
+                     [](const Bytes&) { return Bytes("unexpected end of file looking for tag: map"); },
+                     [](const ContactBook& book) { EXPECT_TRUE(book.empty()); }},
+            BookCase{"ampersand_then_50_MB_before_the_root",
+                     [] {
+                         const Bytes text = bench::unterminated_reference(50 * MB);
+                         return "&" + text;
+                     },
+                     [](const Bytes&) { return Bytes("unexpected end of file looking for tag root"); },
+                     [](const ContactBook& book) { EXPECT_TRUE(book.empty()); }},
+            BookCase{"root_a_million_elements_deep", [] { return bench::deep_nesting(deep, name_length, true); },
+                     [](const Bytes&) { return Bytes(); },
+                     [](const ContactBook& book) {
+                         ASSERT_NE(book.find(7), nullptr);
+                         EXPECT_EQ(book.find(7)->m_first, "Ann");
+                     }}),
+        testing::Values(Reading::one_thread, Reading::in_pieces)),
+    [](const testing::TestParamInfo<std::tuple<BookCase, Reading>>& each) {
+        return std::string(std::get<0>(each.param).name) +
+               (std::get<1>(each.param) == Reading::one_thread ? "_on_one_thread" : "_in_pieces");
+    });
 
 TEST(HostileLoad, FiftyMegabyteNameIsRefusedOnSave) {
     ContactBook book = load_book(bench::huge_value(50 * MB)).book;

@@ -292,12 +292,16 @@ TEST(Charset, SingleByteSets) {
     append_as_utf8("\x80\xE9", Charset::latin1, out);
     EXPECT_EQ(out, "\xC2\x80é");
     out.clear();
+    append_as_utf8("\xA4\xE9", Charset::latin9, out);
+    EXPECT_EQ(out, "€é");
+    out.clear();
     // A label that claims UTF-8 and is not is read like one without.
     append_as_utf8("M\xFCller", Charset::utf8, out);
     EXPECT_EQ(out, "Müller");
     EXPECT_EQ(charset_from_name(" utf-8 "), Charset::utf8);
     EXPECT_EQ(charset_from_name("Windows-1252"), Charset::windows_1252);
     EXPECT_EQ(charset_from_name("iso-8859-1"), Charset::latin1);
+    EXPECT_EQ(charset_from_name("ISO-8859-15"), Charset::latin9);
     EXPECT_EQ(charset_from_name("KOI8-R"), Charset::unknown);
 }
 

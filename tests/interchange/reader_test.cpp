@@ -163,6 +163,15 @@ const std::vector<FormCase>& form_cases() {
          [](const Contact& c) { EXPECT_EQ(c.m_phones.at(0).m_kind, "cell,other"); }},
         {"label_with_a_semicolon_is_quoted", card("item1.TEL:1\nitem1.X-ABLabel:a\\;b"),
          [](const Contact& c) { EXPECT_EQ(c.m_phones.at(0).m_kind, "\"a;b\""); }},
+        // Two labels in one group say no more whose each is: all stay lines of
+        // their own, or the next read would pair them otherwise.
+        {"group_with_two_labels_keeps_both",
+         card("item1.URL:https\\://p.example\nitem1.X-ABLabel:blog\nitem1.EMAIL:t@club\nitem1.X-ABLabel:Club"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_email_kind, ";X-ORV-GROUP=item1");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"item1.URL:https\\://p.example", "item1.X-ABLabel:blog",
+                                                     "item1.X-ABLabel:Club"}));
+         }},
         {"group_without_label_is_dropped", card("item2.EMAIL;TYPE=home:a@b"),
          [](const Contact& c) { EXPECT_EQ(c.m_email_kind, "home"); }},
         // Quoted-printable and character sets.

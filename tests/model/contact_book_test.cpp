@@ -216,6 +216,23 @@ TEST_F(ContactBookTest, RepeatedIdKeepsTheLaterContactEntirely) {
     EXPECT_TRUE(book.find(4)->m_events.empty()) << "the earlier contact's events must not survive";
 }
 
+// A book read in pieces is joined so: the later piece's entries come after.
+TEST_F(ContactBookTest, AppendMovesEveryContactInAndKeepsTheLaterOnASharedId) {
+    ContactBook book;
+    book[2] = Contact("Ann", "Lee", "");
+    book[7] = ann_lee();
+    ContactBook later;
+    later[1] = Contact("Cy", "Poe", "");
+    later[7] = Contact("Bob", "Ray", "");
+    later[9] = Contact("Dee", "Ash", "");
+    book.append(std::move(later));
+    EXPECT_TRUE(later.empty());
+    ASSERT_EQ(ids_of(book), (std::vector<UnsignedLong>{1, 2, 7, 9}));
+    EXPECT_EQ(*book.find(7), Contact("Bob", "Ray", ""));
+    EXPECT_EQ(*book.find(1), Contact("Cy", "Poe", ""));
+    EXPECT_EQ(*book.find(2), Contact("Ann", "Lee", ""));
+}
+
 TEST_F(ContactBookTest, LookupSubscriptAndNextId) {
     ContactBook book;
     EXPECT_EQ(book.next_id(), 1u);

@@ -117,6 +117,80 @@ TEST(XmlReader, NextElementIsLooksAheadWithoutTakingAnything) {
     });
 }
 
+// A document read in two pieces: the first reader reads the map's count and
+// its first entry; a reader made from it once it had read the count begins
+// at the second entry. `tail` is the text after the first entry.
+struct ResumeCase {
+    const char* what;
+    std::string tail;
+    bool joins;  // the second entry is where the first reader goes on, in the same state
+};
+
+void PrintTo(const ResumeCase& c, std::ostream* os) {
+    test::print_fields(os, "what", c.what, "tail", c.tail, "joins", c.joins);
+}
+
+class XmlReaderResumed : public testing::TestWithParam<ResumeCase> {};
+
+TEST_P(XmlReaderResumed, JoinsWhereTheReadsGoOnInTheSameState) {
+    const ResumeCase& c = GetParam();
+    const std::string text = document_with(
+        "<map count=\"2\" >\n<class derived_type=\"C\" >\n<string value=\"a\"/>\n"
+        "</class>\n" +
+        c.tail);
+    const std::size_t second = text.find("<signed_int value=\"2\"");
+    ASSERT_NE(second, std::string::npos);
+    XmlInput input(text);
+    XmlReader reader(input, "root", 3);
+    UnsignedInt count = 0;
+    reader.read_unsigned_int("map", "count", count);
+    XmlInput start_input = input;
+    const XmlReader start(start_input, reader);
+    Bytes first;
+    reader.read_string("class", "derived_type", first);
+    reader.read_string("string", "value", first);
+    EXPECT_EQ(reader.next_element_starts_at(text.data() + second, start), c.joins);
+    // Looking moves nothing.
+    EXPECT_EQ(reader.next_element_starts_at(text.data() + second, start), c.joins);
+    EXPECT_FALSE(reader.next_element_starts_at(text.data() + second + 1, start));
+    if (!c.joins) return;
+
+    XmlInput piece_input = input;
+    piece_input.cursor = text.data() + second;
+    XmlReader piece(piece_input, start);
+    EXPECT_EQ(piece.version(), 3);
+    SignedInt from_piece = 0, from_reader = 0;
+    Bytes last_of_piece, last_of_reader;
+    piece.read_signed_int("signed_int", "value", from_piece);
+    piece.read_string("string", "value", last_of_piece);
+    reader.read_signed_int("signed_int", "value", from_reader);
+    reader.read_string("string", "value", last_of_reader);
+    EXPECT_EQ(from_piece, 2);
+    EXPECT_EQ(last_of_piece, "b");
+    EXPECT_EQ(from_reader, from_piece);
+    EXPECT_EQ(last_of_reader, last_of_piece);
+    EXPECT_EQ(piece_input.cursor, input.cursor);
+}
+
+const std::string second_entry = "<signed_int value=\"2\"/>\n<string value=\"b\"/>\n</map>\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tails, XmlReaderResumed,
+    testing::Values(
+        ResumeCase{"next", second_entry, true},
+        ResumeCase{"after a comment, text and an instruction",
+                   "<!-- <signed_int value=\"9\"/> -->\n  text <?pi?>\n" + second_entry, true},
+        ResumeCase{"after the map closed and opened again", "</map>\n<map count=\"1\" >\n" + second_entry, false},
+        ResumeCase{"after the map closed", "</map>\n" + second_entry, false},
+        ResumeCase{"after another element opened", "<list>\n" + second_entry, false},
+        ResumeCase{"after another element", "<string value=\"x\"/>\n" + second_entry, false},
+        ResumeCase{"as a start tag", "<signed_int value=\"2\">\n<string value=\"b\"/>\n</signed_int>\n", false},
+        ResumeCase{"inside a comment", "<!-- <signed_int value=\"2\"/> -->\n<signed_int value=\"3\"/>\n</map>\n",
+                   false},
+        ResumeCase{"after an end tag that does not match", "</wrong>\n" + second_entry, false},
+        ResumeCase{"after a lexical error", "<a <\n" + second_entry, false}),
+    case_name<ResumeCase>);
+
 // One element per attribute text, read into every integer kind.
 struct IntegerCase {
     const char* text;

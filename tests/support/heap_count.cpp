@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -11,23 +12,25 @@
 
 namespace {
 
-std::size_t live_bytes = 0;
-std::size_t peak_bytes = 0;
-std::size_t allocated_bytes = 0;
+// Threads allocate at once (a large book is read on several).
+std::atomic<std::size_t> live_bytes{0};
+std::atomic<std::size_t> peak_bytes{0};
+std::atomic<std::size_t> allocated_bytes{0};
 
 void* counted_allocation(std::size_t size) {
     void* p = std::malloc(size == 0 ? 1 : size);
     if (p == nullptr) return nullptr;
     const std::size_t usable = malloc_usable_size(p);
-    live_bytes += usable;
-    allocated_bytes += usable;
-    if (live_bytes > peak_bytes) peak_bytes = live_bytes;
+    const std::size_t live = live_bytes.fetch_add(usable, std::memory_order_relaxed) + usable;
+    allocated_bytes.fetch_add(usable, std::memory_order_relaxed);
+    std::size_t peak = peak_bytes.load(std::memory_order_relaxed);
+    while (live > peak && !peak_bytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {}
     return p;
 }
 
 void counted_release(void* p) {
     if (p == nullptr) return;
-    live_bytes -= malloc_usable_size(p);
+    live_bytes.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
     std::free(p);
 }
 
@@ -51,7 +54,7 @@ namespace orv::test {
 
 std::size_t LiveHeapBytes() { return live_bytes; }
 std::size_t PeakHeapBytes() { return peak_bytes; }
-void ResetHeapPeak() { peak_bytes = live_bytes; }
+void ResetHeapPeak() { peak_bytes = live_bytes.load(); }
 std::size_t AllocatedHeapBytes() { return allocated_bytes; }
 
 }  // namespace orv::test

@@ -1,8 +1,9 @@
 // Draws the program's images and writes them as PNG files into the folder
-// given on the command line: tool bar buttons (16 x 15), tree images
-// (16 x 16), each also at twice the size, and the application icon in the
-// sizes a desktop asks for. The PNG files are kept in the repository; run
-// this again after changing a drawing:
+// given on the command line: the tree images (16 x 16, also at twice the
+// size) and the application icon in the sizes a desktop asks for. The PNG
+// files are kept in the repository; run this again after changing a
+// drawing (the tool bar's images are drawn by the program itself, in the
+// palette's colours: app/gui/icon_drawings.cpp):
 //   cmake --build BUILD --target orv_gui_draw_icons
 //   BUILD/app/gui/orv_gui_draw_icons app/gui/resources/icons
 
@@ -11,7 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
 #include <QString>
 
 #include <cstdio>
@@ -44,94 +44,6 @@ bool Render(const QString& path, int w, int h, qreal grid, qreal gridH, const Dr
         return false;
     }
     return true;
-}
-
-void Page(QPainter& p, const QRectF& r, bool lines) {
-    p.setPen(InkPen());
-    p.setBrush(Qt::white);
-    p.drawRect(r);
-    if (lines) {
-        p.setPen(InkPen(QColor(0x80, 0x80, 0x80)));
-        for (qreal y = r.top() + 2; y < r.bottom() - 1; y += 2)
-            p.drawLine(QPointF(r.left() + 1.5, y), QPointF(r.right() - 1.5, y));
-    }
-}
-
-void New(QPainter& p) {
-    const QPolygonF sheet({{3.5, 1.5}, {9.5, 1.5}, {12.5, 4.5}, {12.5, 13.5}, {3.5, 13.5}});
-    p.setPen(InkPen());
-    p.setBrush(Qt::white);
-    p.drawPolygon(sheet);
-    p.setBrush(QColor(0xd8, 0xd8, 0xd8));
-    p.drawPolygon(QPolygonF({{9.5, 1.5}, {9.5, 4.5}, {12.5, 4.5}}));
-}
-
-void Open(QPainter& p) {
-    const QColor edge(0x8a, 0x64, 0x14);
-    p.setPen(InkPen(edge));
-    p.setBrush(QColor(0xe0, 0xac, 0x3c));
-    p.drawPolygon(QPolygonF({{1.5, 3.5}, {5.5, 3.5}, {6.5, 4.5}, {12.5, 4.5}, {12.5, 12.5}, {1.5, 12.5}}));
-    p.setBrush(QColor(0xf8, 0xd8, 0x80));
-    p.drawPolygon(QPolygonF({{4.5, 7.5}, {15.5, 7.5}, {12.5, 12.5}, {1.5, 12.5}}));
-}
-
-void Save(QPainter& p) {
-    p.setPen(InkPen(QColor(0x1d, 0x3d, 0x6e)));
-    p.setBrush(QColor(0x3b, 0x6d, 0xb3));
-    p.drawPolygon(QPolygonF({{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 13.5}, {1.5, 13.5}}));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(4, 2, 7, 4.5));
-    p.setBrush(QColor(0x1d, 0x3d, 0x6e));
-    p.drawRect(QRectF(8.5, 2.5, 1.5, 3));
-    p.setBrush(QColor(0xd6, 0xd6, 0xd6));
-    p.drawRect(QRectF(4, 9, 8, 4.5));
-}
-
-void Cut(QPainter& p) {
-    p.setPen(InkPen(QColor(0x60, 0x60, 0x60), 1.4));
-    p.drawLine(QPointF(6.2, 9.0), QPointF(11.0, 1.5));
-    p.drawLine(QPointF(9.8, 9.0), QPointF(5.0, 1.5));
-    p.setPen(InkPen(QColor(0x30, 0x30, 0x30), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(5.0, 11.2), 2.3, 2.3);
-    p.drawEllipse(QPointF(11.0, 11.2), 2.3, 2.3);
-}
-
-void Copy(QPainter& p) {
-    Page(p, QRectF(1.5, 1.5, 7, 9), true);
-    Page(p, QRectF(6.5, 4.5, 7, 9), true);
-}
-
-void Paste(QPainter& p) {
-    p.setPen(InkPen(QColor(0x6a, 0x44, 0x18)));
-    p.setBrush(QColor(0xb8, 0x84, 0x44));
-    p.drawRect(QRectF(1.5, 2.5, 9, 11));
-    p.setBrush(QColor(0xa0, 0xa0, 0xa0));
-    p.setPen(InkPen());
-    p.drawRect(QRectF(3.5, 1.5, 5, 2.5));
-    Page(p, QRectF(7.5, 6.5, 6.5, 7.5), true);
-}
-
-void Print(QPainter& p) {
-    Page(p, QRectF(4.5, 1.5, 7, 5), false);
-    p.setPen(InkPen(QColor(0x50, 0x50, 0x50)));
-    p.setBrush(QColor(0xc8, 0xc8, 0xc8));
-    p.drawRect(QRectF(1.5, 6.5, 13, 5));
-    Page(p, QRectF(4.5, 10.5, 7, 3.5), true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2e, 0xa0, 0x3c));
-    p.drawEllipse(QPointF(12.5, 8.5), 0.9, 0.9);
-}
-
-void About(QPainter& p) {
-    p.setPen(InkPen(QColor(0x1c, 0x4a, 0x94)));
-    p.setBrush(QColor(0x2f, 0x6f, 0xd0));
-    p.drawEllipse(QPointF(8, 7.5), 6.5, 6.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(8, 4.3), 1.15, 1.15);
-    p.drawRect(QRectF(7, 6.3, 2, 5.2));
 }
 
 void Person(QPainter& p, const QPointF& head, qreal r, const QRectF& body, const QColor& c) {
@@ -191,15 +103,9 @@ int main(int argc, char** argv) {
         const char* name;
         void (*draw)(QPainter&);
     };
-    const Button buttons[] = {{"file_new", New},   {"file_open", Open},   {"file_save", Save},   {"edit_cut", Cut},
-                              {"edit_copy", Copy}, {"edit_paste", Paste}, {"file_print", Print}, {"app_about", About}};
     const Button tree[] = {{"tree_contact", TreeContact}, {"tree_item", TreeItem}};
 
     bool ok = true;
-    for (const Button& b : buttons) {
-        ok &= Render(out.filePath(QString::fromLatin1(b.name) + ".png"), 16, 15, 16, 15, b.draw);
-        ok &= Render(out.filePath(QString::fromLatin1(b.name) + "@2x.png"), 32, 30, 16, 15, b.draw);
-    }
     for (const Button& b : tree) {
         ok &= Render(out.filePath(QString::fromLatin1(b.name) + ".png"), 16, 16, 16, 16, b.draw);
         ok &= Render(out.filePath(QString::fromLatin1(b.name) + "@2x.png"), 32, 32, 16, 16, b.draw);
