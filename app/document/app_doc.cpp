@@ -263,8 +263,10 @@ bool CAppDoc::ReloadVdir(std::vector<quint32>& changed) {
     const bool reloaded = m_store->Reload(m_contacts, Access(), message, changed);
     if (!message.isEmpty()) ShowMessage(message);
     if (!reloaded) return false;
-    // The steps on the stack were made on the cards as they were.
+    // The steps on the stack were made on the cards as they were, and pane 0
+    // told of a row as it was.
     ForgetUndoSteps();
+    ClearStatus();
     SetModifiedFlag(false);
     // The views update the contacts that changed, keeping what they show of
     // the others; past a few hundred, building anew is quicker.

@@ -235,10 +235,17 @@ private slots:
         QCOMPARE(hooks.questions, QStringList{QStringLiteral("Save the changes to B before synchronising?")});
         QVERIFY(!commands->IsSynchronising());
         QVERIFY(program.doc()->IsModified());
+        program.tree().setCurrentItem(program.tree().topLevelItem(0));
+        QCOMPARE(program.frame()->m_wndStatusBar.GetPaneText(0), QStringLiteral("Contact [0]"));
         hooks.answers.push_back(Answer::Yes);
         program.Command(ID_FILE_SYNCHRONISE);
         QVERIFY(done.wait(60000));
         QVERIFY(!program.doc()->IsModified());
+        // Pane 0 no longer tells of a row as it was before the sync; the
+        // sync's own pane says how it went.
+        QCOMPARE(program.frame()->m_wndStatusBar.GetPaneText(0), QString());
+        QVERIFY2(program.frame()->findChild<QLabel*>(QStringLiteral("syncPane"))->text().startsWith("Synchronised at "),
+                 qPrintable(program.frame()->findChild<QLabel*>(QStringLiteral("syncPane"))->text()));
         QVERIFY2(hooks.messages.last().endsWith(QStringLiteral("0 card(s) changed here, 1 on the server.")),
                  qPrintable(hooks.messages.last()));
         const ProcessResult down = harness.SyncA();
@@ -347,8 +354,8 @@ private slots:
         QVERIFY(harness.SyncA().Ok());
         QTRY_COMPARE_WITH_TIMEOUT(Rows(program.tree()), QStringList{"0|Contact|.Ann Lee||"}, 20000);
         // The clock may have started the next run meanwhile; it ends as well.
-        QTRY_VERIFY2_WITH_TIMEOUT(pane->text().startsWith(QStringLiteral("Synchronised at ")),
-                                  qPrintable(pane->text()), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(pane->text().startsWith(QStringLiteral("Synchronised at ")), qPrintable(pane->text()),
+                                  20000);
         QVERIFY(ticks > 10);
         QVERIFY(!program.doc()->IsModified());
 
