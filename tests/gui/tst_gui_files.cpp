@@ -10,6 +10,8 @@
 #include "app/document/contact_edits.h"
 #include "app/files/file_path.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -210,6 +212,54 @@ private slots:
         QCOMPARE(stored.value(QStringLiteral("Recent File List/File1")).toByteArray(),
                  QFile::encodeName(dir.path()) + "/caf\xe9.xml");
         QCOMPARE(dir.Entries(), (QList<QByteArray>{"caf\xe9.xml", "config"}));
+    }
+
+    // The real program ends at once when its window is closed: nothing it
+    // started (threads, timers, processes, the clipboard, the file watch)
+    // keeps it alive.
+    void closedWindowEndsTheProcess_data() {
+        QTest::addColumn<QString>("book");
+        QTest::newRow("untitled") << QString();
+        QTest::newRow("sample book") << QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml");
+        QTest::newRow("folder of vCards") << QStringLiteral("cards");
+    }
+
+    void closedWindowEndsTheProcess() {
+        QFETCH(QString, book);
+        Folder dir;
+        QStringList arguments;
+        if (book == QLatin1String("cards")) {
+            QVERIFY(QDir(dir.path()).mkdir(book));
+            QVERIFY(WriteFile(dir.filePath(book + QStringLiteral("/ann.vcf")),
+                              "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nN:Lee;Ann;;;\r\nEND:VCARD\r\n"));
+            arguments << dir.filePath(book);
+        } else if (!book.isEmpty()) {
+            const QString copy = dir.filePath(QStringLiteral("book.xml"));
+            QVERIFY(QFile::copy(book, copy));
+            arguments << copy;
+        }
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORV_GUI_QUIT_AFTER_SHOW"), QStringLiteral("close"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(dir.path());
+        program.start(QStringLiteral(ORV_GUI_BINARY), arguments);
+        if (!program.waitForFinished(30000)) {
+            program.kill();
+            program.waitForFinished();
+            QFAIL("orv_gui did not end after its window was closed");
+        }
+        const qint64 ended = QDateTime::currentMSecsSinceEpoch();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QByteArray output = program.readAllStandardOutput();
+        const qsizetype at = output.indexOf("closing at ");
+        QVERIFY2(at >= 0, output.constData());
+        const qint64 closed = output.mid(at + 11).split(' ').value(0).toLongLong();
+        QVERIFY(closed > 0);
+        QVERIFY2(ended - closed <= 200,
+                 qPrintable(QStringLiteral("%1 ms from the close to the end").arg(ended - closed)));
     }
 
     // The real program, started on a vCard file as a file manager starts
