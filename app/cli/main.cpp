@@ -10,7 +10,6 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +19,7 @@
 #include "app/cli/account_commands.h"
 #include "app/cli/add_email.h"
 #include "app/cli/cli_support.h"
+#include "app/cli/contact_lines.h"
 #include "app/cli/contact_queries.h"
 #include "app/cli/interchange_commands.h"
 #include "app/cli/vdir_commands.h"
@@ -313,60 +313,6 @@ std::optional<std::size_t> ParsePosition(const std::string& text) {
     const std::optional<quint32> value = ParseId(text);
     if (!value || *value == 0) return std::nullopt;
     return static_cast<std::size_t>(*value);
-}
-
-// The contact as edit prints it.
-std::string ContactLines(quint32 id, const orv::Contact& contact) {
-    std::string text;
-    const auto line = [&text](const std::string& label, std::initializer_list<std::string_view> fields) {
-        text += label;
-        for (const std::string_view field : fields) {
-            text += '\t';
-            AppendEscaped(text, field);
-        }
-        text += '\n';
-    };
-    line("id", {std::to_string(id)});
-    line("first", {contact.m_first});
-    line("last", {contact.m_last});
-    // The parts of the card's N beyond them, and its FN when that is not
-    // "first last".
-    const orv::interchange::NameParts name = orv::interchange::name_parts(contact);
-    if (!name.prefixes.empty()) line("prefix", {name.prefixes});
-    if (!name.additional.empty()) line("middle", {name.additional});
-    if (!name.suffixes.empty()) line("suffix", {name.suffixes});
-    orv::interchange::NameParts plain;
-    plain.given = contact.m_first;
-    plain.family = contact.m_last;
-    if (name.formatted != orv::interchange::formatted_name(plain)) line("formatted name", {name.formatted});
-    // Kinds as a person reads them ("other" for Apple's "_$!<Other>!$_").
-    const auto kind = [](const orv::Bytes& stored) { return orv::interchange::kind_caption(stored); };
-    std::size_t email = 0;
-    if (!contact.m_email.empty() || !contact.m_email_kind.empty())
-        line("email " + std::to_string(++email), {kind(contact.m_email_kind), contact.m_email});
-    else if (!contact.m_emails.empty())
-        ++email;  // the further ones still count from 2
-    for (const orv::EmailAddress& further : contact.m_emails)
-        line("email " + std::to_string(++email), {kind(further.m_kind), further.m_address});
-    for (std::size_t i = 0; i < contact.m_phones.size(); ++i)
-        line("phone " + std::to_string(i + 1), {kind(contact.m_phones[i].m_kind), contact.m_phones[i].m_number});
-    for (std::size_t i = 0; i < contact.m_addresses.size(); ++i) {
-        const orv::Address& a = contact.m_addresses[i];
-        line("address " + std::to_string(i + 1),
-             {a.name_or_number, a.street, a.town, a.state, a.code, a.country, kind(a.kind), a.po_box});
-        const orv::Bytes label = orv::interchange::kind_label(a.kind);
-        if (!label.empty()) line("label " + std::to_string(i + 1), {label});
-    }
-    std::vector<orv::Bytes> texts;
-    for (std::size_t i = 0; i < contact.m_events.size(); ++i) {
-        texts.clear();
-        contact.m_events[i]->describe(texts);
-        texts.resize(3);
-        line("event " + std::to_string(i + 1), {texts[0], texts[1], texts[2]});
-    }
-    if (!contact.m_note.empty()) line("note", {contact.m_note});
-    if (!contact.m_uid.empty()) line("uid", {contact.m_uid});
-    return text;
 }
 
 // The contact while edit's options apply to it one by one.
