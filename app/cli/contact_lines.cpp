@@ -1,6 +1,5 @@
 #include "app/cli/contact_lines.h"
 
-#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +12,7 @@ namespace orv::cli {
 
 std::string ContactLines(quint32 id, const Contact& contact) {
     std::string text;
-    const auto line = [&text](const std::string& label, std::initializer_list<std::string_view> fields) {
+    const auto line = [&text](const std::string& label, const std::vector<std::string_view>& fields) {
         text += label;
         for (const std::string_view field : fields) {
             text += '\t';
@@ -34,6 +33,15 @@ std::string ContactLines(quint32 id, const Contact& contact) {
     plain.given = contact.m_first;
     plain.family = contact.m_last;
     if (name.formatted != interchange::formatted_name(plain)) line("formatted name", {name.formatted});
+    const CardFields& card = contact.card();
+    if (!card.m_nicknames.empty()) line("nickname", {interchange::joined_names(card.m_nicknames)});
+    if (!card.m_org.empty() || !card.m_org_units.empty()) {
+        std::vector<std::string_view> org = {card.m_org};
+        org.insert(org.end(), card.m_org_units.begin(), card.m_org_units.end());
+        line("org", org);
+    }
+    if (!card.m_title.empty()) line("title", {card.m_title});
+    if (!card.m_role.empty()) line("role", {card.m_role});
     // Kinds as a person reads them ("other" for Apple's "_$!<Other>!$_").
     const auto kind = [](const Bytes& stored) { return interchange::kind_caption(stored); };
     std::size_t email = 0;
@@ -52,6 +60,10 @@ std::string ContactLines(quint32 id, const Contact& contact) {
         const Bytes label = interchange::kind_label(a.kind);
         if (!label.empty()) line("label " + std::to_string(i + 1), {label});
     }
+    for (std::size_t i = 0; i < card.m_urls.size(); ++i)
+        line("url " + std::to_string(i + 1), {kind(card.m_urls[i].m_kind), card.m_urls[i].m_url});
+    for (std::size_t i = 0; i < card.m_impps.size(); ++i)
+        line("impp " + std::to_string(i + 1), {kind(card.m_impps[i].m_kind), card.m_impps[i].m_uri});
     std::vector<Bytes> texts;
     for (std::size_t i = 0; i < contact.m_events.size(); ++i) {
         texts.clear();
@@ -59,6 +71,12 @@ std::string ContactLines(quint32 id, const Contact& contact) {
         texts.resize(3);
         line("event " + std::to_string(i + 1), {texts[0], texts[1], texts[2]});
     }
+    if (!card.m_categories.empty()) line("categories", {card.m_categories.begin(), card.m_categories.end()});
+    const Photo& photo = card.m_photo;
+    if (!photo.m_data.empty())
+        line("photo", {photo.m_media_type, std::to_string(photo.m_data.size()) + " bytes"});
+    else if (!photo.m_uri.empty())
+        line("photo", {photo.m_media_type, photo.m_uri});
     if (!contact.m_note.empty()) line("note", {contact.m_note});
     if (!contact.m_uid.empty()) line("uid", {contact.m_uid});
     return text;

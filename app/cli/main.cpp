@@ -18,6 +18,7 @@
 
 #include "app/cli/account_commands.h"
 #include "app/cli/add_email.h"
+#include "app/cli/card_options.h"
 #include "app/cli/cli_support.h"
 #include "app/cli/contact_lines.h"
 #include "app/cli/contact_queries.h"
@@ -71,9 +72,11 @@ const std::string_view UsageText =
     "  edit FILE ID [OPTION]...\n"
     "      Change the contact with that id, save FILE and print the contact, one\n"
     "      field a line: first, last, the prefix, middle names, suffix and formatted\n"
-    "      name its card gives, then numbered e-mail addresses and phones with their\n"
-    "      kinds (as they read), addresses and their labels, events, the note and the\n"
-    "      UID, escaped as show escapes texts. Without options it only prints. The\n"
+    "      name its card gives, nicknames, organisation, title and role, then\n"
+    "      numbered e-mail addresses and phones with their kinds (as they read),\n"
+    "      addresses and their labels, web and IM addresses, events, categories, the\n"
+    "      photo (media type and size, or its URI), the note and the UID, escaped as\n"
+    "      show escapes texts. Without options it only prints. The\n"
     "      options apply in the order given, and a number N counts as the contact\n"
     "      stands at that point:\n"
     "      --first TEXT, --last TEXT, --note TEXT   set the name or the note\n"
@@ -96,6 +99,21 @@ const std::string_view UsageText =
     "                            kind as it reads, its other parameters kept); a\n"
     "                            label the address came with follows the fields\n"
     "                            or goes\n"
+    "      --nickname TEXT       set the nicknames (separated by commas)\n"
+    "      --org TEXT            set the organisation, its units after semicolons\n"
+    "                            (\"Acme;Research\"; \\; is a semicolon of a name)\n"
+    "      --title TEXT, --role TEXT                set the job title or the role\n"
+    "      --add-url KIND:URL, --add-impp KIND:URI\n"
+    "                            add a web or IM address; the URL or URI keeps its\n"
+    "                            scheme (\"work:https://example.org\", or without a\n"
+    "                            kind \"xmpp:ann@example.org\")\n"
+    "      --remove-url N, --remove-impp N          remove one\n"
+    "      --add-category NAME, --remove-category NAME\n"
+    "                            put the contact into a group or take it out\n"
+    "      --photo FILE          the photo: a JPEG, PNG, GIF or WebP image, its\n"
+    "                            media type from its bytes\n"
+    "      --photo-uri URI       a photo kept elsewhere, by its address\n"
+    "      --remove-photo        take the photo away\n"
     "  delete FILE ID [--address N | --event N]\n"
     "      Delete the contact with that id, or only its address or event N (as edit\n"
     "      numbers them), and save FILE.\n"
@@ -388,6 +406,23 @@ int EditCommand(CAppDoc& doc, const std::vector<std::string>& args) {
             addressChosen = true;
             continue;
         }
+        if (const std::optional<CardValue> card = CardOption(name)) {
+            std::string value;
+            if (*card != CardValue::none) {
+                if (i + 1 == args.size()) return UsageError(name + " needs a value");
+                value = args[++i];
+            }
+            if (*card == CardValue::number && !ParsePosition(value))
+                return UsageError("not a number from 1 on: " + Quoted(value));
+            bool usage = false;
+            if (const std::string problem = PrepareCardOption(name, value, usage); !problem.empty()) {
+                if (usage) return UsageError(problem);
+                doc.ShowMessage(QString::fromStdString(problem));
+                return ExitFailed;
+            }
+            options.push_back({name, std::move(value)});
+            continue;
+        }
         const bool text = isOneOf(name, withText);
         if (!text && !isOneOf(name, withNumber)) return UsageError("edit has no option " + Quoted(name));
         if (i + 1 == args.size()) return UsageError(name + " needs a value");
@@ -447,6 +482,8 @@ int EditCommand(CAppDoc& doc, const std::vector<std::string>& args) {
                 problem = Lacks(state, "phone", n);
             else
                 c.m_phones.erase(c.m_phones.begin() + static_cast<std::ptrdiff_t>(n - 1));
+        } else if (CardOption(name)) {
+            problem = ApplyCardOption(c, *id, name, value);
         } else if (name == "--add-address") {
             c.m_addresses.emplace_back();
             state.address = c.m_addresses.size() - 1;
