@@ -23,6 +23,7 @@
 #include "app/cli/contact_lines.h"
 #include "app/cli/contact_queries.h"
 #include "app/cli/interchange_commands.h"
+#include "app/cli/list_command.h"
 #include "app/cli/vdir_commands.h"
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
@@ -54,6 +55,21 @@ const std::string_view UsageText =
     "      a backslash, TAB, CR or LF inside a text is written as \\\\, \\t, \\r, \\n,\n"
     "      any other control character as \\x and the hex digits of its bytes (ESC is\n"
     "      \\x1b), so that a file cannot drive the terminal.\n"
+    "  show FILE ID [--format text|vcard|json]\n"
+    "      Print the contact with that id: as edit prints it, as a vCard 4.0 or as\n"
+    "      the JSON object list gives it.\n"
+    "  list [--category NAME] [--sort id|first|last|name] [--format tsv|json] BOOK\n"
+    "      Print the contacts, one a line: ID, the name shown, the first e-mail\n"
+    "      address, the first phone and the organisation, separated by TABs and\n"
+    "      escaped as show escapes them; in id order, or sorted by first name, last\n"
+    "      name or the name shown (case and accents aside). --category NAME lists\n"
+    "      only the contacts of that group (exit status 1 when it has none). With\n"
+    "      --format json, a JSON array of one object per contact with every field:\n"
+    "      names and name parts, nicknames, organisation and units, title, role,\n"
+    "      e-mail addresses, phones, addresses, web and IM addresses with their\n"
+    "      kinds, categories, events with their dates (YYYY-MM-DDTHH:MM:SS, or null\n"
+    "      when invalid), the photo as a data: URI (or its URI), note, UID and the\n"
+    "      vCard lines the program keeps without understanding them.\n"
     "  find FILE TEXT\n"
     "      Print the rows of the contacts whose names, e-mail addresses, phone\n"
     "      numbers, addresses, note or events' details contain TEXT, as show prints\n"
@@ -267,6 +283,7 @@ int CheckCommand(CAppDoc& doc, const std::vector<std::string>& args) {
 }
 
 int ShowCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+    if (args.size() > 1) return ShowContactCommand(doc, args);
     if (!doc.DoOpen(PathArgument(args[0]))) return ExitFailed;
     std::string text;
     for (const ContactRow& row : ContactRows(doc.m_contacts)) text += RowLine(row);
@@ -605,7 +622,8 @@ struct Command {
 
 constexpr Command Commands[] = {
     {"check", 1, 0, CheckCommand},
-    {"show", 1, 0, ShowCommand},
+    {"show", 1, 4, ShowCommand},
+    {"list", 1, SIZE_MAX, orv::cli::ListCommand},
     {"find", 2, 0, FindCommand},
     {"add-contact", 4, 0, AddContactCommand},
     {"add-event", 7, 0, AddEventCommand},
