@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/cli/case_folding.h"
 #include "app/cli/error_text.h"
 #include "app/cli/shown_text.h"
 #include "app/files/text_codec.h"
+#include "encoding/case_folding.h"
 
 using namespace orv::files;
 
@@ -23,9 +23,9 @@ namespace {
 TEST(CaseFolding, EveryCodePointFoldsAsQtFoldsIt) {
     std::size_t differences = 0;
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-        if (FoldCase(c) != QChar::toCaseFolded(c) && ++differences <= 10)
+        if (encoding::fold_case(c) != QChar::toCaseFolded(c) && ++differences <= 10)
             ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(c) << " folds to "
-                          << static_cast<std::uint32_t>(FoldCase(c)) << ", Qt says "
+                          << static_cast<std::uint32_t>(encoding::fold_case(c)) << ", Qt says "
                           << static_cast<std::uint32_t>(QChar::toCaseFolded(c));
     }
     EXPECT_EQ(differences, 0u);
