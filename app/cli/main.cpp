@@ -71,11 +71,13 @@ const std::string_view UsageText =
     "      when invalid), the photo as a data: URI (or its URI), note, UID and the\n"
     "      vCard lines the program keeps without understanding them.\n"
     "  find FILE TEXT\n"
-    "      Print the rows of the contacts whose names, e-mail addresses, phone\n"
-    "      numbers, addresses, note or events' details contain TEXT, as show prints\n"
-    "      them, each contact row after its id and a TAB. Case does not count,\n"
-    "      accents do; an empty TEXT finds every contact. Exit status 1 when none\n"
-    "      matches.\n"
+    "      Print the rows of the contacts whose names (with the name's parts and\n"
+    "      the name the card shows), nicknames, organisation, title, role, e-mail\n"
+    "      addresses, phone numbers, addresses, web and IM addresses, categories,\n"
+    "      note or events' details contain TEXT, as show prints them, each contact\n"
+    "      row after its id and a TAB. Case and accents do not count (\"umea\" finds\n"
+    "      \"Umeå\", \"muller\" finds \"Müller\"); an empty TEXT finds every contact.\n"
+    "      Exit status 1 when none matches.\n"
     "  add-contact FILE FIRST LAST EMAIL\n"
     "      Open FILE (or start a new book when FILE does not exist), add the contact\n"
     "      under the next id, save FILE and print the id.\n"
@@ -153,12 +155,14 @@ const std::string_view UsageText =
     "      .vcf, or every event as iCalendar when it ends in .ics; --format says it\n"
     "      for any other name. OUT - is standard output, as vCard unless --format\n"
     "      ics. A file is replaced in one step.\n"
-    "  email [--parsable [--remove-first-line]] BOOK QUERY\n"
+    "  email [--parsable [--remove-first-line]] [--category NAME] BOOK [QUERY]\n"
     "      Print the e-mail addresses of the contacts whose first name, last name,\n"
     "      \"first last\", formatted name (FN) or nickname holds QUERY, and any other\n"
-    "      address that holds it, case aside, as \"Name <address>\", Name being the\n"
-    "      formatted name, in quotes when it holds a comma or a dot (\"Dr. J. Roe,\n"
-    "      III\" <jr@example.org>). With --parsable as mail clients\n"
+    "      address that holds it, case and accents aside, as \"Name <address>\", Name\n"
+    "      being the formatted name, in quotes when it holds a comma or a dot (\"Dr.\n"
+    "      J. Roe, III\" <jr@example.org>). --category NAME answers only for the\n"
+    "      contacts of that group, and without QUERY with every address in it (a\n"
+    "      mail client's group alias). With --parsable as mail clients\n"
     "      (mutt, neomutt, aerc) ask: a line that says how many were found, then\n"
     "      ADDRESS<TAB>NAME<TAB>KIND per address; --remove-first-line leaves out the\n"
     "      first line. Exit status 1 when none is found. Only the contacts that can\n"
@@ -632,7 +636,7 @@ constexpr Command Commands[] = {
     {"resave", 2, 4, ResaveCommand},
     {"import", 2, SIZE_MAX, orv::cli::ImportCommand},
     {"export", 2, SIZE_MAX, orv::cli::ExportCommand},
-    {"email", 2, SIZE_MAX, orv::cli::EmailCommand},
+    {"email", 1, SIZE_MAX, orv::cli::EmailCommand},  // BOOK alone with --category
     {"birthdays", 1, SIZE_MAX, orv::cli::BirthdaysCommand},
     // For mail clients and scripts (add_email.h, contact_queries.h).
     {"add-email", 1, SIZE_MAX, orv::cli::AddEmailCommand},

@@ -387,6 +387,7 @@ TEST_P(CliEditingTest, FindPrintsTheMatchingContactsWithTheirIds) {
     const Case cases[] = {
         {"ann lee", ann}, {"O'NEIL", bob},  {"cambridge", ann},     {"jazz", bob},
         {"3347800", bob}, {"e", ann + bob}, {QString(), ann + bob}, {QStringLiteral("CAF\u00c9"), bob},
+        {"cafe", bob},  // accents aside
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.text.toStdString());
@@ -395,7 +396,7 @@ TEST_P(CliEditingTest, FindPrintsTheMatchingContactsWithTheirIds) {
         EXPECT_EQ(result.out, test.out);
         EXPECT_EQ(result.err, "");
     }
-    for (const QString& text : {QStringLiteral("cafe"), QStringLiteral("nobody")}) {
+    for (const QString& text : {QStringLiteral("caff"), QStringLiteral("nobody")}) {
         const Result none = orv({"find", book, text});
         EXPECT_EQ(none.exit, 1);
         EXPECT_EQ(none.out, "");

@@ -75,7 +75,7 @@ TEST_P(InterchangeTest, HelpExplainsTheCommands) {
     EXPECT_EQ(result.exit, 0);
     for (const char* usage :
          {"  import BOOK SOURCE...\n", "  export [--vcard-version 3.0|4.0] [--format vcf|ics] BOOK OUT\n",
-          "  email [--parsable [--remove-first-line]] BOOK QUERY\n",
+          "  email [--parsable [--remove-first-line]] [--category NAME] BOOK [QUERY]\n",
           "  birthdays [--days N] [--today YYYY-MM-DD] BOOK\n"})
         EXPECT_NE(result.out.find(usage), std::string::npos) << usage;
 }
@@ -406,8 +406,9 @@ TEST_P(InterchangeTest, EmailOfABookLaidOutOtherwiseOrDamagedReadsItWhole) {
     EXPECT_EQ(missing.err, "Cannot open missing.xml\n");
     const Result wrong[] = {orv({"email", book}), orv({"email", book, "a", "b"}),
                             orv({"email", "--remove-first-line", book, "a"}), orv({"email", "--all", book, "a"})};
-    const char* reasons[] = {"email takes at least 2 arguments, not 1", "email takes BOOK and QUERY, not 3 arguments",
-                             "--remove-first-line goes with --parsable", "email has no option '--all'"};
+    const char* reasons[] = {"email takes BOOK and QUERY, not 1 argument",
+                             "email takes BOOK and QUERY, not 3 arguments", "--remove-first-line goes with --parsable",
+                             "email has no option '--all'"};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(wrong[i].exit, 2);
         EXPECT_EQ(wrong[i].err.substr(0, wrong[i].err.find('\n')), std::string("orv: ") + reasons[i]);

@@ -133,6 +133,35 @@ TEST_P(CliListTest, ShowPrintsOneContactInTheFormAsked) {
     EXPECT_EQ(orv({"show", book}).out.substr(0, 15), "Contact\tAnn.Lee");
 }
 
+// orv email for a group: the mail client's alias for it, alone or with a
+// query; and a query that finds a name by its letters without accents, in
+// the quick program's reading of the book too.
+TEST_P(CliListTest, EmailAnswersForAGroup) {
+    struct Case {
+        QStringList options;
+        int exit;
+        std::string out;
+    };
+    const std::string ann = "\"Dr. Ann Q. Lee III\" <ann@acme.example>\n\"Dr. Ann Q. Lee III\" <ann@home.example>\n";
+    const std::string emile = "\u00c9mile Zola <emile@example.fr>\n";
+    const Case cases[] = {
+        {{"--category", "Friends", book}, 0, ann + emile},   {{"--category", "FRIENDS", book, "zola"}, 0, emile},
+        {{book, "--category", "chess club"}, 0, ann},        {{book, "emile zola"}, 0, emile},
+        {{"--category", "chess club", book, "zola"}, 1, ""}, {{"--category", "Foes", book}, 1, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.options.join(' ').toStdString());
+        const Result result = orv(QStringList{"email"} + test.options);
+        EXPECT_EQ(result.exit, test.exit) << result.err;
+        EXPECT_EQ(result.out, test.out);
+        EXPECT_EQ(result.err, "");
+    }
+    const Result parsable = orv({"email", "--parsable", "--category", "friends", book});
+    EXPECT_EQ(parsable.out,
+              "3 addresses found\nann@acme.example\tDr. Ann Q. Lee III\twork\n"
+              "ann@home.example\tDr. Ann Q. Lee III\t\nemile@example.fr\t\u00c9mile Zola\t\n");
+}
+
 TEST_P(CliListTest, RefusalsSayWhatIsWrong) {
     struct Case {
         QStringList call;
@@ -152,6 +181,12 @@ TEST_P(CliListTest, RefusalsSayWhatIsWrong) {
         {{"show", book, "1", "--format", "xml"}, 2, "orv: --format is text, vcard or json, not 'xml'"},
         {{"show", book, "1", "2"}, 2, "orv: show takes FILE and at most one ID"},
         {{"show", book, "9", "--format", "json"}, 1, "No contact has the id 9\n"},
+        {{"email", "--category", "", book}, 2, "orv: --category needs a name"},
+        {{"email", book, "--category"}, 2, "orv: --category needs a value"},
+        {{"email", "--category", "Friends", book, "a", "b"},
+         2,
+         "orv: email takes BOOK and at most one QUERY, not 3 arguments"},
+        {{"email", book}, 2, "orv: email takes BOOK and QUERY, not 1 argument"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.call.join(' ').toStdString());
@@ -170,8 +205,8 @@ TEST_P(CliListTest, RefusalsSayWhatIsWrong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CliListTest, testing::Values("C.UTF-8", "de_DE.UTF-8"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param) == "C.UTF-8" ? "C" : "German";
+                         [](const testing::TestParamInfo<const char*>& param_info) {
+                             return std::string(param_info.param) == "C.UTF-8" ? "C" : "German";
                          });
 
 }  // namespace
