@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <iterator>
 
@@ -16,28 +15,6 @@
 namespace orv::cli {
 
 namespace {
-
-struct Known {
-    std::string_view name;
-    CardValue value;
-};
-
-constexpr std::array<Known, 13> Options = {{
-    {"--nickname", CardValue::text},
-    {"--org", CardValue::text},
-    {"--title", CardValue::text},
-    {"--role", CardValue::text},
-    {"--add-url", CardValue::text},
-    {"--remove-url", CardValue::number},
-    {"--add-impp", CardValue::text},
-    {"--remove-impp", CardValue::number},
-    {"--add-category", CardValue::text},
-    {"--remove-category", CardValue::text},
-    {"--photo", CardValue::text},
-    {"--remove-photo", CardValue::none},
-    // A photo kept elsewhere, by its URI.
-    {"--photo-uri", CardValue::text},
-}};
 
 std::string Lacks(quint32 id, std::string_view what) {
     return "Contact " + std::to_string(id) + " has no " + std::string(what);
@@ -75,8 +52,9 @@ bool IsPhotoType(std::string_view type) {
 }  // namespace
 
 std::optional<CardValue> CardOption(std::string_view name) {
-    for (const Known& known : Options)
-        if (known.name == name) return known.value;
+    for (const OptionRow& row : CardOptionRows)
+        if (row.name == name)
+            return row.argument.empty() ? CardValue::none : row.argument == "N" ? CardValue::number : CardValue::text;
     return std::nullopt;
 }
 

@@ -161,35 +161,22 @@ std::string NameAndAddress(std::string_view name, std::string_view address) {
     return text + " <" + std::string(address) + '>';
 }
 
-std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std::string& wrong) {
+const OptionRow EmailOptions[3] = {
+    {"--parsable", "", "print ADDRESS<TAB>NAME<TAB>KIND lines after a line that counts them"},
+    {"--remove-first-line", "", "leave out that first line (with --parsable)"},
+    {"--category", "NAME", "answer only for the contacts of that category; without QUERY with all its addresses"},
+};
+
+std::optional<EmailCall> EmailCallFrom(const CommandCall& given, std::string& wrong) {
     EmailCall call;
-    std::vector<std::string> rest;
-    bool options = true;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (options && arg == "--") {
-            options = false;
-        } else if (options && arg == "--parsable") {
-            call.parsable = true;
-        } else if (options && arg == "--remove-first-line") {
-            call.firstLine = false;
-        } else if (options && arg == "--category") {
-            if (i + 1 == args.size()) {
-                wrong = "--category needs a value";
-                return std::nullopt;
-            }
-            call.category = args[++i];
-            if (call.category.empty()) {
-                wrong = "--category needs a name";
-                return std::nullopt;
-            }
-        } else if (options && arg.size() > 2 && arg[0] == '-' && arg[1] == '-') {
-            wrong = "email has no option " + Quoted(arg);
+    if (const std::string* category = given.Last("--category")) {
+        if (category->empty()) {
+            wrong = "--category needs a name";
             return std::nullopt;
-        } else {
-            rest.push_back(arg);
         }
+        call.category = *category;
     }
+    std::vector<std::string> rest = given.args;
     // A group alone names every address in it.
     if (rest.size() == 1 && !call.category.empty()) rest.emplace_back();
     if (rest.size() != 2) {
@@ -198,6 +185,8 @@ std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std
                 std::to_string(rest.size()) + (rest.size() == 1 ? " argument" : " arguments");
         return std::nullopt;
     }
+    call.parsable = given.Has("--parsable");
+    call.firstLine = !given.Has("--remove-first-line");
     if (!call.firstLine && !call.parsable) {
         wrong = "--remove-first-line goes with --parsable";
         return std::nullopt;
@@ -205,6 +194,16 @@ std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std
     call.book = rest[0];
     call.query = rest[1];
     return call;
+}
+
+std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std::string& wrong) {
+    CommandCall given;
+    if (!ReadCommandCall("email", EmailOptions, 0, args, given, wrong)) return std::nullopt;
+    if (given.help) {
+        wrong = "--help";
+        return std::nullopt;
+    }
+    return EmailCallFrom(given, wrong);
 }
 
 std::string EmailAnswer(const std::vector<EmailMatch>& matches, bool parsable, bool firstLine) {

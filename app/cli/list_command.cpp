@@ -20,14 +20,6 @@ using doc::CAppDoc;
 
 namespace {
 
-bool IsOption(const std::string& arg) { return arg.size() > 2 && arg[0] == '-' && arg[1] == '-'; }
-
-// The value after an option; none when it is the last argument.
-std::optional<std::string> ValueAfter(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 == args.size()) return std::nullopt;
-    return args[++i];
-}
-
 // What a contact sorts by, loosely folded so that "émile" sorts with "emile".
 QString SortKey(const Contact& contact, std::string_view by) {
     if (by == "first") return LooselyFolded(contact.m_first);
@@ -46,33 +38,24 @@ std::string_view FirstEmail(const Contact& contact) {
 
 }  // namespace
 
-int ListCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+int ListCommand(CAppDoc& doc, const CommandCall& call) {
     std::optional<std::string> category;
     std::string sort = "id", format = "tsv";
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (!IsOption(arg)) {
-            rest.push_back(arg);
-            continue;
-        }
-        if (arg != "--category" && arg != "--sort" && arg != "--format")
-            return UsageError("list has no option " + Quoted(arg));
-        const std::optional<std::string> value = ValueAfter(args, i);
-        if (!value) return UsageError(arg + " needs a value");
-        if (arg == "--category") {
-            if (value->empty()) return UsageError("--category needs a name");
-            category = *value;
-        } else if (arg == "--sort") {
-            if (*value != "id" && *value != "first" && *value != "last" && *value != "name")
-                return UsageError("--sort is id, first, last or name, not " + Quoted(*value));
-            sort = *value;
+    for (const GivenOption& option : call.options) {
+        const std::string& value = option.Value();
+        if (option.name == "--category") {
+            if (value.empty()) return UsageError("--category needs a name");
+            category = value;
+        } else if (option.name == "--sort") {
+            if (value != "id" && value != "first" && value != "last" && value != "name")
+                return UsageError("--sort is id, first, last or name, not " + Quoted(value));
+            sort = value;
         } else {
-            if (*value != "tsv" && *value != "json")
-                return UsageError("--format is tsv or json, not " + Quoted(*value));
-            format = *value;
+            if (value != "tsv" && value != "json") return UsageError("--format is tsv or json, not " + Quoted(value));
+            format = value;
         }
     }
+    const std::vector<std::string>& rest = call.args;
     if (rest.size() != 1) return UsageError("list takes one BOOK, not " + std::to_string(rest.size()));
     if (!doc.DoOpen(PathArgument(rest[0]))) return ExitFailed;
 
@@ -120,22 +103,15 @@ int ListCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     return ExitOk;
 }
 
-int ShowContactCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+int ShowContactCommand(CAppDoc& doc, const CommandCall& call) {
+    if (call.Has("--localized")) return UsageError("show --localized goes with FILE alone");
     std::string format = "text";
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (!IsOption(args[i])) {
-            rest.push_back(args[i]);
-            continue;
-        }
-        if (args[i] != "--format") return UsageError("show has no option " + Quoted(args[i]));
-        const std::optional<std::string> value = ValueAfter(args, i);
-        if (!value) return UsageError("--format needs a value");
-        if (*value != "text" && *value != "vcard" && *value != "json")
-            return UsageError("--format is text, vcard or json, not " + Quoted(*value));
-        format = *value;
+    if (const std::string* given = call.Last("--format")) {
+        if (*given != "text" && *given != "vcard" && *given != "json")
+            return UsageError("--format is text, vcard or json, not " + Quoted(*given));
+        format = *given;
     }
-    if (rest.size() != 2) return UsageError("show takes FILE and at most one ID");
+    const std::vector<std::string>& rest = call.args;
     const std::optional<quint32> id = ParseId(rest[1]);
     if (!id) return UsageError("not a contact id: " + Quoted(rest[1]));
     if (!doc.DoOpen(PathArgument(rest[0]))) return ExitFailed;

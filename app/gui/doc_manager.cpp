@@ -2,6 +2,7 @@
 
 #include "app/files/file_path.h"
 #include "app/files/message_text.h"
+#include "app/gui/book_check.h"
 #include "app/gui/commands.h"
 #include "app/gui/contact_transfer.h"
 #include "app/gui/file_paths.h"
@@ -9,6 +10,9 @@
 #include "app/gui/wait_cursor.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QUndoStack>
 
 #include <unistd.h>
@@ -111,7 +115,10 @@ void CAppDocManager::OnFileOpen() {
 void CAppDocManager::OnFileImport() {
     const Busy busy(m_busy);
     FileDialogRequest request;
-    request.filters = {QStringLiteral("vCard Files (*.vcf *.vcard)"), QStringLiteral("All files (*)")};
+    request.title = QCoreApplication::translate("Files", "Import Contacts");
+    request.directory = StartFolder();
+    request.filters = {QCoreApplication::translate("Files", "vCard Files (*.vcf *.vcard)"),
+                       QCoreApplication::translate("Files", "All files (*)")};
     request.fileMode = QFileDialog::ExistingFiles;
     if (const std::optional<FileChoice> choice = m_prompts.ChooseFiles(request)) ImportFiles(m_doc, choice->paths);
 }
@@ -119,6 +126,8 @@ void CAppDocManager::OnFileImport() {
 void CAppDocManager::OnFileExport() {
     const Busy busy(m_busy);
     FileDialogRequest request;
+    request.title = QCoreApplication::translate("Files", "Export Contacts");
+    request.directory = StartFolder();
     request.open = false;
     request.filters = ExportFilters();
     request.suffixFromFilter = true;
@@ -147,14 +156,21 @@ CAppDocManager::Opened CAppDocManager::Open(const QString& path) {
         // Its reader would wait for a writer, the window with it; and what
         // a pipe carries can be read once, so it could be neither reloaded
         // nor saved back.
-        m_doc.ShowMessage(QStringLiteral("Cannot open %1: it is a pipe, not a file. Save what it carries to a file "
-                                         "first (orv resave reads a pipe), then open that file.")
-                              .arg(DisplayPath(full)));
+        m_doc.ShowMessage(
+            QCoreApplication::translate("Files",
+                                        "Cannot open %1: it is a pipe, not a file. Save what it carries to a file "
+                                        "first (orv resave reads a pipe), then open that file.")
+                .arg(DisplayPath(full)));
         return Opened::failed;
     }
     if (!m_doc.GetPathName().isEmpty() && SameFilePath(m_doc.GetPathName(), full)) {
         emit activated();
         return Opened::yes;
+    }
+    // A file that is no book leaves the open book as it is, unasked.
+    if (const std::optional<NotABook> refusal = CheckBookFile(full)) {
+        m_doc.ShowMessage(refusal->message);
+        return Opened::failed;
     }
     if (!SaveModified()) return Opened::cancelled;
     CWaitCursor wait;
@@ -172,7 +188,7 @@ void CAppDocManager::OpenRecentFile(int index) {
 bool CAppDocManager::SaveModified() {
     if (!m_doc.IsModified()) return true;
     const Busy busy(m_busy);
-    switch (m_prompts.Ask(QStringLiteral("Save changes to %1?").arg(m_doc.GetTitle()),
+    switch (m_prompts.Ask(QCoreApplication::translate("Files", "Save changes to %1?").arg(m_doc.GetTitle()),
                           {Answer::Yes, Answer::No, Answer::Cancel})) {
         case Answer::Yes: return DoFileSave();
         case Answer::No: return true;
@@ -202,10 +218,10 @@ bool CAppDocManager::DoSaveAs() {
     return m_doc.DoSave(path);
 }
 
-QString CAppDocManager::VcardFilter() { return QStringLiteral("vCard files (*.vcf *.vcard)"); }
+QString CAppDocManager::VcardFilter() { return QCoreApplication::translate("Files", "vCard files (*.vcf *.vcard)"); }
 
 QString CAppDocManager::WindowsFilter() {
-    return QStringLiteral("Contact book for the Windows program (layout 1) (*.xml)");
+    return QCoreApplication::translate("Files", "Contact book for the Windows program (layout 1) (*.xml)");
 }
 
 bool CAppDocManager::SaveForWindows(const QString& path) {
@@ -213,7 +229,8 @@ bool CAppDocManager::SaveForWindows(const QString& path) {
     if (!leftOut.isEmpty()) {
         const QString name = DisplayPath(path.section(QLatin1Char('/'), -1));
         const QString question =
-            QStringLiteral(
+            QCoreApplication::translate(
+                "Files",
                 "Save a copy of the book for the Windows program as %1?\n\n%2\n\nThe book open here keeps "
                 "everything.")
                 .arg(name, leftOut);
@@ -226,8 +243,9 @@ bool CAppDocManager::SaveForWindows(const QString& path) {
 bool CAppDocManager::AskOverwrite(const QString& path) {
     const QString name = DisplayPath(path.section(QLatin1Char('/'), -1));
     // Cancel first, so that Enter keeps the other program's changes.
-    if (m_prompts.Ask(QStringLiteral("%1 was changed by another program. Overwrite it?").arg(name),
-                      {Answer::Cancel, Answer::Overwrite}) == Answer::Overwrite)
+    if (m_prompts.Ask(
+            QCoreApplication::translate("Files", "%1 was changed by another program. Overwrite it?").arg(name),
+            {Answer::Cancel, Answer::Overwrite}) == Answer::Overwrite)
         return true;
     // The other way out: on return to the window the reload is offered
     // again, even for a version of the file asked about before.
@@ -245,22 +263,36 @@ void CAppDocManager::CheckDiskChanges() {
     const Busy busy(m_busy);
     const QString name = m_doc.GetTitle();
     if (state == DiskState::Gone) {
-        m_doc.ShowMessage(QStringLiteral("%1 was deleted or renamed by another program. Save asks for a name to save "
-                                         "the book under.")
-                              .arg(name));
+        m_doc.ShowMessage(
+            QCoreApplication::translate("Files",
+                                        "%1 was deleted or renamed by another program. Save asks for a name to save "
+                                        "the book under.")
+                .arg(name));
         return;
     }
     const bool modified = m_doc.IsModified();
     const Answer answer =
-        modified ? m_prompts.Ask(QStringLiteral("%1 was changed by another program. Reload it and lose the changes "
-                                                "made here?")
-                                     .arg(name),
-                                 {Answer::No, Answer::Yes})
-                 : m_prompts.Ask(QStringLiteral("%1 was changed by another program. Reload it?").arg(name),
-                                 {Answer::Yes, Answer::No});
+        modified ? m_prompts.Ask(
+                       QCoreApplication::translate("Files",
+                                                   "%1 was changed by another program. Reload it and lose the changes "
+                                                   "made here?")
+                           .arg(name),
+                       {Answer::No, Answer::Yes})
+                 : m_prompts.Ask(
+                       QCoreApplication::translate("Files", "%1 was changed by another program. Reload it?").arg(name),
+                       {Answer::Yes, Answer::No});
     if (answer != Answer::Yes) return;
     CWaitCursor wait;
     m_doc.DoReload();
+}
+
+QString CAppDocManager::StartFolder() const {
+    // The folder a book lives in; a vdir's is the folder that holds it.
+    const auto holding = [](const QString& path) { return QFileInfo(path).absolutePath(); };
+    if (!m_doc.GetPathName().isEmpty()) return holding(m_doc.GetPathName());
+    for (const QString& recent : m_recentFiles.GetFiles())
+        if (QFileInfo(holding(recent)).isDir()) return holding(recent);
+    return QDir::homePath();
 }
 
 QStringList CAppDocManager::QtFilters() const {
@@ -281,6 +313,8 @@ QStringList CAppDocManager::QtFilters() const {
 
 FileDialogRequest CAppDocManager::MakeRequest(bool bOpenFileDialog) const {
     FileDialogRequest request;
+    request.title = bOpenFileDialog ? QCoreApplication::translate("Files", "Open Contact Book") : QCoreApplication::translate("Files", "Save Contact Book As");
+    request.directory = StartFolder();
     request.open = bOpenFileDialog;
     request.filters = QtFilters();
     // Open reads every layout alike; only a save chooses one.

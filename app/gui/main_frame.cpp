@@ -4,9 +4,11 @@
 #include "app/gui/lock_key_panes.h"
 #include "app/gui/menus.h"
 #include "app/gui/resource.h"
+#include "app/gui/screen_room.h"
 #include "app/gui/strings.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,9 +47,12 @@ CMainFrame::CMainFrame(IUserPrompts& prompts, LockStateSource lockStates)
     }
     m_commands.Connect(ID_APP_EXIT, this, [this] { close(); });
 
+    // Three quarters of the screen, and never more than it has room for
+    // with the title bar: also what a size saved at another scale factor
+    // gives way to (restoreGeometry refuses one).
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    resize(QSize(avail.width() * 3 / 4, avail.height() * 3 / 4).expandedTo(QSize(860, 520)).boundedTo(avail.size()));
+    resize(QSize(avail.width() * 3 / 4, avail.height() * 3 / 4).expandedTo(QSize(860, 520)).boundedTo(RoomOn(screen)));
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -75,7 +80,7 @@ void CMainFrame::SetRecentFileMenu(const QStringList& displayNames) {
     m_recentFileItems.clear();
     const int count = std::min<int>(displayNames.size(), ID_FILE_MRU_FILE16 - ID_FILE_MRU_FILE1 + 1);
     for (int i = 0; i < std::max(count, 1); ++i) {
-        QString text = QStringLiteral("Recent File");
+        QString text = QCoreApplication::translate("Frame", "Recent File");
         if (count > 0) {
             QString name = displayNames[i];
             name.replace(QLatin1Char('&'), QLatin1String("&&"));
@@ -83,7 +88,7 @@ void CMainFrame::SetRecentFileMenu(const QStringList& displayNames) {
         }
         auto* item = new QAction(text, file);
         item->setData(ID_FILE_MRU_FILE1 + i);
-        item->setStatusTip(QStringLiteral("Open this document"));
+        item->setStatusTip(QCoreApplication::translate("Frame", "Open this document"));
         item->setEnabled(count > 0);
         connect(item, &QAction::triggered, this, [this, i] { emit recentFileChosen(i); });
         file->insertAction(m_pRecentFiles, item);
@@ -120,8 +125,13 @@ void CMainFrame::OnUpdateFrameTitle(const QString& docTitle) {
 
 void CMainFrame::LoadGeometry() {
     const QSettings settings(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"));
-    const QByteArray geometry = settings.value(QStringLiteral("Window/Geometry")).toByteArray();
-    if (!geometry.isEmpty()) restoreGeometry(geometry);
+    const QByteArray saved = settings.value(QStringLiteral("Window/Geometry")).toByteArray();
+    if (saved.isEmpty() || !restoreGeometry(saved)) return;
+    // Saved on a larger screen, or at a smaller scale: within the screen
+    // the window opens on.
+    const QScreen* on = QGuiApplication::screenAt(normalGeometry().center());
+    const QRect fitted = FitOn(on ? on : screen(), normalGeometry());
+    if (fitted != normalGeometry()) setGeometry(fitted);
 }
 
 void CMainFrame::SaveGeometry() const {

@@ -7,6 +7,7 @@
 #include "app/gui/strings.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,10 +33,14 @@ QAbstractButton* AddButton(QMessageBox& box, Answer answer) {
         case Answer::Yes: return box.addButton(QMessageBox::Yes);
         case Answer::No: return box.addButton(QMessageBox::No);
         case Answer::Cancel: return box.addButton(QMessageBox::Cancel);
-        case Answer::Overwrite: return box.addButton(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole);
-        case Answer::AddNew: return box.addButton(QStringLiteral("&Add as a new contact"), QMessageBox::AcceptRole);
+        case Answer::Overwrite:
+            return box.addButton(QCoreApplication::translate("Prompts", "&Overwrite"), QMessageBox::DestructiveRole);
+        case Answer::AddNew:
+            return box.addButton(QCoreApplication::translate("Prompts", "&Add as a new contact"),
+                                 QMessageBox::AcceptRole);
         case Answer::Replace:
-            return box.addButton(QStringLiteral("&Replace the existing contact"), QMessageBox::DestructiveRole);
+            return box.addButton(QCoreApplication::translate("Prompts", "&Replace the existing contact"),
+                                 QMessageBox::DestructiveRole);
     }
     return nullptr;
 }
@@ -59,20 +64,23 @@ public:
         switch (FindShownPath(files[0], real)) {
             case ShownPath::AsGiven: return QFileDialog::accept();
             case ShownPath::Ambiguous:
-                QMessageBox::warning(this, windowTitle(),
-                                     QStringLiteral("Several files in this folder are shown as %1. Rename them so "
-                                                    "that their names differ, then choose again.")
-                                         .arg(QFileInfo(files[0]).fileName()));
+                QMessageBox::warning(
+                    this, windowTitle(),
+                    QCoreApplication::translate("Prompts",
+                                                "Several files in this folder are shown as %1. Rename them so "
+                                                "that their names differ, then choose again.")
+                        .arg(QFileInfo(files[0]).fileName()));
                 return;
             case ShownPath::Found: break;
         }
         const FileKind kind = KindOfFile(real);
         if (kind == FileKind::Folder) return QFileDialog::accept();  // Qt cannot list it either
         if (acceptMode() == AcceptSave && kind != FileKind::Missing && !testOption(DontConfirmOverwrite) &&
-            QMessageBox::warning(this, windowTitle(),
-                                 QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                     .arg(DisplayPath(real.section(QLatin1Char('/'), -1))),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            QMessageBox::warning(
+                this, windowTitle(),
+                QCoreApplication::translate("Prompts", "%1 already exists.\nDo you want to replace it?")
+                    .arg(DisplayPath(real.section(QLatin1Char('/'), -1))),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return;
         m_real = real;
         QDialog::accept();
@@ -82,18 +90,28 @@ private:
     QString m_real;
 };
 
+// The title of what the dialog is for, and the folder it starts in.
+void Begin(QFileDialog& dialog, const FileDialogRequest& request) {
+    if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
+    if (!request.directory.isEmpty()) dialog.setDirectory(request.directory);
+}
+
 // Messages of the document come shortened already (ShortenForDisplay with
 // its defaults, which this leaves as they are); this keeps any other text,
 // such as that of an exception, from stalling the window.
 QString ForBox(const QString& text) { return ShortenForDisplay(text, 1000, 4000, 60); }
 
-}  // namespace
-
-void CQtPrompts::ShowMessage(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, LoadString(AFX_IDS_APP_TITLE), ForBox(text), QMessageBox::Ok, Owner());
+void ShowBox(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, LoadString(AFX_IDS_APP_TITLE), ForBox(text), QMessageBox::Ok, Owner());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
+
+}  // namespace
+
+void CQtPrompts::ShowMessage(const QString& text) { ShowBox(QMessageBox::Warning, text); }
+
+void CQtPrompts::ShowInformation(const QString& text) { ShowBox(QMessageBox::Information, text); }
 
 Answer CQtPrompts::Ask(const QString& text, const QList<Answer>& offered) {
     QMessageBox box(QMessageBox::Question, LoadString(AFX_IDS_APP_TITLE), ForBox(text), QMessageBox::NoButton, Owner());
@@ -113,6 +131,7 @@ Answer CQtPrompts::Ask(const QString& text, const QList<Answer>& offered) {
 
 std::optional<QString> CQtPrompts::AskFileName(const FileDialogRequest& request) {
     CFileDialog dialog(Owner());
+    Begin(dialog, request);
     dialog.setAcceptMode(request.acceptMode);
     dialog.setFileMode(request.fileMode);
     dialog.setNameFilters(request.filters);
@@ -126,6 +145,7 @@ std::optional<QString> CQtPrompts::AskFileName(const FileDialogRequest& request)
 
 std::optional<FileChoice> CQtPrompts::ChooseFiles(const FileDialogRequest& request) {
     CFileDialog dialog(Owner());
+    Begin(dialog, request);
     dialog.setAcceptMode(request.acceptMode);
     dialog.setFileMode(request.fileMode);
     dialog.setNameFilters(request.filters);

@@ -166,7 +166,7 @@ TEST_P(CliListTest, RefusalsSayWhatIsWrong) {
     struct Case {
         QStringList call;
         int exit;
-        std::string err;  // the whole message, or the usage error's first line
+        std::string err;  // the whole message, or the wrong call's reason
     };
     const Case cases[] = {
         {{"list", "--sort", "age", book}, 2, "orv: --sort is id, first, last or name, not 'age'"},
@@ -181,6 +181,8 @@ TEST_P(CliListTest, RefusalsSayWhatIsWrong) {
         {{"show", book, "1", "--format", "xml"}, 2, "orv: --format is text, vcard or json, not 'xml'"},
         {{"show", book, "1", "2"}, 2, "orv: show takes FILE and at most one ID"},
         {{"show", book, "9", "--format", "json"}, 1, "No contact has the id 9\n"},
+        {{"show", book, "--format", "json"}, 2, "orv: show --format goes with FILE ID"},
+        {{"show", "--localized", book, "1"}, 2, "orv: show --localized goes with FILE alone"},
         {{"email", "--category", "", book}, 2, "orv: --category needs a name"},
         {{"email", book, "--category"}, 2, "orv: --category needs a value"},
         {{"email", "--category", "Friends", book, "a", "b"},
@@ -194,8 +196,7 @@ TEST_P(CliListTest, RefusalsSayWhatIsWrong) {
         EXPECT_EQ(result.exit, test.exit);
         EXPECT_EQ(result.out, "");
         if (test.exit == 2) {
-            EXPECT_EQ(result.err.substr(0, result.err.find('\n')), test.err);
-            EXPECT_NE(result.err.find("Usage: orv"), std::string::npos);
+            EXPECT_EQ(result.err, test.err + "\n" + try_help);
         } else if (!test.err.empty()) {
             EXPECT_EQ(result.err, test.err);
         } else {

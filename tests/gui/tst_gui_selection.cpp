@@ -277,6 +277,8 @@ private slots:
         QCOMPARE(ContactNames(tree), QStringList({"Dmitri.Vasquez", "Bruno.Okafor", "\u00c9mile.Durand"}));
         QCOMPARE(program.frame()->FindAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Delete 3 Contacts"));
         QCOMPARE(tree.GetHighlightedCount(), 1);
+        // The caret was on Chiara Bellandi, the last row: it goes to the row before.
+        QCOMPARE(NameOf(tree, tree.currentItem()), QStringLiteral("Contact|\u00c9mile.Durand"));
         program.Command(ID_EDIT_UNDO);
         QCOMPARE(program.doc()->m_contacts.size(), std::size_t{6});
         // They come back highlighted, the first of them the caret.
@@ -290,6 +292,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/vcard")).count("BEGIN:VCARD"), 6);
         QVERIFY(program.doc()->m_contacts.empty());
         QCOMPARE(program.frame()->GetMessageText(), QStringLiteral("Ready"));
+        QCOMPARE(program.frame()->FindAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Cut 6 Contacts"));
         program.Command(ID_EDIT_UNDO);
 
         // Shift and the arrow keys from a contact through its rows: one contact.
