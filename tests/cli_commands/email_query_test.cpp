@@ -87,7 +87,9 @@ TEST_F(EmailQueryTest, FindsByNameNicknameOrAddressCaseAside) {
         {"annex", {"info@annex.example||"}},  // not the kept X-OTHER line
         {"MÜLLER", {"jm@example.de|Jürgen Müller|"}},
         {"jürgen m", {"jm@example.de|Jürgen Müller|"}},
-        {"STRASSE", {}},  // simple folding: ß stays ß
+        {"STRASSE", {"zs@example.org|Zoë Straße|"}},  // ß is ss
+        {"zoe strasse", {"zs@example.org|Zoë Straße|"}},  // accents aside
+        {"Muller", {"jm@example.de|Jürgen Müller|"}},
         {"straße", {"zs@example.org|Zoë Straße|"}},
         {"ZOË", {"zs@example.org|Zoë Straße|"}},
         {"\xE2\x84\xAA"
