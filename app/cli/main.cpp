@@ -21,6 +21,7 @@
 #include "app/cli/add_email.h"
 #include "app/cli/cli_support.h"
 #include "app/cli/contact_queries.h"
+#include "app/cli/duplicate_commands.h"
 #include "app/cli/interchange_commands.h"
 #include "app/cli/vdir_commands.h"
 #include "app/document/app_doc.h"
@@ -160,6 +161,22 @@ const std::string_view UsageText =
     "      prints them, ADDRESS in khard's form: {'box': '', 'extended': '',\n"
     "      'street': '5 High St', 'code': 'OX1 1AA', 'city': 'Oxford', 'region': '',\n"
     "      'country': 'UK'}. Exit status 1 when none is found.\n"
+    "  duplicates BOOK\n"
+    "      Print the groups of contacts that look like one person, one line per\n"
+    "      group: the ids and names, then what they share (\"1 Ann Lee, 2 ann lee:\n"
+    "      e-mail ann@example.org\"): the same UID, an e-mail address equal but for\n"
+    "      case, a phone number with the same digits (the same last nine when only\n"
+    "      one is written with its country code; numbers of fewer than 7 digits do\n"
+    "      not count) or the same name, case and accents aside. Exit status 1 when\n"
+    "      there is none.\n"
+    "  merge [--name ID] [--organisation ID] [--photo ID] BOOK ID ID...\n"
+    "      Merge the contacts into the first one, which keeps its id and UID: it\n"
+    "      takes every e-mail address, phone, address, web and IM address, group,\n"
+    "      nickname, event and kept property of the others (each once), their\n"
+    "      single fields where its own are empty, and each of their notes that\n"
+    "      differs, after a blank line; the others are deleted. --name, --organisation\n"
+    "      and --photo take that field from the contact with that id instead. Save\n"
+    "      BOOK and print \"Merged 7 into 2 Ann Lee\".\n"
     "  init-vdir DIR BOOK\n"
     "      Write BOOK as a vdir in the folder DIR (made when missing, and holding no\n"
     "      .vcf file yet): one vCard file per contact, named after its UID, and the\n"
@@ -221,8 +238,9 @@ const std::string_view UsageText =
     "Results go to standard output, messages to standard error. Exit status: 0 on\n"
     "success, 1 when a file cannot be opened or saved, an edit fails (the message\n"
     "is the one the program shows), find, email, phone or postaddress matches\n"
-    "nothing, the message of add-email holds no address, a SOURCE of import\n"
-    "cannot be read or the output cannot be written, 2 for a wrong call.\n";
+    "nothing, duplicates finds none, the message of add-email holds no address,\n"
+    "a SOURCE of import cannot be read or the output cannot be written, 2 for a\n"
+    "wrong call.\n";
 
 }  // namespace orv::cli
 
@@ -637,6 +655,9 @@ constexpr Command Commands[] = {
     {"add-email", 1, SIZE_MAX, orv::cli::AddEmailCommand},
     {"phone", 2, SIZE_MAX, orv::cli::PhoneCommand},
     {"postaddress", 2, SIZE_MAX, orv::cli::PostaddressCommand},
+    // One person twice (duplicate_commands.h).
+    {"duplicates", 1, 0, orv::cli::DuplicatesCommand},
+    {"merge", 3, SIZE_MAX, orv::cli::MergeCommand},
     // Books kept as vdir folders (vdir_commands.h); export --vdir is export's.
     {"init-vdir", 2, 0, orv::cli::InitVdir},
     {"sync", 1, 0, orv::cli::SyncVdir},

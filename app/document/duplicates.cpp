@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "app/document/contact_import.h"
 #include "app/files/text_codec.h"
 
 namespace orv::doc {
@@ -219,6 +220,11 @@ QString LookAlikeText(std::size_t count) {
     if (count == 0) return {};
     if (count == 1) return QStringLiteral("1 of them looks like a contact you had: Edit > Find Duplicates");
     return QStringLiteral("%1 of them look like contacts you had: Edit > Find Duplicates").arg(count);
+}
+
+QString ImportedWithLookAlikes(std::size_t count, std::size_t lookAlikes) {
+    const QString imported = ImportedText(count);
+    return lookAlikes == 0 ? imported : imported + QStringLiteral("; ") + LookAlikeText(lookAlikes);
 }
 
 QString SignText(const DuplicateSign& sign) {

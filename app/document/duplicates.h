@@ -43,6 +43,11 @@ std::size_t LookAlikeCount(const orv::ContactBook& book, const std::vector<quint
 // end of an import's message; empty when `count` is 0.
 QString LookAlikeText(std::size_t count);
 
+// What an import of `count` cards says, with the look-alikes at its end:
+// "5 contacts imported; 3 of them look like contacts you had: Edit > Find
+// Duplicates".
+QString ImportedWithLookAlikes(std::size_t count, std::size_t lookAlikes);
+
 // "e-mail ann@example.org", "phone +44 7700 900123", "name Ann Lee", "UID x".
 QString SignText(const DuplicateSign& sign);
 
