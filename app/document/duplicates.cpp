@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <numeric>
 #include <set>
 #include <unordered_map>
@@ -57,6 +58,10 @@ std::string InternationalDigits(std::string_view number) {
     return {};
 }
 
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 class UnionFind {
 public:
     explicit UnionFind(std::size_t size) : m_parent(size) { std::iota(m_parent.begin(), m_parent.end(), 0); }
@@ -81,13 +86,18 @@ private:
 // key is remembered, and each later one is joined to it.
 class SignIndex {
 public:
-    explicit SignIndex(std::size_t contacts) : m_groups(contacts) {}
+    // The texts a sign is shown with stay in the book while the index lives.
+    explicit SignIndex(std::size_t contacts) : m_groups(contacts) {
+        m_first.reserve(4 * contacts);
+        m_national.reserve(contacts);
+        m_international.reserve(contacts);
+    }
 
     // The contact at `index` has the sign, whose comparable form is `key`.
     // `text` is how the sign is shown.
     void Add(std::size_t index, DuplicateSign::Kind kind, std::string key, std::string_view text) {
         key.insert(key.begin(), static_cast<char>('0' + kind));
-        const auto [entry, fresh] = m_first.try_emplace(std::move(key), Entry{index, orv::Bytes(text), false});
+        const auto [entry, fresh] = m_first.try_emplace(std::move(key), Entry{index, text, false});
         if (!fresh) Meet(entry->second, index, kind);
     }
     // A phone number: the same digits, or the same last nine when only one
@@ -103,8 +113,11 @@ public:
         auto& mine = international ? m_international : m_national;
         auto& other = international ? m_national : m_international;
         if (const auto found = other.find(last); found != other.end()) Meet(found->second, index, DuplicateSign::Phone);
-        mine.try_emplace(last, Entry{index, orv::Bytes(number), false});
+        mine.try_emplace(last, Entry{index, number, false});
     }
+
+    // A text made here, to show a sign with, kept while the index lives.
+    std::string_view Keep(orv::Bytes text) { return m_made.emplace_back(std::move(text)); }
 
     std::vector<DuplicateGroup> Groups(const std::vector<quint32>& keys) {
         std::vector<std::size_t> size(keys.size(), 0);
@@ -130,7 +143,7 @@ public:
 private:
     struct Entry {
         std::size_t first;
-        orv::Bytes text;
+        std::string_view text;
         bool shown;  // its sign is one of the group's already
     };
 
@@ -139,13 +152,14 @@ private:
         m_groups.Join(entry.first, index);
         if (entry.shown) return;
         entry.shown = true;
-        m_signs.emplace_back(entry.first, DuplicateSign{kind, entry.text});
+        m_signs.emplace_back(entry.first, DuplicateSign{kind, orv::Bytes(entry.text)});
     }
 
     UnionFind m_groups;
     std::unordered_map<std::string, Entry> m_first;
     std::unordered_map<std::string, Entry> m_national, m_international;  // by the last nine digits
-    std::vector<std::pair<std::size_t, DuplicateSign>> m_signs;          // by a contact of the group
+    std::vector<std::pair<std::size_t, DuplicateSign>> m_signs;
+    std::deque<orv::Bytes> m_made;  // by a contact of the group
 };
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
@@ -160,8 +174,11 @@ void AddSigns(SignIndex& index, std::size_t i, const orv::Contact& contact) {
     for (const orv::EmailAddress& more : contact.m_emails) email(more.m_address);
     for (const orv::Phone& phone : contact.m_phones) index.AddPhone(i, phone.m_number);
 
-    const orv::Bytes parts = contact.m_first.empty() || contact.m_last.empty() ? contact.m_first + contact.m_last
-                                                                               : contact.m_first + ' ' + contact.m_last;
+    // "first last", or the one of them there is, as the contact holds it.
+    const bool both = !contact.m_first.empty() && !contact.m_last.empty();
+    const std::string_view parts = both                      ? index.Keep(contact.m_first + ' ' + contact.m_last)
+                                   : contact.m_first.empty() ? std::string_view(contact.m_last)
+                                                             : std::string_view(contact.m_first);
     const QString name = FoldedName(parts);
     if (!name.isEmpty()) index.Add(i, DuplicateSign::Name, Utf8(name), parts);
     const orv::Bytes& formatted = contact.card().m_formatted_name;
@@ -171,9 +188,14 @@ void AddSigns(SignIndex& index, std::size_t i, const orv::Contact& contact) {
 
 }  // namespace
 
-QString FoldedEmail(std::string_view address) { return BytesToDisplay(address).trimmed().toCaseFolded(); }
+QString FoldedEmail(std::string_view address) {
+    if (IsAscii(address)) return QString::fromLatin1(address.data(), qsizetype(address.size())).trimmed().toLower();
+    return BytesToDisplay(address).trimmed().toCaseFolded();
+}
 
 QString FoldedName(std::string_view name) {
+    // Most names are ASCII, which needs neither decoding nor decomposition.
+    if (IsAscii(name)) return QString::fromLatin1(name.data(), qsizetype(name.size())).toLower().simplified();
     const QString decomposed = BytesToDisplay(name).normalized(QString::NormalizationForm_KD).toCaseFolded();
     QString folded;
     folded.reserve(decomposed.size());
