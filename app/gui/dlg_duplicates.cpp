@@ -31,7 +31,7 @@ CDlgDuplicates::CDlgDuplicates(const QStringList& groups, QWidget* parent) : CDi
     fields->addWidget(m_listGroups, 1);
     SetTabOrder({m_listGroups, m_btnOk, m_btnCancel});
     LayOutBesideButtons(fields);
-    SetTemplateSize(320, 160);
+    SetTemplateSize(400, 160);
 }
 
 void CDlgDuplicates::Load() { m_listGroups->setCurrentRow(qBound(0, m_nChoice, m_listGroups->count() - 1)); }

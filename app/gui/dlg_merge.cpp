@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -135,8 +136,10 @@ CDlgMerge::CDlgMerge(std::vector<std::pair<quint32, const orv::Contact*>> contac
             any = any || !texts.back().isEmpty();
         }
         if (!any) return;
-        grid->addWidget(new QLabel(label, this), row, 0, Qt::AlignTop);
         if (group && differ) *group = new QButtonGroup(this);
+        // Beside a choice the label stands level with the buttons, else with the first line.
+        const Qt::Alignment align = Qt::AlignLeft | (group && *group ? Qt::AlignVCenter : Qt::AlignTop);
+        grid->addWidget(new QLabel(label, this), row, 0, align);
         for (std::size_t column = 0; column < texts.size(); ++column) {
             QWidget* cell = nullptr;
             if (group && *group && !texts[column].isEmpty()) {
@@ -160,7 +163,7 @@ CDlgMerge::CDlgMerge(std::vector<std::pair<quint32, const orv::Contact*>> contac
                 value->setTextFormat(Qt::PlainText);
                 cell = value;
             }
-            grid->addWidget(cell, row, static_cast<int>(column) + 1, Qt::AlignTop);
+            grid->addWidget(cell, row, static_cast<int>(column) + 1, align);
         }
         ++row;
     };
@@ -185,6 +188,10 @@ CDlgMerge::CDlgMerge(std::vector<std::pair<quint32, const orv::Contact*>> contac
     scroll->setWidget(table);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The whole table where it fits; beyond that it scrolls.
+    const QSize most = DialogUnits(560, 320);
+    const QSize whole = table->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0);
+    scroll->setMinimumSize(whole.boundedTo(most));
 
     auto* text = new QLabel(tr("The contacts become one, with every address, number and note of each. "
                                "Where they differ, choose the value the merged contact keeps."),
@@ -197,7 +204,7 @@ CDlgMerge::CDlgMerge(std::vector<std::pair<quint32, const orv::Contact*>> contac
     tabOrder.push_back(m_btnCancel);
     for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
     LayOutBesideButtons(fields);
-    SetTemplateSize(static_cast<int>(std::min<std::size_t>(m_contacts.size(), 4)) * 110 + 100, 200);
+    SetTemplateSize(200, 120);
 }
 
 void CDlgMerge::Load() {
