@@ -26,8 +26,8 @@ void AppendContact(std::string& line, quint32 key, const orv::Contact& contact) 
 
 }  // namespace
 
-int DuplicatesCommand(CAppDoc& doc, const std::vector<std::string>& args) {
-    if (!doc.DoOpen(PathArgument(args[0]))) return ExitFailed;
+int DuplicatesCommand(CAppDoc& doc, const CommandCall& call) {
+    if (!doc.DoOpen(PathArgument(call.args[0]))) return ExitFailed;
     std::string text;
     for (const DuplicateGroup& group : FindDuplicates(doc.m_contacts)) {
         for (std::size_t i = 0; i < group.keys.size(); ++i) {
@@ -48,24 +48,17 @@ int DuplicatesCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     return text.empty() ? ExitFailed : ExitOk;
 }
 
-int MergeCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+int MergeCommand(CAppDoc& doc, const CommandCall& call) {
     std::optional<quint32> nameFrom, organisationFrom, photoFrom;
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        std::optional<quint32>* choice = arg == "--name"           ? &nameFrom
-                                         : arg == "--organisation" ? &organisationFrom
-                                         : arg == "--photo"        ? &photoFrom
-                                                                   : nullptr;
-        if (!choice) {
-            if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) return UsageError("merge has no option " + Quoted(arg));
-            names.push_back(arg);
-            continue;
-        }
-        if (i + 1 == args.size()) return UsageError(arg + " needs a value");
-        *choice = ParseId(args[++i]);
-        if (!*choice) return UsageError(arg + " takes a contact's id, not " + Quoted(args[i]));
+    for (const GivenOption& option : call.options) {
+        std::optional<quint32>& choice = option.name == "--name"           ? nameFrom
+                                         : option.name == "--organisation" ? organisationFrom
+                                                                           : photoFrom;
+        choice = ParseId(option.Value());
+        if (!choice)
+            return UsageError(std::string(option.name) + " takes a contact's id, not " + Quoted(option.Value()));
     }
+    const std::vector<std::string>& names = call.args;
     if (names.size() < 3) return UsageError("merge takes BOOK and at least two ids");
     std::vector<quint32> keys;
     for (std::size_t i = 1; i < names.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "app/gui/resource.h"
 #include "app/gui/vdir_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPageSetupDialog>
 
@@ -21,7 +22,8 @@ namespace orv::gui {
 CApp::CApp(IUserPrompts& prompts, LockStateSource lockStates)
     : m_prompts(prompts), m_lockStates(std::move(lockStates)),
       m_pDocManager(std::make_unique<CAppDocManager>(
-          QStringLiteral("XML Files (*.xml)|*.xml;|vCard files (*.vcf *.vcard)|*.vcf;*.vcard;|All files (*.*)|*.*||"),
+          QCoreApplication::translate(
+              "Files", "XML Files (*.xml)|*.xml;|vCard files (*.vcf *.vcard)|*.vcf;*.vcard;|All files (*.*)|*.*||"),
           prompts)) {}
 
 CApp::~CApp() = default;

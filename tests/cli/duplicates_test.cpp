@@ -87,7 +87,7 @@ TEST_P(DuplicatesTest, WrongMergesChangeNothing) {
     struct Case {
         QStringList arguments;
         int exit;
-        std::string err;  // its first line
+        std::string err;  // its first line; a wrong call's hint follows it alone
     };
     const Case cases[] = {
         {{"merge", "book.xml", "1"}, 2, "orv: merge takes at least 3 arguments, not 2"},
@@ -96,6 +96,8 @@ TEST_P(DuplicatesTest, WrongMergesChangeNothing) {
         {{"merge", "--photo", "1", "book.xml", "1"}, 2, "orv: merge takes BOOK and at least two ids"},
         {{"merge", "--name", "2", "book.xml", "1", "4"}, 2, "orv: --name 2 is not one of the merged ids"},
         {{"merge", "--colour", "2", "book.xml", "1", "4"}, 2, "orv: merge has no option '--colour'"},
+        {{"merge", "--photo=x", "book.xml", "1", "4"}, 2, "orv: --photo takes a contact's id, not 'x'"},
+        {{"duplicates", "book.xml", "1"}, 2, "orv: duplicates takes 1 argument, not 2"},
         {{"merge", "book.xml", "1", "9"}, 1, "No contact has the id 9"},
         {{"merge", "book.xml", "1", "4", "1"}, 1, "Contact 1 is named twice"},
         {{"merge", "missing.xml", "1", "4"}, 1, "Cannot open missing.xml"},
@@ -105,7 +107,10 @@ TEST_P(DuplicatesTest, WrongMergesChangeNothing) {
         const Result result = orv(test.arguments);
         EXPECT_EQ(result.exit, test.exit);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err.substr(0, result.err.find('\n')), test.err);
+        if (test.exit == 2)
+            EXPECT_EQ(result.err, test.err + "\nTry 'orv --help' (or 'orv help COMMAND').\n");
+        else
+            EXPECT_EQ(result.err.substr(0, result.err.find('\n')), test.err);
     }
     EXPECT_EQ(read_bytes(path("book.xml")), before);
     EXPECT_FALSE(QFile::exists(path("missing.xml")));
