@@ -71,6 +71,10 @@ constexpr ColumnDef kColumns[] = {{QT_TRANSLATE_NOOP("View", "Contact"), 200},
                                   {QT_TRANSLATE_NOOP("View", "E-mail / Street / Details"), 160},
                                   {QT_TRANSLATE_NOOP("View", "Town"), 160}};
 
+// What the contacts of a duplicate group share, by DuplicateSign::Kind.
+constexpr const char* kSignKinds[] = {QT_TRANSLATE_NOOP("View", "UID"), QT_TRANSLATE_NOOP("View", "e-mail"),
+                                      QT_TRANSLATE_NOOP("View", "phone"), QT_TRANSLATE_NOOP("View", "name")};
+
 // How long the message pane shows a note.
 constexpr int kNoteMs = 5000;
 
@@ -726,7 +730,7 @@ void CAppView::OnFindDuplicates() {
             groups = FindDuplicates(m_pDocument->m_contacts);
         }
         if (groups.empty()) {
-            m_prompts.ShowMessage(tr("No contacts look like one person."));
+            m_prompts.ShowMessage(QCoreApplication::translate("View", "No contacts look like one person."));
             return;
         }
         QStringList lines;
@@ -734,7 +738,9 @@ void CAppView::OnFindDuplicates() {
             QStringList names, signs;
             for (const quint32 key : group.keys)
                 names << QStringLiteral("%1 %2").arg(key).arg(ContactName(key, *m_pDocument->m_contacts.find(key)));
-            for (const DuplicateSign& sign : group.signs) signs << EscapeControls(SignText(sign));
+            for (const DuplicateSign& sign : group.signs)
+                signs << EscapeControls(QCoreApplication::translate("View", kSignKinds[sign.kind]) + QLatin1Char(' ') +
+                                        BytesToDisplay(sign.value));
             lines << names.join(QStringLiteral(", ")) + QStringLiteral(": ") + signs.join(QStringLiteral(", "));
         }
         CDlgDuplicates list(lines, window());

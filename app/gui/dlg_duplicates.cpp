@@ -2,6 +2,7 @@
 
 #include "app/gui/resource.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -10,19 +11,22 @@
 namespace orv::gui {
 
 CDlgDuplicates::CDlgDuplicates(const QStringList& groups, QWidget* parent) : CDialog(IDD_DUPLICATES, parent) {
-    setWindowTitle(tr("Find Duplicates"));
+    setWindowTitle(QCoreApplication::translate("DuplicatesDialog", "Find Duplicates"));
     AddOkCancel();
-    m_btnOk->setText(tr("&Merge..."));
-    m_btnCancel->setText(tr("Close"));
-    auto* text = new QLabel(groups.size() == 1 ? tr("1 group of contacts looks like one person:")
-                                               : tr("%n groups of contacts look like one person each:", nullptr,
-                                                    static_cast<int>(groups.size())),
-                            this);
+    m_btnOk->setText(QCoreApplication::translate("DuplicatesDialog", "&Merge..."));
+    m_btnCancel->setText(QCoreApplication::translate("DuplicatesDialog", "Close"));
+    auto* text = new QLabel(
+        groups.size() == 1
+            ? QCoreApplication::translate("DuplicatesDialog", "1 group of contacts looks like one person:")
+            : QCoreApplication::translate("DuplicatesDialog", "%1 groups of contacts look like one person each:")
+                  .arg(groups.size()),
+        this);
     text->setWordWrap(true);
     m_listGroups = new QListWidget(this);
     m_listGroups->addItems(groups);
     for (int i = 0; i < m_listGroups->count(); ++i) m_listGroups->item(i)->setToolTip(groups[i]);
     text->setBuddy(m_listGroups);
+    m_listGroups->setAccessibleName(QCoreApplication::translate("DuplicatesDialog", "Groups of contacts"));
     // A double-click merges the group, as Merge does.
     connect(m_listGroups, &QListWidget::itemActivated, this, &QDialog::accept);
 

@@ -7,6 +7,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -88,17 +89,18 @@ QString PhotoText(const orv::Contact& contact) {
     const orv::Photo& photo = contact.card().m_photo;
     if (photo.empty()) return {};
     if (photo.m_data.empty()) return Shown(photo.m_uri);
-    return QStringLiteral("%1, %2").arg(photo.m_media_type.empty() ? QObject::tr("image") : Shown(photo.m_media_type),
-                                        QLocale().formattedDataSize(static_cast<qint64>(photo.m_data.size())));
+    return QStringLiteral("%1, %2").arg(
+        photo.m_media_type.empty() ? QCoreApplication::translate("MergeDialog", "image") : Shown(photo.m_media_type),
+        QLocale().formattedDataSize(static_cast<qint64>(photo.m_data.size())));
 }
 
 }  // namespace
 
 CDlgMerge::CDlgMerge(std::vector<std::pair<quint32, const orv::Contact*>> contacts, QWidget* parent)
     : CDialog(IDD_MERGE, parent), m_included(contacts.size(), true), m_contacts(std::move(contacts)) {
-    setWindowTitle(tr("Merge Contacts"));
+    setWindowTitle(QCoreApplication::translate("MergeDialog", "Merge Contacts"));
     AddOkCancel();
-    m_btnOk->setText(tr("&Merge"));
+    m_btnOk->setText(QCoreApplication::translate("MergeDialog", "&Merge"));
 
     std::vector<const orv::Contact*> all;
     for (const auto& [key, contact] : m_contacts) all.push_back(contact);
@@ -112,9 +114,10 @@ CDlgMerge::CDlgMerge(std::vector<std::pair<quint32, const orv::Contact*>> contac
         check->setChecked(true);
         if (column == 0) {
             check->setEnabled(false);
-            check->setToolTip(tr("The merged contact keeps this one's id"));
+            check->setToolTip(QCoreApplication::translate("MergeDialog", "The merged contact keeps this one's id"));
         } else {
-            check->setToolTip(tr("Clear to leave this contact out of the merge"));
+            check->setToolTip(
+                QCoreApplication::translate("MergeDialog", "Clear to leave this contact out of the merge"));
         }
         QFont bold = check->font();
         bold.setBold(true);
@@ -167,19 +170,23 @@ CDlgMerge::CDlgMerge(std::vector<std::pair<quint32, const orv::Contact*>> contac
         }
         ++row;
     };
-    addRow(tr("Name"), NameText, doc::NamesDiffer(all), &m_groupName);
-    addRow(tr("E-mail"), EmailsText, false, nullptr);
-    addRow(tr("Phone"), PhonesText, false, nullptr);
-    addRow(tr("Address"), AddressesText, false, nullptr);
-    addRow(tr("Organisation"), OrganisationText, doc::OrganisationsDiffer(all), &m_groupOrganisation);
+    addRow(QCoreApplication::translate("MergeDialog", "Name"), NameText, doc::NamesDiffer(all), &m_groupName);
+    addRow(QCoreApplication::translate("MergeDialog", "E-mail"), EmailsText, false, nullptr);
+    addRow(QCoreApplication::translate("MergeDialog", "Phone"), PhonesText, false, nullptr);
+    addRow(QCoreApplication::translate("MergeDialog", "Address"), AddressesText, false, nullptr);
+    addRow(QCoreApplication::translate("MergeDialog", "Organisation"), OrganisationText, doc::OrganisationsDiffer(all),
+           &m_groupOrganisation);
     addRow(
-        tr("Title"), [](const orv::Contact& c) { return Shown(c.card().m_title); }, false, nullptr);
-    addRow(tr("Web"), WebText, false, nullptr);
+        QCoreApplication::translate("MergeDialog", "Title"),
+        [](const orv::Contact& c) { return Shown(c.card().m_title); }, false, nullptr);
+    addRow(QCoreApplication::translate("MergeDialog", "Web"), WebText, false, nullptr);
     addRow(
-        tr("Groups"), [](const orv::Contact& c) { return ListText(c.card().m_categories); }, false, nullptr);
-    addRow(tr("Photo"), PhotoText, doc::PhotosDiffer(all), &m_groupPhoto);
+        QCoreApplication::translate("MergeDialog", "Groups"),
+        [](const orv::Contact& c) { return ListText(c.card().m_categories); }, false, nullptr);
+    addRow(QCoreApplication::translate("MergeDialog", "Photo"), PhotoText, doc::PhotosDiffer(all), &m_groupPhoto);
     addRow(
-        tr("Note"), [](const orv::Contact& c) { return Shown(c.m_note); }, false, nullptr);
+        QCoreApplication::translate("MergeDialog", "Note"), [](const orv::Contact& c) { return Shown(c.m_note); },
+        false, nullptr);
     grid->setRowStretch(row, 1);
 
     auto* table = new QWidget;
@@ -193,9 +200,11 @@ CDlgMerge::CDlgMerge(std::vector<std::pair<quint32, const orv::Contact*>> contac
     const QSize whole = table->sizeHint() + QSize(scroll->verticalScrollBar()->sizeHint().width(), 0);
     scroll->setMinimumSize(whole.boundedTo(most));
 
-    auto* text = new QLabel(tr("The contacts become one, with every address, number and note of each. "
-                               "Where they differ, choose the value the merged contact keeps."),
-                            this);
+    auto* text =
+        new QLabel(QCoreApplication::translate("MergeDialog",
+                                               "The contacts become one, with every address, number and note of each. "
+                                               "Where they differ, choose the value the merged contact keeps."),
+                   this);
     text->setWordWrap(true);
     auto* fields = new QVBoxLayout;
     fields->addWidget(text);
@@ -231,7 +240,7 @@ void CDlgMerge::Store() {
 bool CDlgMerge::Validate(IUserPrompts& prompts) {
     for (std::size_t i = 1; i < m_checkIncluded.size(); ++i)
         if (m_checkIncluded[i]->isChecked()) return true;
-    prompts.ShowMessage(tr("Leave at least one other contact in the merge."));
+    prompts.ShowMessage(QCoreApplication::translate("MergeDialog", "Leave at least one other contact in the merge."));
     if (m_checkIncluded.size() > 1) m_checkIncluded[1]->setFocus();
     return false;
 }
