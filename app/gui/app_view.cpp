@@ -2,6 +2,8 @@
 
 #include "app/document/app_doc.h"
 #include "app/document/contact_block.h"
+#include "app/document/contact_groups.h"
+#include "app/document/upcoming_events.h"
 #include "app/files/text_codec.h"
 #include "app/gui/app_printer.h"
 #include "app/gui/commands.h"
@@ -18,10 +20,13 @@
 #include "interchange/names.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCollator>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDateTime>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -32,6 +37,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -106,7 +112,7 @@ EventInput EventFromDialog(const CDlgEvent& dlg) {
 CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     : QWidget(parent), m_wndTree(nullptr, IDC_TREE_WND), m_prompts(prompts), m_printer(printer),
       m_pFindBar(new QWidget(this)), m_pFindEdit(new QLineEdit(m_pFindBar)), m_collator(NameCollator()),
-      m_pNoteTimer(new QTimer(this)) {
+      m_pNoteTimer(new QTimer(this)), m_pMidnight(new QTimer(this)) {
     m_wndTree.Create(this, IDC_TREE_WND, QRect());
     m_ImageList = TreeImages();
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
@@ -119,6 +125,7 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     m_wndTree.SetStretchLastColumn(true);
     setFocusProxy(&m_wndTree);
     tree.installEventFilter(this);
+    tree.viewport()->installEventFilter(this);  // drags of contacts start there
     m_wndTree.GetHeaderCtrl().setToolTip(
         QStringLiteral("Click Contact to sort by last name, first name or id, up or down"));
 
@@ -142,6 +149,12 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     m_pNoteTimer->setSingleShot(true);
     connect(m_pNoteTimer, &QTimer::timeout, this, [this] {
         m_note.clear();
+        UpdateIdleMessage();
+    });
+    // The day changed: other birthdays are today.
+    m_pMidnight->setSingleShot(true);
+    connect(m_pMidnight, &QTimer::timeout, this, [this] {
+        UpdateBirthdaysToday();
         UpdateIdleMessage();
     });
     connect(&m_wndTree, &CColumnTreeWnd::rClick, this, &CAppView::OnTreeRClick);
@@ -255,6 +268,20 @@ bool CAppView::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (watched == m_wndTree.GetTreeCtrl().viewport()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton &&
+            mouse->modifiers() == Qt::NoModifier)
+            m_pressAt = mouse->position().toPoint();
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_pressAt = QPoint();
+        else if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton) && !m_pressAt.isNull() &&
+                 (mouse->position().toPoint() - m_pressAt).manhattanLength() >= QApplication::startDragDistance()) {
+            m_pressAt = QPoint();
+            StartDrag();
+            return true;
+        }
+    }
     if (watched == &m_wndTree.GetTreeCtrl()) {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
@@ -290,8 +317,11 @@ void CAppView::OnUpdate(CView*, int hint) {
             m_rows.SetBook(&m_pDocument->m_contacts);
             tree.setModel(&m_rows);
         }
+        UpdateBirthdaysToday();
         UpdateIdleMessage();
         UpdateCommandStates();
+        NotifyCaret(true);
+        NotifyBookChanged();
     }
 }
 
@@ -310,12 +340,16 @@ void CAppView::Rebuild() {
     // arrive expanded.
     m_rows.SetBook(&m_pDocument->m_contacts);
     tree.setModel(&m_rows);
-    if (!m_findText.isEmpty()) Reshow();
+    if (!m_findText.isEmpty() || m_group) Reshow();
 
     m_wndTree.setUpdatesEnabled(true);
     m_wndTree.repaint();
     m_wndTree.setFocus();
+    UpdateBirthdaysToday();
+    UpdateIdleMessage();
     UpdateCommandStates();
+    NotifyCaret(true);
+    NotifyBookChanged();
 }
 
 void CAppView::Reshow() {
@@ -332,10 +366,14 @@ void CAppView::Reshow() {
         for (const CColumnTreeItem& item : tree.GetHighlightedItems())
             if (const std::optional<RowPlace> place = PlaceOf(item)) selected.push_back(*place);
     CContactTreeModel::Shown shown;
-    if (!m_findText.isEmpty()) {
-        shown = m_search.Find(ContactFinder(m_findText), m_pDocument->m_contacts);
-        m_found = *shown;
-    }
+    const orv::ContactBook& book = m_pDocument->m_contacts;
+    if (!m_findText.isEmpty() && m_group)
+        shown = KeepGroup(book, m_search.Find(ContactFinder(m_findText), book), *m_group);
+    else if (!m_findText.isEmpty())
+        shown = m_search.Find(ContactFinder(m_findText), book);
+    else if (m_group)
+        shown = GroupMembers(book, *m_group);
+    if (shown) m_found = *shown;
     m_rows.SetOrderAndShown(CurrentOrder(), std::move(shown));
     if (caret) SetCaret(*caret, -1);
     if (!selected.empty()) {
@@ -361,6 +399,7 @@ void CAppView::OnContactAdded(quint32 key) {
     // the event loop; what arrives otherwise (a sync) leaves the caret alone.
     if (m_arrived.empty()) QTimer::singleShot(0, this, [this] { m_arrived.clear(); });
     m_arrived.push_back(key);
+    NotifyBookChanged();
     UpdateIdleMessage();
 }
 
@@ -385,6 +424,8 @@ void CAppView::OnContactChanged(quint32 key) {
     m_sortNames.erase(key);
     m_rows.ContactChanged(key);
     UpdateCommandStates();
+    if (key == m_caretShown) NotifyCaret(true);
+    NotifyBookChanged();
 }
 
 void CAppView::OnContactRemoved(quint32 key) {
@@ -404,6 +445,8 @@ void CAppView::OnContactRemoved(quint32 key) {
         const CColumnTreeItem next = tree.topLevelItem(std::min(row, tree.topLevelItemCount() - 1));
         SetCaret(quint32(tree.GetItemData(next)), -1);
     }
+    NotifyCaret();
+    NotifyBookChanged();
     UpdateIdleMessage();
     UpdateCommandStates();
 }
@@ -512,7 +555,14 @@ void CAppView::UpdateIdleMessage() {
                      .arg(m_found.size())
                      .arg(total)
                      .arg(m_found.size() == 1 ? QStringLiteral("matches") : QStringLiteral("match"));
+        if (m_group) parts.back() += tr(" in %1").arg(BytesToDisplay(*m_group));
+    } else if (m_group && m_pDocument) {
+        parts << tr("%1 of %2 contacts in %3")
+                     .arg(m_found.size())
+                     .arg(qsizetype(m_pDocument->m_contacts.size()))
+                     .arg(BytesToDisplay(*m_group));
     }
+    if (!m_birthdaysToday.isEmpty()) parts << m_birthdaysToday;
     emit idleMessageChanged(parts.join(QStringLiteral("; ")));
 }
 
@@ -529,6 +579,7 @@ void CAppView::OnHighlightChanged() {
 
 void CAppView::OnTreeSelChanged(int, const CColumnTreeItem& newItem, const CColumnTreeItem&) {
     UpdateCommandStates();
+    NotifyCaret();
     if (!newItem || !m_pDocument) return;
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
     m_pDocument->SetStatus(tree.GetItemText(newItem, 0).value_or(QString()), tree.GetCellValue(newItem, 0));
@@ -645,6 +696,88 @@ void CAppView::CloseFind() {
     m_wndTree.setFocus();
 }
 
+void CAppView::SetGroupFilter(const std::optional<orv::Bytes>& group) {
+    if (group == m_group) return;
+    m_group = group;
+    Reshow();
+}
+
+std::optional<std::vector<quint32>> CAppView::GetNarrowedContacts() const {
+    if (m_findText.isEmpty() && !m_group) return std::nullopt;
+    return ShownContactsToPrint();
+}
+
+quint32 CAppView::GetCaretContact() const {
+    auto& tree = const_cast<CColumnTreeWnd&>(m_wndTree).GetTreeCtrl();
+    const CColumnTreeItem item = tree.currentItem();
+    if (!item || tree.model() != &m_rows) return 0;
+    const CColumnTreeItem top = item.parent() ? item.parent() : item;
+    return quint32(tree.GetItemData(top));
+}
+
+void CAppView::SelectContact(quint32 key) {
+    if (!m_pDocument || !m_pDocument->m_contacts.find(key)) return;
+    if (!m_rows.ContactIndex(key).isValid()) {
+        // Hidden by Find or a group: every contact again.
+        m_group.reset();
+        if (m_pFindBar->isVisible())
+            CloseFind();
+        else
+            m_pFindEdit->clear();
+        Reshow();
+        NotifyBookChanged();  // the groups list shows "All contacts" again
+    }
+    SetCaret(key, -1);
+    CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+    if (const QModelIndex index = m_rows.ContactIndex(key); index.isValid())
+        tree.SetHighlightedItems({CColumnTreeItem(index)});
+    m_wndTree.setFocus();
+}
+
+void CAppView::NotifyCaret(bool always) {
+    const quint32 key = GetCaretContact();
+    if (key == m_caretShown && !always) return;
+    m_caretShown = key;
+    emit caretContactChanged(key);
+}
+
+void CAppView::NotifyBookChanged() {
+    if (m_bookChangeDue) return;
+    m_bookChangeDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bookChangeDue = false;
+        UpdateBirthdaysToday();
+        UpdateIdleMessage();
+        emit bookChanged();
+    });
+}
+
+void CAppView::UpdateBirthdaysToday() {
+    const QDateTime now = QDateTime::currentDateTime();
+    m_birthdaysToday.clear();
+    if (m_pDocument) {
+        QStringList names;
+        const orv::ContactBook& book = m_pDocument->m_contacts;
+        for (const UpcomingEvent& each : UpcomingEvents(book, now.date(), 0))
+            if (const orv::Contact* contact = book.find(each.key); contact && each.birthday)
+                names << ContactName(each.key, *contact);
+        names.removeDuplicates();
+        if (!names.isEmpty()) m_birthdaysToday = tr("Birthday today: %1").arg(names.join(QStringLiteral(", ")));
+    }
+    // Again just after midnight.
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0, 1));
+    m_pMidnight->start(int(std::min<qint64>(now.msecsTo(midnight), 24 * 3600 * 1000)));
+}
+
+void CAppView::StartDrag() {
+    if (!m_pDocument) return;
+    const std::vector<quint32> keys = GetTargetContacts();
+    if (keys.empty()) return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(DraggedContactsMimeData(m_pDocument->m_contacts, keys));
+    drag->exec(Qt::CopyAction);
+}
+
 void CAppView::SetFindText(const QString& text) {
     if (m_pFindEdit->text() != text) {
         m_pFindEdit->setText(text);  // comes back here through textChanged
@@ -753,17 +886,20 @@ void CAppView::OnExportSelection() {
 }
 
 void CAppView::dragEnterEvent(QDragEnterEvent* event) {
+    // Contacts dragged out of this tree go to a group, not in again.
+    if (!DraggedContactsOf(event->mimeData()).empty()) return;
     if (m_pDocument && (!VcardFilesOf(event->mimeData()).isEmpty() || !VcardBytesOf(event->mimeData()).isEmpty()))
         event->acceptProposedAction();
 }
 
 void CAppView::dragMoveEvent(QDragMoveEvent* event) {
+    if (!DraggedContactsOf(event->mimeData()).empty()) return;
     if (m_pDocument && (!VcardFilesOf(event->mimeData()).isEmpty() || !VcardBytesOf(event->mimeData()).isEmpty()))
         event->acceptProposedAction();
 }
 
 void CAppView::dropEvent(QDropEvent* event) {
-    if (!m_pDocument) return;
+    if (!m_pDocument || !DraggedContactsOf(event->mimeData()).empty()) return;
     const QStringList files = VcardFilesOf(event->mimeData());
     const QByteArray cards = files.isEmpty() ? VcardBytesOf(event->mimeData()) : QByteArray();
     if (files.isEmpty() && cards.isEmpty()) return;
@@ -884,6 +1020,7 @@ AddressListSheet CAppView::MakeAddressList(const PrintJob& job) const {
         sheet.subtitle = contacts + QStringLiteral(" matching \u201c%1\u201d").arg(m_findText);
     else
         sheet.subtitle = contacts;
+    if (!job.selection && m_group) sheet.subtitle += tr(" in %1").arg(BytesToDisplay(*m_group));
     return sheet;
 }
 

@@ -1,5 +1,6 @@
 #include "app/gui/contact_transfer.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QUrl>
 
@@ -172,6 +173,36 @@ QMimeData* ContactsMimeData(const orv::ContactBook& book, const std::vector<quin
     data->setData(QStringLiteral("text/vcard"), bytes);
     data->setText(QString::fromUtf8(bytes));
     return data;
+}
+
+namespace {
+const QString kDraggedIds = QStringLiteral("application/x-orv-contact-ids");
+}  // namespace
+
+QMimeData* DraggedContactsMimeData(const orv::ContactBook& book, const std::vector<quint32>& keys) {
+    QMimeData* data = ContactsMimeData(book, keys);
+    // "pid:1,2,3": ids mean something only to the process that made them.
+    QByteArray ids = QByteArray::number(QCoreApplication::applicationPid()) + ':';
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0) ids += ',';
+        ids += QByteArray::number(keys[i]);
+    }
+    data->setData(kDraggedIds, ids);
+    return data;
+}
+
+std::vector<quint32> DraggedContactsOf(const QMimeData* data) {
+    std::vector<quint32> keys;
+    if (!data || !data->hasFormat(kDraggedIds)) return keys;
+    const QByteArray ids = data->data(kDraggedIds);
+    const qsizetype colon = ids.indexOf(':');
+    if (colon < 0 || ids.left(colon) != QByteArray::number(QCoreApplication::applicationPid())) return keys;
+    for (const QByteArray& id : ids.mid(colon + 1).split(',')) {
+        bool ok = false;
+        const uint key = id.toUInt(&ok);
+        if (ok) keys.push_back(quint32(key));
+    }
+    return keys;
 }
 
 QByteArray VcardBytesOf(const QMimeData* data) {

@@ -98,7 +98,13 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
               {ID_EDIT_SELECT_ALL},
               {ID_EDIT_FIND}});
     QMenu* view = bar.addMenu(QStringLiteral("&View"));
-    AddItems(view, commands, {{ID_VIEW_TOOLBAR}, {ID_VIEW_STATUS_BAR}});
+    AddItems(view, commands,
+             {{ID_VIEW_TOOLBAR},
+              {ID_VIEW_STATUS_BAR},
+              {ID_VIEW_CONTACT_CARD},
+              {ID_VIEW_GROUPS},
+              {ID_SEPARATOR},
+              {ID_VIEW_UPCOMING_BIRTHDAYS}});
     QMenu* help = bar.addMenu(QStringLiteral("&Help"));
     AddItems(help, commands, {{ID_APP_ABOUT}});
 

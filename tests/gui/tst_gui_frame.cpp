@@ -57,7 +57,9 @@ private slots:
                               "57634 &Copy\tCtrl+C", "57637 &Paste\tCtrl+V", "-", "32771 &Add\tIns",
                               "32772 Delete\tDel", "32780 P&roperties...\tAlt+Return", "-", "57642 Select A&ll\tCtrl+A",
                               "57636 &Find...\tCtrl+F"}));
-        QCOMPARE(MenuItems(program.frame()->GetSubMenu(2)), QStringList({"59392 &Toolbar", "59393 &Status Bar"}));
+        QCOMPARE(MenuItems(program.frame()->GetSubMenu(2)),
+                 QStringList({"59392 &Toolbar", "59393 &Status Bar", "32796 &Contact Card", "32797 &Groups", "-",
+                              "32798 &Upcoming Birthdays"}));
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(3)), QStringList({"57664 &About orv_gui..."}));
     }
 
