@@ -30,9 +30,9 @@ constexpr int ID_FILE_IMPORT = 32792;
 constexpr int ID_FILE_EXPORT = 32793;
 constexpr int ID_FILE_ADD_ACCOUNT = 32794;       // a CardDAV account as a synchronised vdir
 constexpr int ID_FILE_EXPORT_SELECTION = 32795;  // the selected contacts only
-constexpr int ID_VIEW_CONTACT_CARD = 32796;      // the card dock
-constexpr int ID_VIEW_GROUPS = 32797;            // the groups dock
-constexpr int ID_VIEW_UPCOMING_BIRTHDAYS = 32798;
+constexpr int ID_VIEW_CONTACT_CARD = 32810;      // the card dock
+constexpr int ID_VIEW_GROUPS = 32811;            // the groups dock
+constexpr int ID_VIEW_UPCOMING_BIRTHDAYS = 32812;
 
 // The framework's commands.
 constexpr int ID_FILE_NEW = 57600;

@@ -58,8 +58,8 @@ private slots:
                               "32772 Delete\tDel", "32780 P&roperties...\tAlt+Return", "-", "57642 Select A&ll\tCtrl+A",
                               "57636 &Find...\tCtrl+F"}));
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(2)),
-                 QStringList({"59392 &Toolbar", "59393 &Status Bar", "32796 &Contact Card", "32797 &Groups", "-",
-                              "32798 &Upcoming Birthdays"}));
+                 QStringList({"59392 &Toolbar", "59393 &Status Bar", "32810 &Contact Card", "32811 &Groups", "-",
+                              "32812 &Upcoming Birthdays"}));
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(3)), QStringList({"57664 &About orv_gui..."}));
     }
 
