@@ -12,6 +12,7 @@ namespace {
 
 enum class Layout {
     CodeTown,       // "10115 Berlin": most of Europe, and the default
+    CodeTownState,  // "20121 Milano MI": Italy
     TownStateCode,  // "Springfield, IL 62704": US, Canada, Australia
     TownCodeLines,  // town, county, postcode on lines of their own: UK
     Japan,          // "〒100-0001", prefecture and town, street
@@ -29,6 +30,7 @@ const CountryLayout kCountries[] = {
     {{"gb", "uk", "united kingdom", "great britain", "england", "scotland", "wales"}, Layout::TownCodeLines},
     {{"ie", "ireland"}, Layout::TownCodeLines},
     {{"jp", "japan", "\u65e5\u672c"}, Layout::Japan},
+    {{"it", "italy", "italia"}, Layout::CodeTownState},
 };
 
 Layout LayoutOf(const QString& country) {
@@ -56,6 +58,7 @@ QStringList PostalLines(const orv::Address& address) {
     QStringList lines;
     switch (LayoutOf(country)) {
         case Layout::CodeTown: lines << box << street << Join(code, " ", town) << state; break;
+        case Layout::CodeTownState: lines << box << street << Join(Join(code, " ", town), " ", state); break;
         case Layout::TownStateCode: lines << box << street << Join(town, ", ", Join(state, " ", code)); break;
         case Layout::TownCodeLines: lines << box << street << town << state << code; break;
         case Layout::Japan:

@@ -1,6 +1,7 @@
 #pragma once
 // A postal address laid out as its country writes it on an envelope: the
 // order of postal code, town and state differs (US "Springfield, IL 62704",
+// IT "20121 Milano MI",
 // DE "10115 Berlin", GB with the postcode on a line of its own, JP from the
 // postal code down to the street). The country is told by its name in
 // English or its own language, or its ISO code; an address of no country,

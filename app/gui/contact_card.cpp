@@ -10,15 +10,18 @@
 #include "model/contact.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopedValueRollback>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
 #include <array>
+#include <cstdlib>
 
 using namespace orv::doc;
 using orv::files::BytesToDisplay;
@@ -91,6 +94,26 @@ CContactCard::CContactCard(QWidget* parent)
     ShowContact(nullptr);
 }
 
+void CContactCard::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Showing the text polishes it anew, which comes back here.
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) && !m_showing) SetHtml(m_html);
+}
+
+void CContactCard::SetHtml(const QString& html) {
+    m_html = html;
+    const QScopedValueRollback showing(m_showing, true);
+    // A dark style sheet leaves the palette's link colour dark blue: links
+    // then take a light one that reads on the background.
+    const QPalette& palette = m_pText->palette();
+    QColor link = palette.color(QPalette::Link);
+    const QColor base = palette.color(QPalette::Base);
+    if (std::abs(link.lightness() - base.lightness()) < 110)
+        link = base.lightness() < 128 ? QColor(0x8a, 0xb4, 0xf8) : QColor(0x1a, 0x56, 0xc4);
+    m_pText->document()->setDefaultStyleSheet(QStringLiteral("a { color: %1; }").arg(link.name()));
+    m_pText->setHtml(html);
+}
+
 QImage CContactCard::Picture(const orv::Contact& contact) {
     const qreal ratio = devicePixelRatioF();
     const int side = int(kPictureSide * ratio);
@@ -131,7 +154,7 @@ QImage CContactCard::Picture(const orv::Contact& contact) {
 void CContactCard::ShowContact(const orv::Contact* contact, QDate today) {
     QTextDocument* document = m_pText->document();
     if (!contact) {
-        m_pText->setHtml(QStringLiteral("<p><i>%1</i></p>").arg(Html(tr("No contact selected"))));
+        SetHtml(QStringLiteral("<p><i>%1</i></p>").arg(Html(tr("No contact selected"))));
         return;
     }
     const orv::CardFields& card = contact->card();
@@ -241,7 +264,7 @@ void CContactCard::ShowContact(const orv::Contact* contact, QDate today) {
     if (!contact->m_note.empty())
         section(tr("Note"), {QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>")
                                  .arg(BytesToDisplay(contact->m_note).toHtmlEscaped())});
-    m_pText->setHtml(html);
+    SetHtml(html);
 }
 
 }  // namespace orv::gui

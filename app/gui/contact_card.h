@@ -39,7 +39,12 @@ public:
     // The side of the picture, in device-independent pixels.
     static constexpr int kPictureSide = 88;
 
+protected:
+    // A new palette or style sheet: the links take colours that read on it.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void SetHtml(const QString& html);
     // The scaled photo, or the initials disc when there is no photo to show.
     QImage Picture(const orv::Contact& contact);
 
@@ -49,6 +54,8 @@ private:
     // decode it again.
     orv::Bytes m_photoBytes;
     QImage m_photo;
+    QString m_html;  // what is shown, to show again in other colours
+    bool m_showing = false;
 };
 
 }  // namespace orv::gui

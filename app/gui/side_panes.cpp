@@ -11,6 +11,8 @@
 
 #include <QDockWidget>
 
+#include <algorithm>
+
 using namespace orv::doc;
 
 namespace orv::gui {
@@ -21,8 +23,11 @@ CSidePanes::CSidePanes(CMainFrame& frame, CAppView& view, CAppDoc& doc)
                                       QStringLiteral("contactCardDock"));
     QDockWidget* groups =
         frame.AddDock(Qt::LeftDockWidgetArea, m_pGroups, ID_VIEW_GROUPS, tr("Groups"), QStringLiteral("groupsDock"));
-    // Narrow beside the tree until the user widens them.
-    frame.resizeDocks({card, groups}, {300, 170}, Qt::Horizontal);
+    // Narrow beside the tree until the user widens them (the saved layout
+    // has the widths the user left).
+    const int width = frame.width();
+    frame.resizeDocks({card, groups}, {std::clamp(width / 5, 220, 320), std::clamp(width / 9, 120, 180)},
+                      Qt::Horizontal);
 
     connect(&view, &CAppView::caretContactChanged, this, &CSidePanes::ShowCaretContact);
     connect(&view, &CAppView::bookChanged, this, &CSidePanes::UpdateGroups);
