@@ -156,7 +156,8 @@ private:
     // What becomes of each kept line, decided the way the reader would
     // read it back from the end of the card.
     std::vector<KeptLine> sort_kept_lines(const Contact& contact, const KeptNames& names, UnsignedLong id);
-    void write_typed(std::string_view name, std::string_view kind_text, bool add_preference);
+    // `followed` says that a line of the same group comes after it.
+    void write_typed(std::string_view name, std::string_view kind_text, bool add_preference, bool followed = false);
     void write_address(const Address& address);
     Bytes next_group(const Contact& contact);
     // The texts escaped, each after `separator` but the first.
@@ -176,6 +177,10 @@ private:
     Bytes written_group_;  // the group write_typed gave its line, if any
     const Contact* contact_ = nullptr;
     std::vector<Bytes> kept_groups_;  // upper case, sorted; made on the first label
+    // The groups of the kept lines this version writes, upper case, sorted:
+    // a property keeps its group only where one of them refers to it, as
+    // the reader keeps it.
+    std::vector<Bytes> written_groups_;
     bool kept_groups_known_ = false;
     const Contact* warned_name_ = nullptr;
     Bytes warning_prefix_;
@@ -297,7 +302,7 @@ Bytes Writer::next_group(const Contact& contact) {
 
 // One EMAIL, TEL or ADR with the parameters its kind holds; value_ holds
 // the escaped value. A label goes into an itemN.X-ABLabel of its own group.
-void Writer::write_typed(std::string_view name, std::string_view kind_text, bool add_preference) {
+void Writer::write_typed(std::string_view name, std::string_view kind_text, bool add_preference, bool followed) {
     line_.clear();
     written_group_.clear();
     // The usual kinds ("cell", "home,voice") need no taking apart.
@@ -318,6 +323,13 @@ void Writer::write_typed(std::string_view name, std::string_view kind_text, bool
     // The group the card came with, which a kept line refers to; a label
     // gets one of its own.
     Bytes group = kind.group;
+    if (!group.empty() && kind.label.empty() && !followed) {
+        // A kept line of the group that this version does not write (a
+        // LABEL in 4.0) leaves the property alone in it.
+        Bytes upper;
+        append_upper(group, upper);
+        if (!std::binary_search(written_groups_.begin(), written_groups_.end(), upper)) group.clear();
+    }
     if (group.empty() && !kind.label.empty()) group = next_group(*contact_);
     if (!group.empty()) {
         line_ += group;
@@ -382,8 +394,9 @@ void Writer::write_address(const Address& address) {
         with_number.parameters.push_back({Bytes(number_parameter), {address.name_or_number}});
         kind = format_kind(with_number);
     }
-    write_typed("ADR", kind, false);
-    if (label.empty() || version_ == VcardVersion::v4_0) return;
+    const bool label_follows = !label.empty() && version_ != VcardVersion::v4_0;
+    write_typed("ADR", kind, false, label_follows);
+    if (!label_follows) return;
     // 3.0 has no LABEL parameter: a LABEL of the same types and group
     // follows its address.
     line_ = written_group_.empty() ? Bytes() : written_group_ + '.';
@@ -415,6 +428,18 @@ void Writer::write(const Contact& original, UnsignedLong id) {
 
     const KeptNames names = find_kept_names(contact);
     const std::vector<KeptLine> kept = sort_kept_lines(contact, names, id);
+    written_groups_.clear();
+    for (const KeptLine& line : kept) {
+        if (line.role != KeptRole::written) continue;
+        if (version_ == VcardVersion::v4_0 && iequals(property_name_of(line.text), "LABEL")) continue;
+        const std::size_t end = line.text.find_first_of(";:");
+        const std::size_t dot = line.text.rfind('.', end);
+        if (dot == Bytes::npos || end == Bytes::npos) continue;
+        Bytes group;
+        append_upper(std::string_view(line.text).substr(0, dot), group);
+        written_groups_.push_back(std::move(group));
+    }
+    std::sort(written_groups_.begin(), written_groups_.end());
 
     if (names.current && kept_slot(kept, names.full_name) != nullptr) {
         put(*kept_slot(kept, names.full_name));

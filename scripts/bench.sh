@@ -7,9 +7,11 @@
 #
 # Then vCard import and export and iCalendar export of 10,000 and 100,000
 # cards beside python3-vobject (about a minute), and a book kept as a vdir
-# folder of 10,000 and 100,000 cards: open, and save after one change (the
+# folder of 10,000 and 100,000 cards: open, save after one change (the
 # first run writes the folders, about a minute with a flush per card), and
-# the same books as one file of vCards.
+# orv init-vdir and orv export --vdir of a new folder beside orv export of
+# the book to one .vcf file, with their ratio (--sizes, --repetitions and
+# --only go to this part too), and the same books as one file of vCards.
 #
 # Usage: scripts/bench.sh [--sizes 1000,10000,100000] [--repetitions 5]
 #                         [--only TEXT] [--no-hostile] [--hostile-only] [--limit SECONDS]
@@ -41,22 +43,30 @@ xml=1
 vcard=1
 vdir=1
 args=()
-for arg in "$@"; do
-  case "$arg" in
+vdir_args=()  # what the vdir benchmark takes of the options too
+while [ $# -gt 0 ]; do
+  case "$1" in
     --no-vcard) vcard=0 ;;
     --vcard-only) xml=0 vdir=0 ;;
     --no-vdir) vdir=0 ;;
     --vdir-only) xml=0 vcard=0 ;;
-    *) args+=("$arg") ;;
+    --sizes | --repetitions | --only)
+      [ $# -ge 2 ] || { echo "scripts/bench.sh: $1 takes a value" >&2; exit 2; }
+      args+=("$1" "$2")
+      vdir_args+=("$1" "$2")
+      shift
+      ;;
+    *) args+=("$1") ;;
   esac
+  shift
 done
 scripts/deps.sh build bench
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORV_BUILD_BENCH=ON -DORV_BUILD_TESTS=OFF
-cmake --build build/bench -j "$(nproc)" --target orv_bench orv_vcard_bench orv_vdir_bench orv_vcf_bench
+cmake --build build/bench -j "$(nproc)" --target orv_bench orv_vcard_bench orv_vdir_bench orv_vcf_bench orv orv_tool
 echo "load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors" >&2
 if [ "$xml" -eq 1 ]; then build/bench/bench/orv_bench --data build/bench/data "${args[@]}"; fi
 if [ "$vcard" -eq 1 ]; then build/bench/bench/orv_vcard_bench --data build/bench/data; fi
 if [ "$vdir" -eq 1 ]; then
-  build/bench/bench/orv_vdir_bench --data build/bench/data
+  build/bench/bench/orv_vdir_bench --data build/bench/data "${vdir_args[@]}"
   build/bench/bench/orv_vcf_bench --data build/bench/data
 fi

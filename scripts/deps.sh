@@ -6,12 +6,15 @@ set -euo pipefail
 packages=()
 for what in "$@"; do
   case "$what" in
-    build) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libx11-dev fonts-dejavu-core) ;;
-    test)  packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev libx11-dev fonts-dejavu-core
+    build) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n
+                      libx11-dev fonts-dejavu-core) ;;
+    test)  packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-l10n-tools libx11-dev fonts-dejavu-core
+                      qt6-translations-l10n
                       libgtest-dev locales-all poppler-utils python3 python3-vobject python3-icalendar
                       dpkg-dev file appstream man-db desktop-file-utils lintian
                       radicale vdirsyncer khard khal curl
-                      apache2-utils openssl libsecret-tools gnome-keyring dbus-daemon dbus-bin) ;;
+                      apache2-utils openssl libsecret-tools gnome-keyring dbus-daemon dbus-bin
+                      bash-completion zsh fish) ;;
     package) packages+=(dpkg-dev file lintian) ;;
     bench) packages+=(libbenchmark-dev libcereal-dev libboost-serialization-dev libpugixml-dev python3-vobject
                       libxml2-dev libexpat1-dev valgrind hyperfine python3 abook khard) ;;

@@ -81,6 +81,8 @@ public:
     void NotifyContactAdded(quint32 key) { emit contactAdded(key); }
     void NotifyContactChanged(quint32 key) { emit contactChanged(key); }
     void NotifyContactRemoved(quint32 key) { emit contactRemoved(key); }
+    void NotifyStepBegins() { emit stepBegins(); }
+    void NotifyStepEnds() { emit stepEnds(); }
 
     // The whole file, bytes as stored (ReadWholeFile). False when it cannot
     // be opened. Throws orv::Error for a device, a file larger than
@@ -157,6 +159,10 @@ signals:
     void contactAdded(quint32 key);
     void contactChanged(quint32 key);
     void contactRemoved(quint32 key);
+    // Around the notices of a step that touches several contacts, so that
+    // a view may bring its rows in line once for all of them.
+    void stepBegins();
+    void stepEnds();
 
 protected:
     // Rebuilds the views from what was read and marks the document modified

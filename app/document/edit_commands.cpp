@@ -31,6 +31,7 @@ void CContactsCommand::Apply(bool forward) {
         m_doc.UpdateAllViews(nullptr, CAppDoc::HINT_REBUILD);
         return;
     }
+    if (count > 1) m_doc.NotifyStepBegins();
     for (std::size_t i = 0; i < count; ++i) {
         const ContactEdit& edit = m_edits[forward ? i : count - 1 - i];
         const bool was = forward ? edit.before.has_value() : edit.after.has_value();
@@ -42,6 +43,7 @@ void CContactsCommand::Apply(bool forward) {
         else if (was)
             m_doc.NotifyContactRemoved(edit.key);
     }
+    if (count > 1) m_doc.NotifyStepEnds();
 }
 
 }  // namespace orv::doc

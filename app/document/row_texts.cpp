@@ -29,16 +29,18 @@ std::size_t ContactRowTexts(const orv::Contact& contact, std::vector<orv::Bytes>
     return size;
 }
 
+bool ShowsDayWithoutYear(const orv::IEvent& event) {
+    const auto* dated = dynamic_cast<const orv::Event*>(&event);
+    if (dated == nullptr || !dated->m_date.is_valid() || dated->m_date.year() != interchange::no_year) return false;
+    const std::string_view class_name = event.class_name();
+    return class_name == orv::birthday_name || class_name == orv::anniversary_name;
+}
+
 std::size_t EventRowTexts(const orv::IEvent& event, std::vector<orv::Bytes>& texts) {
     const std::size_t first = texts.size();
     const std::size_t size = event.describe(texts);
-    const auto* dated = dynamic_cast<const orv::Event*>(&event);
-    if (dated == nullptr || size < first + 2 || !dated->m_date.is_valid() ||
-        dated->m_date.year() != interchange::no_year)
-        return size;
-    const std::string_view class_name = event.class_name();
-    if (class_name == orv::birthday_name || class_name == orv::anniversary_name)
-        texts[first + 1] = DayWithoutYear(dated->m_date);
+    if (size >= first + 2 && ShowsDayWithoutYear(event))
+        texts[first + 1] = DayWithoutYear(dynamic_cast<const orv::Event&>(event).m_date);
     return size;
 }
 

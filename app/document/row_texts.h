@@ -19,5 +19,7 @@ namespace orv::doc {
 // Appends the row's texts; returns the array's size, as describe does.
 std::size_t ContactRowTexts(const orv::Contact& contact, std::vector<orv::Bytes>& texts);
 std::size_t EventRowTexts(const orv::IEvent& event, std::vector<orv::Bytes>& texts);
+// Whether the event's date is shown as its day alone (a birthday without a year).
+bool ShowsDayWithoutYear(const orv::IEvent& event);
 
 }  // namespace orv::doc

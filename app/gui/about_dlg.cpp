@@ -3,6 +3,7 @@
 #include "app/gui/icons.h"
 #include "app/gui/resource.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -11,7 +12,7 @@
 namespace orv::gui {
 
 CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(IDD_ABOUTBOX, parent) {
-    setWindowTitle(QStringLiteral("About orv_gui"));
+    setWindowTitle(QCoreApplication::translate("Dialogs", "About orv_gui"));
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("icon"));
@@ -19,8 +20,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(IDD_ABOUTBOX, parent) {
     auto* text = new QLabel(this);
     text->setObjectName(QStringLiteral("version"));
     text->setTextFormat(Qt::PlainText);
-    text->setText(QStringLiteral("orv_gui Version 1.0"));
-    m_btnOk = new QPushButton(QStringLiteral("OK"), this);
+    text->setText(QCoreApplication::translate("Dialogs", "orv_gui Version 1.0"));
+    m_btnOk = new QPushButton(QCoreApplication::translate("Dialogs", "OK"), this);
     m_btnOk->setDefault(true);
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
     SetTabOrder({m_btnOk});

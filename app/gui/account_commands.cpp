@@ -7,6 +7,7 @@
 #include "app/gui/resource.h"
 #include "app/gui/user_prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProgressDialog>
 #include <QTimer>
@@ -91,8 +92,8 @@ void CAccountCommands::OnAddAccount() {
 
     m_progress = new QProgressDialog(m_window);
     m_progress->setObjectName(QStringLiteral("accountProgress"));
-    m_progress->setWindowTitle(QStringLiteral("Add CardDAV Account"));
-    m_progress->setLabelText(QStringLiteral("Setting up the account of %1 ...").arg(m_user));
+    m_progress->setWindowTitle(QCoreApplication::translate("Account", "Add CardDAV Account"));
+    m_progress->setLabelText(QCoreApplication::translate("Account", "Setting up the account of %1 ...").arg(m_user));
     m_progress->setRange(0, 0);
     m_progress->setMinimumDuration(0);
     m_progress->setAutoClose(false);
@@ -105,7 +106,9 @@ void CAccountCommands::OnAddAccount() {
 }
 
 void CAccountCommands::OnProgress(const QString& text) {
-    if (m_progress) m_progress->setLabelText(QStringLiteral("Setting up the account of %1 ...\n%2").arg(m_user, text));
+    if (m_progress)
+        m_progress->setLabelText(
+            QCoreApplication::translate("Account", "Setting up the account of %1 ...\n%2").arg(m_user, text));
 }
 
 void CAccountCommands::CloseProgress() {
@@ -144,7 +147,7 @@ void CAccountCommands::OnFinished(const AccountResult& result) {
             m_folder.clear();
             QString message = result.message;
             if (!m_manager.OpenDocumentFile(result.folder))
-                message += QStringLiteral("\nOpen %1 with File > Open Folder to see the book.")
+                message += QCoreApplication::translate("Account", "\nOpen %1 with File > Open Folder to see the book.")
                                .arg(DisplayPath(result.folder));
             m_prompts.ShowMessage(message);
             break;

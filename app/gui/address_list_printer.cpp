@@ -2,6 +2,7 @@
 
 #include "app/gui/app_printer.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -249,7 +250,7 @@ void ListLayout::Add(const doc::ContactBlock& block) {
     for (const Row& row : rows) {
         if (!m_fresh && m_y + HeightOf(row) > m_bottom) {
             NextColumn();
-            const QString continued = block.title + QStringLiteral(" (continued)");
+            const QString continued = block.title + QCoreApplication::translate("Print", " (continued)");
             Put({Style::Title, QString(), m_title.elidedText(continued, Qt::ElideMiddle, m_columnWidth)});
         }
         Put(row);
@@ -275,7 +276,7 @@ void ListLayout::DrawFrame(QPainter& painter, const AddressListSheet& sheet, int
     painter.drawLine(QPointF(m_area.left(), rule), QPointF(m_area.right(), rule));
 
     // Footer: "2 of 5", in the middle.
-    const QString number = QStringLiteral("%1 of %2").arg(page + 1).arg(m_pages.size());
+    const QString number = QCoreApplication::translate("Print", "%1 of %2").arg(page + 1).arg(m_pages.size());
     painter.setFont(m_footerFont);
     painter.setPen(TextColor());
     painter.drawText(

@@ -10,6 +10,7 @@
 #include "app/gui/side_panes.h"
 #include "app/gui/vdir_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPageSetupDialog>
 
@@ -22,7 +23,8 @@ namespace orv::gui {
 CApp::CApp(IUserPrompts& prompts, LockStateSource lockStates)
     : m_prompts(prompts), m_lockStates(std::move(lockStates)),
       m_pDocManager(std::make_unique<CAppDocManager>(
-          QStringLiteral("XML Files (*.xml)|*.xml;|vCard files (*.vcf *.vcard)|*.vcf;*.vcard;|All files (*.*)|*.*||"),
+          QCoreApplication::translate(
+              "Files", "XML Files (*.xml)|*.xml;|vCard files (*.vcf *.vcard)|*.vcf;*.vcard;|All files (*.*)|*.*||"),
           prompts)) {}
 
 CApp::~CApp() = default;

@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QCollator>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDateTime>
 #include <QDrag>
@@ -66,8 +67,10 @@ struct ColumnDef {
 };
 // What each column holds for a contact row, an address row and an event
 // row.
-constexpr ColumnDef kColumns[] = {
-    {"Contact", 200}, {"Name / Number / Date", 240}, {"E-mail / Street / Details", 160}, {"Town", 160}};
+constexpr ColumnDef kColumns[] = {{QT_TRANSLATE_NOOP("View", "Contact"), 200},
+                                  {QT_TRANSLATE_NOOP("View", "Name / Number / Date"), 240},
+                                  {QT_TRANSLATE_NOOP("View", "E-mail / Street / Details"), 160},
+                                  {QT_TRANSLATE_NOOP("View", "Town"), 160}};
 
 // How long the message pane shows a note.
 constexpr int kNoteMs = 5000;
@@ -116,9 +119,10 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     m_wndTree.Create(this, IDC_TREE_WND, QRect());
     m_ImageList = TreeImages();
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+    tree.setAccessibleName(QCoreApplication::translate("View", "Contacts"));
     tree.SetImageList(m_ImageList);
     for (int i = 0; i < int(std::size(kColumns)); ++i) {
-        if (m_wndTree.InsertColumn(i, QString::fromLatin1(kColumns[i].title), kColumns[i].width) >= 0)
+        if (m_wndTree.InsertColumn(i, QCoreApplication::translate("View", kColumns[i].title), kColumns[i].width) >= 0)
             m_wndTree.UpdateColumns();
     }
     // The last column takes the room the others leave.
@@ -127,15 +131,16 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     tree.installEventFilter(this);
     tree.viewport()->installEventFilter(this);  // drags of contacts start there
     m_wndTree.GetHeaderCtrl().setToolTip(
-        QStringLiteral("Click Contact to sort by last name, first name or id, up or down"));
+        QCoreApplication::translate("View", "Click Contact to sort by last name, first name or id, up or down"));
 
     // The filter field, shown by Find above the tree.
     m_pFindBar->setObjectName(QStringLiteral("findBar"));
     m_pFindEdit->setObjectName(QStringLiteral("findEdit"));
-    m_pFindEdit->setPlaceholderText(QStringLiteral("Names, e-mail, phones, addresses, notes, event details"));
+    m_pFindEdit->setPlaceholderText(
+        QCoreApplication::translate("View", "Names, e-mail, phones, addresses, notes, event details"));
     m_pFindEdit->setClearButtonEnabled(true);
     m_pFindEdit->installEventFilter(this);
-    auto* label = new QLabel(QStringLiteral("&Find:"), m_pFindBar);
+    auto* label = new QLabel(QCoreApplication::translate("View", "&Find:"), m_pFindBar);
     label->setBuddy(m_pFindEdit);
     auto* bar = new QHBoxLayout(m_pFindBar);
     bar->setContentsMargins(4, 2, 4, 2);
@@ -189,6 +194,8 @@ void CAppView::SetDocument(CAppDoc* doc) {
     connect(doc, &CAppDoc::contactAdded, this, &CAppView::OnContactAdded);
     connect(doc, &CAppDoc::contactChanged, this, &CAppView::OnContactChanged);
     connect(doc, &CAppDoc::contactRemoved, this, &CAppView::OnContactRemoved);
+    connect(doc, &CAppDoc::stepBegins, this, &CAppView::OnStepBegins);
+    connect(doc, &CAppDoc::stepEnds, this, &CAppView::OnStepEnds);
     connect(&doc->GetUndoStack(), &QUndoStack::indexChanged, this, &CAppView::ShowArrivals);
     connect(doc, &CAppDoc::noteShown, this, &CAppView::ShowNote);
 }
@@ -394,13 +401,44 @@ CContactTreeModel::Order CAppView::CurrentOrder() {
 void CAppView::OnContactAdded(quint32 key) {
     m_search.Forget(key);
     m_sortNames.erase(key);
-    m_rows.ContactAdded(key);
+    if (m_inStep)
+        m_stepAdded.push_back(key);
+    else
+        m_rows.ContactAdded(key);
     // A step of the undo stack says it is done before control returns to
     // the event loop; what arrives otherwise (a sync) leaves the caret alone.
     if (m_arrived.empty()) QTimer::singleShot(0, this, [this] { m_arrived.clear(); });
     m_arrived.push_back(key);
     NotifyBookChanged();
+    if (!m_inStep) UpdateIdleMessage();
+}
+
+void CAppView::OnStepBegins() {
+    CatchUpWithStep();
+    m_inStep = true;
+}
+
+void CAppView::OnStepEnds() {
+    CatchUpWithStep();
+    m_inStep = false;
+    // The caret's row may have gone or come with the step.
+    NotifyCaret();
     UpdateIdleMessage();
+    UpdateCommandStates();
+}
+
+void CAppView::CatchUpWithStep() {
+    if (!m_stepRemoved.empty()) {
+        std::vector<quint32> removed;
+        removed.swap(m_stepRemoved);
+        ParkCaretBeside(removed);
+        m_rows.ContactsRemoved(removed);
+    }
+    if (!m_stepAdded.empty()) {
+        std::vector<quint32> added;
+        added.swap(m_stepAdded);
+        m_rows.ContactsAdded(added);
+    }
 }
 
 void CAppView::ShowArrivals() {
@@ -420,6 +458,7 @@ void CAppView::ShowArrivals() {
 }
 
 void CAppView::OnContactChanged(quint32 key) {
+    CatchUpWithStep();
     m_search.Forget(key);
     m_sortNames.erase(key);
     m_rows.ContactChanged(key);
@@ -429,6 +468,16 @@ void CAppView::OnContactChanged(quint32 key) {
 }
 
 void CAppView::OnContactRemoved(quint32 key) {
+    if (m_inStep) {
+        m_search.Forget(key);
+        m_sortNames.erase(key);
+        if (const auto found = std::lower_bound(m_found.begin(), m_found.end(), key);
+            found != m_found.end() && *found == key)
+            m_found.erase(found);
+        m_stepRemoved.push_back(key);
+        NotifyBookChanged();
+        return;
+    }
     // The caret goes to the contact that takes the removed one's place.
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
     const CColumnTreeItem caret = tree.currentItem();
@@ -461,6 +510,30 @@ std::optional<CAppView::RowPlace> CAppView::PlaceOf(const CColumnTreeItem& item)
 CColumnTreeItem CAppView::ItemAt(const RowPlace& place) const {
     const CColumnTreeItem contact(m_rows.ContactIndex(place.key));
     return place.child < 0 ? contact : contact.child(place.child);
+}
+
+void CAppView::ParkCaretBeside(const std::vector<quint32>& keys) {
+    // Were the caret on one of them, each removal would move it to the next
+    // and the tree would lay out all its rows again for every one. It goes
+    // at once where it would end: the first row after it that stays, else
+    // the last before it, while the rows are all still there.
+    CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+    const CColumnTreeItem caret = tree.currentItem();
+    if (tree.model() != &m_rows || keys.empty() || !caret) return;
+    std::vector<int> rows;
+    rows.reserve(keys.size());
+    for (const quint32 key : keys)
+        if (const int row = m_rows.ContactIndex(key).row(); row >= 0) rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    const auto goes = [&rows](int row) { return std::binary_search(rows.begin(), rows.end(), row); };
+    const int start = (caret.parent() ? caret.parent() : caret).row();
+    if (!goes(start)) return;
+    int place = start;
+    while (place < tree.topLevelItemCount() && goes(place)) ++place;
+    if (place >= tree.topLevelItemCount())
+        for (place = start; place >= 0 && goes(place);) --place;
+    if (place < 0) return;
+    SetCaret(quint32(tree.GetItemData(tree.topLevelItem(place))), -1);
 }
 
 void CAppView::SetCaret(quint32 key, int child) {
@@ -546,18 +619,18 @@ void CAppView::UpdateIdleMessage() {
     QStringList parts;
     if (m_pDocument && HasSelection()) {
         const std::size_t selected = GetTargetContacts().size();
-        parts << (selected == 1 ? QStringLiteral("1 contact selected")
-                                : QStringLiteral("%1 contacts selected").arg(selected));
+        parts << (selected == 1 ? QCoreApplication::translate("View", "1 contact selected")
+                                : QCoreApplication::translate("View", "%1 contacts selected").arg(selected));
     }
     if (!m_findText.isEmpty() && m_pDocument) {
         const auto total = qsizetype(m_pDocument->m_contacts.size());
-        parts << QStringLiteral("%1 of %2 contacts %3")
+        parts << (m_found.size() == 1 ? QCoreApplication::translate("View", "%1 of %2 contacts matches")
+                                      : QCoreApplication::translate("View", "%1 of %2 contacts match"))
                      .arg(m_found.size())
-                     .arg(total)
-                     .arg(m_found.size() == 1 ? QStringLiteral("matches") : QStringLiteral("match"));
-        if (m_group) parts.back() += tr(" in %1").arg(BytesToDisplay(*m_group));
+                     .arg(total);
+        if (m_group) parts.back() += QCoreApplication::translate("View", " in %1").arg(BytesToDisplay(*m_group));
     } else if (m_group && m_pDocument) {
-        parts << tr("%1 of %2 contacts in %3")
+        parts << QCoreApplication::translate("View", "%1 of %2 contacts in %3")
                      .arg(m_found.size())
                      .arg(qsizetype(m_pDocument->m_contacts.size()))
                      .arg(BytesToDisplay(*m_group));
@@ -638,8 +711,10 @@ void CAppView::ShowHeaderSort() {
     QHeaderView& header = m_wndTree.GetHeaderCtrl();
     QAbstractItemModel* titles = header.model();
     const bool own = m_sortKey == SortKey::Id && m_sortOrder == Qt::AscendingOrder;
-    QString title = QString::fromLatin1(kColumns[0].title);
-    if (m_sortKey != SortKey::Id) title += QStringLiteral(" by ") + QString::fromLatin1(SortName(m_sortKey));
+    const QString title = m_sortKey == SortKey::LastName ? QCoreApplication::translate("View", "Contact by last name")
+                          : m_sortKey == SortKey::FirstName
+                              ? QCoreApplication::translate("View", "Contact by first name")
+                              : QCoreApplication::translate("View", kColumns[0].title);
     if (titles) titles->setHeaderData(0, Qt::Horizontal, title);
     // The book's own order, ids ascending, shows no arrow.
     header.setSortIndicatorShown(!own);
@@ -762,7 +837,9 @@ void CAppView::UpdateBirthdaysToday() {
             if (const orv::Contact* contact = book.find(each.key); contact && each.birthday)
                 names << ContactName(each.key, *contact);
         names.removeDuplicates();
-        if (!names.isEmpty()) m_birthdaysToday = tr("Birthday today: %1").arg(names.join(QStringLiteral(", ")));
+        if (!names.isEmpty())
+            m_birthdaysToday =
+                QCoreApplication::translate("View", "Birthday today: %1").arg(names.join(QStringLiteral(", ")));
     }
     // Again just after midnight.
     const QDateTime midnight(now.date().addDays(1), QTime(0, 0, 1));
@@ -788,7 +865,7 @@ void CAppView::SetFindText(const QString& text) {
     Reshow();
 }
 bool CAppView::AddContact() {
-    CDlgEdit dlg(QStringLiteral("Add a new contact"), window());
+    CDlgEdit dlg(QCoreApplication::translate("View", "Add a new contact"), window());
     if (dlg.DoModal(m_prompts) != IDOK || !m_pDocument) return false;
     // The caret goes to it as to every contact that arrives.
     return ::AddContact(*m_pDocument, dlg.GetContact(orv::Contact())) != 0;
@@ -878,7 +955,7 @@ void CAppView::OnExportSelection() {
         QString name = m_pDocument->GetPathName();
         const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
         if (dot > name.lastIndexOf(QLatin1Char('/'))) name.truncate(dot);
-        request.initialName = name + QStringLiteral(" selection.vcf");
+        request.initialName = QCoreApplication::translate("View", "%1 selection.vcf").arg(name);
     }
     const std::optional<FileChoice> choice = m_prompts.ChooseFiles(request);
     if (!choice || choice->paths.isEmpty()) return;
@@ -930,7 +1007,7 @@ void CAppView::OnProperties() {
 void CAppView::EditContactRow(quint32 key) {
     const orv::Contact* contact = m_pDocument->m_contacts.find(key);
     if (!contact) return;
-    CDlgEdit dlg(QStringLiteral("Edit Contact"), window());
+    CDlgEdit dlg(QCoreApplication::translate("View", "Edit Contact"), window());
     dlg.SetContact(*contact);
     if (dlg.DoModal(m_prompts) != IDOK) return;
     // Taken again: nothing keeps a pointer into the book across a dialog.
@@ -941,7 +1018,7 @@ void CAppView::EditContactRow(quint32 key) {
 void CAppView::EditAddressRow(quint32 key, std::size_t index) {
     const orv::Contact* contact = m_pDocument->m_contacts.find(key);
     if (!contact || index >= contact->m_addresses.size()) return;
-    CDlgAddress dlg(QStringLiteral("Change the address"), window());
+    CDlgAddress dlg(QCoreApplication::translate("View", "Change the address"), window());
     dlg.m_address = contact->m_addresses[index];
     if (dlg.DoModal(m_prompts) != IDOK) return;
     contact = m_pDocument->m_contacts.find(key);
@@ -1012,15 +1089,20 @@ AddressListSheet CAppView::MakeAddressList(const PrintJob& job) const {
         if (const orv::Contact* contact = m_pDocument->m_contacts.find(key))
             sheet.blocks.push_back(ContactBlockOf(*contact));
     const qsizetype count = qsizetype(sheet.blocks.size());
-    const QString contacts = count == 1 ? QStringLiteral("1 contact") : QStringLiteral("%1 contacts").arg(count);
+    const QString contacts = count == 1 ? QCoreApplication::translate("View", "1 contact")
+                                        : QCoreApplication::translate("View", "%1 contacts").arg(count);
     if (job.selection)
-        sheet.subtitle =
-            count == 1 ? QStringLiteral("1 selected contact") : QStringLiteral("%1 selected contacts").arg(count);
+        sheet.subtitle = count == 1 ? QCoreApplication::translate("View", "1 selected contact")
+                                    : QCoreApplication::translate("View", "%1 selected contacts").arg(count);
     else if (!m_findText.isEmpty())
-        sheet.subtitle = contacts + QStringLiteral(" matching \u201c%1\u201d").arg(m_findText);
+        sheet.subtitle =
+            (count == 1 ? QCoreApplication::translate("View", "1 contact matching \u201c%1\u201d")
+                        : QCoreApplication::translate("View", "%1 contacts matching \u201c%2\u201d").arg(count))
+                .arg(m_findText);
     else
         sheet.subtitle = contacts;
-    if (!job.selection && m_group) sheet.subtitle += tr(" in %1").arg(BytesToDisplay(*m_group));
+    if (!job.selection && m_group)
+        sheet.subtitle += QCoreApplication::translate("View", " in %1").arg(BytesToDisplay(*m_group));
     return sheet;
 }
 
@@ -1058,7 +1140,7 @@ void CAppView::OnFilePrintPreview() {
     QPrinter& printer = m_printer.Get();
     printer.setPrintRange(QPrinter::AllPages);  // the preview shows every page
     QPrintPreviewDialog dialog(&printer, window());
-    dialog.setWindowTitle(QString::fromLatin1(FindCommandDef(ID_FILE_PRINT_PREVIEW)->toolTip));
+    dialog.setWindowTitle(QCoreApplication::translate("Commands", FindCommandDef(ID_FILE_PRINT_PREVIEW)->toolTip));
     // Pages are read here: most of the screen, where Qt would open a small window.
     if (const QScreen* screen = window()->screen()) {
         const QSize room = screen->availableGeometry().size() * 0.8;

@@ -168,6 +168,12 @@ private:
     void OnContactAdded(quint32 key);
     void OnContactChanged(quint32 key);
     void OnContactRemoved(quint32 key);
+    // A step that touches several contacts: the rows of the contacts it adds
+    // and removes are brought in line once, at its end (or before a change
+    // within it).
+    void OnStepBegins();
+    void OnStepEnds();
+    void CatchUpWithStep();
     // After each step of the undo stack: the contacts it brought become the
     // highlight.
     void ShowArrivals();
@@ -182,6 +188,9 @@ private:
     void UpdateIdleMessage();
     // Shows `text` in the message pane for a few seconds.
     void ShowNote(const QString& text);
+    // Before the rows of `keys` go: the caret to where their removal would
+    // leave it.
+    void ParkCaretBeside(const std::vector<quint32>& keys);
     void SetCaret(quint32 key, int child);
     void ShowHeaderSort();
     // Tells of the caret's contact when it is another one, or always.
@@ -275,6 +284,9 @@ private:
     // The contacts the current step of the undo stack has brought so far
     // (forgotten when control returns to the event loop).
     std::vector<quint32> m_arrived;
+    // Within a step of several contacts: those added and removed so far.
+    bool m_inStep = false;
+    std::vector<quint32> m_stepAdded, m_stepRemoved;
     QString m_note;  // shown for a while after an import
     QTimer* m_pNoteTimer;
 

@@ -9,6 +9,7 @@
 #include "interchange/names.h"
 #include "model/contact.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QLocale>
@@ -83,6 +84,7 @@ CContactCard::CContactCard(QWidget* parent)
       m_open([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("contactCard"));
     m_pText->setObjectName(QStringLiteral("cardText"));
+    m_pText->setAccessibleName(QCoreApplication::translate("ContactCard", "Contact card"));
     m_pText->setOpenLinks(false);
     m_pText->setFrameShape(QFrame::NoFrame);
     m_pText->setTextInteractionFlags(Qt::TextBrowserInteraction);
@@ -154,7 +156,8 @@ QImage CContactCard::Picture(const orv::Contact& contact) {
 void CContactCard::ShowContact(const orv::Contact* contact, QDate today) {
     QTextDocument* document = m_pText->document();
     if (!contact) {
-        SetHtml(QStringLiteral("<p><i>%1</i></p>").arg(Html(tr("No contact selected"))));
+        SetHtml(QStringLiteral("<p><i>%1</i></p>")
+                    .arg(Html(QCoreApplication::translate("ContactCard", "No contact selected"))));
         return;
     }
     const orv::CardFields& card = contact->card();
@@ -171,8 +174,8 @@ void CContactCard::ShowContact(const orv::Contact* contact, QDate today) {
     orv::Bytes name = interchange::shown_name(*contact);
     if (name.empty()) name = interchange::formatted_name(interchange::name_parts(*contact));
     if (name.empty()) name = interchange::derived_full_name(*contact);
-    QString head =
-        QStringLiteral("<b style=\"font-size:large\">%1</b>").arg(name.empty() ? Html(tr("(no name)")) : Html(name));
+    QString head = QStringLiteral("<b style=\"font-size:large\">%1</b>")
+                       .arg(name.empty() ? Html(QCoreApplication::translate("ContactCard", "(no name)")) : Html(name));
     if (!card.m_nicknames.empty())
         head += QStringLiteral("<br>\u201c%1\u201d").arg(Html(interchange::joined_names(card.m_nicknames)));
     QStringList work;
@@ -200,28 +203,28 @@ void CContactCard::ShowContact(const orv::Contact* contact, QDate today) {
     };
     email(contact->m_email, contact->m_email_kind);
     for (const orv::EmailAddress& each : contact->m_emails) email(each.m_address, each.m_kind);
-    section(tr("E-mail"), emails);
+    section(QCoreApplication::translate("ContactCard", "E-mail"), emails);
 
     QStringList phones;
     for (const orv::Phone& phone : contact->m_phones) {
         const QString number = BytesToDisplay(phone.m_number);
         if (!number.isEmpty()) phones << WithKind(Link(TelUri(number), number), phone.m_kind);
     }
-    section(tr("Phone"), phones);
+    section(QCoreApplication::translate("ContactCard", "Phone"), phones);
 
     QStringList webs;
     for (const orv::WebAddress& web : card.m_urls) {
         const QString url = BytesToDisplay(web.m_url);
         if (!url.isEmpty()) webs << WithKind(Link(WebUri(url), url), web.m_kind);
     }
-    section(tr("Web"), webs);
+    section(QCoreApplication::translate("ContactCard", "Web"), webs);
 
     QStringList ims;
     for (const orv::ImAddress& im : card.m_impps) {
         const QString uri = BytesToDisplay(im.m_uri);
         if (!uri.isEmpty()) ims << WithKind(Link(uri, uri), im.m_kind);
     }
-    section(tr("Instant messaging"), ims);
+    section(QCoreApplication::translate("ContactCard", "Instant messaging"), ims);
 
     for (const orv::Address& address : contact->m_addresses) {
         const QStringList lines = PostalLines(address);
@@ -232,9 +235,13 @@ void CContactCard::ShowContact(const orv::Contact* contact, QDate today) {
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("query"), PostalQuery(address));
         map.setQuery(query);
-        shown << QStringLiteral("<small>%1</small>").arg(Link(map.toString(QUrl::FullyEncoded), tr("Show on map")));
+        shown << QStringLiteral("<small>%1</small>")
+                     .arg(Link(map.toString(QUrl::FullyEncoded),
+                               QCoreApplication::translate("ContactCard", "Show on map")));
         const QString caption = KindToDisplay(address.kind);
-        section(caption.isEmpty() ? tr("Address") : tr("Address (%1)").arg(caption), shown);
+        section(caption.isEmpty() ? QCoreApplication::translate("ContactCard", "Address")
+                                  : QCoreApplication::translate("ContactCard", "Address (%1)").arg(caption),
+                shown);
     }
 
     for (const auto& event : contact->m_events) {
@@ -248,22 +255,28 @@ void CContactCard::ShowContact(const orv::Contact* contact, QDate today) {
         // "age 40, turns 41 in 12 days"; "10 years tomorrow"; "in 5 days".
         QString when = DaysToGoText(next->days);
         if (withYear) {
-            const QString years = birthday ? tr("turns %1").arg(*next->years) : tr("%1 years").arg(*next->years);
+            const QString years = birthday ? QCoreApplication::translate("ContactCard", "turns %1").arg(*next->years)
+                                           : QCoreApplication::translate("ContactCard", "%1 years").arg(*next->years);
             when = years + QLatin1Char(' ') + when;
-            if (birthday && next->days > 0) when = tr("age %1").arg(*next->yearsNow) + QStringLiteral(", ") + when;
+            if (birthday && next->days > 0)
+                when = QCoreApplication::translate("ContactCard", "age %1").arg(*next->yearsNow) +
+                       QStringLiteral(", ") + when;
         }
         line += QStringLiteral("<br><small>%1</small>").arg(Html(when));
-        section(birthday ? tr("Birthday") : tr("Anniversary"), {line});
+        section(birthday ? QCoreApplication::translate("ContactCard", "Birthday")
+                         : QCoreApplication::translate("ContactCard", "Anniversary"),
+                {line});
     }
 
     if (!card.m_categories.empty()) {
         QStringList groups;
         for (const orv::Bytes& group : card.m_categories) groups << BytesToDisplay(group);
-        section(tr("Groups"), {Html(groups.join(QStringLiteral(", ")))});
+        section(QCoreApplication::translate("ContactCard", "Groups"), {Html(groups.join(QStringLiteral(", ")))});
     }
     if (!contact->m_note.empty())
-        section(tr("Note"), {QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>")
-                                 .arg(BytesToDisplay(contact->m_note).toHtmlEscaped())});
+        section(QCoreApplication::translate("ContactCard", "Note"),
+                {QStringLiteral("<span style=\"white-space:pre-wrap\">%1</span>")
+                     .arg(BytesToDisplay(contact->m_note).toHtmlEscaped())});
     SetHtml(html);
 }
 

@@ -25,9 +25,11 @@ const char* const kVcardTypes[] = {"text/vcard", "text/x-vcard", "text/directory
 
 // "3 contacts imported, with 2 warnings:" and the warnings, a line each.
 QString WithWarnings(const QString& done, const QStringList& warnings) {
-    const QString count =
-        warnings.size() == 1 ? QStringLiteral("1 warning") : QStringLiteral("%1 warnings").arg(warnings.size());
-    return QStringLiteral("%1, with %2:\n%3").arg(done, count, warnings.join(QLatin1Char('\n')));
+    const QString count = warnings.size() == 1
+                              ? QCoreApplication::translate("ContactTransfer", "1 warning")
+                              : QCoreApplication::translate("ContactTransfer", "%1 warnings").arg(warnings.size());
+    return QCoreApplication::translate("ContactTransfer", "%1, with %2:\n%3")
+        .arg(done, count, warnings.join(QLatin1Char('\n')));
 }
 
 // Adds what `import` read as one step and says what it left out, or how
@@ -42,7 +44,7 @@ std::vector<quint32> Finish(CAppDoc& doc, CardImport& import, const QString& ver
     if (!import.Warnings().isEmpty())
         doc.ShowMessage(WithWarnings(ImportedText(count), import.Warnings()));
     else if (count == 0)
-        doc.ShowMessage(QStringLiteral("No contact was found to import"));
+        doc.ShowMessage(QCoreApplication::translate("ContactTransfer", "No contact was found to import"));
     else if (verb == QLatin1String("Import"))
         doc.ShowNote(ImportedText(count));
     return ids;
@@ -57,13 +59,16 @@ std::optional<bool> AskToReplace(CAppDoc& doc, const CardImport& import, IUserPr
         if (const orv::Contact* contact = doc.m_contacts.find(key)) names << ContactName(key, *contact);
     const int shownNames = 5;
     QString list = names.mid(0, shownNames).join(QStringLiteral(", "));
-    if (names.size() > shownNames) list += QStringLiteral(" and %1 more").arg(names.size() - shownNames);
+    if (names.size() > shownNames)
+        list += QCoreApplication::translate("ContactTransfer", " and %1 more").arg(names.size() - shownNames);
     const QString text =
-        names.size() == 1 ? QStringLiteral(
+        names.size() == 1 ? QCoreApplication::translate(
+                                "ContactTransfer",
                                 "The book already has %1, with the UID of the pasted card.\n\nAdd the card as a new "
                                 "contact, or replace the existing contact with it?")
                                 .arg(list)
-                          : QStringLiteral(
+                          : QCoreApplication::translate(
+                                "ContactTransfer",
                                 "The book already has %1 of the pasted cards (the same UIDs): %2.\n\nAdd them as new "
                                 "contacts, or replace the existing contacts with them?")
                                 .arg(names.size())
@@ -92,7 +97,7 @@ std::vector<quint32> ImportFiles(CAppDoc& doc, const QStringList& paths) {
 
 std::vector<quint32> ImportText(CAppDoc& doc, const QByteArray& bytes, IUserPrompts& prompts) {
     const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    const QString shown = QStringLiteral("the pasted text");
+    const QString shown = QCoreApplication::translate("ContactTransfer", "the pasted text");
     std::optional<CWaitCursor> wait(std::in_place);
     CardImport import(doc, CardImport::TakenUid::Replace);
     import.ReadBytes(text, shown);
@@ -112,8 +117,9 @@ std::vector<quint32> ImportText(CAppDoc& doc, const QByteArray& bytes, IUserProm
 }
 
 QStringList ExportFilters() {
-    return {QStringLiteral("vCard 4.0 (*.vcf)"), QStringLiteral("vCard 3.0 (*.vcf)"),
-            QStringLiteral("iCalendar, the events (*.ics)")};
+    return {QCoreApplication::translate("ContactTransfer", "vCard 4.0 (*.vcf)"),
+            QCoreApplication::translate("ContactTransfer", "vCard 3.0 (*.vcf)"),
+            QCoreApplication::translate("ContactTransfer", "iCalendar, the events (*.ics)")};
 }
 
 ExportFormat FormatOfFilter(const QString& filter) {
@@ -138,8 +144,9 @@ bool WriteExport(CAppDoc& doc, const QString& path, MakeText&& make) {
     }
     if (!WriteExportFile(doc, path, text.text)) return false;
     if (!text.warnings.isEmpty())
-        doc.ShowMessage(WithWarnings(
-            QStringLiteral("%1 was saved").arg(DisplayPath(path.section(QLatin1Char('/'), -1))), text.warnings));
+        doc.ShowMessage(WithWarnings(QCoreApplication::translate("ContactTransfer", "%1 was saved")
+                                         .arg(DisplayPath(path.section(QLatin1Char('/'), -1))),
+                                     text.warnings));
     return true;
 }
 

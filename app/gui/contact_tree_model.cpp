@@ -1,10 +1,13 @@
 #include "app/gui/contact_tree_model.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <string>
 
 #include "app/document/row_texts.h"
 #include "app/files/text_codec.h"
+#include "app/gui/date_texts.h"
 #include "model/events.h"
 
 using namespace orv::controls;
@@ -30,6 +33,15 @@ bool HasRow(const orv::IEvent& event, std::vector<orv::Bytes>& scratch) {
     return event.describe(scratch) > 0;
 }
 
+// The date column in the language of the menus; the model's own text
+// stays for C and English.
+void ShowDateInTextLocale(const orv::IEvent& event, std::vector<orv::Bytes>& texts) {
+    const auto* dated = dynamic_cast<const orv::Event*>(&event);
+    if (dated == nullptr || texts.size() < 2) return;
+    if (const auto shown = LocalizedDate(dated->m_date, ShowsDayWithoutYear(event), TextLocale()))
+        texts[1] = shown->toUtf8().toStdString();
+}
+
 // The event shown in event row `row` of a contact, with its texts.
 const orv::IEvent* EventRow(const orv::Contact& contact, int row, std::vector<orv::Bytes>& texts) {
     for (const auto& event : contact.m_events) {
@@ -37,15 +49,26 @@ const orv::IEvent* EventRow(const orv::Contact& contact, int row, std::vector<or
         if (row-- == 0) {
             texts.clear();
             EventRowTexts(*event, texts);
+            ShowDateInTextLocale(*event, texts);
             return event.get();
         }
     }
     return nullptr;
 }
 
+// The kinds of rows the program names itself; a kind a file gave any other
+// name stays as it is.
+QString RowKind(const QString& kind) { return QCoreApplication::translate("RowKinds", kind.toUtf8().constData()); }
+
+[[maybe_unused]] constexpr const char* kRowKinds[] = {
+    QT_TRANSLATE_NOOP("RowKinds", "Contact"),  QT_TRANSLATE_NOOP("RowKinds", "Address"),
+    QT_TRANSLATE_NOOP("RowKinds", "Birthday"), QT_TRANSLATE_NOOP("RowKinds", "Meeting"),
+    QT_TRANSLATE_NOOP("RowKinds", "Gig"),      QT_TRANSLATE_NOOP("RowKinds", "Anniversary")};
+
 QVariant Text(const std::vector<orv::Bytes>& texts, int column) {
     const auto c = static_cast<std::size_t>(column);
-    return c < texts.size() ? BytesToDisplay(texts[c]) : QString();
+    if (c >= texts.size()) return QString();
+    return column == 0 ? RowKind(BytesToDisplay(texts[c])) : BytesToDisplay(texts[c]);
 }
 
 }  // namespace
@@ -176,6 +199,74 @@ void CContactTreeModel::ContactRemoved(quint32 key) {
     endRemoveRows();
 }
 
+void CContactTreeModel::ContactsAdded(const std::vector<quint32>& keys) {
+    std::vector<Entry> arriving;
+    arriving.reserve(keys.size());
+    for (const quint32 key : keys) {
+        const orv::Contact* contact = ContactOf(key);
+        const bool repeated =
+            std::any_of(arriving.begin(), arriving.end(), [key](const Entry& e) { return e.key == key; });
+        if (!contact || repeated || RowOf(key) >= 0) {
+            ContactAdded(key);  // a change, or no contact: one at a time
+            continue;
+        }
+        const Entry entry = Measure(key, *contact);
+        if (const auto all = InAll(key); all != m_all.end() && all->key == key)
+            *all = entry;
+        else
+            m_all.insert(all, entry);
+        arriving.push_back(entry);
+    }
+    std::stable_sort(arriving.begin(), arriving.end(),
+                     [this](const Entry& a, const Entry& b) { return Before(a.key, b.key); });
+    std::vector<int> places(arriving.size());
+    for (std::size_t i = 0; i < arriving.size(); ++i) places[i] = RowFor(arriving[i].key);
+    ForgetDescribedRow();
+    // From the last place up, so that the places before stay where they are.
+    for (std::size_t end = arriving.size(); end > 0;) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && places[begin - 1] == places[end - 1]) --begin;
+        const int row = places[begin];
+        const int count = static_cast<int>(end - begin);
+        beginInsertRows(QModelIndex(), row, row + count - 1);
+        m_rows.insert(m_rows.begin() + row, arriving.begin() + static_cast<std::ptrdiff_t>(begin),
+                      arriving.begin() + static_cast<std::ptrdiff_t>(end));
+        ShiftRows(row, count);
+        for (std::size_t i = begin; i < end; ++i) {
+            const std::pair<quint32, int> entry(arriving[i].key, row + static_cast<int>(i - begin));
+            m_keyRows.insert(std::lower_bound(m_keyRows.begin(), m_keyRows.end(), entry), entry);
+        }
+        endInsertRows();
+        end = begin;
+    }
+}
+
+void CContactTreeModel::ContactsRemoved(const std::vector<quint32>& keys) {
+    std::vector<int> rows;
+    rows.reserve(keys.size());
+    for (const quint32 key : keys) {
+        if (const auto all = InAll(key); all != m_all.end() && all->key == key) m_all.erase(all);
+        if (const int row = RowOf(key); row >= 0) rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    ForgetDescribedRow();
+    // From the last run up, so that the rows of the runs before stay.
+    for (std::size_t end = rows.size(); end > 0;) {
+        std::size_t begin = end - 1;
+        while (begin > 0 && rows[begin - 1] == rows[begin] - 1) --begin;
+        const int first = rows[begin];
+        const int last = rows[end - 1];
+        beginRemoveRows(QModelIndex(), first, last);
+        m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
+        std::erase_if(m_keyRows,
+                      [&](const std::pair<quint32, int>& e) { return e.second >= first && e.second <= last; });
+        ShiftRows(last + 1, first - last - 1);
+        endRemoveRows();
+        end = begin;
+    }
+}
+
 template <typename Apply>
 void CContactTreeModel::Resize(const QModelIndex& parent, int from, int before, int after, Apply apply) {
     if (after > before) {
@@ -274,6 +365,8 @@ Qt::ItemFlags CContactTreeModel::flags(const QModelIndex& index) const {
 
 QVariant CContactTreeModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.model() != this) return {};
+    // Screen readers read a cell by the text it shows.
+    if (role == Qt::AccessibleTextRole) role = ColumnTree::CellTextRole;
     if (index.internalId() == 0) {
         if (index.row() >= static_cast<int>(m_rows.size())) return {};
         return ContactData(index, m_rows[static_cast<std::size_t>(index.row())], role);
@@ -325,7 +418,7 @@ QVariant CContactTreeModel::ChildData(const QModelIndex& index, const Entry& par
                 if (row >= static_cast<int>(contact->m_addresses.size())) return {};
                 const orv::Address& address = contact->m_addresses[static_cast<std::size_t>(row)];
                 switch (column) {
-                    case 0: return QString::fromLatin1(kAddressText);
+                    case 0: return RowKind(QString::fromLatin1(kAddressText));
                     case 1: return BytesToDisplay(address.name_or_number);
                     case 2: return BytesToDisplay(address.street);
                     case 3: return BytesToDisplay(address.town);

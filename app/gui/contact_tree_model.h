@@ -64,6 +64,11 @@ public:
     void ContactAdded(quint32 key);
     void ContactChanged(quint32 key);
     void ContactRemoved(quint32 key);
+    // Several contacts added to or removed from the book at once: each run
+    // of rows that neighbour each other arrives or goes in one signal,
+    // which costs the view what one row does.
+    void ContactsAdded(const std::vector<quint32>& keys);
+    void ContactsRemoved(const std::vector<quint32>& keys);
 
     // The contact row with that id, invalid when it is not shown.
     QModelIndex ContactIndex(quint32 key) const;

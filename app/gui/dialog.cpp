@@ -3,6 +3,7 @@
 #include "app/gui/resource.h"
 #include "app/gui/user_prompts.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -43,9 +44,9 @@ void CDialog::OnInitDialog() {
 }
 
 void CDialog::AddOkCancel() {
-    m_btnOk = new QPushButton(QStringLiteral("OK"), this);
+    m_btnOk = new QPushButton(QCoreApplication::translate("Dialogs", "OK"), this);
     m_btnOk->setDefault(true);
-    m_btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_btnCancel = new QPushButton(QCoreApplication::translate("Dialogs", "Cancel"), this);
     connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }

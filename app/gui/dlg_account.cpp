@@ -5,6 +5,7 @@
 #include "app/sync/carddav_discovery.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -32,30 +33,31 @@ QHBoxLayout* Beside(QWidget* field, QWidget* button) {
 }  // namespace
 
 CDlgAccount::CDlgAccount(QWidget* parent) : CDialog(IDD_ACCOUNT, parent) {
-    setWindowTitle(QStringLiteral("Add CardDAV Account"));
+    setWindowTitle(QCoreApplication::translate("AccountDialog", "Add CardDAV Account"));
     AddOkCancel();
-    m_btnOk->setText(QStringLiteral("&Add"));
+    m_btnOk->setText(QCoreApplication::translate("AccountDialog", "&Add"));
 
     m_editUrl = new QLineEdit(this);
     m_editUrl->setPlaceholderText(QStringLiteral("https://dav.example.org/"));
-    m_editUrl->setToolTip(QStringLiteral("The server, your principal or the address book itself"));
+    m_editUrl->setToolTip(
+        QCoreApplication::translate("AccountDialog", "The server, your principal or the address book itself"));
     m_editUser = new QLineEdit(this);
     m_editPassword = new QLineEdit(this);
     m_editPassword->setEchoMode(QLineEdit::Password);
 
-    m_radioKeyring = new QRadioButton(QStringLiteral("in the &keyring"), this);
-    m_radioFile = new QRadioButton(QStringLiteral("read it from a f&ile:"), this);
-    m_radioCommand = new QRadioButton(QStringLiteral("from a co&mmand:"), this);
+    m_radioKeyring = new QRadioButton(QCoreApplication::translate("AccountDialog", "in the &keyring"), this);
+    m_radioFile = new QRadioButton(QCoreApplication::translate("AccountDialog", "read it from a f&ile:"), this);
+    m_radioCommand = new QRadioButton(QCoreApplication::translate("AccountDialog", "from a co&mmand:"), this);
     m_passwordFrom = new QButtonGroup(this);
     m_passwordFrom->addButton(m_radioKeyring, FromKeyring);
     m_passwordFrom->addButton(m_radioFile, FromFile);
     m_passwordFrom->addButton(m_radioCommand, FromCommand);
     m_editPasswordFile = new QLineEdit(this);
-    m_btnBrowseFile = new QPushButton(QStringLiteral("Bro&wse..."), this);
+    m_btnBrowseFile = new QPushButton(QCoreApplication::translate("AccountDialog", "Bro&wse..."), this);
     m_editPasswordCommand = new QLineEdit(this);
     m_editPasswordCommand->setPlaceholderText(QStringLiteral("pass show dav/me"));
     m_editFolder = new QLineEdit(this);
-    m_btnBrowseFolder = new QPushButton(QStringLiteral("Brow&se..."), this);
+    m_btnBrowseFolder = new QPushButton(QCoreApplication::translate("AccountDialog", "Brow&se..."), this);
 
     auto* keep = new QVBoxLayout;
     keep->addWidget(m_radioKeyring);
@@ -69,19 +71,21 @@ CDlgAccount::CDlgAccount(QWidget* parent) : CDialog(IDD_ACCOUNT, parent) {
     commandRow->addWidget(m_editPasswordCommand, 1);
     keep->addLayout(commandRow);
 
-    auto* note = new QLabel(QStringLiteral("orv writes the password into no file: vdirsyncer, which keeps the "
-                                           "folder in step with the server, asks the keyring, or reads the file or "
-                                           "runs the command, whenever it needs the password."),
-                            this);
+    auto* note =
+        new QLabel(QCoreApplication::translate("AccountDialog",
+                                               "orv writes the password into no file: vdirsyncer, which keeps the "
+                                               "folder in step with the server, asks the keyring, or reads the file or "
+                                               "runs the command, whenever it needs the password."),
+                   this);
     note->setWordWrap(true);
 
     auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Ser&ver:"), m_editUrl);
-    fields->addRow(QStringLiteral("&User name:"), m_editUser);
-    fields->addRow(QStringLiteral("&Password:"), m_editPassword);
-    fields->addRow(QStringLiteral("Keep it:"), keep);
+    fields->addRow(QCoreApplication::translate("AccountDialog", "Ser&ver:"), m_editUrl);
+    fields->addRow(QCoreApplication::translate("AccountDialog", "&User name:"), m_editUser);
+    fields->addRow(QCoreApplication::translate("AccountDialog", "&Password:"), m_editPassword);
+    fields->addRow(QCoreApplication::translate("AccountDialog", "Keep it:"), keep);
     // A row of a field and a button: its label names the field itself.
-    auto* folderLabel = new QLabel(QStringLiteral("&Folder:"), this);
+    auto* folderLabel = new QLabel(QCoreApplication::translate("AccountDialog", "&Folder:"), this);
     folderLabel->setBuddy(m_editFolder);
     fields->addRow(folderLabel, Beside(m_editFolder, m_btnBrowseFolder));
     fields->addRow(note);
@@ -94,6 +98,9 @@ CDlgAccount::CDlgAccount(QWidget* parent) : CDialog(IDD_ACCOUNT, parent) {
     SetTemplateSize(320, 150);
 
     // Names for the tests and for accessibility tools.
+    // The radio buttons before them say what they are for.
+    m_editPasswordFile->setAccessibleName(QCoreApplication::translate("AccountDialog", "Password file"));
+    m_editPasswordCommand->setAccessibleName(QCoreApplication::translate("AccountDialog", "Password command"));
     m_editUrl->setObjectName(QStringLiteral("url"));
     m_editUser->setObjectName(QStringLiteral("user"));
     m_editPassword->setObjectName(QStringLiteral("password"));
@@ -154,21 +161,27 @@ bool CDlgAccount::Validate(IUserPrompts& prompts) {
     QUrl url;
     QString error;
     if (!ParseServerAddress(m_editUrl->text(), url, error)) return refuse(m_editUrl, error);
-    if (m_editUser->text().isEmpty()) return refuse(m_editUser, QStringLiteral("Give the user name of the account."));
+    if (m_editUser->text().isEmpty())
+        return refuse(m_editUser, QCoreApplication::translate("AccountDialog", "Give the user name of the account."));
     switch (m_passwordFrom->checkedId()) {
         case FromKeyring:
-            if (m_editPassword->text().isEmpty()) return refuse(m_editPassword, QStringLiteral("Give the password."));
+            if (m_editPassword->text().isEmpty())
+                return refuse(m_editPassword, QCoreApplication::translate("AccountDialog", "Give the password."));
             break;
         case FromFile:
             if (!QFileInfo(m_editPasswordFile->text().trimmed()).isFile())
-                return refuse(m_editPasswordFile, QStringLiteral("Give the file that holds the password."));
+                return refuse(m_editPasswordFile,
+                              QCoreApplication::translate("AccountDialog", "Give the file that holds the password."));
             break;
         default:
             if (m_editPasswordCommand->text().trimmed().isEmpty())
-                return refuse(m_editPasswordCommand, QStringLiteral("Give the command that prints the password."));
+                return refuse(
+                    m_editPasswordCommand,
+                    QCoreApplication::translate("AccountDialog", "Give the command that prints the password."));
     }
     if (m_editFolder->text().trimmed().isEmpty())
-        return refuse(m_editFolder, QStringLiteral("Give the folder that is to be the book."));
+        return refuse(m_editFolder,
+                      QCoreApplication::translate("AccountDialog", "Give the folder that is to be the book."));
     return true;
 }
 
@@ -186,7 +199,7 @@ void CDlgAccount::OnBrowseFile() {
     FileDialogRequest request;
     request.open = true;
     request.fileMode = QFileDialog::ExistingFile;
-    request.filters = {QStringLiteral("All files (*)")};
+    request.filters = {QCoreApplication::translate("AccountDialog", "All files (*)")};
     if (const std::optional<QString> file = Prompts()->AskFileName(request); file && !file->isEmpty())
         m_editPasswordFile->setText(*file);
 }

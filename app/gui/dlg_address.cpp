@@ -8,6 +8,7 @@
 #include "interchange/address_label.h"
 #include "interchange/kind.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -29,14 +30,14 @@ struct AddressField {
 };
 
 constexpr AddressField kFields[8] = {
-    {"&Number", &orv::Address::name_or_number, orv::Field::address_name_or_number},
-    {"&Street", &orv::Address::street, orv::Field::address_street},
-    {"&Town", &orv::Address::town, orv::Field::address_town},
-    {"St&ate", &orv::Address::state, orv::Field::address_state},
-    {"&Postal code", &orv::Address::code, orv::Field::address_code},
-    {"&Country", &orv::Address::country, orv::Field::address_country},
-    {"&Kind", &orv::Address::kind, orv::Field::address_kind},
-    {"P&O box", &orv::Address::po_box, orv::Field::address_po_box},
+    {QT_TRANSLATE_NOOP("AddressEditor", "&Number"), &orv::Address::name_or_number, orv::Field::address_name_or_number},
+    {QT_TRANSLATE_NOOP("AddressEditor", "&Street"), &orv::Address::street, orv::Field::address_street},
+    {QT_TRANSLATE_NOOP("AddressEditor", "&Town"), &orv::Address::town, orv::Field::address_town},
+    {QT_TRANSLATE_NOOP("AddressEditor", "St&ate"), &orv::Address::state, orv::Field::address_state},
+    {QT_TRANSLATE_NOOP("AddressEditor", "&Postal code"), &orv::Address::code, orv::Field::address_code},
+    {QT_TRANSLATE_NOOP("AddressEditor", "&Country"), &orv::Address::country, orv::Field::address_country},
+    {QT_TRANSLATE_NOOP("AddressEditor", "&Kind"), &orv::Address::kind, orv::Field::address_kind},
+    {QT_TRANSLATE_NOOP("AddressEditor", "P&O box"), &orv::Address::po_box, orv::Field::address_po_box},
 };
 // The kind shows as it reads, with its label in an editor of its own.
 constexpr std::size_t kKind = 6;
@@ -50,12 +51,13 @@ CDlgAddress::CDlgAddress(const QString& title, QWidget* parent)
     auto* fields = new QFormLayout;
     for (std::size_t i = 0; i < m_edits.size(); ++i) {
         m_edits[i] = new QLineEdit(this);
-        fields->addRow(QString::fromLatin1(kFields[i].label), m_edits[i]);
+        fields->addRow(QCoreApplication::translate("AddressEditor", kFields[i].label), m_edits[i]);
     }
-    m_edits[kKind]->setPlaceholderText(QStringLiteral("home, work, ..."));
-    fields->addRow(QStringLiteral("&Label"), m_editLabel);
+    m_edits[kKind]->setPlaceholderText(QCoreApplication::translate("AddressEditor", "home, work, ..."));
+    fields->addRow(QCoreApplication::translate("AddressEditor", "&Label"), m_editLabel);
     m_editLabel->setTabChangesFocus(true);
-    m_editLabel->setPlaceholderText(QStringLiteral("the address as an envelope shows it"));
+    m_editLabel->setPlaceholderText(
+        QCoreApplication::translate("AddressEditor", "the address as an envelope shows it"));
     m_editLabel->setFixedHeight(QFontMetrics(m_editLabel->font()).lineSpacing() * 3 +
                                 2 * (m_editLabel->frameWidth() + int(m_editLabel->document()->documentMargin())));
     SetTabOrder({m_edits[0], m_edits[1], m_edits[2], m_edits[3], m_edits[4], m_edits[5], m_edits[6], m_edits[7],

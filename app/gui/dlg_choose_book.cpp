@@ -2,6 +2,7 @@
 
 #include "app/gui/resource.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,12 +14,16 @@ namespace orv::gui {
 
 CDlgChooseBook::CDlgChooseBook(const QString& server, const QList<FoundAddressBook>& books, QWidget* parent)
     : CDialog(IDD_CHOOSE_ADDRESS_BOOK, parent) {
-    setWindowTitle(QStringLiteral("Choose an Address Book"));
+    setWindowTitle(QCoreApplication::translate("AccountDialog", "Choose an Address Book"));
     AddOkCancel();
-    auto* text = new QLabel(
-        QStringLiteral("%1 has %2 address books. Which one becomes the book?").arg(server).arg(books.size()), this);
+    auto* text =
+        new QLabel(QCoreApplication::translate("AccountDialog", "%1 has %2 address books. Which one becomes the book?")
+                       .arg(server)
+                       .arg(books.size()),
+                   this);
     text->setWordWrap(true);
     m_listBooks = new QListWidget(this);
+    m_listBooks->setAccessibleName(QCoreApplication::translate("AccountDialog", "Address books"));
     for (const FoundAddressBook& book : books) {
         const QString shown = book.displayName.isEmpty() || book.displayName == book.Name()
                                   ? book.Name()

@@ -8,6 +8,7 @@
 #include "app/gui/resource.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,7 +34,7 @@ const QStringList kKinds = {QString(), QStringLiteral("home"), QStringLiteral("w
 
 QTableWidget* KindTable(QWidget* parent, const QString& what) {
     auto* table = new QTableWidget(0, 2, parent);
-    table->setHorizontalHeaderLabels({QStringLiteral("Kind"), what});
+    table->setHorizontalHeaderLabels({QCoreApplication::translate("ContactEditor", "Kind"), what});
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -104,24 +105,28 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     : CDialog(IDD_EDITOR, parent), m_strTitle(title), m_editFirst(new QLineEdit(this)), m_editLast(new QLineEdit(this)),
       m_editPrefix(new QLineEdit(this)), m_editMiddle(new QLineEdit(this)), m_editSuffix(new QLineEdit(this)),
       m_editDisplay(new QLineEdit(this)), m_editEmail(new QLineEdit(this)), m_comboEmailKind(new QComboBox(this)),
-      m_tableEmails(KindTable(this, QStringLiteral("Address"))),
-      m_btnAddEmail(new QPushButton(QStringLiteral("Add"), this)),
-      m_btnRemoveEmail(new QPushButton(QStringLiteral("Remove"), this)),
-      m_tablePhones(KindTable(this, QStringLiteral("Number"))),
-      m_btnAddPhone(new QPushButton(QStringLiteral("Add"), this)),
-      m_btnRemovePhone(new QPushButton(QStringLiteral("Remove"), this)), m_listAddresses(new QTreeWidget(this)),
-      m_btnAddAddress(new QPushButton(QStringLiteral("Add..."), this)),
-      m_btnChangeAddress(new QPushButton(QStringLiteral("Change..."), this)),
-      m_btnRemoveAddress(new QPushButton(QStringLiteral("Remove"), this)), m_editNote(new QPlainTextEdit(this)) {
-    setWindowTitle(QStringLiteral("Editor"));
+      m_tableEmails(KindTable(this, QCoreApplication::translate("ContactEditor", "Address"))),
+      m_btnAddEmail(new QPushButton(QCoreApplication::translate("ContactEditor", "Add"), this)),
+      m_btnRemoveEmail(new QPushButton(QCoreApplication::translate("ContactEditor", "Remove"), this)),
+      m_tablePhones(KindTable(this, QCoreApplication::translate("ContactEditor", "Number"))),
+      m_btnAddPhone(new QPushButton(QCoreApplication::translate("ContactEditor", "Add"), this)),
+      m_btnRemovePhone(new QPushButton(QCoreApplication::translate("ContactEditor", "Remove"), this)),
+      m_listAddresses(new QTreeWidget(this)),
+      m_btnAddAddress(new QPushButton(QCoreApplication::translate("ContactEditor", "Add..."), this)),
+      m_btnChangeAddress(new QPushButton(QCoreApplication::translate("ContactEditor", "Change..."), this)),
+      m_btnRemoveAddress(new QPushButton(QCoreApplication::translate("ContactEditor", "Remove"), this)),
+      m_editNote(new QPlainTextEdit(this)) {
+    setWindowTitle(QCoreApplication::translate("ContactEditor", "Editor"));
     AddOkCancel();
     m_comboEmailKind->setEditable(true);
     m_comboEmailKind->addItems(kKinds);
-    m_comboEmailKind->setToolTip(QStringLiteral("Kind of the e-mail address"));
+    m_comboEmailKind->setToolTip(QCoreApplication::translate("ContactEditor", "Kind of the e-mail address"));
     m_listAddresses->setRootIsDecorated(false);
-    m_listAddresses->setHeaderLabels({QStringLiteral("Number"), QStringLiteral("Street"), QStringLiteral("Town"),
-                                      QStringLiteral("State"), QStringLiteral("Postal code"),
-                                      QStringLiteral("Country")});
+    m_listAddresses->setHeaderLabels(
+        {QCoreApplication::translate("ContactEditor", "Number"), QCoreApplication::translate("ContactEditor", "Street"),
+         QCoreApplication::translate("ContactEditor", "Town"), QCoreApplication::translate("ContactEditor", "State"),
+         QCoreApplication::translate("ContactEditor", "Postal code"),
+         QCoreApplication::translate("ContactEditor", "Country")});
     m_editNote->setTabChangesFocus(true);
     for (QAbstractItemView* list :
          {static_cast<QAbstractItemView*>(m_tableEmails), static_cast<QAbstractItemView*>(m_tablePhones),
@@ -160,25 +165,32 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     for (QLineEdit* part : {m_editFirst, m_editLast, m_editPrefix, m_editMiddle, m_editSuffix})
         connect(part, &QLineEdit::textEdited, this, &CDlgEdit::FollowTheParts);
     connect(m_editDisplay, &QLineEdit::textEdited, this, [this] { m_displayTyped = true; });
-    m_editDisplay->setToolTip(QStringLiteral("The name other programs show; it follows the parts until you type it"));
-    m_editMiddle->setToolTip(QStringLiteral("Middle names, separated by commas"));
+    m_editDisplay->setToolTip(QCoreApplication::translate(
+        "ContactEditor", "The name other programs show; it follows the parts until you type it"));
+    m_editMiddle->setToolTip(QCoreApplication::translate("ContactEditor", "Middle names, separated by commas"));
 
+    // Each label names its field for the keyboard and for screen readers.
+    const auto label = [this](const QString& text, QWidget* field) {
+        auto* shown = new QLabel(text, this);
+        shown->setBuddy(field);
+        return shown;
+    };
     auto* names = new QGridLayout;
-    names->addWidget(new QLabel(QStringLiteral("First"), this), 0, 0);
+    names->addWidget(label(QCoreApplication::translate("ContactEditor", "First"), m_editFirst), 0, 0);
     names->addWidget(m_editFirst, 0, 1, 1, 2);
-    names->addWidget(new QLabel(QStringLiteral("Last"), this), 1, 0);
+    names->addWidget(label(QCoreApplication::translate("ContactEditor", "Last"), m_editLast), 1, 0);
     names->addWidget(m_editLast, 1, 1, 1, 2);
     auto* parts = new QHBoxLayout;
     parts->addWidget(m_editPrefix, 2);
-    parts->addWidget(new QLabel(QStringLiteral("Middle"), this));
+    parts->addWidget(label(QCoreApplication::translate("ContactEditor", "Middle"), m_editMiddle));
     parts->addWidget(m_editMiddle, 3);
-    parts->addWidget(new QLabel(QStringLiteral("Suffix"), this));
+    parts->addWidget(label(QCoreApplication::translate("ContactEditor", "Suffix"), m_editSuffix));
     parts->addWidget(m_editSuffix, 2);
-    names->addWidget(new QLabel(QStringLiteral("Prefix"), this), 2, 0);
+    names->addWidget(label(QCoreApplication::translate("ContactEditor", "Prefix"), m_editPrefix), 2, 0);
     names->addLayout(parts, 2, 1, 1, 2);
-    names->addWidget(new QLabel(QStringLiteral("Display name"), this), 3, 0);
+    names->addWidget(label(QCoreApplication::translate("ContactEditor", "Display name"), m_editDisplay), 3, 0);
     names->addWidget(m_editDisplay, 3, 1, 1, 2);
-    names->addWidget(new QLabel(QStringLiteral("Email"), this), 4, 0);
+    names->addWidget(label(QCoreApplication::translate("ContactEditor", "Email"), m_editEmail), 4, 0);
     names->addWidget(m_editEmail, 4, 1);
     names->addWidget(m_comboEmailKind, 4, 2);
     names->setColumnMinimumWidth(1, DialogUnits(106, 14).width());
@@ -194,13 +206,20 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
         row->addLayout(column);
         return box;
     };
+    m_comboEmailKind->setAccessibleName(m_comboEmailKind->toolTip());
+    if (QLineEdit* typed = m_comboEmailKind->lineEdit()) typed->setAccessibleName(m_comboEmailKind->toolTip());
+    m_tableEmails->setAccessibleName(QCoreApplication::translate("ContactEditor", "More e-mail addresses"));
+    m_tablePhones->setAccessibleName(QCoreApplication::translate("ContactEditor", "Phone numbers"));
+    m_listAddresses->setAccessibleName(QCoreApplication::translate("ContactEditor", "Addresses"));
     auto* fields = new QVBoxLayout;
     fields->addLayout(names);
-    fields->addWidget(group(QStringLiteral("More e-mail addresses"), m_tableEmails, {m_btnAddEmail, m_btnRemoveEmail}));
-    fields->addWidget(group(QStringLiteral("Phone numbers"), m_tablePhones, {m_btnAddPhone, m_btnRemovePhone}));
-    fields->addWidget(
-        group(QStringLiteral("Addresses"), m_listAddresses, {m_btnAddAddress, m_btnChangeAddress, m_btnRemoveAddress}));
-    auto* note = new QLabel(QStringLiteral("&Note"), this);
+    fields->addWidget(group(QCoreApplication::translate("ContactEditor", "More e-mail addresses"), m_tableEmails,
+                            {m_btnAddEmail, m_btnRemoveEmail}));
+    fields->addWidget(group(QCoreApplication::translate("ContactEditor", "Phone numbers"), m_tablePhones,
+                            {m_btnAddPhone, m_btnRemovePhone}));
+    fields->addWidget(group(QCoreApplication::translate("ContactEditor", "Addresses"), m_listAddresses,
+                            {m_btnAddAddress, m_btnChangeAddress, m_btnRemoveAddress}));
+    auto* note = new QLabel(QCoreApplication::translate("ContactEditor", "&Note"), this);
     note->setBuddy(m_editNote);
     fields->addWidget(note);
     fields->addWidget(m_editNote);
@@ -341,7 +360,7 @@ void CDlgEdit::UpdateButtons() {
 
 void CDlgEdit::OnAddAddress() {
     if (!Prompts()) return;
-    CDlgAddress dlg(QStringLiteral("Add an address"), this);
+    CDlgAddress dlg(QCoreApplication::translate("ContactEditor", "Add an address"), this);
     if (dlg.DoModal(*Prompts()) != IDOK) return;
     m_editedAddresses.push_back(dlg.m_address);
     ShowAddresses();
@@ -351,7 +370,7 @@ void CDlgEdit::OnAddAddress() {
 void CDlgEdit::OnChangeAddress() {
     const int row = m_listAddresses->indexOfTopLevelItem(m_listAddresses->currentItem());
     if (!Prompts() || row < 0) return;
-    CDlgAddress dlg(QStringLiteral("Change the address"), this);
+    CDlgAddress dlg(QCoreApplication::translate("ContactEditor", "Change the address"), this);
     dlg.m_address = m_editedAddresses[std::size_t(row)];
     if (dlg.DoModal(*Prompts()) != IDOK) return;
     m_editedAddresses[std::size_t(row)] = dlg.m_address;

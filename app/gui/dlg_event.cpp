@@ -1,6 +1,7 @@
 #include "app/gui/dlg_event.h"
 
 #include "app/files/text_codec.h"
+#include "app/gui/date_texts.h"
 #include "app/gui/edited_text.h"
 #include "app/gui/field_check.h"
 #include "app/gui/resource.h"
@@ -10,6 +11,7 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -60,8 +62,10 @@ CDlgEvent::CDlgEvent(QWidget* parent)
       m_strType(QString::fromLatin1(orv::event_class_names().front())), m_strHour(QStringLiteral("12")),
       m_strMinute(QStringLiteral("00")), m_calendar(new QCalendarWidget(this)), m_comboHour(new QComboBox(this)),
       m_comboMinute(new QComboBox(this)), m_comboType(new QComboBox(this)), m_editDetails(new QPlainTextEdit(this)) {
-    setWindowTitle(QStringLiteral("Event Editor"));
+    setWindowTitle(QCoreApplication::translate("EventEditor", "Event Editor"));
 
+    // Month and day names in the language of the menus.
+    m_calendar->setLocale(TextLocale());
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // The days a DateTime can hold, so every selection gives a valid one.
     m_calendar->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
@@ -88,7 +92,14 @@ CDlgEvent::CDlgEvent(QWidget* parent)
     time->addWidget(m_comboHour, 78);
     time->addWidget(m_comboMinute, 48);
     auto* typeRow = new QHBoxLayout;
-    typeRow->addWidget(new QLabel(QStringLiteral("Type"), this));
+    auto* typeLabel = new QLabel(QCoreApplication::translate("EventEditor", "Type"), this);
+    typeLabel->setBuddy(m_comboType);
+    typeRow->addWidget(typeLabel);
+    // The controls without a label of their own.
+    m_calendar->setAccessibleName(QCoreApplication::translate("EventEditor", "Day"));
+    m_comboHour->setAccessibleName(QCoreApplication::translate("EventEditor", "Hour"));
+    m_comboMinute->setAccessibleName(QCoreApplication::translate("EventEditor", "Minute"));
+    m_editDetails->setAccessibleName(QCoreApplication::translate("EventEditor", "Details"));
     typeRow->addWidget(m_comboType, 1);
 
     auto* fields = new QVBoxLayout;

@@ -9,6 +9,7 @@
 #include "app/gui/wait_cursor.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QUndoStack>
 
 #include <unistd.h>
@@ -111,7 +112,8 @@ void CAppDocManager::OnFileOpen() {
 void CAppDocManager::OnFileImport() {
     const Busy busy(m_busy);
     FileDialogRequest request;
-    request.filters = {QStringLiteral("vCard Files (*.vcf *.vcard)"), QStringLiteral("All files (*)")};
+    request.filters = {QCoreApplication::translate("Files", "vCard Files (*.vcf *.vcard)"),
+                       QCoreApplication::translate("Files", "All files (*)")};
     request.fileMode = QFileDialog::ExistingFiles;
     if (const std::optional<FileChoice> choice = m_prompts.ChooseFiles(request)) ImportFiles(m_doc, choice->paths);
 }
@@ -151,9 +153,11 @@ CAppDocManager::Opened CAppDocManager::Open(const QString& path) {
         // Its reader would wait for a writer, the window with it; and what
         // a pipe carries can be read once, so it could be neither reloaded
         // nor saved back.
-        m_doc.ShowMessage(QStringLiteral("Cannot open %1: it is a pipe, not a file. Save what it carries to a file "
-                                         "first (orv resave reads a pipe), then open that file.")
-                              .arg(DisplayPath(full)));
+        m_doc.ShowMessage(
+            QCoreApplication::translate("Files",
+                                        "Cannot open %1: it is a pipe, not a file. Save what it carries to a file "
+                                        "first (orv resave reads a pipe), then open that file.")
+                .arg(DisplayPath(full)));
         return Opened::failed;
     }
     if (!m_doc.GetPathName().isEmpty() && SameFilePath(m_doc.GetPathName(), full)) {
@@ -176,7 +180,7 @@ void CAppDocManager::OpenRecentFile(int index) {
 bool CAppDocManager::SaveModified() {
     if (!m_doc.IsModified()) return true;
     const Busy busy(m_busy);
-    switch (m_prompts.Ask(QStringLiteral("Save changes to %1?").arg(m_doc.GetTitle()),
+    switch (m_prompts.Ask(QCoreApplication::translate("Files", "Save changes to %1?").arg(m_doc.GetTitle()),
                           {Answer::Yes, Answer::No, Answer::Cancel})) {
         case Answer::Yes: return DoFileSave();
         case Answer::No: return true;
@@ -206,10 +210,10 @@ bool CAppDocManager::DoSaveAs() {
     return m_doc.DoSave(path);
 }
 
-QString CAppDocManager::VcardFilter() { return QStringLiteral("vCard files (*.vcf *.vcard)"); }
+QString CAppDocManager::VcardFilter() { return QCoreApplication::translate("Files", "vCard files (*.vcf *.vcard)"); }
 
 QString CAppDocManager::WindowsFilter() {
-    return QStringLiteral("Contact book for the Windows program (layout 1) (*.xml)");
+    return QCoreApplication::translate("Files", "Contact book for the Windows program (layout 1) (*.xml)");
 }
 
 bool CAppDocManager::SaveForWindows(const QString& path) {
@@ -217,7 +221,8 @@ bool CAppDocManager::SaveForWindows(const QString& path) {
     if (!leftOut.isEmpty()) {
         const QString name = DisplayPath(path.section(QLatin1Char('/'), -1));
         const QString question =
-            QStringLiteral(
+            QCoreApplication::translate(
+                "Files",
                 "Save a copy of the book for the Windows program as %1?\n\n%2\n\nThe book open here keeps "
                 "everything.")
                 .arg(name, leftOut);
@@ -230,8 +235,9 @@ bool CAppDocManager::SaveForWindows(const QString& path) {
 bool CAppDocManager::AskOverwrite(const QString& path) {
     const QString name = DisplayPath(path.section(QLatin1Char('/'), -1));
     // Cancel first, so that Enter keeps the other program's changes.
-    if (m_prompts.Ask(QStringLiteral("%1 was changed by another program. Overwrite it?").arg(name),
-                      {Answer::Cancel, Answer::Overwrite}) == Answer::Overwrite)
+    if (m_prompts.Ask(
+            QCoreApplication::translate("Files", "%1 was changed by another program. Overwrite it?").arg(name),
+            {Answer::Cancel, Answer::Overwrite}) == Answer::Overwrite)
         return true;
     // The other way out: on return to the window the reload is offered
     // again, even for a version of the file asked about before.
@@ -249,19 +255,24 @@ void CAppDocManager::CheckDiskChanges() {
     const Busy busy(m_busy);
     const QString name = m_doc.GetTitle();
     if (state == DiskState::Gone) {
-        m_doc.ShowMessage(QStringLiteral("%1 was deleted or renamed by another program. Save asks for a name to save "
-                                         "the book under.")
-                              .arg(name));
+        m_doc.ShowMessage(
+            QCoreApplication::translate("Files",
+                                        "%1 was deleted or renamed by another program. Save asks for a name to save "
+                                        "the book under.")
+                .arg(name));
         return;
     }
     const bool modified = m_doc.IsModified();
     const Answer answer =
-        modified ? m_prompts.Ask(QStringLiteral("%1 was changed by another program. Reload it and lose the changes "
-                                                "made here?")
-                                     .arg(name),
-                                 {Answer::No, Answer::Yes})
-                 : m_prompts.Ask(QStringLiteral("%1 was changed by another program. Reload it?").arg(name),
-                                 {Answer::Yes, Answer::No});
+        modified ? m_prompts.Ask(
+                       QCoreApplication::translate("Files",
+                                                   "%1 was changed by another program. Reload it and lose the changes "
+                                                   "made here?")
+                           .arg(name),
+                       {Answer::No, Answer::Yes})
+                 : m_prompts.Ask(
+                       QCoreApplication::translate("Files", "%1 was changed by another program. Reload it?").arg(name),
+                       {Answer::Yes, Answer::No});
     if (answer != Answer::Yes) return;
     CWaitCursor wait;
     m_doc.DoReload();

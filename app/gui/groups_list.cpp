@@ -3,6 +3,7 @@
 #include "app/files/text_codec.h"
 #include "app/gui/contact_transfer.h"
 
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 
@@ -26,6 +27,7 @@ std::optional<orv::Bytes> GroupOf(const QListWidgetItem* item) {
 
 CGroupsList::CGroupsList(QWidget* parent) : QListWidget(parent) {
     setObjectName(QStringLiteral("groupsList"));
+    setAccessibleName(QCoreApplication::translate("GroupsList", "Groups"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setAcceptDrops(true);
     setDropIndicatorShown(true);
@@ -40,14 +42,17 @@ void CGroupsList::SetGroups(const std::vector<doc::GroupCount>& groups, std::siz
     const std::optional<orv::Bytes> chosen = GetGroup();
     m_filling = true;
     clear();
-    auto* all = new QListWidgetItem(tr("All contacts (%1)").arg(contacts), this);
-    all->setToolTip(tr("Show every contact of the book"));
+    auto* all = new QListWidgetItem(QCoreApplication::translate("GroupsList", "All contacts (%1)").arg(contacts), this);
+    all->setToolTip(QCoreApplication::translate("GroupsList", "Show every contact of the book"));
     QListWidgetItem* current = all;
     for (const doc::GroupCount& group : groups) {
-        auto* item =
-            new QListWidgetItem(tr("%1 (%2)").arg(BytesToDisplay(group.name)).arg(qulonglong(group.count)), this);
+        auto* item = new QListWidgetItem(QCoreApplication::translate("GroupsList", "%1 (%2)")
+                                             .arg(BytesToDisplay(group.name))
+                                             .arg(qulonglong(group.count)),
+                                         this);
         item->setData(kGroupRole, QByteArray::fromStdString(group.name));
-        item->setToolTip(tr("Show the contacts of this group; drop contacts here to add them to it"));
+        item->setToolTip(QCoreApplication::translate(
+            "GroupsList", "Show the contacts of this group; drop contacts here to add them to it"));
         if (chosen && *chosen == group.name) current = item;
     }
     setCurrentItem(current);

@@ -1,18 +1,22 @@
 // orv_gui: the desktop contact book.
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
+#include <optional>
 
 #include "app/gui/app.h"
 #include "app/gui/icons.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/qt_prompts.h"
 #include "app/gui/startup.h"
+#include "app/gui/translations.h"
 
 using namespace orv::gui;
 
@@ -38,10 +42,44 @@ void QuitAfterShow(CApp& app, const QElapsedTimer& sinceMain) {
     });
 }
 
+// The options besides Qt's own (-platform, -style, ...), which QApplication
+// takes out of argv itself.
+struct CommandLine {
+    QCommandLineParser parser;
+
+    CommandLine() {
+        parser.addVersionOption();
+        parser.setApplicationDescription(
+            QStringLiteral("The desktop contact book: opens BOOK, an orv contact file, a file of\n"
+                           "vCards or a vdir folder, or the book it had open last. Qt's own options\n"
+                           "(-platform, -style, -reverse, ...) are read as well."));
+        parser.addPositionalArgument(QStringLiteral("book"), QStringLiteral("The book to open."),
+                                     QStringLiteral("[BOOK]"));
+        parser.addHelpOption();
+    }
+};
+
+// --help and --version need no display, so they are answered before the
+// window system is reached.
+std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
+    bool asked = false;
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"})
+            asked = asked || std::strcmp(argv[i], option) == 0;
+    if (!asked) return std::nullopt;
+    QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("orv"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));
+    CommandLine line;
+    line.parser.process(core);  // prints the help, or what is wrong, and ends the process
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     SetUpProcess();
+    if (const std::optional<int> status = AnswerWithoutWindow(argc, argv)) return *status;
     QElapsedTimer sinceMain;
     sinceMain.start();
     QApplication application(argc, argv);
@@ -49,6 +87,12 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("orv_gui"));
     QApplication::setWindowIcon(AppIcon());
+    InstallTranslations(application, MessagesLocale(), TranslationFolders());
+    CommandLine line;
+    if (!line.parser.parse(QApplication::arguments())) {
+        std::fprintf(stderr, "orv_gui: %s\nTry 'orv_gui --help'.\n", qPrintable(line.parser.errorText()));
+        return 2;
+    }
 
     CQtPrompts prompts;
     CApp app(prompts);

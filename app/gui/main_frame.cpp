@@ -7,6 +7,7 @@
 #include "app/gui/strings.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QMenu>
@@ -95,7 +96,7 @@ void CMainFrame::SetRecentFileMenu(const QStringList& displayNames) {
     m_recentFileItems.clear();
     const int count = std::min<int>(displayNames.size(), ID_FILE_MRU_FILE16 - ID_FILE_MRU_FILE1 + 1);
     for (int i = 0; i < std::max(count, 1); ++i) {
-        QString text = QStringLiteral("Recent File");
+        QString text = QCoreApplication::translate("Frame", "Recent File");
         if (count > 0) {
             QString name = displayNames[i];
             name.replace(QLatin1Char('&'), QLatin1String("&&"));
@@ -103,7 +104,7 @@ void CMainFrame::SetRecentFileMenu(const QStringList& displayNames) {
         }
         auto* item = new QAction(text, file);
         item->setData(ID_FILE_MRU_FILE1 + i);
-        item->setStatusTip(QStringLiteral("Open this document"));
+        item->setStatusTip(QCoreApplication::translate("Frame", "Open this document"));
         item->setEnabled(count > 0);
         connect(item, &QAction::triggered, this, [this, i] { emit recentFileChosen(i); });
         file->insertAction(m_pRecentFiles, item);

@@ -53,7 +53,7 @@ void AddItems(QMenu* menu, const CCommands& commands, std::initializer_list<Item
         }
         QAction* action = commands.Find(item.id);
         menu->addAction(action);
-        if (item.label) ShowUnderLabel(menu, action, QString::fromLatin1(item.label));
+        if (item.label) ShowUnderLabel(menu, action, QCoreApplication::translate("Menus", item.label));
     }
 }
 
@@ -61,7 +61,7 @@ void AddItems(QMenu* menu, const CCommands& commands, std::initializer_list<Item
 
 QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
     QWidget* window = bar.window();
-    QMenu* file = bar.addMenu(QStringLiteral("&File"));
+    QMenu* file = bar.addMenu(QCoreApplication::translate("Menus", "&File"));
     AddItems(file, commands,
              {{ID_FILE_NEW},
               {ID_FILE_OPEN},
@@ -82,7 +82,7 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
     QAction* recentFiles = file->addSeparator();
     AddItems(file, commands, {{ID_APP_EXIT}});
 
-    QMenu* edit = bar.addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = bar.addMenu(QCoreApplication::translate("Menus", "&Edit"));
     AddItems(edit, commands,
              {{ID_EDIT_UNDO},
               {ID_EDIT_REDO},
@@ -97,7 +97,7 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
               {ID_SEPARATOR},
               {ID_EDIT_SELECT_ALL},
               {ID_EDIT_FIND}});
-    QMenu* view = bar.addMenu(QStringLiteral("&View"));
+    QMenu* view = bar.addMenu(QCoreApplication::translate("Menus", "&View"));
     AddItems(view, commands,
              {{ID_VIEW_TOOLBAR},
               {ID_VIEW_STATUS_BAR},
@@ -105,7 +105,7 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
               {ID_VIEW_GROUPS},
               {ID_SEPARATOR},
               {ID_VIEW_UPCOMING_BIRTHDAYS}});
-    QMenu* help = bar.addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar.addMenu(QCoreApplication::translate("Menus", "&Help"));
     AddItems(help, commands, {{ID_APP_ABOUT}});
 
     for (QMenu* menu : {file, edit, view, help}) ShowPrompts(menu, window);
@@ -122,7 +122,7 @@ QMenu* BuildContextMenu(const CCommands& commands, QWidget* window) {
               {ID_EDIT_COPY},
               {ID_EDIT_PASTE},
               {ID_SEPARATOR},
-              {ID_ADD_CONTACT, "&Add Contact"},
+              {ID_ADD_CONTACT, QT_TRANSLATE_NOOP("Menus", "&Add Contact")},
               {ID_ADD_EVENT},
               {ID_DELETE_ITEM},
               {ID_SEPARATOR},

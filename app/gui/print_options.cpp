@@ -1,6 +1,7 @@
 #include "app/gui/print_options.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -9,14 +10,14 @@ namespace orv::gui {
 
 CPrintOptions::CPrintOptions(PrintLayout layout, Place place, QWidget* parent)
     : QWidget(parent), m_pComboLayout(new QComboBox(this)) {
-    setWindowTitle(QStringLiteral("Contents"));  // the print dialog's tab
+    setWindowTitle(QCoreApplication::translate("Print", "Contents"));  // the print dialog's tab
     setObjectName(QStringLiteral("printOptions"));
     m_pComboLayout->setObjectName(QStringLiteral("printLayout"));
-    m_pComboLayout->addItem(QStringLiteral("Address list"), int(PrintLayout::AddressList));
-    m_pComboLayout->addItem(QStringLiteral("Tree as shown"), int(PrintLayout::Tree));
+    m_pComboLayout->addItem(QCoreApplication::translate("Print", "Address list"), int(PrintLayout::AddressList));
+    m_pComboLayout->addItem(QCoreApplication::translate("Print", "Tree as shown"), int(PrintLayout::Tree));
     SetLayout(layout);
     // Alt+A is free in Qt's print dialog and preview.
-    auto* label = new QLabel(QStringLiteral("Print &as"), this);
+    auto* label = new QLabel(QCoreApplication::translate("Print", "Print &as"), this);
     label->setBuddy(m_pComboLayout);
 
     auto* row = new QHBoxLayout;
@@ -25,7 +26,8 @@ CPrintOptions::CPrintOptions(PrintLayout layout, Place place, QWidget* parent)
     row->addStretch(1);
     auto* column = new QVBoxLayout(this);
     column->addLayout(row);
-    const QString about = QStringLiteral(
+    const QString about = QCoreApplication::translate(
+        "Print",
         "Address list: a block per contact with every field, in two columns where the paper is "
         "wide enough.\nTree as shown: the rows the window shows, in its columns.");
     if (place == DialogTab) {

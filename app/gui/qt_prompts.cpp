@@ -7,6 +7,7 @@
 #include "app/gui/strings.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,10 +33,14 @@ QAbstractButton* AddButton(QMessageBox& box, Answer answer) {
         case Answer::Yes: return box.addButton(QMessageBox::Yes);
         case Answer::No: return box.addButton(QMessageBox::No);
         case Answer::Cancel: return box.addButton(QMessageBox::Cancel);
-        case Answer::Overwrite: return box.addButton(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole);
-        case Answer::AddNew: return box.addButton(QStringLiteral("&Add as a new contact"), QMessageBox::AcceptRole);
+        case Answer::Overwrite:
+            return box.addButton(QCoreApplication::translate("Prompts", "&Overwrite"), QMessageBox::DestructiveRole);
+        case Answer::AddNew:
+            return box.addButton(QCoreApplication::translate("Prompts", "&Add as a new contact"),
+                                 QMessageBox::AcceptRole);
         case Answer::Replace:
-            return box.addButton(QStringLiteral("&Replace the existing contact"), QMessageBox::DestructiveRole);
+            return box.addButton(QCoreApplication::translate("Prompts", "&Replace the existing contact"),
+                                 QMessageBox::DestructiveRole);
     }
     return nullptr;
 }
@@ -59,20 +64,23 @@ public:
         switch (FindShownPath(files[0], real)) {
             case ShownPath::AsGiven: return QFileDialog::accept();
             case ShownPath::Ambiguous:
-                QMessageBox::warning(this, windowTitle(),
-                                     QStringLiteral("Several files in this folder are shown as %1. Rename them so "
-                                                    "that their names differ, then choose again.")
-                                         .arg(QFileInfo(files[0]).fileName()));
+                QMessageBox::warning(
+                    this, windowTitle(),
+                    QCoreApplication::translate("Prompts",
+                                                "Several files in this folder are shown as %1. Rename them so "
+                                                "that their names differ, then choose again.")
+                        .arg(QFileInfo(files[0]).fileName()));
                 return;
             case ShownPath::Found: break;
         }
         const FileKind kind = KindOfFile(real);
         if (kind == FileKind::Folder) return QFileDialog::accept();  // Qt cannot list it either
         if (acceptMode() == AcceptSave && kind != FileKind::Missing && !testOption(DontConfirmOverwrite) &&
-            QMessageBox::warning(this, windowTitle(),
-                                 QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                     .arg(DisplayPath(real.section(QLatin1Char('/'), -1))),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            QMessageBox::warning(
+                this, windowTitle(),
+                QCoreApplication::translate("Prompts", "%1 already exists.\nDo you want to replace it?")
+                    .arg(DisplayPath(real.section(QLatin1Char('/'), -1))),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return;
         m_real = real;
         QDialog::accept();

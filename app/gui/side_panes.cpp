@@ -9,6 +9,7 @@
 #include "app/gui/resource.h"
 #include "app/gui/upcoming_wnd.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 
 #include <algorithm>
@@ -19,10 +20,12 @@ namespace orv::gui {
 
 CSidePanes::CSidePanes(CMainFrame& frame, CAppView& view, CAppDoc& doc)
     : QObject(&frame), m_frame(frame), m_view(view), m_doc(doc), m_pCard(new CContactCard), m_pGroups(new CGroupsList) {
-    QDockWidget* card = frame.AddDock(Qt::RightDockWidgetArea, m_pCard, ID_VIEW_CONTACT_CARD, tr("Contact Card"),
-                                      QStringLiteral("contactCardDock"));
+    QDockWidget* card =
+        frame.AddDock(Qt::RightDockWidgetArea, m_pCard, ID_VIEW_CONTACT_CARD,
+                      QCoreApplication::translate("SidePanes", "Contact Card"), QStringLiteral("contactCardDock"));
     QDockWidget* groups =
-        frame.AddDock(Qt::LeftDockWidgetArea, m_pGroups, ID_VIEW_GROUPS, tr("Groups"), QStringLiteral("groupsDock"));
+        frame.AddDock(Qt::LeftDockWidgetArea, m_pGroups, ID_VIEW_GROUPS,
+                      QCoreApplication::translate("SidePanes", "Groups"), QStringLiteral("groupsDock"));
     // Narrow beside the tree until the user widens them (the saved layout
     // has the widths the user left).
     const int width = frame.width();

@@ -2,17 +2,19 @@
 
 #include "app/gui/resource.h"
 
+#include <QCoreApplication>
+
 namespace orv::gui {
 
 QString LoadString(int id) {
     switch (id) {
         case AFX_IDS_APP_TITLE: return QStringLiteral("orv_gui");
-        case AFX_IDS_IDLEMESSAGE: return QStringLiteral("Ready");
+        case AFX_IDS_IDLEMESSAGE: return QCoreApplication::translate("Strings", "Ready");
         // The first pane is as wide as this text, which it never shows.
-        case ID_STATUS: return QStringLiteral("Status message Status message Status message");
-        case ID_INDICATOR_CAPS: return QStringLiteral("CAP");
-        case ID_INDICATOR_NUM: return QStringLiteral("NUM");
-        case ID_INDICATOR_SCRL: return QStringLiteral("SCRL");
+        case ID_STATUS: return QCoreApplication::translate("Strings", "Status message Status message Status message");
+        case ID_INDICATOR_CAPS: return QCoreApplication::translate("Strings", "CAP");
+        case ID_INDICATOR_NUM: return QCoreApplication::translate("Strings", "NUM");
+        case ID_INDICATOR_SCRL: return QCoreApplication::translate("Strings", "SCRL");
         default: return QString();
     }
 }

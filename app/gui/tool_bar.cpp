@@ -1,12 +1,13 @@
 #include "app/gui/tool_bar.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace orv::gui {
 
 CToolBar::CToolBar(QWidget* parent) : QToolBar(parent) {
     setObjectName(QStringLiteral("toolBar"));
-    setWindowTitle(QStringLiteral("Standard"));
+    setWindowTitle(QCoreApplication::translate("Menus", "Standard"));
     setIconSize(QSize(16, 15));
     setMovable(true);
     setFloatable(true);

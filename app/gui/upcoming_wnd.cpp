@@ -4,6 +4,7 @@
 #include "app/document/upcoming_events.h"
 #include "app/gui/days_to_go.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,18 +25,29 @@ constexpr int kKeyRole = Qt::UserRole;
 CUpcomingWnd::CUpcomingWnd(QWidget* parent)
     : QDialog(parent), m_pList(new QTreeWidget(this)), m_pEmpty(new QLabel(this)) {
     setObjectName(QStringLiteral("upcomingBirthdays"));
-    setWindowTitle(tr("Upcoming Birthdays"));
+    setWindowTitle(QCoreApplication::translate("UpcomingBirthdays", "Upcoming Birthdays"));
     m_pList->setObjectName(QStringLiteral("upcomingList"));
+    m_pList->setAccessibleName(
+        QCoreApplication::translate("UpcomingBirthdays", "Upcoming birthdays and anniversaries"));
     m_pList->setRootIsDecorated(false);
     m_pList->setUniformRowHeights(true);
-    m_pList->setHeaderLabels({tr("When"), tr("Date"), tr("Contact"), tr("Event"), tr("Years")});
+    m_pList->setHeaderLabels({QCoreApplication::translate("UpcomingBirthdays", "When"),
+                              QCoreApplication::translate("UpcomingBirthdays", "Date"),
+                              QCoreApplication::translate("UpcomingBirthdays", "Contact"),
+                              QCoreApplication::translate("UpcomingBirthdays", "Event"),
+                              QCoreApplication::translate("UpcomingBirthdays", "Years")});
     m_pList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_pList->header()->setStretchLastSection(true);
-    m_pEmpty->setText(tr("No birthdays or anniversaries in the next %1 days.").arg(kDays));
+    m_pEmpty->setText(
+        QCoreApplication::translate("UpcomingBirthdays", "No birthdays or anniversaries in the next %1 days.")
+            .arg(kDays));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("The next %1 days; double-click one to select its contact.").arg(kDays), this));
+    layout->addWidget(new QLabel(
+        QCoreApplication::translate("UpcomingBirthdays", "The next %1 days; double-click one to select its contact.")
+            .arg(kDays),
+        this));
     layout->addWidget(m_pList, 1);
     layout->addWidget(m_pEmpty);
     layout->addWidget(buttons);
@@ -60,10 +72,12 @@ void CUpcomingWnd::Fill(const orv::ContactBook& book, QDate today) {
         item->setText(0, DaysToGoText(each.next.days));
         item->setText(1, locale.toString(each.next.date, QStringLiteral("ddd d MMMM")));
         item->setText(2, ContactName(each.key, *contact));
-        item->setText(3, each.birthday ? tr("Birthday") : tr("Anniversary"));
+        item->setText(3, each.birthday ? QCoreApplication::translate("UpcomingBirthdays", "Birthday")
+                                       : QCoreApplication::translate("UpcomingBirthdays", "Anniversary"));
         if (each.next.years)
-            item->setText(4,
-                          each.birthday ? tr("turns %1").arg(*each.next.years) : tr("%1 years").arg(*each.next.years));
+            item->setText(4, each.birthday
+                                 ? QCoreApplication::translate("UpcomingBirthdays", "turns %1").arg(*each.next.years)
+                                 : QCoreApplication::translate("UpcomingBirthdays", "%1 years").arg(*each.next.years));
         item->setData(0, kKeyRole, each.key);
         if (each.key == before) m_pList->setCurrentItem(item);
     }

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 #include <QMainWindow>
@@ -52,7 +53,7 @@ CVdirCommands::CVdirCommands(CAppDocManager& manager, IUserPrompts& prompts, QWi
     connect(&m_scheduler, &SyncScheduler::progress, this, &CVdirCommands::OnProgress);
     connect(&m_scheduler, &SyncScheduler::finished, this, &CVdirCommands::OnFinished);
     connect(&m_scheduler, &SyncScheduler::started, this, [this] {
-        if (!m_asked) ShowSyncStatus(QStringLiteral("Synchronising ..."), {});
+        if (!m_asked) ShowSyncStatus(QCoreApplication::translate("Sync", "Synchronising ..."), {});
     });
     if (auto* frame = qobject_cast<QMainWindow*>(window)) {
         m_statusPane = new QLabel(frame->statusBar());
@@ -93,11 +94,14 @@ void CVdirCommands::UpdateSynchronise() {
     if (folder != m_scheduler.Folder()) {
         m_scheduler.SetFolder(folder);
         const int minutes = m_scheduler.Interval() / 60000;
-        ShowSyncStatus(QStringLiteral("Kept in step with the server"),
-                       QStringLiteral("vdirsyncer synchronises the book %1 s after each save%2, and File > "
-                                      "Synchronise at once.")
-                           .arg(m_scheduler.DelayAfterSave() / 1000)
-                           .arg(minutes > 0 ? QStringLiteral(" and every %1 minutes").arg(minutes) : QString()));
+        ShowSyncStatus(
+            QCoreApplication::translate("Sync", "Kept in step with the server"),
+            QCoreApplication::translate("Sync",
+                                        "vdirsyncer synchronises the book %1 s after each save%2, and File > "
+                                        "Synchronise at once.")
+                .arg(m_scheduler.DelayAfterSave() / 1000)
+                .arg(minutes > 0 ? QCoreApplication::translate("Sync", " and every %1 minutes").arg(minutes)
+                                 : QString()));
     }
     // One at a time: a run by the clock can be taken over, one asked for not.
     if (m_synchronise) m_synchronise->setEnabled(paired && !m_asked);
@@ -133,8 +137,9 @@ void CVdirCommands::OnSynchronise() {
     bool saved = false;
     if (doc.IsModified()) {
         // vdirsyncer takes the cards as they are in the folder.
-        if (m_prompts.Ask(QStringLiteral("Save the changes to %1 before synchronising?").arg(doc.GetTitle()),
-                          {Answer::Yes, Answer::Cancel}) != Answer::Yes)
+        if (m_prompts.Ask(
+                QCoreApplication::translate("Sync", "Save the changes to %1 before synchronising?").arg(doc.GetTitle()),
+                {Answer::Yes, Answer::Cancel}) != Answer::Yes)
             return;
         CWaitCursor wait;
         if (!doc.DoSave(folder)) return;
@@ -157,8 +162,8 @@ void CVdirCommands::ShowProgress() {
     // while vdirsyncer writes its cards.
     m_progress = new QProgressDialog(m_window);
     m_progress->setObjectName(QStringLiteral("synchroniseProgress"));
-    m_progress->setWindowTitle(QStringLiteral("Synchronise"));
-    m_progress->setLabelText(QStringLiteral("Synchronising %1 ...").arg(DisplayPath(m_folder)));
+    m_progress->setWindowTitle(QCoreApplication::translate("Sync", "Synchronise"));
+    m_progress->setLabelText(QCoreApplication::translate("Sync", "Synchronising %1 ...").arg(DisplayPath(m_folder)));
     m_progress->setRange(0, 0);
     m_progress->setMinimumDuration(0);
     m_progress->setAutoClose(false);
@@ -170,7 +175,8 @@ void CVdirCommands::ShowProgress() {
 
 void CVdirCommands::OnProgress(const QString& line) {
     if (m_progress)
-        m_progress->setLabelText(QStringLiteral("Synchronising %1 ...\n%2").arg(DisplayPath(m_folder), line));
+        m_progress->setLabelText(
+            QCoreApplication::translate("Sync", "Synchronising %1 ...\n%2").arg(DisplayPath(m_folder), line));
 }
 
 void CVdirCommands::OnFinished(const QString& folder, const SyncResult& result) {
@@ -199,12 +205,15 @@ void CVdirCommands::OnFinished(const QString& folder, const SyncResult& result) 
     const QString time = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm"));
     if (result.Ok())
         ShowSyncStatus(result.received > 0
-                           ? QStringLiteral("Synchronised at %1: %2 card(s) arrived").arg(time).arg(result.received)
-                           : QStringLiteral("Synchronised at %1").arg(time),
+                           ? QCoreApplication::translate("Sync", "Synchronised at %1: %2 card(s) arrived")
+                                 .arg(time)
+                                 .arg(result.received)
+                           : QCoreApplication::translate("Sync", "Synchronised at %1").arg(time),
                        result.message);
     else
-        ShowSyncStatus(QStringLiteral("Not synchronised at %1: %2").arg(time, ShortReason(result.message)),
-                       result.message);
+        ShowSyncStatus(
+            QCoreApplication::translate("Sync", "Not synchronised at %1: %2").arg(time, ShortReason(result.message)),
+            result.message);
     const bool asked = m_asked;
     m_asked = false;
     UpdateSynchronise();

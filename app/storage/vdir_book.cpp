@@ -17,8 +17,10 @@
 #include <functional>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <utility>
 
 #include "app/files/book_lock.h"
@@ -26,6 +28,7 @@
 #include "app/files/file_read.h"
 #include "app/files/file_save.h"
 #include "app/files/message_text.h"
+#include "app/storage/batch_writer.h"
 #include "interchange/ascii.h"
 #include "interchange/uid.h"
 #include "interchange/vcard_reader.h"
@@ -51,9 +54,6 @@ constexpr qint64 largest_card_file = qint64{16} << 20;
 // holds at most once each with an id, a file name and its TABs.
 constexpr qint64 index_allowance = qint64{1} << 20;
 constexpr qint64 index_bytes_per_card = 512;
-// Temporary files open at once during a save: they are flushed one after
-// the other, so one journal commit of the file system covers many.
-constexpr std::size_t batch_size = 256;
 
 bool starts_with_no_case(std::string_view text, std::string_view start) {
     return text.size() >= start.size() && iequals(text.substr(0, start.size()), start);
@@ -204,80 +204,6 @@ bool is_our_file(std::string_view name) { return name.ends_with(card_suffix) || 
 
 QByteArray index_name() { return QByteArray(VdirIds::file_name.data(), qsizetype(VdirIds::file_name.size())); }
 
-// Writes files through temporary files and renames, a batch at a time.
-class BatchWriter {
-public:
-    struct Item {
-        QByteArray* name;  // may change when a new file's name is taken meanwhile
-        bool fresh;        // a new file: an existing one of that name is never replaced
-        std::string_view text;
-        FileIdentity written;
-    };
-
-    BatchWriter(QByteArray folder_bytes, QString folder_path)
-        : folder_bytes_(std::move(folder_bytes)), folder_path_(std::move(folder_path)) {}
-
-    // Writes the items; `done` is called for each one in place. False with the
-    // message at the first failure (the items before it stay written).
-    bool Write(std::vector<Item>& items, const std::function<void(Item&)>& done, QString& message) {
-        for (std::size_t from = 0; from < items.size(); from += batch_size) {
-            const std::size_t to = std::min(items.size(), from + batch_size);
-            std::vector<TemporaryFile> files(to - from);
-            const auto discard = [&] {
-                for (TemporaryFile& file : files) DiscardTemporary(file);
-            };
-            for (std::size_t i = from; i < to; ++i) {
-                SaveTarget target;
-                const QString path = path_in(folder_bytes_, *items[i].name);
-                if (!FindSaveTarget(path, target, message, LinkAtEnd::Replace) ||
-                    !WriteTemporary(path, target, index_name(), items[i].text, files[i - from], message)) {
-                    discard();
-                    return false;
-                }
-            }
-            for (TemporaryFile& file : files)
-                if (!FinishTemporary(file, message)) {
-                    discard();
-                    return false;
-                }
-            for (std::size_t i = from; i < to; ++i) {
-                TemporaryFile& file = files[i - from];
-                if (!Commit(items[i], file, message)) {
-                    discard();
-                    return false;
-                }
-                items[i].written = IdentityOf(file.target.file, file.info, items[i].text);
-                file.name.clear();  // in place now
-                done(items[i]);
-            }
-        }
-        return true;
-    }
-
-private:
-    bool Commit(Item& item, TemporaryFile& file, QString& message) {
-        for (int attempt = 2; attempt < 1000; ++attempt) {
-            bool exists = false;
-            if (CommitTemporary(file, !item.fresh, exists, message)) return true;
-            if (!exists) return false;
-            // Another program made a file of that name meanwhile: the next name.
-            QByteArray base = *item.name;
-            base.chop(qsizetype(card_suffix.size()));
-            const qsizetype dash = base.lastIndexOf('-');
-            if (dash > 0 && attempt > 2) base.truncate(dash);
-            *item.name = base + '-' + QByteArray::number(attempt) + QByteArray(card_suffix.data());
-            file.target.file = folder_bytes_ + '/' + *item.name;
-            file.target.name = *item.name;
-            file.path = path_in(folder_bytes_, *item.name);
-        }
-        message = cannot_save(folder_path_, QStringLiteral("no free file name for a new card"));
-        return false;
-    }
-
-    QByteArray folder_bytes_;
-    QString folder_path_;
-};
-
 // The most an index may hold for a folder of `files` card files whose
 // cards have the UIDs `uids`.
 qint64 index_limit(std::size_t files, const std::vector<orv::Bytes>& uids) {
@@ -306,7 +232,7 @@ VdirIds read_index(int folder, qint64 limit, std::string& text, QString& problem
 bool write_index(const QByteArray& folder_bytes, const QString& folder_path, const std::string& text,
                  QString& message) {
     QByteArray name = index_name();
-    BatchWriter writer(folder_bytes, folder_path);
+    BatchWriter writer(folder_bytes, folder_path, index_name());
     std::vector<BatchWriter::Item> items{{&name, false, text, {}}};
     return writer.Write(
         items, [](BatchWriter::Item&) {}, message);
@@ -690,14 +616,48 @@ bool check_changes_elsewhere(const VdirBook::Place& place, const StoreAccess& ac
     return true;
 }
 
+// The names of the folder's entries that end in ".vcf", whatever they are;
+// none when the folder cannot be listed.
+std::optional<std::unordered_set<QByteArray>> card_names_in(int folder) {
+    const int listing_fd = dup(folder);
+    if (listing_fd < 0) return std::nullopt;
+    DIR* listing = fdopendir(listing_fd);
+    if (listing == nullptr) {
+        close(listing_fd);
+        return std::nullopt;
+    }
+    std::unordered_set<QByteArray> names;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name(entry->d_name);
+        if (name.ends_with(card_suffix)) names.emplace(entry->d_name, qsizetype(name.size()));
+    }
+    closedir(listing);
+    return names;
+}
+
 // Names the new files after their contacts' UIDs, never one in use; a file
 // another program removed is made again under its name. Then every text
-// gets its id suggestion, and the new files go first.
-void name_new_files(const VdirBook::Place& place, const orv::ContactBook& book, const std::set<QByteArray>& unreadable,
-                    const std::set<QByteArray>& gone, SavePlan& plan) {
-    std::set<QByteArray> taken;
-    for (const PlannedWrite& planned : plan.writes)
+// gets its id suggestion, and the new files go first. `known`: the card
+// files the folder held when it was read.
+void name_new_files(const VdirBook::Place& place, const orv::ContactBook& book, std::size_t known,
+                    const std::set<QByteArray>& unreadable, const std::set<QByteArray>& gone, SavePlan& plan) {
+    std::unordered_set<QByteArray> taken;
+    taken.reserve(plan.writes.size());
+    std::size_t fresh = 0;
+    for (const PlannedWrite& planned : plan.writes) {
         if (!planned.fresh) taken.insert(planned.name);
+        fresh += planned.fresh ? 1 : 0;
+    }
+    // Whether the folder has an entry of a name: for many new files the
+    // folder is listed once, rather than asked for each (100,000 times for
+    // a new folder of 100,000 cards).
+    const std::optional<std::unordered_set<QByteArray>> listed =
+        fresh > known / 4 ? card_names_in(place.fd) : std::nullopt;
+    const auto in_use = [&](const QByteArray& name) {
+        if (listed) return listed->count(name) != 0;
+        struct stat info {};
+        return fstatat(place.fd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+    };
     for (PlannedWrite& planned : plan.writes) {
         if (!planned.fresh) {
             if (gone.count(planned.name) != 0) planned.fresh = true;
@@ -706,9 +666,7 @@ void name_new_files(const VdirBook::Place& place, const orv::ContactBook& book, 
         const QByteArray base = name_for(book.find(planned.id)->m_uid);
         for (int n = 1;; ++n) {
             QByteArray name = base + (n == 1 ? QByteArray() : '-' + QByteArray::number(n)) + QByteArray(".vcf");
-            struct stat info {};
-            if (taken.count(name) == 0 && unreadable.count(name) == 0 &&
-                fstatat(place.fd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+            if (taken.count(name) == 0 && unreadable.count(name) == 0 && !in_use(name)) {
                 planned.name = std::move(name);
                 break;
             }
@@ -718,7 +676,8 @@ void name_new_files(const VdirBook::Place& place, const orv::ContactBook& book, 
     // Every card written says which id it has here, for a folder that meets
     // it first (another device's): not part of the contact, so it never makes
     // a card count as changed.
-    for (PlannedWrite& planned : plan.writes) planned.text = with_hint(planned.text, planned.id);
+    in_parallel(plan.writes.size(),
+                [&](std::size_t i) { plan.writes[i].text = with_hint(plan.writes[i].text, plan.writes[i].id); });
     // New files first, then the changed ones, then the removals: stopped at
     // any moment, the save leaves every contact in a complete file.
     std::stable_sort(plan.writes.begin(), plan.writes.end(),
@@ -734,7 +693,7 @@ bool carry_out(const VdirBook::Place& place, const orv::ContactBook& book, SaveP
     std::vector<BatchWriter::Item> items;
     items.reserve(plan.writes.size());
     for (PlannedWrite& planned : plan.writes) items.push_back({&planned.name, planned.fresh, planned.text, {}});
-    BatchWriter writer(place.bytes, place.shown);
+    BatchWriter writer(place.bytes, place.shown, index_name());
     std::size_t done = 0;
     const bool written = writer.Write(
         items,
@@ -760,7 +719,6 @@ bool carry_out(const VdirBook::Place& place, const orv::ContactBook& book, SaveP
         }
     }
     std::erase_if(cards, [&](const auto& entry) { return book.find(entry.first) == nullptr; });
-    SyncFolder(place.bytes);
     return true;
 }
 
@@ -939,31 +897,41 @@ bool VdirBook::Write(const Place& place, orv::ContactBook& book, const std::vect
     SavePlan plan = plan_save(book, m_cards, orphans);
     std::set<QByteArray> gone;
     if (!check_changes_elsewhere(place, access, plan, gone, message)) return false;
-    name_new_files(place, book, m_unreadable, gone, plan);
+    name_new_files(place, book, m_cards.size() + m_unreadable.size(), m_unreadable, gone, plan);
     if (!carry_out(place, book, plan, m_cards, message)) return false;
-    // The ids, recorded once the cards are in place.
+    // The ids, recorded once the cards are in place; then the folder's new
+    // names, cards and index, are flushed in one go.
     if ((plan.ids_changed || indexAnyway) && !RecordIds(place, book, message)) return false;
+    SyncFolder(place.bytes);
     warnings = std::move(plan.warnings);
     return true;
 }
 
 bool VdirBook::RecordIds(const Place& place, const orv::ContactBook& book, QString& message) {
     std::vector<VdirIds::Card> contacts;
-    std::set<orv::Bytes> uids;
     std::vector<orv::Bytes> all_uids;
+    contacts.reserve(book.size());
+    all_uids.reserve(book.size());
+    // The book and the cards in the same order, by id.
+    auto card = m_cards.begin();
     for (const auto& [id, contact] : book) {
-        contacts.push_back({id, contact.m_uid, m_cards[id].file.toStdString()});
-        uids.insert(contact.m_uid);
+        while (card != m_cards.end() && card->first < id) ++card;
+        if (card == m_cards.end() || card->first != id) card = m_cards.emplace_hint(card, id, VdirCard());
+        contacts.push_back({id, contact.m_uid, card->second.file.toStdString()});
         all_uids.push_back(contact.m_uid);
     }
+    std::vector<orv::Bytes> sorted_uids = all_uids;
+    std::sort(sorted_uids.begin(), sorted_uids.end());
+    std::set<orv::Bytes> uids(sorted_uids.begin(), sorted_uids.end());
     std::string index_text;
     QString index_problem;
     VdirIds ids =
         read_index(place.fd, index_limit(m_cards.size() + m_unreadable.size(), all_uids), index_text, index_problem);
     // Card files this book did not read (cut off, or new from another
     // program) may hold the UIDs of entries not read here.
-    std::set<QByteArray> known;
-    for (const auto& [id, card] : m_cards) known.insert(card.file);
+    std::unordered_set<QByteArray> known;
+    known.reserve(m_cards.size());
+    for (const auto& [id, kept] : m_cards) known.insert(kept.file);
     bool unread = !m_unreadable.empty();
     for (const QByteArray& name : card_files(place.fd))
         if (known.count(name) == 0) unread = true;

@@ -226,6 +226,9 @@ TEST_F(VdirTest, WhatACardCannotHoldIsNamedAfterTheSave) {
 
 TEST_F(VdirTest, NewCardsAreNamedAfterTheirUid) {
     put("taken.vcf", "not a card");
+    // Names in use by what is no card file.
+    ASSERT_TRUE(QDir(folder()).mkdir("folder.vcf"));
+    ASSERT_EQ(symlink("nowhere", QFile::encodeName(file("gone.vcf")).constData()), 0);
     const std::pair<const char*, const char*> cases[] = {
         {"urn:uuid:6f1e29aa-22", "6f1e29aa-22.vcf"},
         {"URN:UUID:ABC", "ABC.vcf"},
@@ -234,6 +237,8 @@ TEST_F(VdirTest, NewCardsAreNamedAfterTheirUid) {
         {".hidden", "_hidden.vcf"},
         {"caf\xc3\xa9", "caf__.vcf"},
         {"taken", "taken-2.vcf"},  // a file that cannot be read keeps its name
+        {"folder", "folder-2.vcf"},
+        {"gone", "gone-2.vcf"},
         {"same", "same.vcf"},
         {"same", "same-2.vcf"},
         {"x+y_z.1", "x+y_z.1.vcf"},
@@ -250,7 +255,7 @@ TEST_F(VdirTest, NewCardsAreNamedAfterTheirUid) {
     long_uid.m_uid = std::string(250, 'u');
     ASSERT_TRUE(save()) << testing::PrintToString(messages);
 
-    std::set<std::string> expected{"taken.vcf", std::string(200, 'u') + ".vcf", ".orv-ids"};
+    std::set<std::string> expected{"taken.vcf", "folder.vcf", std::string(200, 'u') + ".vcf", ".orv-ids"};
     for (const auto& [uid, name] : cases) expected.insert(name);
     std::set<std::string> names;
     for (const auto& [name, stamp] : snapshot(folder())) names.insert(name);
@@ -260,6 +265,14 @@ TEST_F(VdirTest, NewCardsAreNamedAfterTheirUid) {
     CAppDoc again(capture());
     ASSERT_TRUE(again.DoOpen(folder()));
     EXPECT_EQ(again.m_contacts, saved);
+
+    // One new card among many is named the same way.
+    orv::Contact& another = doc.m_contacts[id + 1];
+    another.m_first = "Another";
+    another.m_uid = "folder";
+    doc.SetModifiedFlag();
+    ASSERT_TRUE(save()) << testing::PrintToString(messages);
+    EXPECT_TRUE(QFile::exists(file("folder-3.vcf")));
 }
 
 TEST_F(VdirTest, ACardFileOfSeveralCardsIsWrittenBackAsOneFilePerCard) {
@@ -568,6 +581,37 @@ TEST_F(VdirTest, SavingOneChangeInTenThousandCardsWritesOneFile) {
     doc.SetModifiedFlag();
     ASSERT_TRUE(save());
     EXPECT_EQ(written(before, snapshot(folder())), std::set<std::string>{"card-4711.vcf"});
+}
+
+TEST_F(VdirTest, ACardThatCannotBeWrittenStopsTheSaveWithTheCardsBeforeItWrittenAndNoneAfter) {
+    // Enough cards for the writes to go in several batches; the card that
+    // cannot be written falls inside the second.
+    constexpr int cards = 300, refused = 150;
+    const auto name = [](int i) { return "c" + std::to_string(1000 + i) + ".vcf"; };
+    for (int i = 0; i < cards; ++i) put(name(i).c_str(), card(name(i), "First", "Last"));
+    ASSERT_TRUE(open());
+    // A second name for one card, outside the folder: a save must not split them.
+    const QByteArray other = QFile::encodeName(path("other name"));
+    ASSERT_EQ(link(QFile::encodeName(file(name(refused).c_str())).constData(), other.constData()), 0);
+    for (auto& [id, contact] : doc.m_contacts) contact.m_note = "new";
+    doc.SetModifiedFlag();
+    EXPECT_FALSE(save());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(name(refused) + ": it has 2 hard links"), std::string::npos) << messages[0];
+    // In the order of the writes, every card before it is new, the others
+    // are as they were, and no temporary file is left.
+    for (int i = 0; i < cards; ++i)
+        EXPECT_EQ(read_bytes(file(name(i).c_str())).find("NOTE:new") != orv::Bytes::npos, i < refused) << name(i);
+    for (const QString& entry : QDir(folder()).entryList(QDir::Files | QDir::Hidden))
+        EXPECT_FALSE(entry.contains(QLatin1String("orv-save"))) << entry.toStdString();
+
+    // Without the other name, the next save writes the cards left, and only those.
+    ASSERT_EQ(unlink(other.constData()), 0);
+    const Snapshot before = snapshot(folder());
+    ASSERT_TRUE(save()) << testing::PrintToString(messages);
+    std::set<std::string> rest;
+    for (int i = refused; i < cards; ++i) rest.insert(name(i));
+    EXPECT_EQ(written(before, snapshot(folder())), rest);
 }
 
 TEST_F(VdirTest, ABookSavedIntoAFolderIsAVdirWithItsIds) {

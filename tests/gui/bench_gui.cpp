@@ -30,8 +30,10 @@
 //   (--find: open and Find only)
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
@@ -46,6 +48,7 @@
 #include <vector>
 
 #include "app/gui/contact_card.h"
+#include "app/gui/contact_transfer.h"
 #include "app/gui/side_panes.h"
 #include "bench/gen/book_generator.h"
 #include "model/book_file.h"
@@ -170,6 +173,49 @@ void MeasureEdits(Program& program) {
     program.doc()->UpdateAllViews(nullptr, CAppDoc::HINT_REBUILD);
     Repaint(tree);
     Report("full rebuild and repaint (ms)", Ms(t));
+}
+
+// Commands as the user gives them, each through the document's undo step
+// and the view's update, from the command to the repainted tree: Undo of a
+// delete, Paste of one new contact, and Delete of 100 highlighted contacts
+// (one step, undone after each measurement).
+void MeasureCommands(Program& program) {
+    CColumnTreeCtrl& tree = program.tree();
+    std::vector<double> undone, pasted, deleted;
+    for (int i = 0; i < 5; ++i) {
+        tree.setCurrentItem(tree.topLevelItem(tree.topLevelItemCount() / 2));
+        program.Command(ID_DELETE_ITEM);
+        Repaint(tree);
+        QElapsedTimer t;
+        t.start();
+        program.Command(ID_EDIT_UNDO);
+        Repaint(tree);
+        undone.push_back(Ms(t));
+
+        // A contact from elsewhere: its UID is new to the book, so nothing is asked.
+        orv::ContactBook other;
+        other[1] = orv::Contact("Pasted", std::to_string(i), "pasted" + std::to_string(i) + "@example.org");
+        QGuiApplication::clipboard()->setMimeData(ContactsMimeData(other, {1}));
+        t.start();
+        program.Command(ID_EDIT_PASTE);
+        Repaint(tree);
+        pasted.push_back(Ms(t));
+
+        QList<CColumnTreeItem> rows;
+        const int first = tree.topLevelItemCount() / 4;
+        for (int j = 0; j < 100 && first + j < tree.topLevelItemCount(); ++j) rows.append(tree.topLevelItem(first + j));
+        tree.setCurrentItem(rows.constFirst());
+        tree.SetHighlightedItems(rows);
+        t.start();
+        program.Command(ID_DELETE_ITEM);
+        Repaint(tree);
+        deleted.push_back(Ms(t));
+        program.Command(ID_EDIT_UNDO);
+        Repaint(tree);
+    }
+    Report("edit: delete undone (ms)", Median(undone));
+    Report("edit: one contact pasted (ms)", Median(pasted));
+    Report("edit: 100 highlighted contacts deleted in one step (ms)", Median(deleted));
 }
 
 // Find: Ctrl+F, then the text typed one key at a time, each key timed from
@@ -394,6 +440,7 @@ int Run(const QString& path, bool scrolling, bool findOnly) {
         return 0;
     }
     MeasureEdits(program);
+    MeasureCommands(program);
     MeasureFind(program);
     MeasureCard(program);
     if (scrolling) MeasureScrolling(program);

@@ -299,8 +299,8 @@ private slots:
     // same in both layouts.
     void findAndSelection_data() {
         QTest::addColumn<QString>("find");
-        QTest::addColumn<int>("caretContact");  // index in the tree; -1: no caret
-        QTest::addColumn<int>("caretChild");    // -1: the contact's row
+        QTest::addColumn<int>("caretContact");     // index in the tree; -1: no caret
+        QTest::addColumn<int>("caretChild");       // -1: the contact's row
         QTest::addColumn<int>("alsoHighlighted");  // another contact's row highlighted too; -1: none
         QTest::addColumn<bool>("selection");
         QTest::addColumn<int>("layout");
@@ -311,7 +311,8 @@ private slots:
         QTest::newRow("all") << QString() << -1 << -1 << -1 << false << list << kSampleLastNames << "6 contacts";
         QTest::newRow("found") << "lind" << -1 << -1 << -1 << false << list << QStringList{"Quist", "Lindqvist"}
                                << "2 contacts matching \u201clind\u201d";
-        QTest::newRow("all, with a caret") << QString() << 2 << -1 << -1 << false << list << kSampleLastNames << "6 contacts";
+        QTest::newRow("all, with a caret")
+            << QString() << 2 << -1 << -1 << false << list << kSampleLastNames << "6 contacts";
         QTest::newRow("selection") << QString() << 2 << -1 << -1 << true << list << QStringList{"Bellandi"}
                                    << "1 selected contact";
         QTest::newRow("selection from an address row")
@@ -322,7 +323,8 @@ private slots:
                                      << QString();
         QTest::newRow("selection of two highlighted")
             << QString() << 4 << 1 << 1 << true << list << QStringList{"Okafor", "Lindqvist"} << "2 selected contacts";
-        QTest::newRow("tree, selection") << QString() << 3 << -1 << -1 << true << tree << QStringList{"Vasquez"} << QString();
+        QTest::newRow("tree, selection") << QString() << 3 << -1 << -1 << true << tree << QStringList{"Vasquez"}
+                                         << QString();
     }
     void findAndSelection() {
         QFETCH(QString, find);

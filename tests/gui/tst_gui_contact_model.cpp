@@ -3,6 +3,7 @@
 // while the caret, the highlight and the expansion of the other rows stay.
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -118,6 +119,13 @@ QStringList ExpectedShownLines(const CColumnTreeCtrl& tree) {
             for (int c = 0; c < model.rowCount(contact); ++c) lines << Line(model.index(c, 0, contact), 1);
     }
     return lines;
+}
+
+// The signals of a spy on rowsInserted or rowsRemoved that concern contact rows.
+int TopLevelSignals(const QSignalSpy& spy) {
+    int count = 0;
+    for (const QList<QVariant>& arguments : spy) count += !arguments.value(0).toModelIndex().isValid();
+    return count;
 }
 
 struct Step {
@@ -252,6 +260,23 @@ private slots:
              [](orv::ContactBook& b, CContactTreeModel& m) {
                  b[20].m_addresses.clear();
                  m.ContactAdded(20);
+             }},
+            {"several contacts added at once: neighbours in one signal, a shown one changed",
+             [](orv::ContactBook& b, CContactTreeModel& m) {
+                 b[21] = Person("Ike", "Ivy", 1, 0);
+                 b[22] = Person("Jo", "Juniper", 0, 1);
+                 b[3] = Person("Kit", "Kauri", 0, 0);
+                 b[20].m_addresses.push_back({"7", "Elm Row", "Leeds", "", "", ""});
+                 QSignalSpy inserted(&m, &QAbstractItemModel::rowsInserted);
+                 m.ContactsAdded({21, 3, 20, 22});
+                 QCOMPARE(TopLevelSignals(inserted), 2);
+             }},
+            {"several contacts removed at once: neighbours in one signal",
+             [](orv::ContactBook& b, CContactTreeModel& m) {
+                 for (const quint32 key : {22u, 3u, 21u}) Erase(b, key);
+                 QSignalSpy removed(&m, &QAbstractItemModel::rowsRemoved);
+                 m.ContactsRemoved({22, 3, 21, 99});
+                 QCOMPARE(TopLevelSignals(removed), 2);
              }},
             {"telling of an id that is in neither changes nothing",
              [](orv::ContactBook&, CContactTreeModel& m) {

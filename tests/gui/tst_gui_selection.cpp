@@ -278,6 +278,8 @@ private slots:
         QCOMPARE(ContactNames(tree), QStringList({"Dmitri.Vasquez", "Bruno.Okafor", "\u00c9mile.Durand"}));
         QCOMPARE(program.frame()->FindAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Delete 3 Contacts"));
         QCOMPARE(tree.GetHighlightedCount(), 1);
+        // The caret was on Chiara Bellandi, the last row: it goes to the row before.
+        QCOMPARE(NameOf(tree, tree.currentItem()), QStringLiteral("Contact|\u00c9mile.Durand"));
         program.Command(ID_EDIT_UNDO);
         QCOMPARE(program.doc()->m_contacts.size(), std::size_t{6});
         // They come back highlighted, the first of them the caret.

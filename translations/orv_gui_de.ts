@@ -1,0 +1,1329 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Account</name>
+    <message>
+        <source>Add CardDAV Account</source>
+        <translation>CardDAV-Konto hinzufügen</translation>
+    </message>
+    <message>
+        <source>Setting up the account of %1 ...</source>
+        <translation>Das Konto von %1 wird eingerichtet ...</translation>
+    </message>
+    <message>
+        <source>Setting up the account of %1 ...
+%2</source>
+        <translation>Das Konto von %1 wird eingerichtet ...
+%2</translation>
+    </message>
+    <message>
+        <source>
+Open %1 with File &gt; Open Folder to see the book.</source>
+        <translation>
+Öffnen Sie %1 mit Datei &gt; Ordner öffnen, um das Buch zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountDialog</name>
+    <message>
+        <source>Add CardDAV Account</source>
+        <translation>CardDAV-Konto hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>The server, your principal or the address book itself</source>
+        <translation>Der Server, Ihr Principal oder das Adressbuch selbst</translation>
+    </message>
+    <message>
+        <source>in the &amp;keyring</source>
+        <translation>im &amp;Schlüsselbund</translation>
+    </message>
+    <message>
+        <source>read it from a f&amp;ile:</source>
+        <translation>aus einer &amp;Datei lesen:</translation>
+    </message>
+    <message>
+        <source>from a co&amp;mmand:</source>
+        <translation>von einem Be&amp;fehl:</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>Dur&amp;chsuchen...</translation>
+    </message>
+    <message>
+        <source>Brow&amp;se...</source>
+        <translation>Durchsuc&amp;hen...</translation>
+    </message>
+    <message>
+        <source>orv writes the password into no file: vdirsyncer, which keeps the folder in step with the server, asks the keyring, or reads the file or runs the command, whenever it needs the password.</source>
+        <translation>orv schreibt das Passwort in keine Datei: vdirsyncer, das den Ordner mit dem Server abgleicht, fragt den Schlüsselbund, liest die Datei oder führt den Befehl aus, wann immer es das Passwort braucht.</translation>
+    </message>
+    <message>
+        <source>Ser&amp;ver:</source>
+        <translation>Ser&amp;ver:</translation>
+    </message>
+    <message>
+        <source>&amp;User name:</source>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>Keep it:</source>
+        <translation>Aufbewahren:</translation>
+    </message>
+    <message>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>Give the user name of the account.</source>
+        <translation>Geben Sie den Benutzernamen des Kontos an.</translation>
+    </message>
+    <message>
+        <source>Give the password.</source>
+        <translation>Geben Sie das Passwort an.</translation>
+    </message>
+    <message>
+        <source>Give the file that holds the password.</source>
+        <translation>Geben Sie die Datei an, die das Passwort enthält.</translation>
+    </message>
+    <message>
+        <source>Give the command that prints the password.</source>
+        <translation>Geben Sie den Befehl an, der das Passwort ausgibt.</translation>
+    </message>
+    <message>
+        <source>Give the folder that is to be the book.</source>
+        <translation>Geben Sie den Ordner an, der das Buch werden soll.</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Choose an Address Book</source>
+        <translation>Adressbuch wählen</translation>
+    </message>
+    <message>
+        <source>%1 has %2 address books. Which one becomes the book?</source>
+        <translation>%1 hat %2 Adressbücher. Welches wird das Buch?</translation>
+    </message>
+    <message>
+        <source>Password file</source>
+        <translation>Passwortdatei</translation>
+    </message>
+    <message>
+        <source>Password command</source>
+        <translation>Passwortbefehl</translation>
+    </message>
+    <message>
+        <source>Address books</source>
+        <translation>Adressbücher</translation>
+    </message>
+</context>
+<context>
+    <name>AddressEditor</name>
+    <message>
+        <source>&amp;Number</source>
+        <translation>&amp;Nummer</translation>
+    </message>
+    <message>
+        <source>&amp;Street</source>
+        <translation>&amp;Straße</translation>
+    </message>
+    <message>
+        <source>&amp;Town</source>
+        <translation>&amp;Ort</translation>
+    </message>
+    <message>
+        <source>St&amp;ate</source>
+        <translation>&amp;Region</translation>
+    </message>
+    <message>
+        <source>&amp;Postal code</source>
+        <translation>&amp;Postleitzahl</translation>
+    </message>
+    <message>
+        <source>&amp;Country</source>
+        <translation>&amp;Land</translation>
+    </message>
+    <message>
+        <source>&amp;Kind</source>
+        <translation>&amp;Art</translation>
+    </message>
+    <message>
+        <source>P&amp;O box</source>
+        <translation>Post&amp;fach</translation>
+    </message>
+    <message>
+        <source>home, work, ...</source>
+        <translation>home, work, ... (privat, Arbeit)</translation>
+    </message>
+    <message>
+        <source>&amp;Label</source>
+        <translation>&amp;Beschriftung</translation>
+    </message>
+    <message>
+        <source>the address as an envelope shows it</source>
+        <translation>die Adresse, wie ein Briefumschlag sie zeigt</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Create a new document</source>
+        <translation>Ein neues Dokument erstellen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>Ein vorhandenes Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>Das aktive Dokument speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>Das aktive Dokument unter einem neuen Namen speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder...</source>
+        <translation>&amp;Ordner öffnen...</translation>
+    </message>
+    <message>
+        <source>Open a folder of vCard files (a vdir) as the book</source>
+        <translation>Einen Ordner mit vCard-Dateien (ein vdir) als Buch öffnen</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>S&amp;ynchronise</source>
+        <translation>S&amp;ynchronisieren</translation>
+    </message>
+    <message>
+        <source>Bring the folder in step with its CardDAV server through vdirsyncer</source>
+        <translation>Den Ordner über vdirsyncer mit seinem CardDAV-Server abgleichen</translation>
+    </message>
+    <message>
+        <source>Synchronise</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Add &amp;CardDAV Account...</source>
+        <translation>&amp;CardDAV-Konto hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Set up a book kept in step with an address book on a CardDAV server</source>
+        <translation>Ein Buch einrichten, das mit einem Adressbuch auf einem CardDAV-Server abgeglichen wird</translation>
+    </message>
+    <message>
+        <source>Add CardDAV Account</source>
+        <translation>CardDAV-Konto hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>Add the contacts of vCard files to the book</source>
+        <translation>Die Kontakte von vCard-Dateien dem Buch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t...</source>
+        <translation>Expor&amp;tieren...</translation>
+    </message>
+    <message>
+        <source>Save the contacts as vCards or their events as a calendar</source>
+        <translation>Die Kontakte als vCards oder ihre Ereignisse als Kalender speichern</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Das aktive Dokument drucken</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation>Ganze Seiten anzeigen</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>D&amp;rucker einrichten...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>Den Drucker und die Druckoptionen ändern</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Drucker einrichten</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation>Das Programm beenden; fragt, ob Dokumente gespeichert werden sollen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Export Se&amp;lection...</source>
+        <translation>Auswahl e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Save the selected contacts as vCards or their events as a calendar</source>
+        <translation>Die ausgewählten Kontakte als vCards oder ihre Ereignisse als Kalender speichern</translation>
+    </message>
+    <message>
+        <source>Export Selection</source>
+        <translation>Auswahl exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>Die letzte Aktion rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Die zuletzt rückgängig gemachte Aktion wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard</source>
+        <translation>Die Auswahl ausschneiden und in die Zwischenablage legen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard</source>
+        <translation>Die Auswahl kopieren und in die Zwischenablage legen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents</source>
+        <translation>Den Inhalt der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a contact</source>
+        <translation>Einen Kontakt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Contact</source>
+        <translation>Kontakt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add &amp;Event</source>
+        <translation>Ereig&amp;nis hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add an event</source>
+        <translation>Ein Ereignis hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete	Del</source>
+        <translation>Löschen	Entf</translation>
+    </message>
+    <message>
+        <source>Delete item</source>
+        <translation>Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>P&amp;roperties...</source>
+        <translation>Eigen&amp;schaften...</translation>
+    </message>
+    <message>
+        <source>Edit the selected item</source>
+        <translation>Den ausgewählten Eintrag bearbeiten</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>Su&amp;chen...</translation>
+    </message>
+    <message>
+        <source>Find the contacts that contain a text</source>
+        <translation>Die Kontakte suchen, die einen Text enthalten</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Select A&amp;ll</source>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>Select every contact shown</source>
+        <translation>Jeden angezeigten Kontakt auswählen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Die Werkzeugleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Toggle ToolBar</source>
+        <translation>Werkzeugleiste ein/aus</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Die Statusleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Toggle StatusBar</source>
+        <translation>Statusleiste ein/aus</translation>
+    </message>
+    <message>
+        <source>&amp;About orv_gui...</source>
+        <translation>&amp;Info über orv_gui...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Programminformationen, Versionsnummer und Copyright anzeigen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>&amp;Contact Card</source>
+        <translation>&amp;Kontaktkarte</translation>
+    </message>
+    <message>
+        <source>Show or hide the card of the selected contact</source>
+        <translation>Die Karte des ausgewählten Kontakts ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Contact Card</source>
+        <translation>Kontaktkarte</translation>
+    </message>
+    <message>
+        <source>&amp;Groups</source>
+        <translation>&amp;Gruppen</translation>
+    </message>
+    <message>
+        <source>Show or hide the list of groups</source>
+        <translation>Die Liste der Gruppen ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>&amp;Upcoming Birthdays</source>
+        <translation>&amp;Anstehende Geburtstage</translation>
+    </message>
+    <message>
+        <source>List the birthdays and anniversaries of the next 30 days</source>
+        <translation>Die Geburtstage und Jahrestage der nächsten 30 Tage auflisten</translation>
+    </message>
+    <message>
+        <source>Upcoming Birthdays</source>
+        <translation>Anstehende Geburtstage</translation>
+    </message>
+</context>
+<context>
+    <name>ContactCard</name>
+    <message>
+        <source>Contact card</source>
+        <translation>Kontaktkarte</translation>
+    </message>
+    <message>
+        <source>No contact selected</source>
+        <translation>Kein Kontakt ausgewählt</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Instant messaging</source>
+        <translation>Sofortnachrichten</translation>
+    </message>
+    <message>
+        <source>Show on map</source>
+        <translation>Auf der Karte zeigen</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Address (%1)</source>
+        <translation>Adresse (%1)</translation>
+    </message>
+    <message>
+        <source>turns %1</source>
+        <translation>wird %1</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>age %1</source>
+        <translation>%1 Jahre alt</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>Anniversary</source>
+        <translation>Jahrestag</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+</context>
+<context>
+    <name>ContactEditor</name>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <translation>Ändern...</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Kind of the e-mail address</source>
+        <translation>Art der E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Street</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Postal code</source>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>The name other programs show; it follows the parts until you type it</source>
+        <translation>Der Name, den andere Programme zeigen; er folgt den Teilen, bis Sie ihn eintippen</translation>
+    </message>
+    <message>
+        <source>Middle names, separated by commas</source>
+        <translation>Weitere Vornamen, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Weitere</translation>
+    </message>
+    <message>
+        <source>Suffix</source>
+        <translation>Zusatz</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Display name</source>
+        <translation>Anzeigename</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>More e-mail addresses</source>
+        <translation>Weitere E-Mail-Adressen</translation>
+    </message>
+    <message>
+        <source>Phone numbers</source>
+        <translation>Telefonnummern</translation>
+    </message>
+    <message>
+        <source>Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>&amp;Note</source>
+        <translation>&amp;Notiz</translation>
+    </message>
+    <message>
+        <source>Add an address</source>
+        <translation>Eine Adresse hinzufügen</translation>
+    </message>
+    <message>
+        <source>Change the address</source>
+        <translation>Die Adresse ändern</translation>
+    </message>
+</context>
+<context>
+    <name>ContactTransfer</name>
+    <message>
+        <source>1 warning</source>
+        <translation>1 Warnung</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 Warnungen</translation>
+    </message>
+    <message>
+        <source>%1, with %2:
+%3</source>
+        <translation>%1, mit %2:
+%3</translation>
+    </message>
+    <message>
+        <source>No contact was found to import</source>
+        <translation>Es wurde kein Kontakt zum Importieren gefunden</translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>The book already has %1, with the UID of the pasted card.
+
+Add the card as a new contact, or replace the existing contact with it?</source>
+        <translation>Das Buch enthält schon %1 mit der UID der eingefügten Karte.
+
+Die Karte als neuen Kontakt hinzufügen oder den vorhandenen Kontakt durch sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>The book already has %1 of the pasted cards (the same UIDs): %2.
+
+Add them as new contacts, or replace the existing contacts with them?</source>
+        <translation>Das Buch enthält schon %1 der eingefügten Karten (dieselben UIDs): %2.
+
+Sie als neue Kontakte hinzufügen oder die vorhandenen Kontakte durch sie ersetzen?</translation>
+    </message>
+    <message>
+        <source>the pasted text</source>
+        <translation>der eingefügte Text</translation>
+    </message>
+    <message>
+        <source>vCard 4.0 (*.vcf)</source>
+        <translation>vCard 4.0 (*.vcf)</translation>
+    </message>
+    <message>
+        <source>vCard 3.0 (*.vcf)</source>
+        <translation>vCard 3.0 (*.vcf)</translation>
+    </message>
+    <message>
+        <source>iCalendar, the events (*.ics)</source>
+        <translation>iCalendar, die Ereignisse (*.ics)</translation>
+    </message>
+    <message>
+        <source>%1 was saved</source>
+        <translation>%1 wurde gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>Dates</name>
+    <message>
+        <source>Invalid DateTime</source>
+        <translation>Ungültiges Datum</translation>
+    </message>
+    <message>
+        <source>MMMM d</source>
+        <translation>d. MMMM</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DaysToGo</name>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>morgen</translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation>in %1 Tagen</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>About orv_gui</source>
+        <translation>Info über orv_gui</translation>
+    </message>
+    <message>
+        <source>orv_gui Version 1.0</source>
+        <translation>orv_gui Version 1.0</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>EventEditor</name>
+    <message>
+        <source>Event Editor</source>
+        <translation>Ereignis-Editor</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>XML Files (*.xml)|*.xml;|vCard files (*.vcf *.vcard)|*.vcf;*.vcard;|All files (*.*)|*.*||</source>
+        <translation>XML-Dateien (*.xml)|*.xml;|vCard-Dateien (*.vcf *.vcard)|*.vcf;*.vcard;|Alle Dateien (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>vCard Files (*.vcf *.vcard)</source>
+        <translation>vCard-Dateien (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: it is a pipe, not a file. Save what it carries to a file first (orv resave reads a pipe), then open that file.</source>
+        <translation>%1 kann nicht geöffnet werden: es ist eine Pipe, keine Datei. Speichern Sie zuerst, was sie liefert, in eine Datei (orv resave liest eine Pipe), und öffnen Sie dann diese Datei.</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>vCard files (*.vcf *.vcard)</source>
+        <translation>vCard-Dateien (*.vcf *.vcard)</translation>
+    </message>
+    <message>
+        <source>Contact book for the Windows program (layout 1) (*.xml)</source>
+        <translation>Kontaktbuch für das Windows-Programm (Layout 1) (*.xml)</translation>
+    </message>
+    <message>
+        <source>Save a copy of the book for the Windows program as %1?
+
+%2
+
+The book open here keeps everything.</source>
+        <translation>Eine Kopie des Buchs für das Windows-Programm als %1 speichern?
+
+%2
+
+Das hier geöffnete Buch behält alles.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Overwrite it?</source>
+        <translation>%1 wurde von einem anderen Programm geändert. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or renamed by another program. Save asks for a name to save the book under.</source>
+        <translation>%1 wurde von einem anderen Programm gelöscht oder umbenannt. Speichern fragt nach einem Namen für das Buch.</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it and lose the changes made here?</source>
+        <translation>%1 wurde von einem anderen Programm geändert. Neu laden und die hier gemachten Änderungen verlieren?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it?</source>
+        <translation>%1 wurde von einem anderen Programm geändert. Neu laden?</translation>
+    </message>
+</context>
+<context>
+    <name>Frame</name>
+    <message>
+        <source>Recent File</source>
+        <translation>Zuletzt geöffnete Datei</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Dieses Dokument öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsList</name>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>All contacts (%1)</source>
+        <translation>Alle Kontakte (%1)</translation>
+    </message>
+    <message>
+        <source>Show every contact of the book</source>
+        <translation>Jeden Kontakt des Buchs anzeigen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Show the contacts of this group; drop contacts here to add them to it</source>
+        <translation>Die Kontakte dieser Gruppe anzeigen; hier abgelegte Kontakte kommen in die Gruppe</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Add Contact</source>
+        <translation>Kontakt &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source> (continued)</source>
+        <translation> (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Address list</source>
+        <translation>Adressliste</translation>
+    </message>
+    <message>
+        <source>Tree as shown</source>
+        <translation>Baum wie angezeigt</translation>
+    </message>
+    <message>
+        <source>Print &amp;as</source>
+        <translation>Drucken &amp;als</translation>
+    </message>
+    <message>
+        <source>Address list: a block per contact with every field, in two columns where the paper is wide enough.
+Tree as shown: the rows the window shows, in its columns.</source>
+        <translation>Adressliste: ein Block je Kontakt mit jedem Feld, in zwei Spalten, wo das Papier breit genug ist.
+Baum wie angezeigt: die Zeilen, die das Fenster zeigt, in seinen Spalten.</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Add as a new contact</source>
+        <translation>Als neuen Kontakt &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the existing contact</source>
+        <translation>Den vorhandenen Kontakt &amp;ersetzen</translation>
+    </message>
+    <message>
+        <source>Several files in this folder are shown as %1. Rename them so that their names differ, then choose again.</source>
+        <translation>Mehrere Dateien in diesem Ordner werden als %1 angezeigt. Benennen Sie sie so um, dass sich ihre Namen unterscheiden, und wählen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>RowKinds</name>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>Meeting</source>
+        <translation>Treffen</translation>
+    </message>
+    <message>
+        <source>Gig</source>
+        <translation>Auftritt</translation>
+    </message>
+    <message>
+        <source>Anniversary</source>
+        <translation>Jahrestag</translation>
+    </message>
+</context>
+<context>
+    <name>SidePanes</name>
+    <message>
+        <source>Contact Card</source>
+        <translation>Kontaktkarte</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Status message Status message Status message</source>
+        <translation>Statusmeldung Statusmeldung Statusmeldung</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>RF</translation>
+    </message>
+</context>
+<context>
+    <name>Sync</name>
+    <message>
+        <source>Synchronising ...</source>
+        <translation>Synchronisiere ...</translation>
+    </message>
+    <message>
+        <source>Kept in step with the server</source>
+        <translation>Mit dem Server abgeglichen</translation>
+    </message>
+    <message>
+        <source>vdirsyncer synchronises the book %1 s after each save%2, and File &gt; Synchronise at once.</source>
+        <translation>vdirsyncer synchronisiert das Buch %1 s nach jedem Speichern%2, und Datei &gt; Synchronisieren sofort.</translation>
+    </message>
+    <message>
+        <source> and every %1 minutes</source>
+        <translation> und alle %1 Minuten</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1 before synchronising?</source>
+        <translation>Die Änderungen an %1 vor dem Synchronisieren speichern?</translation>
+    </message>
+    <message>
+        <source>Synchronise</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>Synchronising %1 ...</source>
+        <translation>Synchronisiere %1 ...</translation>
+    </message>
+    <message>
+        <source>Synchronising %1 ...
+%2</source>
+        <translation>Synchronisiere %1 ...
+%2</translation>
+    </message>
+    <message>
+        <source>Synchronised at %1: %2 card(s) arrived</source>
+        <translation>Um %1 synchronisiert: %2 Karte(n) angekommen</translation>
+    </message>
+    <message>
+        <source>Synchronised at %1</source>
+        <translation>Um %1 synchronisiert</translation>
+    </message>
+    <message>
+        <source>Not synchronised at %1: %2</source>
+        <translation>Um %1 nicht synchronisiert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UpcomingBirthdays</name>
+    <message>
+        <source>Upcoming Birthdays</source>
+        <translation>Anstehende Geburtstage</translation>
+    </message>
+    <message>
+        <source>Upcoming birthdays and anniversaries</source>
+        <translation>Anstehende Geburtstage und Jahrestage</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>No birthdays or anniversaries in the next %1 days.</source>
+        <translation>Keine Geburtstage oder Jahrestage in den nächsten %1 Tagen.</translation>
+    </message>
+    <message>
+        <source>The next %1 days; double-click one to select its contact.</source>
+        <translation>Die nächsten %1 Tage; ein Doppelklick wählt den Kontakt aus.</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>Anniversary</source>
+        <translation>Jahrestag</translation>
+    </message>
+    <message>
+        <source>turns %1</source>
+        <translation>wird %1</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+</context>
+<context>
+    <name>View</name>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Name / Number / Date</source>
+        <translation>Name / Nummer / Datum</translation>
+    </message>
+    <message>
+        <source>E-mail / Street / Details</source>
+        <translation>E-Mail / Straße / Details</translation>
+    </message>
+    <message>
+        <source>Town</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Click Contact to sort by last name, first name or id, up or down</source>
+        <translation>Klicken Sie auf Kontakt, um nach Nachname, Vorname oder Nummer zu sortieren, auf- oder absteigend</translation>
+    </message>
+    <message>
+        <source>Names, e-mail, phones, addresses, notes, event details</source>
+        <translation>Namen, E-Mail, Telefone, Adressen, Notizen, Ereignisdetails</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>1 contact selected</source>
+        <translation>1 Kontakt ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 contacts selected</source>
+        <translation>%1 Kontakte ausgewählt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 contacts matches</source>
+        <translation>%1 von %2 Kontakten passt</translation>
+    </message>
+    <message>
+        <source>%1 of %2 contacts match</source>
+        <translation>%1 von %2 Kontakten passen</translation>
+    </message>
+    <message>
+        <source>Contact by last name</source>
+        <translation>Kontakt nach Nachname</translation>
+    </message>
+    <message>
+        <source>Contact by first name</source>
+        <translation>Kontakt nach Vorname</translation>
+    </message>
+    <message>
+        <source>Add a new contact</source>
+        <translation>Einen neuen Kontakt hinzufügen</translation>
+    </message>
+    <message>
+        <source>%1 selection.vcf</source>
+        <translation>%1 Auswahl.vcf</translation>
+    </message>
+    <message>
+        <source>Edit Contact</source>
+        <translation>Kontakt bearbeiten</translation>
+    </message>
+    <message>
+        <source>Change the address</source>
+        <translation>Die Adresse ändern</translation>
+    </message>
+    <message>
+        <source>1 contact</source>
+        <translation>1 Kontakt</translation>
+    </message>
+    <message>
+        <source>%1 contacts</source>
+        <translation>%1 Kontakte</translation>
+    </message>
+    <message>
+        <source>1 selected contact</source>
+        <translation>1 ausgewählter Kontakt</translation>
+    </message>
+    <message>
+        <source>%1 selected contacts</source>
+        <translation>%1 ausgewählte Kontakte</translation>
+    </message>
+    <message>
+        <source>1 contact matching “%1”</source>
+        <translation>1 Kontakt mit „%1“</translation>
+    </message>
+    <message>
+        <source>%1 contacts matching “%2”</source>
+        <translation>%1 Kontakte mit „%2“</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source> in %1</source>
+        <translation> in %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 contacts in %3</source>
+        <translation>%1 von %2 Kontakten in %3</translation>
+    </message>
+    <message>
+        <source>Birthday today: %1</source>
+        <translation>Heute Geburtstag: %1</translation>
+    </message>
+</context>
+</TS>
