@@ -201,14 +201,14 @@ bool EditContact(CAppDoc& doc, quint32 key, const orv::Contact& edited) {
     });
 }
 
-bool DeleteContact(CAppDoc& doc, quint32 key) {
+bool DeleteContact(CAppDoc& doc, quint32 key, const QString& verb) {
     return ChangeContact(doc, key, [&](const orv::Contact& contact) -> StepOrAnswer {
-        return ContactStep{QStringLiteral("Delete ") + ContactName(key, contact), std::nullopt};
+        return ContactStep{verb + QLatin1Char(' ') + ContactName(key, contact), std::nullopt};
     });
 }
 
-bool DeleteContacts(CAppDoc& doc, const std::vector<quint32>& keys) {
-    if (keys.size() == 1) return DeleteContact(doc, keys.front());
+bool DeleteContacts(CAppDoc& doc, const std::vector<quint32>& keys, const QString& verb) {
+    if (keys.size() == 1) return DeleteContact(doc, keys.front(), verb);
     try {
         std::vector<ContactEdit> edits;
         edits.reserve(keys.size());
@@ -221,7 +221,7 @@ bool DeleteContacts(CAppDoc& doc, const std::vector<quint32>& keys) {
             edits.push_back({key, *contact, std::nullopt});
         }
         if (edits.empty()) return false;
-        const QString text = QStringLiteral("Delete %1 Contacts").arg(edits.size());
+        const QString text = verb + QStringLiteral(" %1 Contacts").arg(edits.size());
         Push(doc, text, std::move(edits));
         return true;
     } catch (...) {

@@ -106,7 +106,7 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
               {ID_SEPARATOR},
               {ID_VIEW_UPCOMING_BIRTHDAYS}});
     QMenu* help = bar.addMenu(QCoreApplication::translate("Menus", "&Help"));
-    AddItems(help, commands, {{ID_APP_ABOUT}});
+    AddItems(help, commands, {{ID_HELP_KEYBOARD}, {ID_SEPARATOR}, {ID_APP_ABOUT}});
 
     for (QMenu* menu : {file, edit, view, help}) ShowPrompts(menu, window);
     return recentFiles;

@@ -48,7 +48,7 @@ private slots:
         for (QAction* menu : program.frame()->menuBar()->actions()) titles << menu->text();
         QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"}));
         QCOMPARE(program.frame()->FindAction(ID_FILE_SAVE_AS)->text(), QStringLiteral("Speichern &unter..."));
-        QCOMPARE(program.frame()->FindAction(ID_DELETE_ITEM)->text(), QStringLiteral("Löschen\tEntf"));
+        QCOMPARE(program.frame()->FindAction(ID_DELETE_ITEM)->text(), QStringLiteral("&Löschen\tEntf"));
         QCOMPARE(program.frame()->FindAction(ID_FILE_OPEN)->statusTip(),
                  QStringLiteral("Ein vorhandenes Dokument öffnen"));
         // None of the command texts that German writes differently is left
@@ -69,9 +69,9 @@ private slots:
         CDlgEdit dialog(QStringLiteral("Kontakt bearbeiten"), nullptr);
         QStringList labels;
         for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
-        for (const char* german : {"Vorname", "Nachname", "Anzeigename", "&Notiz"})
+        for (const char* german : {"&Vorname", "&Nachname", "&Anzeigename", "Not&iz"})
             QVERIFY2(labels.contains(QString::fromUtf8(german)), german);
-        for (const char* english : {"First", "Last", "Display name", "&Note"})
+        for (const char* english : {"&First", "&Last", "Displa&y name", "&Note"})
             QVERIFY2(!labels.contains(QString::fromLatin1(english)), english);
         QStringList buttons;
         for (const QPushButton* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
