@@ -5,6 +5,7 @@
 #include "app/gui/dlg_address.h"
 #include "app/gui/edited_text.h"
 #include "app/gui/field_check.h"
+#include "app/gui/kind_table.h"
 #include "app/gui/resource.h"
 #include "app/gui/user_prompts.h"
 #include "model/contact_book.h"
@@ -41,81 +42,6 @@ namespace {
 const QStringList kEmailKinds = {QStringLiteral("home"), QStringLiteral("work"), QStringLiteral("other")};
 const QStringList kPhoneKinds = {QStringLiteral("home"), QStringLiteral("work"), QStringLiteral("cell"),
                                  QStringLiteral("other")};
-
-// The kind cell of a list: chosen from the kinds, or typed.
-class CKindDelegate : public QStyledItemDelegate {
-public:
-    CKindDelegate(const QStringList* kinds, QObject* parent) : QStyledItemDelegate(parent), m_kinds(kinds) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(*m_kinds);
-        return combo;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        static_cast<QComboBox*>(editor)->setCurrentText(index.data(Qt::EditRole).toString());
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
-    }
-
-private:
-    const QStringList* m_kinds;
-};
-
-QTableWidget* KindTable(QWidget* parent, const QString& what, const QStringList* kinds) {
-    auto* table = new QTableWidget(0, 2, parent);
-    table->setHorizontalHeaderLabels({QCoreApplication::translate("ContactEditor", "Kind"), what});
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->hide();
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setTabKeyNavigation(false);
-    table->setItemDelegateForColumn(0, new CKindDelegate(kinds, table));
-    // As tall as its rows, so that the dialog opens showing all of them
-    // when the screen has the room.
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    table->setToolTip(QCoreApplication::translate("ContactEditor", "Insert adds a row, Delete removes the selected one"));
-    return table;
-}
-
-// Stored rows (phones or e-mail addresses), each showing its kind as it
-// reads and its text, and keeping the index of the stored row it shows.
-template <class Row>
-void FillTable(QTableWidget* table, const std::vector<Row>& rows, orv::Bytes Row::*text) {
-    table->setRowCount(0);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int at = table->rowCount();
-        table->insertRow(at);
-        auto* kind = new QTableWidgetItem(KindToDisplay(rows[i].m_kind));
-        kind->setData(Qt::UserRole, int(i));
-        table->setItem(at, 0, kind);
-        table->setItem(at, 1, new QTableWidgetItem(BytesToDisplay(rows[i].*text)));
-    }
-}
-
-QString CellText(const QTableWidget* table, int row, int column) {
-    const QTableWidgetItem* item = table->item(row, column);
-    return item ? item->text() : QString();
-}
-
-// The stored row a table row shows; none for a row the user added. A row
-// keeps what the dialog does not show of its stored row, also when rows
-// above it go.
-template <class Row>
-const Row* StoredRow(const QTableWidget* table, int row, const std::vector<Row>& stored) {
-    const QTableWidgetItem* item = table->item(row, 0);
-    const QVariant source = item ? item->data(Qt::UserRole) : QVariant();
-    if (!source.isValid()) return nullptr;
-    const int at = source.toInt();
-    return at >= 0 && std::size_t(at) < stored.size() ? &stored[std::size_t(at)] : nullptr;
-}
-
-void RemoveRow(QTableWidget* table) {
-    if (table->currentRow() >= 0) table->removeRow(table->currentRow());
-}
 
 // The columns of the address list.
 QStringList AddressColumns(const orv::Address& address) {
