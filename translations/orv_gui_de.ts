@@ -815,6 +815,110 @@ Open %1 with File &gt; Open Folder to see the book.</source>
         <source>This does not look like a phone number (+44 20 7946 0958)</source>
         <translation>Das sieht nicht wie eine Telefonnummer aus (+44 20 7946 0958)</translation>
     </message>
+    <message>
+        <source>More n&amp;ame fields</source>
+        <translation>Vollst&amp;ändiger Name</translation>
+    </message>
+    <message>
+        <source>Prefix, middle names, suffix and display name</source>
+        <translation>Titel, zweite Vornamen, Namenszusatz und Anzeigename</translation>
+    </message>
+    <message>
+        <source>Web address</source>
+        <translation>Webadresse</translation>
+    </message>
+    <message>
+        <source>IM address</source>
+        <translation>Chat-Adresse</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Nicknames, separated by commas</source>
+        <translation>Spitznamen, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>The organisation, then its units after semicolons: Acme; Research</source>
+        <translation>Die Organisation, dann ihre Abteilungen nach Semikolons: Acme; Forschung</translation>
+    </message>
+    <message>
+        <source>The contact&apos;s groups, separated by commas</source>
+        <translation>Die Gruppen des Kontakts, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Web addresses</source>
+        <translation>Webadressen</translation>
+    </message>
+    <message>
+        <source>IM addresses</source>
+        <translation>Chat-Adressen</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Choose, paste or drop an image</source>
+        <translation>Ein Bild auswählen, einfügen oder hier ablegen</translation>
+    </message>
+    <message>
+        <source>Nic&amp;kname</source>
+        <translation>&amp;Spitzname</translation>
+    </message>
+    <message>
+        <source>Or&amp;ganisation</source>
+        <translation>&amp;Organisation</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Position</translation>
+    </message>
+    <message>
+        <source>R&amp;ole</source>
+        <translation>Ro&amp;lle</translation>
+    </message>
+    <message>
+        <source>Gro&amp;ups</source>
+        <translation>&amp;Gruppen</translation>
+    </message>
+    <message>
+        <source>&amp;Web addresses</source>
+        <translation>&amp;Webadressen</translation>
+    </message>
+    <message>
+        <source>&amp;IM addresses</source>
+        <translation>&amp;Chat-Adressen</translation>
+    </message>
+    <message>
+        <source>(a web address)</source>
+        <translation>(eine Webadresse)</translation>
+    </message>
+    <message>
+        <source>No photo</source>
+        <translation>Kein Foto</translation>
+    </message>
+    <message>
+        <source>Choose a Photo</source>
+        <translation>Ein Foto auswählen</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.png *.gif *.webp *.bmp)</source>
+        <translation>Bilder (*.jpg *.jpeg *.png *.gif *.webp *.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 is no image this program can read.</source>
+        <translation>%1 ist kein Bild, das dieses Programm lesen kann.</translation>
+    </message>
 </context>
 <context>
     <name>ContactTransfer</name>
