@@ -1482,10 +1482,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Klicken Sie auf Kontakt, um nach Nachname, Vorname oder Nummer zu sortieren, auf- oder absteigend</translation>
     </message>
     <message>
-        <source>Names, e-mail, phones, addresses, notes, event details</source>
-        <translation>Namen, E-Mail, Telefone, Adressen, Notizen, Ereignisdetails</translation>
-    </message>
-    <message>
         <source>1 contact selected</source>
         <translation>1 Kontakt ausgewählt</translation>
     </message>
@@ -1568,6 +1564,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Birthday today: %1</source>
         <translation>Heute Geburtstag: %1</translation>
+    </message>
+    <message>
+        <source>Any field: names, organisation, e-mail, phones, addresses, web, groups, notes, events</source>
+        <translation>Jedes Feld: Namen, Organisation, E-Mail, Telefone, Adressen, Web, Gruppen, Notizen, Ereignisse</translation>
     </message>
 </context>
 </TS>

@@ -136,8 +136,8 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     // The filter field, shown by Find above the tree.
     m_pFindBar->setObjectName(QStringLiteral("findBar"));
     m_pFindEdit->setObjectName(QStringLiteral("findEdit"));
-    m_pFindEdit->setPlaceholderText(
-        QCoreApplication::translate("View", "Names, e-mail, phones, addresses, notes, event details"));
+    m_pFindEdit->setPlaceholderText(QCoreApplication::translate(
+        "View", "Any field: names, organisation, e-mail, phones, addresses, web, groups, notes, events"));
     m_pFindEdit->setClearButtonEnabled(true);
     m_pFindEdit->installEventFilter(this);
     // Alt+F stays the File menu's.
