@@ -15,7 +15,7 @@ enum class Layout {
     CodeTownState,  // "20121 Milano MI": Italy
     TownStateCode,  // "Springfield, IL 62704": US, Canada, Australia
     TownCodeLines,  // town, county, postcode on lines of their own: UK
-    Japan,          // "〒100-0001", prefecture and town, street
+    Japan,          // "100-0001", prefecture and town, street
 };
 
 struct CountryLayout {
@@ -62,8 +62,8 @@ QStringList PostalLines(const orv::Address& address) {
         case Layout::TownStateCode: lines << box << street << Join(town, ", ", Join(state, " ", code)); break;
         case Layout::TownCodeLines: lines << box << street << town << state << code; break;
         case Layout::Japan:
-            lines << (code.isEmpty() ? QString() : QStringLiteral("\u3012") + code) << Join(state, " ", town) << street
-                  << box;
+            // Without the postal mark, which few fonts but Japanese ones draw.
+            lines << code << Join(state, " ", town) << street << box;
             break;
     }
     lines << country;
@@ -74,9 +74,7 @@ QStringList PostalLines(const orv::Address& address) {
 QString PostalQuery(const orv::Address& address) {
     orv::Address place = address;
     place.po_box.clear();  // a map finds no box
-    QStringList lines = PostalLines(place);
-    for (QString& line : lines) line.remove(QChar(0x3012));
-    return lines.join(QStringLiteral(", "));
+    return PostalLines(place).join(QStringLiteral(", "));
 }
 
 }  // namespace orv::doc

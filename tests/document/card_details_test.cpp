@@ -129,7 +129,7 @@ TEST(PostalLinesTest, EachCountryItsOrder) {
         {{"", "Unter den Linden 5", "Berlin", "", "10117", "DE"}, {"Unter den Linden 5", "10117 Berlin", "DE"}},
         {{"", "Storgatan 1", "Ume\xc3\xa5", "", "903 25", "Sverige"}, {"Storgatan 1", "903 25 Ume\u00e5", "Sverige"}},
         {{"", "1-1 Chiyoda", "Chiyoda-ku", "Tokyo", "100-0001", "Japan"},
-         {"\u3012100-0001", "Tokyo Chiyoda-ku", "1-1 Chiyoda", "Japan"}},
+         {"100-0001", "Tokyo Chiyoda-ku", "1-1 Chiyoda", "Japan"}},
         {{"", "Via Roma 12", "Milano", "MI", "20121", "Italia"}, {"Via Roma 12", "20121 Milano MI", "Italia"}},
         // No country: the code before the town; a part left empty leaves no gap.
         {{"", "", "Lyon", "", "69001", ""}, {"69001 Lyon"}},
