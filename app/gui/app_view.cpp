@@ -130,6 +130,7 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     setFocusProxy(&m_wndTree);
     tree.installEventFilter(this);
     tree.viewport()->installEventFilter(this);  // drags of contacts start there
+    m_pTreeViewport = tree.viewport();
     m_wndTree.GetHeaderCtrl().setToolTip(
         QCoreApplication::translate("View", "Click Contact to sort by last name, first name or id, up or down"));
 
@@ -276,16 +277,22 @@ bool CAppView::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == m_wndTree.GetTreeCtrl().viewport()) {
+    const QEvent::Type type = event->type();
+    // The viewport as it was when watched: the tree's own calls may not be
+    // made while it is torn down.
+    if (watched == m_pTreeViewport &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton &&
-            mouse->modifiers() == Qt::NoModifier)
-            m_pressAt = mouse->position().toPoint();
-        else if (event->type() == QEvent::MouseButtonRelease)
-            m_pressAt = QPoint();
-        else if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton) && !m_pressAt.isNull() &&
-                 (mouse->position().toPoint() - m_pressAt).manhattanLength() >= QApplication::startDragDistance()) {
-            m_pressAt = QPoint();
+        const QPoint at = mouse->position().toPoint();
+        if (type == QEvent::MouseButtonPress)
+            m_pressAt = mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier
+                            ? std::optional<QPoint>(at)
+                            : std::nullopt;
+        else if (type == QEvent::MouseButtonRelease)
+            m_pressAt.reset();
+        else if ((mouse->buttons() & Qt::LeftButton) && m_pressAt &&
+                 (at - *m_pressAt).manhattanLength() >= QApplication::startDragDistance()) {
+            m_pressAt.reset();
             StartDrag();
             return true;
         }

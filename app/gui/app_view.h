@@ -18,6 +18,7 @@
 #include <QCollatorSortKey>
 #include <QIcon>
 #include <QList>
+#include <QPoint>
 #include <QWidget>
 
 #include <optional>
@@ -294,7 +295,8 @@ private:
     bool m_bookChangeDue = false;
     QString m_birthdaysToday;  // "Birthday today: Ada Quist", or empty
     QTimer* m_pMidnight;
-    QPoint m_pressAt;  // where a drag may start; null: none
+    std::optional<QPoint> m_pressAt;  // where a drag may start
+    const QObject* m_pTreeViewport = nullptr;
 };
 
 }  // namespace orv::gui
