@@ -252,6 +252,32 @@ private slots:
         program.frame()->close();
     }
 
+    // Find looks in every field and takes accents and case loosely, as
+    // people type them.
+    void findSearchesEveryFieldLoosely_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList ada{"Ada.Quist"};
+        QTest::newRow("a town typed without its ring") << "umea" << ada;
+        QTest::newRow("the organisation") << "quist & co" << ada;
+        QTest::newRow("its unit") << "RESEARCH" << ada;
+        QTest::newRow("the title") << "chief eng" << ada;
+        QTest::newRow("a nickname") << "addie" << ada;
+        QTest::newRow("a web address") << "example.org/ada" << ada;
+        QTest::newRow("a group") << "friends" << QStringList({"Bruno.Okafor", "Chiara.Bellandi"});
+        QTest::newRow("a phone as typed") << "70-123" << ada;
+        QTest::newRow("no field holds it") << "zzz" << QStringList();
+    }
+    void findSearchesEveryFieldLoosely() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, shown);
+        Hooks hooks;
+        Program program(hooks, {m_book});
+        QVERIFY(program.active);
+        program.view()->SetFindText(text);
+        QCOMPARE(Shown(program.tree()), shown);
+    }
+
     void groupsNarrowTheTreeWithFindAndTakeDrops() {
         Hooks hooks;
         Program program(hooks, {m_book});
