@@ -6,6 +6,8 @@
 #include "app/gui/dlg_address.h"
 #include "app/gui/edited_text.h"
 #include "app/gui/field_check.h"
+#include "model/book_file.h"
+#include "model/field_limits.h"
 #include "app/gui/kind_table.h"
 #include "app/gui/resource.h"
 #include "app/gui/user_prompts.h"
@@ -406,6 +408,17 @@ bool CDlgEdit::Validate(IUserPrompts& prompts) {
         if (text.stored || TextFits(prompts, text.field, text.bytes, text.control)) continue;
         if (auto* table = qobject_cast<QTableWidget*>(text.control)) table->setCurrentCell(text.row, text.column);
         return false;
+    }
+    // The card's other fields (title, web addresses, ...) have limits too:
+    // refused here, the typed text is still in the dialog. One that was too
+    // long already when the contact came is not the user's doing.
+    if (const auto problem = orv::first_field_too_long(shown, orv::highest_layout)) {
+        const auto before = orv::first_field_too_long(m_contact, orv::highest_layout);
+        if (!before || before->field != problem->field || before->position != problem->position ||
+            before->written != problem->written) {
+            prompts.ShowMessage(TooLongMessage(problem->field));
+            return false;
+        }
     }
     // A contact that is called nothing would show as an empty row; one
     // that came so with the book may stay so.

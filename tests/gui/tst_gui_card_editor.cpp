@@ -5,6 +5,7 @@
 // through the program as one step.
 
 #include "tests/gui/gui_test_support.h"
+#include "model/field_limits.h"
 
 #include "app/gui/card_fields_editor.h"
 #include "app/gui/dlg_edit.h"
@@ -160,6 +161,31 @@ private slots:
         // The name and e-mail stay as they were.
         QCOMPARE(edited.m_first, stored.m_first);
         QCOMPARE(edited.m_email, stored.m_email);
+    }
+
+    // A title the file could not hold is refused at OK with the limit
+    // named, and what was typed stays in the editor until it fits.
+    void aCardFieldTooLongIsRefusedAtOk() {
+        Hooks hooks;
+        CDlgEdit dlg(QStringLiteral("Edit Contact"));
+        dlg.SetContact(Carded());
+        const int limit = int(orv::field_limit(orv::Field::title));
+        QString typedFirst;
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            dlg.m_cardFields->m_editTitle->setText(QString(limit + 1, QLatin1Char('x')));
+            return IDOK;
+        });
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            typedFirst = dlg.m_cardFields->m_editTitle->text();
+            dlg.m_cardFields->m_editTitle->setText(QString(limit, QLatin1Char('x')));
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        QCOMPARE(hooks.messages.size(), 1);
+        QVERIFY2(hooks.messages[0].startsWith(QStringLiteral("The job title is too long: at most ")),
+                 qPrintable(hooks.messages[0]));
+        QCOMPARE(typedFirst.size(), limit + 1);
+        QCOMPARE(dlg.GetContact(Carded()).card().m_title.size(), std::size_t(limit));
     }
 
     // Choose takes an image file (another kind of image becomes PNG) and
