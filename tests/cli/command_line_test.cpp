@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@
 
 namespace orv::test {
 namespace {
+
+// An iCalendar export is stamped with the second it was made, and two runs
+// under the sanitizers are often a second apart.
+std::string WithoutStamps(const std::string& text) {
+    return std::regex_replace(text, std::regex("\r\nDTSTAMP:[0-9TZ]+\r\n"), "\r\nDTSTAMP:\r\n");
+}
 
 class CommandLineTest : public testing::TestWithParam<const char*>, public Folder {
 protected:
@@ -162,7 +169,7 @@ TEST_P(CommandLineTest, OptionsTakeTheirValueAfterAnEqualsSign) {
         EXPECT_EQ(separate.exit, 0) << separate.err;
         EXPECT_NE(separate.out, "");
         EXPECT_EQ(joined.exit, separate.exit);
-        EXPECT_EQ(joined.out, separate.out);
+        EXPECT_EQ(WithoutStamps(joined.out), WithoutStamps(separate.out));
         EXPECT_EQ(joined.err, separate.err);
     }
     EXPECT_NE(orv({"edit", book, "2"}).out.find("note\t--x\n"), std::string::npos);
