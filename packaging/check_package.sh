@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the Debian package from a build tree and checks it the way a system
 # would meet it: the files it installs, the packages it depends on, the
 # installed tool running, its manual pages, the AppStream metadata, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/app_doc.h"
 
 #include <new>

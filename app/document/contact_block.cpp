@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/contact_block.h"
 
 #include "app/document/kind_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What an address list prints of one contact: its name as the block's
 // title, then a labelled line per field ("E-mail (work)", "Phone (cell)",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/contact_export.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/contact_merge.h"
 
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/kind_text.h"
 
 #include "app/files/text_codec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The kind of a phone, an e-mail address or a postal address as the user
 // sees it and types it: its caption ("home", "other" for Apple's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/message_box.h"
 
 #include <QStringEncoder>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/files/book_lock.h"
 
 #include <QElapsedTimer>

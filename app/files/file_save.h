@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Replacing a book file in one step: the new text is written and flushed to
 // a temporary file beside it, which then takes the old file's owner, group

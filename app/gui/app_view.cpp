@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/app_view.h"
 
 #include "app/document/app_doc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/doc_manager.h"
 
 #include "app/files/file_path.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/field_check.h"
 
 #include "app/gui/user_prompts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv_gui: the desktop contact book.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program in the user's language: its own texts and Qt's (the file and
 // print dialogs, the standard buttons), chosen as gettext chooses, from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/storage/batch_writer.h"
 
 #include <fcntl.h>

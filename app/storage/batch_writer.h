@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writing many files of one folder, each through a temporary file beside it
 // and a rename, so that every file is always complete, old or new.

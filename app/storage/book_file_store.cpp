@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/storage/book_file_store.h"
 
 #include "app/files/book_lock.h"

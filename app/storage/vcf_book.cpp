@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/storage/vcf_book.h"
 
 #include <QStringList>

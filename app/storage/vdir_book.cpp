@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/storage/vdir_book.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sync/account_setup.h"
 
 #include <QDir>

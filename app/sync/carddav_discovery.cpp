@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sync/carddav_discovery.h"
 
 #include <QAuthenticator>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sync/vdir_sync_config.h"
 
 #include <QDir>

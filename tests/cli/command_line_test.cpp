@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line as GNU programs have it: --version, one line for a wrong
 // call, each command's own help, --name=value and "--", run on the real
 // programs (the quick orv and the full tool behind it).

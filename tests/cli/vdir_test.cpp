@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv on books kept as vdir folders: writing a book as one, every command on
 // a folder, writers taking turns on it, saves killed at any moment, and the
 // messages of `orv sync` when vdirsyncer cannot run.

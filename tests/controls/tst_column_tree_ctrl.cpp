@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The column tree control: cells, mouse and key rules, and what it draws.
 
 #include "tests/controls/test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How outside bytes enter a message, and how a message is cut for a window.
 
 #include <gtest/gtest.h>

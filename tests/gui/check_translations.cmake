@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Brings a copy of each .ts of the desktop program in step with the sources
 # and fails on any message without a finished translation.
 # Usage: cmake -DLUPDATE=... -DSOURCE_DIR=... -DSCRATCH=... -P check_translations.cmake

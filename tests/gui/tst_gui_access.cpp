@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Accessibility: every control of every window and dialog has a name that
 // QAccessible reports, the tree reports its rows, columns and cells, every
 // command can be reached from the keyboard, and the rows' texts stay

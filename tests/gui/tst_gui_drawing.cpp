@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the contact tree draws in the running program, read back from the
 // grabbed widget: every row in view shows its texts after every kind of
 // change.

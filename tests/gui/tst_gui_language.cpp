@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop program in German: started as main() starts it, under
 // de_DE.UTF-8 (the test's environment), with the .qm files of the build.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the commands act on in the running program: the row drawn
 // highlighted is the caret's and the one Delete, Properties, Copy and Add
 // Event take, after every insert, removal, sort, find and undo; several
