@@ -37,7 +37,8 @@ metainfo=/usr/share/metainfo/com.velmoth.orv_gui.metainfo.xml
 expected=(/usr/bin/orv /usr/libexec/orv/orv-tool /usr/bin/orv_gui /usr/share/applications/orv_gui.desktop
           /usr/share/man/man1/orv.1.gz /usr/share/man/man1/orv_gui.1.gz "$metainfo"
           /usr/share/doc/orv/copyright /usr/share/doc/orv/changelog.gz /usr/share/doc/orv/changelog.Debian.gz
-          /usr/share/orv/translations/orv_gui_de.qm)
+          /usr/share/orv/translations/orv_gui_de.qm
+          /usr/share/orv/translations/orv_document_de.qm)
 for size in 16 24 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/orv_gui.png")
 done
@@ -58,7 +59,8 @@ depended=$(echo "$depends" | tr ',' '\n' | awk '{ print $1 }')
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
     grep -qxF "$library" <<<"$depended" || fail "Depends lacks $library: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = vdirsyncer ] || fail "the package does not recommend vdirsyncer"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "vdirsyncer, qt6-translations-l10n" ] ||
+    fail "the package does not recommend vdirsyncer and qt6-translations-l10n: $(dpkg-deb -f "$deb" Recommends)"
 
 # Unpacked as a system would install it: the programs find every library,
 # and the tool runs.
