@@ -508,6 +508,11 @@ Open %1 with File &gt; Open Folder to see the book.</source>
         <source>About</source>
         <translation>Info</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Undo or Redo, then the step</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ContactEditor</name>
@@ -903,33 +908,6 @@ Baum wie angezeigt: die Zeilen, die das Fenster zeigt, in seinen Spalten.</trans
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Möchten Sie die Datei ersetzen?</translation>
-    </message>
-</context>
-<context>
-    <name>RowKinds</name>
-    <message>
-        <source>Contact</source>
-        <translation>Kontakt</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Adresse</translation>
-    </message>
-    <message>
-        <source>Birthday</source>
-        <translation>Geburtstag</translation>
-    </message>
-    <message>
-        <source>Meeting</source>
-        <translation>Treffen</translation>
-    </message>
-    <message>
-        <source>Gig</source>
-        <translation>Auftritt</translation>
-    </message>
-    <message>
-        <source>Anniversary</source>
-        <translation>Jahrestag</translation>
     </message>
 </context>
 <context>

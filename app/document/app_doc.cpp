@@ -1,5 +1,7 @@
 #include "app/document/app_doc.h"
 
+#include <QCoreApplication>
+
 #include <new>
 #include <optional>
 #include <set>
@@ -31,7 +33,7 @@ void show_out_of_memory(const CDocument& doc, const QString& format, const QStri
     try {
         doc.ShowMessage(format.arg(DisplayPath(path)));
     } catch (...) {
-        doc.ShowMessage(QStringLiteral("Not enough memory"));
+        doc.ShowMessage(QCoreApplication::translate("Document", "Not enough memory"));
     }
 }
 
@@ -83,7 +85,7 @@ bool CAppDoc::OnOpenDocument(const QString& path) {
         UpdateAllViews(nullptr, HINT_REBUILD);
         return true;
     } catch (const std::bad_alloc&) {
-        show_out_of_memory(*this, QStringLiteral("Not enough memory to open %1"), path);
+        show_out_of_memory(*this, QCoreApplication::translate("Document", "Not enough memory to open %1"), path);
     } catch (...) {
         ShowCaughtException();
     }
@@ -109,7 +111,7 @@ bool CAppDoc::OnSaveDocument(const QString& path) {
         if (!notes.isEmpty()) ShowMessage(notes);
         return true;
     } catch (const std::bad_alloc&) {
-        show_out_of_memory(*this, QStringLiteral("Not enough memory to save %1"), path);
+        show_out_of_memory(*this, QCoreApplication::translate("Document", "Not enough memory to save %1"), path);
     } catch (...) {
         ShowCaughtException();
     }
@@ -145,9 +147,11 @@ QString CAppDoc::LeftOutForWindows() const {
 bool CAppDoc::SaveForWindows(const QString& path) {
     try {
         if (KindOfFile(path) == FileKind::Folder) {
-            ShowMessage(QStringLiteral("Cannot save %1 for the Windows program: it is a folder, and the Windows "
-                                       "program reads a book from one file")
-                            .arg(DisplayPath(path)));
+            ShowMessage(
+                QCoreApplication::translate("Document",
+                                            "Cannot save %1 for the Windows program: it is a folder, and the Windows "
+                                            "program reads a book from one file")
+                    .arg(DisplayPath(path)));
             return false;
         }
         // Nothing lost: the file holds the whole book, which becomes it.
@@ -169,7 +173,7 @@ bool CAppDoc::SaveForWindows(const QString& path) {
         }
         return true;
     } catch (const std::bad_alloc&) {
-        show_out_of_memory(*this, QStringLiteral("Not enough memory to save %1"), path);
+        show_out_of_memory(*this, QCoreApplication::translate("Document", "Not enough memory to save %1"), path);
     } catch (...) {
         ShowCaughtException();
     }

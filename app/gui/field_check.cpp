@@ -1,5 +1,6 @@
 #include "app/gui/field_check.h"
 
+#include "app/document/field_text.h"
 #include "app/gui/user_prompts.h"
 
 #include <QWidget>
@@ -8,7 +9,7 @@ namespace orv::gui {
 
 bool TextFits(IUserPrompts& prompts, orv::Field field, std::string_view bytes, QWidget* control) {
     if (orv::check_field(field, bytes).fits) return true;
-    prompts.ShowMessage(QString::fromStdString(orv::field_too_long_message(field)));
+    prompts.ShowMessage(orv::doc::FieldTooLongText(field));
     if (control) control->setFocus(Qt::OtherFocusReason);
     return false;
 }

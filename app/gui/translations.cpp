@@ -44,6 +44,8 @@ bool InstallTranslations(QCoreApplication& app, const QLocale& locale, const QSt
         if (language.language() == QLocale::English || language.language() == QLocale::C) return false;
         for (const QString& folder : folders) {
             if (!Install(app, language, QStringLiteral("orv_gui"), folder)) continue;
+            // The document layer's messages, undo texts and printed labels.
+            Install(app, language, QStringLiteral("orv_document"), folder);
             Install(app, language, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
             // Dates as the user's locale writes them, in this language.
             const QLocale system = QLocale::system();

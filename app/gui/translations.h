@@ -20,9 +20,9 @@ QStringList TranslationFolders();
 QLocale MessagesLocale();
 
 // Installs the translators for `locale` into `app` (owned by it): the first
-// of `folders` that holds the program's texts in that language, and Qt's
-// from its own folder. Returns whether the program's texts were found; in
-// English nothing is installed.
+// of `folders` that holds the program's texts in that language (with the
+// document layer's beside them), and Qt's from its own folder. Returns
+// whether the program's texts were found; in English nothing is installed.
 bool InstallTranslations(QCoreApplication& app, const QLocale& locale, const QStringList& folders);
 
 }  // namespace orv::gui
