@@ -332,6 +332,22 @@
         <source>it is a symbolic link that another user made in a shared folder, and a save does not follow such a link</source>
         <translation>es ist ein symbolischer Link, den ein anderer Benutzer in einem gemeinsamen Ordner angelegt hat, und beim Speichern wird einem solchen Link nicht gefolgt</translation>
     </message>
+    <message>
+        <source>it has %1 hard links, and saving would split them into separate files. Save it under another name with Save As, or remove its other links first.</source>
+        <translation>sie hat %1 harte Links, und das Speichern würde sie in getrennte Dateien aufteilen. Speichern Sie sie mit „Speichern unter“ unter einem anderen Namen, oder entfernen Sie zuerst ihre anderen Links.</translation>
+    </message>
+    <message>
+        <source>%1 characters</source>
+        <translation>%1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 characters in all</source>
+        <translation>insgesamt %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 lines in all</source>
+        <translation>insgesamt %1 Zeilen</translation>
+    </message>
 </context>
 <context>
     <name>RowKinds</name>
@@ -443,6 +459,46 @@
     <message>
         <source>another program changed %1 after it was opened here</source>
         <translation>ein anderes Programm hat %1 geändert, nachdem es hier geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>line %1: it holds more than one card</source>
+        <translation>Zeile %1: die Datei enthält mehr als eine Karte</translation>
+    </message>
+    <message>
+        <source>its UTF-16 text is not whole characters, and writing it again would change them. Save As writes a copy.</source>
+        <translation>sein UTF-16-Text besteht nicht aus ganzen Zeichen, und ein erneutes Schreiben würde sie ändern. „Speichern unter“ schreibt eine Kopie.</translation>
+    </message>
+    <message>
+        <source>there is no vCard in it</source>
+        <translation>sie enthält keine vCard</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>this is not an index of contact ids</source>
+        <translation>das ist kein Verzeichnis von Kontaktnummern</translation>
+    </message>
+    <message>
+        <source>the next id is missing</source>
+        <translation>die nächste Nummer fehlt</translation>
+    </message>
+    <message>
+        <source>not an id, a TAB and a UID</source>
+        <translation>nicht Nummer, TAB und UID</translation>
+    </message>
+    <message>
+        <source>an id given twice</source>
+        <translation>eine Nummer kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
     </message>
 </context>
 </TS>

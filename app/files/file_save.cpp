@@ -140,10 +140,12 @@ bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message, L
             return false;
         }
         if (target.info.st_nlink > 1) {
-            message = cannot_save(path, QStringLiteral("it has %1 hard links, and saving would split them into "
-                                                       "separate files. Save it under another name with Save As, "
-                                                       "or remove its other links first.")
-                                            .arg(target.info.st_nlink));
+            message = cannot_save(
+                path, QCoreApplication::translate("FileAccess",
+                                                  "it has %1 hard links, and saving would split them into "
+                                                  "separate files. Save it under another name with Save As, "
+                                                  "or remove its other links first.")
+                          .arg(target.info.st_nlink));
             return false;
         }
         if (access(target.file.constData(), W_OK) != 0) {

@@ -106,7 +106,7 @@ CardRead ReadCard(std::string_view text, const CardSpan& span) {
             return result;
         }
     if (read.contacts.size() > 1) {
-        result.problem = QStringLiteral("line %1: it holds more than one card").arg(span.line);
+        result.problem = QCoreApplication::translate("Storage", "line %1: it holds more than one card").arg(span.line);
         return result;
     }
     if (read.contacts.empty()) return result;
@@ -380,8 +380,10 @@ bool VcfBook::Save(const QString& path, orv::ContactBook& book, const StoreAcces
     const bool own =
         (!m_path.isEmpty() && AbsolutePath(path) == m_path) || (m_disk.known && m_disk.file == target.file);
     if (own && !m_formExact) {
-        message = CannotSave(path, QStringLiteral("its UTF-16 text is not whole characters, and writing it again "
-                                                  "would change them. Save As writes a copy."));
+        message = CannotSave(
+            path, QCoreApplication::translate("Storage",
+                                              "its UTF-16 text is not whole characters, and writing it again "
+                                              "would change them. Save As writes a copy."));
         return false;
     }
     if (own && CompareWithDisk(path, m_disk) == DiskState::Changed) {

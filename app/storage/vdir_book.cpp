@@ -307,7 +307,7 @@ FileRead read_card_file(int folder, const QByteArray& folder_bytes, const QByteA
             return file;
         }
     if (read.contacts.empty()) {
-        file.problem = QStringLiteral("there is no vCard in it");
+        file.problem = QCoreApplication::translate("Storage", "there is no vCard in it");
         return file;
     }
     const VcardVersion version = version_of(bytes);
@@ -721,7 +721,7 @@ bool carry_out(const VdirBook::Place& place, const orv::ContactBook& book, SaveP
     for (const QByteArray& file : plan.removals) {
         if (unlinkat(place.fd, file.constData(), 0) != 0 && errno != ENOENT) {
             message =
-                cannot_save(place.shown, QStringLiteral("%1 cannot be removed: %2")
+                cannot_save(place.shown, QCoreApplication::translate("Storage", "%1 cannot be removed: %2")
                                              .arg(DisplayPath(path_in(place.bytes, file)), qt_error_string(errno)));
             return false;
         }
