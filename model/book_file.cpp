@@ -130,6 +130,16 @@ std::int32_t save_book(const ContactBook& book, IOutput& output) {
     return layout;
 }
 
+bool has_book_root(std::string_view bytes) {
+    XmlInput input(bytes);
+    try {
+        XmlReader reader(input, tags::book::root, 1);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 std::int32_t load_book(std::string_view bytes, ContactBook& book, const LoadPlan& plan, LoadWay* way) {
     book.clear();
     LoadWay unasked;

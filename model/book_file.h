@@ -66,4 +66,9 @@ struct LoadWay {
 // keeps the contacts completed before the failure. Returns the layout read.
 std::int32_t load_book(std::string_view bytes, ContactBook& book, const LoadPlan& plan = {}, LoadWay* way = nullptr);
 
+// Whether the text is a book file as far as its root: load_book finds the
+// root element it reads the book from. No for a vCard, a text file, an
+// empty file or XML of another kind.
+bool has_book_root(std::string_view bytes);
+
 }  // namespace orv

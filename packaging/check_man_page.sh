@@ -19,11 +19,11 @@ warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man c
 [ -z "$warnings" ] || fail "man warns about $page:"$'\n'"$warnings"
 
 # "  name ARGUMENTS" lines (two spaces) after "Commands:" in the help text.
-help_commands=$("$orv" --help | sed -n '/^Commands:/,/^$/p' | sed -n -E 's/^  ([-a-z]+).*/\1/p' | sort)
+help_commands=$("$orv" --help | sed -n '/^Commands:/,/^$/p' | sed -n -E 's/^  ([-a-z]+).*/\1/p' | sort -u)
 # The word after .B or .BI on the line after each .TP under .SH COMMANDS.
 page_commands=$(zcat -f "$page" | sed -n '/^\.SH COMMANDS/,/^\.SH /p' |
     awk 'tp && /^\.BI? / { word = $2; gsub(/\\-/, "-", word); gsub(/"/, "", word); print word } { tp = /^\.TP/ }' |
-    sort)
+    sort -u)
 [ -n "$help_commands" ] || fail "orv --help lists no commands"
 missing=$(comm -23 <(echo "$help_commands") <(echo "$page_commands"))
 extra=$(comm -13 <(echo "$help_commands") <(echo "$page_commands"))

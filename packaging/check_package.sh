@@ -38,7 +38,9 @@ expected=(/usr/bin/orv /usr/libexec/orv/orv-tool /usr/bin/orv_gui /usr/share/app
           /usr/share/man/man1/orv.1.gz /usr/share/man/man1/orv_gui.1.gz "$metainfo"
           /usr/share/doc/orv/copyright /usr/share/doc/orv/changelog.gz /usr/share/doc/orv/changelog.Debian.gz
           /usr/share/orv/translations/orv_gui_de.qm
-          /usr/share/orv/translations/orv_document_de.qm)
+          /usr/share/orv/translations/orv_document_de.qm
+          /usr/share/bash-completion/completions/orv /usr/share/zsh/vendor-completions/_orv
+          /usr/share/fish/vendor_completions.d/orv.fish)
 for size in 16 24 32 48 64 128 256; do
     expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/orv_gui.png")
 done

@@ -73,7 +73,7 @@ for n in ${sizes//,/ }; do
     $build/app/gui/orv_gui "$book" >/dev/null 2>&1 &
     pid=$!
     deadline=$(( start + 120000 ))
-    until xdotool search --name "$(basename "$book") - orv_gui" >/dev/null 2>&1; do
+    until xdotool search --name "$(basename "$book") - orv" >/dev/null 2>&1; do
       if [ "$(now_ms)" -gt $deadline ] || ! kill -0 $pid 2>/dev/null; then
         echo "bench_gui.sh: orv_gui never showed $book" >&2; exit 1
       fi

@@ -13,7 +13,8 @@ for what in "$@"; do
                       libgtest-dev locales-all poppler-utils python3 python3-vobject python3-icalendar
                       dpkg-dev file appstream man-db desktop-file-utils lintian
                       radicale vdirsyncer khard khal curl
-                      apache2-utils openssl libsecret-tools gnome-keyring dbus-daemon dbus-bin) ;;
+                      apache2-utils openssl libsecret-tools gnome-keyring dbus-daemon dbus-bin
+                      bash-completion zsh fish) ;;
     package) packages+=(dpkg-dev file lintian) ;;
     bench) packages+=(libbenchmark-dev libcereal-dev libboost-serialization-dev libpugixml-dev python3-vobject
                       libxml2-dev libexpat1-dev valgrind hyperfine python3 abook khard) ;;

@@ -150,6 +150,14 @@
         <source>contact %1</source>
         <translation>Kontakt %1</translation>
     </message>
+    <message>
+        <source>Cut %1</source>
+        <translation>%1 ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut %1 Contacts</source>
+        <translation>%1 Kontakte ausschneiden</translation>
+    </message>
 </context>
 <context>
     <name>Fields</name>

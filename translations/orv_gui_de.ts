@@ -126,6 +126,14 @@ Open %1 with File &gt; Open Folder to see the book.</source>
         <source>Address books</source>
         <translation>Adressbücher</translation>
     </message>
+    <message>
+        <source>File with the Password</source>
+        <translation>Datei mit dem Passwort</translation>
+    </message>
+    <message>
+        <source>Folder for the Book</source>
+        <translation>Ordner für das Adressbuch</translation>
+    </message>
 </context>
 <context>
     <name>AddressEditor</name>
@@ -172,6 +180,35 @@ Open %1 with File &gt; Open Folder to see the book.</source>
     <message>
         <source>the address as an envelope shows it</source>
         <translation>die Adresse, wie ein Briefumschlag sie zeigt</translation>
+    </message>
+</context>
+<context>
+    <name>BookCheck</name>
+    <message>
+        <source>It begins with bytes that are not text.</source>
+        <translation>Sie beginnt mit Bytes, die kein Text sind.</translation>
+    </message>
+    <message>
+        <source>The file holds nothing but blank lines.</source>
+        <translation>Die Datei enthält nur Leerzeilen.</translation>
+    </message>
+    <message>
+        <source>It begins with:
+</source>
+        <translation>Sie beginnt mit:
+</translation>
+    </message>
+    <message>
+        <source>This is not an orv contact book: the file does not begin with &lt;root&gt;.</source>
+        <translation>Dies ist kein orv-Adressbuch: Die Datei beginnt nicht mit &lt;root&gt;.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a book.
+
+%2</source>
+        <translation>%1 kann nicht als Adressbuch geöffnet werden.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -425,20 +462,12 @@ Open %1 with File &gt; Open Folder to see the book.</source>
         <translation>Ein Ereignis hinzufügen</translation>
     </message>
     <message>
-        <source>Delete	Del</source>
-        <translation>Löschen	Entf</translation>
-    </message>
-    <message>
         <source>Delete item</source>
         <translation>Eintrag löschen</translation>
     </message>
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>P&amp;roperties...</source>
-        <translation>Eigen&amp;schaften...</translation>
     </message>
     <message>
         <source>Edit the selected item</source>
@@ -509,6 +538,26 @@ Open %1 with File &gt; Open Folder to see the book.</source>
         <translation>Info</translation>
     </message>
     <message>
+        <source>&amp;Delete	Del</source>
+        <translation>&amp;Löschen	Entf</translation>
+    </message>
+    <message>
+        <source>Pr&amp;operties...</source>
+        <translation>E&amp;igenschaften...</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard Shortcuts</source>
+        <translation>&amp;Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>List the keys of every command</source>
+        <translation>Die Tasten aller Befehle anzeigen</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
         <source>%1 %2</source>
         <comment>Undo or Redo, then the step</comment>
         <translation>%1: %2</translation>
@@ -539,10 +588,6 @@ Open %1 with File &gt; Open Folder to see the book.</source>
     <message>
         <source>Add...</source>
         <translation>Hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Change...</source>
-        <translation>Ändern...</translation>
     </message>
     <message>
         <source>Editor</source>
@@ -581,34 +626,6 @@ Open %1 with File &gt; Open Folder to see the book.</source>
         <translation>Weitere Vornamen, durch Kommas getrennt</translation>
     </message>
     <message>
-        <source>First</source>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Last</source>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>Middle</source>
-        <translation>Weitere</translation>
-    </message>
-    <message>
-        <source>Suffix</source>
-        <translation>Zusatz</translation>
-    </message>
-    <message>
-        <source>Prefix</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>Display name</source>
-        <translation>Anzeigename</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
         <source>More e-mail addresses</source>
         <translation>Weitere E-Mail-Adressen</translation>
     </message>
@@ -622,7 +639,7 @@ Open %1 with File &gt; Open Folder to see the book.</source>
     </message>
     <message>
         <source>&amp;Note</source>
-        <translation>&amp;Notiz</translation>
+        <translation>Not&amp;iz</translation>
     </message>
     <message>
         <source>Add an address</source>
@@ -631,6 +648,70 @@ Open %1 with File &gt; Open Folder to see the book.</source>
     <message>
         <source>Change the address</source>
         <translation>Die Adresse ändern</translation>
+    </message>
+    <message>
+        <source>Insert adds a row, Delete removes the selected one</source>
+        <translation>Einfg fügt eine Zeile hinzu, Entf entfernt die gewählte</translation>
+    </message>
+    <message>
+        <source>&amp;Change...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>This does not look like an e-mail address (name@example.org)</source>
+        <translation>Das sieht nicht wie eine E-Mail-Adresse aus (name@example.org)</translation>
+    </message>
+    <message>
+        <source>Insert adds an address, Enter changes the selected one, Delete removes it</source>
+        <translation>Einfg fügt eine Adresse hinzu, die Eingabetaste ändert die gewählte, Entf entfernt sie</translation>
+    </message>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Vorname</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Nachname</translation>
+    </message>
+    <message>
+        <source>&amp;Middle</source>
+        <translation>&amp;Zweiter Vorname</translation>
+    </message>
+    <message>
+        <source>&amp;Suffix</source>
+        <translation>Na&amp;menszusatz</translation>
+    </message>
+    <message>
+        <source>&amp;Prefix</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <source>Displa&amp;y name</source>
+        <translation>&amp;Anzeigename</translation>
+    </message>
+    <message>
+        <source>&amp;Email</source>
+        <translation>&amp;E-Mail</translation>
+    </message>
+    <message>
+        <source>More e-mail a&amp;ddresses</source>
+        <translation>Weitere E-Mail-A&amp;dressen</translation>
+    </message>
+    <message>
+        <source>P&amp;hone numbers</source>
+        <translation>Tele&amp;fonnummern</translation>
+    </message>
+    <message>
+        <source>Add&amp;resses</source>
+        <translation>Ad&amp;ressen</translation>
+    </message>
+    <message>
+        <source>Give the contact a name or an e-mail address.</source>
+        <translation>Geben Sie dem Kontakt einen Namen oder eine E-Mail-Adresse.</translation>
+    </message>
+    <message>
+        <source>This does not look like a phone number (+44 20 7946 0958)</source>
+        <translation>Das sieht nicht wie eine Telefonnummer aus (+44 20 7946 0958)</translation>
     </message>
 </context>
 <context>
@@ -735,10 +816,6 @@ Sie als neue Kontakte hinzufügen oder die vorhandenen Kontakte durch sie ersetz
         <translation>Ereignis-Editor</translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation>Typ</translation>
-    </message>
-    <message>
         <source>Day</source>
         <translation>Tag</translation>
     </message>
@@ -753,6 +830,37 @@ Sie als neue Kontakte hinzufügen oder die vorhandenen Kontakte durch sie ersetz
     <message>
         <source>Details</source>
         <translation>Details</translation>
+    </message>
+    <message>
+        <source>Type the date as year-month-day, or pick it below</source>
+        <translation>Geben Sie das Datum als Jahr-Monat-Tag ein oder wählen Sie es unten</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Datum</translation>
+    </message>
+    <message>
+        <source>T&amp;ime</source>
+        <translation>&amp;Uhrzeit</translation>
+    </message>
+    <message>
+        <source>&amp;Type</source>
+        <translation>&amp;Art</translation>
+    </message>
+    <message>
+        <source>D&amp;etails</source>
+        <translation>D&amp;etails</translation>
+    </message>
+</context>
+<context>
+    <name>FieldCheck</name>
+    <message>
+        <source>%1 are too long: at most %2 characters fit in the file (fewer when it holds quotes or &lt; &gt;, or letters such as é, which take the room of two or more)</source>
+        <translation>%1 sind zu lang: Höchstens %2 Zeichen passen in die Datei (weniger bei Anführungszeichen, &lt; &gt; oder Buchstaben wie é, die den Platz von zwei oder mehr einnehmen)</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters fit in the file (fewer when it holds quotes or &lt; &gt;, or letters such as é, which take the room of two or more)</source>
+        <translation>%1 ist zu lang: Höchstens %2 Zeichen passen in die Datei (weniger bei Anführungszeichen, &lt; &gt; oder Buchstaben wie é, die den Platz von zwei oder mehr einnehmen)</translation>
     </message>
 </context>
 <context>
@@ -812,6 +920,22 @@ Das hier geöffnete Buch behält alles.</translation>
     <message>
         <source>%1 was changed by another program. Reload it?</source>
         <translation>%1 wurde von einem anderen Programm geändert. Neu laden?</translation>
+    </message>
+    <message>
+        <source>Import Contacts</source>
+        <translation>Kontakte importieren</translation>
+    </message>
+    <message>
+        <source>Export Contacts</source>
+        <translation>Kontakte exportieren</translation>
+    </message>
+    <message>
+        <source>Open Contact Book</source>
+        <translation>Adressbuch öffnen</translation>
+    </message>
+    <message>
+        <source>Save Contact Book As</source>
+        <translation>Adressbuch speichern unter</translation>
     </message>
 </context>
 <context>
@@ -911,6 +1035,29 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>In the list of contacts, Enter opens the selected row&apos;s editor, the Menu key or Shift+F10 its menu. In the menus, Alt and the underlined letter.</source>
+        <translation>In der Kontaktliste öffnet die Eingabetaste den Editor der gewählten Zeile, die Menütaste oder Umschalt+F10 ihr Menü. In den Menüs: Alt und der unterstrichene Buchstabe.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>Strings</name>
     <message>
         <source>Ready</source>
@@ -981,6 +1128,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Not synchronised at %1: %2</source>
         <translation>Um %1 nicht synchronisiert: %2</translation>
     </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
 </context>
 <context>
     <name>View</name>
@@ -1007,10 +1158,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Names, e-mail, phones, addresses, notes, event details</source>
         <translation>Namen, E-Mail, Telefone, Adressen, Notizen, Ereignisdetails</translation>
-    </message>
-    <message>
-        <source>&amp;Find:</source>
-        <translation>&amp;Suchen:</translation>
     </message>
     <message>
         <source>1 contact selected</source>
@@ -1079,6 +1226,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Contacts</source>
         <translation>Kontakte</translation>
+    </message>
+    <message>
+        <source>F&amp;ind:</source>
+        <translation>&amp;Suchen:</translation>
     </message>
 </context>
 </TS>

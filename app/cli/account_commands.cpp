@@ -24,47 +24,41 @@ namespace {
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-int Add(CAppDoc& doc, const std::vector<std::string>& args) {
+}  // namespace
+
+int AccountAdd(CAppDoc& doc, const CommandCall& call) {
     AccountRequest request;
     bool havePassword = false;
-    std::size_t i = 0;
-    for (; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg.rfind("--", 0) != 0) break;
-        if (arg == "--password-command") {
-            // Its words run up to URL and DIR, the last two arguments.
-            if (havePassword) return UsageError("account add takes one of --password-file and --password-command");
-            if (args.size() < i + 4) return UsageError("--password-command wants a command, then URL and DIR");
-            request.password.kind = PasswordSource::Command;
-            for (++i; i + 2 < args.size(); ++i) request.password.command << QString::fromStdString(args[i]);
-            havePassword = true;
-            break;
-        }
-        if (i + 1 >= args.size()) return UsageError(arg + " wants a value");
-        const std::optional<std::string> given = args[++i];
-        if (arg == "--name") {
-            request.name = QString::fromStdString(*given);
-        } else if (arg == "--collection") {
-            request.collection = QString::fromStdString(*given);
-        } else if (arg == "--user") {
-            request.user = QString::fromStdString(*given);
-        } else if (arg == "--password-file") {
-            if (havePassword) return UsageError("account add takes one of --password-file and --password-command");
-            request.password.kind = PasswordSource::File;
-            request.password.file = AbsolutePath(PathArgument(*given));
-            havePassword = true;
+    for (const GivenOption& option : call.options) {
+        const QString given = QString::fromStdString(option.Value());
+        if (option.name == "--name") {
+            request.name = given;
+        } else if (option.name == "--collection") {
+            request.collection = given;
+        } else if (option.name == "--user") {
+            request.user = given;
         } else {
-            return UsageError("account add has no option " + Quoted(arg));
+            if (havePassword) return UsageError("account add takes one of --password-file and --password-command");
+            havePassword = true;
+            if (option.name == "--password-file") {
+                request.password.kind = PasswordSource::File;
+                request.password.file = AbsolutePath(PathArgument(option.Value()));
+            } else {
+                // Its words run up to URL and DIR, the last two arguments.
+                request.password.kind = PasswordSource::Command;
+                for (const std::string& word : option.values) request.password.command << QString::fromStdString(word);
+            }
         }
     }
-    if (args.size() - i != 2) return UsageError("account add takes URL and DIR after its options");
+    const std::vector<std::string>& args = call.args;
+    if (args.size() != 2) return UsageError("account add takes URL and DIR after its options");
     if (request.user.isEmpty()) return UsageError("account add wants --user USER");
     if (!havePassword)
         return UsageError(
             "account add wants --password-file FILE or --password-command COMMAND...; orv never takes a password "
             "on its command line");
-    request.url = QString::fromStdString(args[i]);
-    request.folder = PathArgument(args[i + 1]);
+    request.url = QString::fromStdString(args[0]);
+    request.folder = PathArgument(args[1]);
 
     AccountSetup setup;
     QObject::connect(&setup, &AccountSetup::progress, [](const QString& text) { WriteOut(Utf8(text) + "\n"); });
@@ -83,8 +77,8 @@ int Add(CAppDoc& doc, const std::vector<std::string>& args) {
     return ExitOk;
 }
 
-int List(CAppDoc& doc, const std::vector<std::string>& args) {
-    if (!args.empty()) return UsageError("account list takes no arguments");
+int AccountList(CAppDoc& doc, const CommandCall& call) {
+    if (!call.args.empty()) return UsageError("account list takes no arguments");
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     ConfigFile config;
     QString error;
@@ -109,6 +103,8 @@ int List(CAppDoc& doc, const std::vector<std::string>& args) {
     return ExitOk;
 }
 
+namespace {
+
 // The cards and orv's index go; anything else stays, with the folder.
 QStringList DeleteBookFolder(const QString& folder) {
     QDir dir(folder);
@@ -124,20 +120,13 @@ QStringList DeleteBookFolder(const QString& folder) {
     return left;
 }
 
-int Remove(CAppDoc& doc, const std::vector<std::string>& args) {
-    bool deleteFolder = false;
-    std::string name;
-    for (const std::string& arg : args) {
-        if (arg == "--delete-folder")
-            deleteFolder = true;
-        else if (arg.rfind("--", 0) == 0)
-            return UsageError("account remove has no option " + Quoted(arg));
-        else if (name.empty())
-            name = arg;
-        else
-            return UsageError("account remove takes one NAME");
-    }
-    if (name.empty()) return UsageError("account remove wants the NAME that account list shows");
+}  // namespace
+
+int AccountRemove(CAppDoc& doc, const CommandCall& call) {
+    const bool deleteFolder = call.Has("--delete-folder");
+    if (call.args.size() > 1) return UsageError("account remove takes one NAME");
+    if (call.args.empty()) return UsageError("account remove wants the NAME that account list shows");
+    const std::string& name = call.args[0];
 
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString home = HomeOf(environment);
@@ -211,16 +200,6 @@ int Remove(CAppDoc& doc, const std::vector<std::string>& args) {
     }
     WriteOut(Utf8(said) + "\n");
     return status;
-}
-
-}  // namespace
-
-int AccountCommand(CAppDoc& doc, const std::vector<std::string>& args) {
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (args[0] == "add") return Add(doc, rest);
-    if (args[0] == "list") return List(doc, rest);
-    if (args[0] == "remove") return Remove(doc, rest);
-    return UsageError("account takes add, list or remove, not " + Quoted(args[0]));
 }
 
 }  // namespace orv::cli

@@ -4,7 +4,9 @@
 // book on a server.
 
 #include <string>
+
 #include <vector>
+#include "app/cli/command_line.h"
 
 namespace orv::doc {
 class CAppDoc;
@@ -12,6 +14,8 @@ class CAppDoc;
 
 namespace orv::cli {
 
-int AccountCommand(doc::CAppDoc& doc, const std::vector<std::string>& args);
+int AccountAdd(doc::CAppDoc& doc, const CommandCall& call);
+int AccountList(doc::CAppDoc& doc, const CommandCall& call);
+int AccountRemove(doc::CAppDoc& doc, const CommandCall& call);
 
 }  // namespace orv::cli

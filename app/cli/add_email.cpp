@@ -192,28 +192,17 @@ std::string OutcomeLine(const Outcome& outcome, const Contact& contact, bool par
 
 }  // namespace
 
-int AddEmailCommand(CAppDoc& doc, const std::vector<std::string>& args) {
-    bool parsable = false;
-    std::vector<std::string> fields, rest;
-    bool options = true;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (options && arg == "--") {
-            options = false;
-        } else if (options && arg == "--parsable") {
-            parsable = true;
-        } else if (options && arg == "--header") {
-            if (i + 1 == args.size()) return UsageError("--header needs a value");
-            std::string name = args[++i];
-            if (!name.empty() && name.back() == ':') name.pop_back();  // "To:" as the header shows it
-            if (!IsFieldName(name)) return UsageError("not the name of a mail header: " + Quoted(args[i]));
-            fields.push_back(std::move(name));
-        } else if (options && arg.size() > 2 && arg[0] == '-' && arg[1] == '-') {
-            return UsageError("add-email has no option " + Quoted(arg));
-        } else {
-            rest.push_back(arg);
-        }
+int AddEmailCommand(CAppDoc& doc, const CommandCall& call) {
+    const bool parsable = call.Has("--parsable");
+    std::vector<std::string> fields;
+    for (const GivenOption& option : call.options) {
+        if (option.name != "--header") continue;
+        std::string name = option.Value();
+        if (!name.empty() && name.back() == ':') name.pop_back();  // "To:" as the header shows it
+        if (!IsFieldName(name)) return UsageError("not the name of a mail header: " + Quoted(option.Value()));
+        fields.push_back(std::move(name));
     }
+    const std::vector<std::string>& rest = call.args;
     if (rest.size() != 1) return UsageError("add-email takes one BOOK, not " + std::to_string(rest.size()));
     if (fields.empty()) fields.push_back("From");
 

@@ -8,7 +8,9 @@
 // and last name (interchange/person_name.h).
 
 #include <string>
+
 #include <vector>
+#include "app/cli/command_line.h"
 
 namespace orv::doc {
 class CAppDoc;
@@ -17,6 +19,6 @@ class CAppDoc;
 namespace orv::cli {
 
 // [--parsable] [--header NAME]... BOOK
-int AddEmailCommand(doc::CAppDoc& doc, const std::vector<std::string>& args);
+int AddEmailCommand(doc::CAppDoc& doc, const CommandCall& call);
 
 }  // namespace orv::cli

@@ -41,8 +41,7 @@ bool ResultWritten(const std::string& saved, const std::string& result) {
 int UsageError(std::string_view reason) {
     WriteErr("orv: ");
     WriteErr(reason);
-    WriteErr("\n\n");
-    WriteErr(UsageText);
+    WriteErr("\nTry 'orv --help' (or 'orv help COMMAND').\n");
     return ExitUsage;
 }
 

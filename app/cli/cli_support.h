@@ -20,9 +20,6 @@ constexpr int ExitOk = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitUsage = 2;
 
-// The help text (main.cpp): a usage error ends with it.
-extern const std::string_view UsageText;
-
 // errno of the first write to standard output that failed, 0 while none
 // has, -1 once it has been reported.
 extern int StdoutFailure;
@@ -40,7 +37,7 @@ std::string ReasonText(int code);
 // it did not, says that the change was saved all the same.
 bool ResultWritten(const std::string& saved, const std::string& result);
 
-// "orv: <reason>", a blank line and the help, on standard error; returns ExitUsage.
+// "orv: <reason>" and where to find help, on standard error; returns ExitUsage.
 int UsageError(std::string_view reason);
 
 // The bytes of the argument name the file, whatever the locale (no UTF-8

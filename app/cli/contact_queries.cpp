@@ -25,22 +25,10 @@ struct QueryCall {
     std::string query;
 };
 
-std::optional<QueryCall> ReadQueryCall(const char* command, const std::vector<std::string>& args, std::string& wrong) {
+std::optional<QueryCall> ReadQueryCall(const char* command, const CommandCall& given, std::string& wrong) {
     QueryCall call;
-    std::vector<std::string> rest;
-    bool options = true;
-    for (const std::string& arg : args) {
-        if (options && arg == "--") {
-            options = false;
-        } else if (options && arg == "--parsable") {
-            call.parsable = true;
-        } else if (options && arg.size() > 2 && arg[0] == '-' && arg[1] == '-') {
-            wrong = std::string(command) + " has no option " + Quoted(arg);
-            return std::nullopt;
-        } else {
-            rest.push_back(arg);
-        }
-    }
+    call.parsable = given.Has("--parsable");
+    const std::vector<std::string>& rest = given.args;
     if (rest.size() != 2) {
         wrong = std::string(command) + " takes BOOK and QUERY, not " + std::to_string(rest.size()) +
                 (rest.size() == 1 ? " argument" : " arguments");
@@ -131,7 +119,7 @@ std::string PlainAddress(const std::array<Bytes, 7>& parts, const Bytes& kind) {
 
 }  // namespace
 
-int PhoneCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+int PhoneCommand(CAppDoc& doc, const CommandCall& args) {
     std::string wrong;
     const std::optional<QueryCall> call = ReadQueryCall("phone", args, wrong);
     if (!call) return UsageError(wrong);
@@ -149,7 +137,7 @@ int PhoneCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     return Answered(*call, answers, true);
 }
 
-int PostaddressCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+int PostaddressCommand(CAppDoc& doc, const CommandCall& args) {
     std::string wrong;
     const std::optional<QueryCall> call = ReadQueryCall("postaddress", args, wrong);
     if (!call) return UsageError(wrong);

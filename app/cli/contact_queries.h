@@ -7,7 +7,9 @@
 // TAB, the name, TAB, the kind.
 
 #include <string>
+
 #include <vector>
+#include "app/cli/command_line.h"
 
 namespace orv::doc {
 class CAppDoc;
@@ -16,7 +18,7 @@ class CAppDoc;
 namespace orv::cli {
 
 // [--parsable] BOOK QUERY
-int PhoneCommand(doc::CAppDoc& doc, const std::vector<std::string>& args);
-int PostaddressCommand(doc::CAppDoc& doc, const std::vector<std::string>& args);
+int PhoneCommand(doc::CAppDoc& doc, const CommandCall& call);
+int PostaddressCommand(doc::CAppDoc& doc, const CommandCall& call);
 
 }  // namespace orv::cli

@@ -148,36 +148,37 @@ std::string NameAndAddress(std::string_view name, std::string_view address) {
     return text + " <" + std::string(address) + '>';
 }
 
-std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std::string& wrong) {
-    EmailCall call;
-    std::vector<std::string> rest;
-    bool options = true;
-    for (const std::string& arg : args) {
-        if (options && arg == "--") {
-            options = false;
-        } else if (options && arg == "--parsable") {
-            call.parsable = true;
-        } else if (options && arg == "--remove-first-line") {
-            call.firstLine = false;
-        } else if (options && arg.size() > 2 && arg[0] == '-' && arg[1] == '-') {
-            wrong = "email has no option " + Quoted(arg);
-            return std::nullopt;
-        } else {
-            rest.push_back(arg);
-        }
-    }
-    if (rest.size() != 2) {
-        wrong = "email takes BOOK and QUERY, not " + std::to_string(rest.size()) +
-                (rest.size() == 1 ? " argument" : " arguments");
+const OptionRow EmailOptions[2] = {
+    {"--parsable", "", "print ADDRESS<TAB>NAME<TAB>KIND lines after a line that counts them"},
+    {"--remove-first-line", "", "leave out that first line (with --parsable)"},
+};
+
+std::optional<EmailCall> EmailCallFrom(const CommandCall& given, std::string& wrong) {
+    if (given.args.size() != 2) {
+        wrong = "email takes BOOK and QUERY, not " + std::to_string(given.args.size()) +
+                (given.args.size() == 1 ? " argument" : " arguments");
         return std::nullopt;
     }
+    EmailCall call;
+    call.parsable = given.Has("--parsable");
+    call.firstLine = !given.Has("--remove-first-line");
     if (!call.firstLine && !call.parsable) {
         wrong = "--remove-first-line goes with --parsable";
         return std::nullopt;
     }
-    call.book = rest[0];
-    call.query = rest[1];
+    call.book = given.args[0];
+    call.query = given.args[1];
     return call;
+}
+
+std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std::string& wrong) {
+    CommandCall given;
+    if (!ReadCommandCall("email", EmailOptions, 0, args, given, wrong)) return std::nullopt;
+    if (given.help) {
+        wrong = "--help";
+        return std::nullopt;
+    }
+    return EmailCallFrom(given, wrong);
 }
 
 std::string EmailAnswer(const std::vector<EmailMatch>& matches, bool parsable, bool firstLine) {

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/cli/command_line.h"
 #include "model/contact.h"
 #include "model/contact_book.h"
 
@@ -92,6 +93,9 @@ std::string DisplayName(const Contact& contact);
 // <pat@example.ie>"); the address alone without a name.
 std::string NameAndAddress(std::string_view name, std::string_view address);
 
+// The options of `orv email` (its row of the command table).
+extern const OptionRow EmailOptions[2];
+
 // A call of `orv email`: [--parsable [--remove-first-line]] BOOK QUERY,
 // options anywhere before "--".
 struct EmailCall {
@@ -101,8 +105,12 @@ struct EmailCall {
     std::string query;
 };
 
-// The arguments after "email"; none, with what is wrong in `wrong`, for a
+// The call its read words make; none, with what is wrong in `wrong`, for a
 // wrong call.
+std::optional<EmailCall> EmailCallFrom(const CommandCall& given, std::string& wrong);
+
+// The arguments after "email"; none, with what is wrong in `wrong`, for a
+// wrong call or --help (which the full tool answers).
 std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std::string& wrong);
 
 // What `orv email` prints: with `parsable` a first line saying how many

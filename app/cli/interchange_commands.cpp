@@ -22,15 +22,6 @@ namespace {
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-// The value after an option, or none when it is the last argument.
-std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 == args.size()) return std::nullopt;
-    return args[++i];
-}
-
-// "--name": "-" is standard output, and a query may begin with one dash.
-bool IsOption(const std::string& arg) { return arg.size() > 2 && arg[0] == '-' && arg[1] == '-'; }
-
 bool EndsWith(const std::string& text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
     for (std::size_t i = 0; i < suffix.size(); ++i) {
@@ -43,7 +34,8 @@ bool EndsWith(const std::string& text, std::string_view suffix) {
 
 }  // namespace
 
-int ImportCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+int ImportCommand(CAppDoc& doc, const CommandCall& call) {
+    const std::vector<std::string>& args = call.args;
     // The sources first: one that keeps the command waiting (a pipe) must
     // not keep the book's other writers out meanwhile.
     std::vector<CardImport::SourceFile> files;
@@ -75,32 +67,21 @@ int ImportCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     return ExitOk;
 }
 
-int ExportCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+int ExportCommand(CAppDoc& doc, const CommandCall& call) {
     std::optional<std::string> version, format;
-    bool vdir = false;
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--vdir") {
-            vdir = true;
-        } else if (arg == "--vcard-version" || arg == "--format") {
-            const std::optional<std::string> value = OptionValue(args, i);
-            if (!value) return UsageError(arg + " needs a value");
-            if (arg == "--vcard-version") {
-                if (*value != "3.0" && *value != "4.0")
-                    return UsageError("--vcard-version is 3.0 or 4.0, not " + Quoted(*value));
-                version = *value;
-            } else {
-                if (*value != "vcf" && *value != "ics")
-                    return UsageError("--format is vcf or ics, not " + Quoted(*value));
-                format = *value;
-            }
-        } else if (IsOption(arg)) {
-            return UsageError("export has no option " + Quoted(arg));
-        } else {
-            files.push_back(arg);
+    const bool vdir = call.Has("--vdir");
+    for (const GivenOption& option : call.options) {
+        const std::string& value = option.values.empty() ? std::string() : option.Value();
+        if (option.name == "--vcard-version") {
+            if (value != "3.0" && value != "4.0")
+                return UsageError("--vcard-version is 3.0 or 4.0, not " + Quoted(value));
+            version = value;
+        } else if (option.name == "--format") {
+            if (value != "vcf" && value != "ics") return UsageError("--format is vcf or ics, not " + Quoted(value));
+            format = value;
         }
     }
+    const std::vector<std::string>& files = call.args;
     if (files.size() != 2)
         return UsageError("export takes BOOK and OUT, not " + std::to_string(files.size()) +
                           (files.size() == 1 ? " name" : " names"));
@@ -135,9 +116,9 @@ int ExportCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     return WriteExportFile(doc, PathArgument(out), text.text) ? ExitOk : ExitFailed;
 }
 
-int EmailCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+int EmailCommand(CAppDoc& doc, const CommandCall& given) {
     std::string wrong;
-    const std::optional<EmailCall> call = ReadEmailCall(args, wrong);
+    const std::optional<EmailCall> call = EmailCallFrom(given, wrong);
     if (!call) return UsageError(wrong);
     const EmailQuery query(call->query);
     std::optional<ContactBook> candidates;
@@ -157,30 +138,22 @@ int EmailCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     return matches.empty() ? ExitFailed : ExitOk;
 }
 
-int BirthdaysCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+int BirthdaysCommand(CAppDoc& doc, const CommandCall& call) {
     quint32 days = 30;
     QDate today = QDate::currentDate();
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--days" || arg == "--today") {
-            const std::optional<std::string> value = OptionValue(args, i);
-            if (!value) return UsageError(arg + " needs a value");
-            if (arg == "--days") {
-                const std::optional<quint32> number = ParseId(*value);
-                if (!number) return UsageError("--days takes a whole number of days, not " + Quoted(*value));
-                days = *number;
-            } else {
-                const std::optional<QDate> date = ParseDate(*value);
-                if (!date) return UsageError("not a day in the form YYYY-MM-DD: " + Quoted(*value));
-                today = *date;
-            }
-        } else if (IsOption(arg)) {
-            return UsageError("birthdays has no option " + Quoted(arg));
+    for (const GivenOption& option : call.options) {
+        const std::string& value = option.Value();
+        if (option.name == "--days") {
+            const std::optional<quint32> number = ParseId(value);
+            if (!number) return UsageError("--days takes a whole number of days, not " + Quoted(value));
+            days = *number;
         } else {
-            rest.push_back(arg);
+            const std::optional<QDate> date = ParseDate(value);
+            if (!date) return UsageError("not a day in the form YYYY-MM-DD: " + Quoted(value));
+            today = *date;
         }
     }
+    const std::vector<std::string>& rest = call.args;
     if (rest.size() != 1) return UsageError("birthdays takes one BOOK, not " + std::to_string(rest.size()));
 
     if (!doc.DoOpen(PathArgument(rest[0]))) return ExitFailed;

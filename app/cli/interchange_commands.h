@@ -5,7 +5,9 @@
 // document's sink.
 
 #include <string>
+
 #include <vector>
+#include "app/cli/command_line.h"
 
 namespace orv::doc {
 class CAppDoc;
@@ -13,9 +15,9 @@ class CAppDoc;
 
 namespace orv::cli {
 
-int ImportCommand(doc::CAppDoc& doc, const std::vector<std::string>& args);
-int ExportCommand(doc::CAppDoc& doc, const std::vector<std::string>& args);
-int EmailCommand(doc::CAppDoc& doc, const std::vector<std::string>& args);
-int BirthdaysCommand(doc::CAppDoc& doc, const std::vector<std::string>& args);
+int ImportCommand(doc::CAppDoc& doc, const CommandCall& call);
+int ExportCommand(doc::CAppDoc& doc, const CommandCall& call);
+int EmailCommand(doc::CAppDoc& doc, const CommandCall& call);
+int BirthdaysCommand(doc::CAppDoc& doc, const CommandCall& call);
 
 }  // namespace orv::cli

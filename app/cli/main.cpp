@@ -4,7 +4,10 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QString>
+#include <QTime>
 
 #include <algorithm>
 #include <csignal>
@@ -20,7 +23,11 @@
 #include "app/cli/account_commands.h"
 #include "app/cli/add_email.h"
 #include "app/cli/cli_support.h"
+#include "app/cli/command_table.h"
+#include "app/cli/completion_script.h"
 #include "app/cli/contact_queries.h"
+#include "app/cli/email_query.h"
+#include "app/cli/help_text.h"
 #include "app/cli/interchange_commands.h"
 #include "app/cli/vdir_commands.h"
 #include "app/document/app_doc.h"
@@ -30,201 +37,12 @@
 #include "app/files/file_path.h"
 #include "app/files/text_codec.h"
 #include "interchange/address_label.h"
+#include "interchange/dates.h"
 #include "interchange/kind.h"
 #include "interchange/names.h"
 #include "serialization/text.h"
 
 using namespace orv::doc;
-
-namespace orv::cli {
-
-const std::string_view UsageText =
-    "Usage: orv COMMAND ARGUMENT...\n"
-    "Works on an orv contact file (XML), a file of vCards or a vdir folder of\n"
-    "vCards exactly as the desktop program does.\n"
-    "\n"
-    "Commands:\n"
-    "  check FILE\n"
-    "      Open FILE as File > Open does and print the number of contacts.\n"
-    "  show FILE\n"
-    "      Print the rows of the contact tree in the order the program shows them,\n"
-    "      one line per row: a contact row, then its address and event rows, which\n"
-    "      begin with a TAB. The four column texts of a row are separated by TABs;\n"
-    "      a backslash, TAB, CR or LF inside a text is written as \\\\, \\t, \\r, \\n,\n"
-    "      any other control character as \\x and the hex digits of its bytes (ESC is\n"
-    "      \\x1b), so that a file cannot drive the terminal.\n"
-    "  find FILE TEXT\n"
-    "      Print the rows of the contacts whose names, e-mail addresses, phone\n"
-    "      numbers, addresses, note or events' details contain TEXT, as show prints\n"
-    "      them, each contact row after its id and a TAB. Case does not count,\n"
-    "      accents do; an empty TEXT finds every contact. Exit status 1 when none\n"
-    "      matches.\n"
-    "  add-contact FILE FIRST LAST EMAIL\n"
-    "      Open FILE (or start a new book when FILE does not exist), add the contact\n"
-    "      under the next id, save FILE and print the id.\n"
-    "  add-event FILE ID TYPE YYYY-MM-DD HOUR MINUTE DETAILS\n"
-    "      Add an event to the contact with that id, as the event editor does, save\n"
-    "      FILE and print the event's row. TYPE is Birthday, Meeting, Gig or\n"
-    "      Anniversary; HOUR is a text such as 0800 (its value divided by 100 is the\n"
-    "      hour, so 2400 gives an invalid date), MINUTE one such as 30. FILE is saved\n"
-    "      only when the event was added.\n"
-    "  edit FILE ID [OPTION]...\n"
-    "      Change the contact with that id, save FILE and print the contact, one\n"
-    "      field a line: first, last, the prefix, middle names, suffix and formatted\n"
-    "      name its card gives, then numbered e-mail addresses and phones with their\n"
-    "      kinds (as they read), addresses and their labels, events, the note and the\n"
-    "      UID, escaped as show escapes texts. Without options it only prints. The\n"
-    "      options apply in the order given, and a number N counts as the contact\n"
-    "      stands at that point:\n"
-    "      --first TEXT, --last TEXT, --note TEXT   set the name or the note\n"
-    "      --prefix TEXT, --middle TEXT, --suffix TEXT\n"
-    "                            set that part of the name (\"Dr.\", middle names\n"
-    "                            separated by commas, \"III\"); the other parts stay\n"
-    "      --formatted-name TEXT the name other programs show (FN); without it a\n"
-    "                            changed part makes it again from the parts\n"
-    "      --email TEXT          set the first e-mail address\n"
-    "      --add-email KIND:ADDRESS, --add-phone KIND:NUMBER\n"
-    "                            add one; without a colon the kind is empty\n"
-    "      --remove-email N, --remove-phone N       remove one (e-mail 1 is the\n"
-    "                            first; the next one takes its place)\n"
-    "      --add-address         add an empty address; the address fields below\n"
-    "                            then change it\n"
-    "      --address N           the address fields below change address N\n"
-    "      --number TEXT, --street TEXT, --town TEXT, --state TEXT, --code TEXT,\n"
-    "      --country TEXT, --address-kind TEXT, --po-box TEXT\n"
-    "                            set that field of the address chosen before (the\n"
-    "                            kind as it reads, its other parameters kept); a\n"
-    "                            label the address came with follows the fields\n"
-    "                            or goes\n"
-    "  delete FILE ID [--address N | --event N]\n"
-    "      Delete the contact with that id, or only its address or event N (as edit\n"
-    "      numbers them), and save FILE.\n"
-    "  resave IN OUT\n"
-    "      Open IN and save it as OUT, as File > Save As does.\n"
-    "  resave --layout 1 IN OUT\n"
-    "      Save IN as OUT in layout 1, the file the Windows program reads, as Save As\n"
-    "      with the filter \"Contact book for the Windows program (layout 1)\" does:\n"
-    "      what layout 1 cannot hold is left out and named on standard error (\"Left\n"
-    "      out: 3 e-mail addresses, 1 note (layout 1 cannot hold them)\"). When\n"
-    "      nothing is, this is resave IN OUT.\n"
-    "  import BOOK SOURCE...\n"
-    "      Add the contacts of vCard files (2.1, 3.0 or 4.0) to BOOK, a contact file\n"
-    "      that is started when it does not exist, and print how many were imported.\n"
-    "      A SOURCE is a .vcf file or a folder whose .vcf files are read. A card that\n"
-    "      cannot be read, one with the UID of a contact in BOOK and one with a text\n"
-    "      too long for BOOK are left out with a warning that names file and line.\n"
-    "      When a SOURCE cannot be read, nothing is imported.\n"
-    "  export [--vcard-version 3.0|4.0] [--format vcf|ics] BOOK OUT\n"
-    "      Write every contact of BOOK to OUT as vCard 4.0 (or 3.0) when OUT ends in\n"
-    "      .vcf, or every event as iCalendar when it ends in .ics; --format says it\n"
-    "      for any other name. OUT - is standard output, as vCard unless --format\n"
-    "      ics. A file is replaced in one step.\n"
-    "  email [--parsable [--remove-first-line]] BOOK QUERY\n"
-    "      Print the e-mail addresses of the contacts whose first name, last name,\n"
-    "      \"first last\", formatted name (FN) or nickname holds QUERY, and any other\n"
-    "      address that holds it, case aside, as \"Name <address>\", Name being the\n"
-    "      formatted name, in quotes when it holds a comma or a dot (\"Dr. J. Roe,\n"
-    "      III\" <jr@example.org>). With --parsable as mail clients\n"
-    "      (mutt, neomutt, aerc) ask: a line that says how many were found, then\n"
-    "      ADDRESS<TAB>NAME<TAB>KIND per address; --remove-first-line leaves out the\n"
-    "      first line. Exit status 1 when none is found. Only the contacts that can\n"
-    "      match are read, so the rest of BOOK is not checked (check does that).\n"
-    "  birthdays [--days N] [--today YYYY-MM-DD] BOOK\n"
-    "      Print the birthdays of the next N days (30 unless given), today included,\n"
-    "      in date order: DATE<TAB>NAME<TAB>AGE, the age empty when the year of\n"
-    "      birth is not known. 29 February falls on 28 February in other years.\n"
-    "      --today counts from another day.\n"
-    "  add-email [--parsable] [--header NAME]... BOOK < MESSAGE\n"
-    "      Read a mail message (or an mbox file of several) on standard input and\n"
-    "      add each address of its From header (of the headers --header names\n"
-    "      instead) that no contact of BOOK has, case aside: to the contact of the\n"
-    "      same name when there is one, else as a new contact, its display name\n"
-    "      taken apart into first, middle and last name (\"Lee, Ann\" is Ann Lee; an\n"
-    "      address without a name makes a contact called by its local part). BOOK\n"
-    "      is started when it does not exist. Print one line per address: \"Added\n"
-    "      ann@example.org to Ann Lee (id 3)\", \"Added Bob Ray <bob@example.org> as\n"
-    "      contact 7\", \"bob@example.org is already in the book (Bob Ray, id 7)\";\n"
-    "      with --parsable ACTION<TAB>ADDRESS<TAB>ID<TAB>NAME, ACTION being added,\n"
-    "      new or known. Exit status 1 when the message has no such header or it\n"
-    "      holds no address.\n"
-    "  phone [--parsable] BOOK QUERY\n"
-    "      Print the phone numbers of the contacts whose names hold QUERY, and any\n"
-    "      other number that holds it, case and accents aside, or whose digits hold\n"
-    "      its digits (\"07700 900123\" finds \"+44 7700 900123\"), as \"Name (kind):\n"
-    "      number\"; with --parsable NUMBER<TAB>NAME<TAB>KIND, as khard prints them.\n"
-    "      Exit status 1 when none is found.\n"
-    "  postaddress [--parsable] BOOK QUERY\n"
-    "      Print the postal addresses of the contacts whose names hold QUERY, and\n"
-    "      any other address that holds it, case and accents aside, as \"Name\n"
-    "      (kind): its parts\"; with --parsable ADDRESS<TAB>NAME<TAB>KIND, as khard\n"
-    "      prints them, ADDRESS in khard's form: {'box': '', 'extended': '',\n"
-    "      'street': '5 High St', 'code': 'OX1 1AA', 'city': 'Oxford', 'region': '',\n"
-    "      'country': 'UK'}. Exit status 1 when none is found.\n"
-    "  init-vdir DIR BOOK\n"
-    "      Write BOOK as a vdir in the folder DIR (made when missing, and holding no\n"
-    "      .vcf file yet): one vCard file per contact, named after its UID, and the\n"
-    "      index .orv-ids that keeps the contacts' ids.\n"
-    "  export --vdir BOOK DIR\n"
-    "      Make the folder DIR hold exactly the contacts of BOOK: its cards are\n"
-    "      matched to the contacts by UID, and only the cards that differ are\n"
-    "      written; the cards of contacts not in BOOK are removed.\n"
-    "  sync BOOK_DIR\n"
-    "      Run vdirsyncer sync for the pair of your vdirsyncer configuration that\n"
-    "      names the folder BOOK_DIR; print vdirsyncer's progress, then what changed.\n"
-    "  account add [--name NAME] [--collection NAME] --user USER\n"
-    "          (--password-file FILE | --password-command COMMAND...) URL DIR\n"
-    "      Find the address books of USER at URL (the server, the user's principal or\n"
-    "      an address book itself), add an account for one of them to your\n"
-    "      vdirsyncer configuration with DIR as its book, run the first sync and say\n"
-    "      how many contacts arrived. With several address books --collection NAME\n"
-    "      chooses one (their names are listed when it is missing). The password is\n"
-    "      read from FILE, or is what COMMAND prints (one word with blanks runs in a\n"
-    "      shell); vdirsyncer takes it from the keyring where one answers\n"
-    "      (secret-tool), else from FILE or COMMAND, so that no file holds it. NAME\n"
-    "      names the account (after DIR unless given). A wrong password, a server\n"
-    "      that cannot be reached, an address with no address book and a secure\n"
-    "      connection that fails are said in words, and nothing is written.\n"
-    "  account list\n"
-    "      Print the accounts of your vdirsyncer configuration, one a line:\n"
-    "      NAME<TAB>URL<TAB>USER<TAB>FOLDER<TAB>the last sync (YYYY-MM-DD HH:MM, or\n"
-    "      never).\n"
-    "  account remove [--delete-folder] NAME\n"
-    "      Take the account's sections out of your vdirsyncer configuration (every\n"
-    "      other line stays as it is), its password out of the keyring and its sync\n"
-    "      status away; --delete-folder also deletes the folder with its cards.\n"
-    "  --help\n"
-    "      Print this help.\n"
-    "\n"
-    "Commands that change a file hold a lock beside it (FILE.lock) while they read,\n"
-    "change and write it, so that commands run at the same time change it one after\n"
-    "the other; a command that cannot get the lock within a few seconds changes\n"
-    "nothing and fails. A save replaces the file in one step and keeps its owner,\n"
-    "group and mode. A text longer than the file can hold is refused with a message\n"
-    "naming the field and its limit.\n"
-    "\n"
-    "A book may also be a folder of vCard files, a vdir as vdirsyncer and khard keep\n"
-    "them: each *.vcf file in it is one contact, other files are passed by, and a\n"
-    "file that cannot be read is named and left as it is. A save writes only the\n"
-    "cards that changed, each in one step; a card that another program changed\n"
-    "since it was read is not overwritten: the command fails and names the file.\n"
-    "The ids are kept in DIR/.orv-ids, the lock is DIR/.orv-ids.lock. resave into\n"
-    "an existing folder writes the book there as export --vdir does.\n"
-    "\n"
-    "A book may also be one file of vCards, as phones and webmail export them: a\n"
-    "file whose text begins with BEGIN:VCARD, whatever its name, or an empty or new\n"
-    "file named *.vcf or *.vcard. Each card is one contact. A save writes the whole\n"
-    "file in one step: the cards that did not change keep their bytes and their\n"
-    "place, a changed card keeps its version (2.1 is written as 3.0) and its line\n"
-    "ends, a new one is 4.0 after the others, and a card that cannot be read is\n"
-    "named and kept as it is. The ids are kept beside it in .FILE.orv-ids.\n"
-    "\n"
-    "Results go to standard output, messages to standard error. Exit status: 0 on\n"
-    "success, 1 when a file cannot be opened or saved, an edit fails (the message\n"
-    "is the one the program shows), find, email, phone or postaddress matches\n"
-    "nothing, the message of add-email holds no address, a SOURCE of import\n"
-    "cannot be read or the output cannot be written, 2 for a wrong call.\n";
-
-}  // namespace orv::cli
 
 namespace {
 
@@ -242,21 +60,57 @@ std::string RowLine(const ContactRow& row) {
     return line;
 }
 
-int CheckCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+int CheckCommand(CAppDoc& doc, const CommandCall& call) {
+    const std::vector<std::string>& args = call.args;
     if (!doc.DoOpen(PathArgument(args[0]))) return ExitFailed;
     WriteOut(std::to_string(doc.m_contacts.size()) + "\n");
     return ExitOk;
 }
 
-int ShowCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+// An event's moment in the user's language and form ("08:30 Donnerstag, 14.
+// März 1985"); a day without its year in the long form less the year and
+// the weekday ("14. März").
+std::optional<std::string> LocalizedMoment(const orv::IEvent& event) {
+    const auto* dated = dynamic_cast<const orv::Event*>(&event);
+    if (dated == nullptr || !dated->m_date.is_valid()) return std::nullopt;
+    const orv::DateTime& moment = dated->m_date;
+    const QLocale locale;
+    QString text;
+    const QTime time(static_cast<int>(moment.hour()), static_cast<int>(moment.minute()));
+    const bool yearKnown = moment.year() != orv::interchange::no_year;
+    if (yearKnown || time != QTime(0, 0)) text = locale.toString(time, QLocale::ShortFormat) + u' ';
+    if (yearKnown) {
+        text += locale.toString(
+            QDate(static_cast<int>(moment.year()), static_cast<int>(moment.month()), static_cast<int>(moment.day())),
+            QLocale::LongFormat);
+    } else {
+        QString format = locale.dateFormat(QLocale::LongFormat);
+        format.remove(QRegularExpression(QStringLiteral("d{4}[^dMy]*|[^dMy]*y+")));
+        text += locale.toString(QDate(2000, static_cast<int>(moment.month()), static_cast<int>(moment.day())),
+                                format.trimmed());
+    }
+    return text.toUtf8().toStdString();
+}
+
+int ShowCommand(CAppDoc& doc, const CommandCall& call) {
+    const std::vector<std::string>& args = call.args;
+    if (args.size() != 1) return UsageError("show takes 1 argument, not " + std::to_string(args.size()));
     if (!doc.DoOpen(PathArgument(args[0]))) return ExitFailed;
+    const bool localized = call.Has("--localized");
     std::string text;
-    for (const ContactRow& row : ContactRows(doc.m_contacts)) text += RowLine(row);
+    for (ContactRow& row : ContactRows(doc.m_contacts)) {
+        if (localized && row.kind == ContactRow::Event)
+            if (const std::optional<std::string> moment =
+                    LocalizedMoment(*doc.m_contacts.find(row.key)->m_events[row.index]))
+                row.columns[1] = *moment;
+        text += RowLine(row);
+    }
     WriteOut(text);
     return ExitOk;
 }
 
-int AddContactCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+int AddContactCommand(CAppDoc& doc, const CommandCall& call) {
+    const std::vector<std::string>& args = call.args;
     const QString path = PathArgument(args[0]);
     // Whether the book exists is only known once no other writer can make it.
     if (!doc.LockForChange(path)) return ExitFailed;
@@ -271,7 +125,8 @@ int AddContactCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     return ExitOk;
 }
 
-int AddEventCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+int AddEventCommand(CAppDoc& doc, const CommandCall& call) {
+    const std::vector<std::string>& args = call.args;
     const std::optional<quint32> id = ParseId(args[1]);
     if (!id) return UsageError("not a contact id: " + Quoted(args[1]));
     const std::optional<QDate> date = ParseDate(args[3]);
@@ -414,42 +269,34 @@ void AddEmail(EditState& state, const std::string& argument) {
     }
 }
 
-int EditCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+int EditCommand(CAppDoc& doc, const CommandCall& call) {
+    const std::vector<std::string>& args = call.args;
+    if (args.size() != 2)
+        return UsageError("edit takes FILE and ID, not " + std::to_string(args.size()) + " arguments");
     const std::optional<quint32> id = ParseId(args[1]);
     if (!id) return UsageError("not a contact id: " + Quoted(args[1]));
 
-    // Every option is read before the file is touched, so a wrong call changes nothing.
-    struct Option {
-        std::string name;
-        std::string value;
-    };
-    static const std::vector<std::string_view> withText = {
-        "--first", "--last",  "--prefix",    "--middle",    "--suffix",       "--formatted-name",
-        "--note",  "--email", "--add-email", "--add-phone", "--number",       "--street",
-        "--town",  "--state", "--code",      "--country",   "--address-kind", "--po-box"};
+    // Every option is checked before the file is touched, so a wrong call changes nothing.
     static const std::vector<std::string_view> withNumber = {"--remove-email", "--remove-phone", "--address"};
     static const std::vector<std::string_view> addressFields = {"--number", "--street",  "--town",         "--state",
                                                                 "--code",   "--country", "--address-kind", "--po-box"};
-    const auto isOneOf = [](const std::string& name, const std::vector<std::string_view>& names) {
+    const auto isOneOf = [](std::string_view name, const std::vector<std::string_view>& names) {
         return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    struct Option {
+        std::string_view name;
+        std::string value;
     };
     std::vector<Option> options;
     bool addressChosen = false;
-    for (std::size_t i = 2; i < args.size(); ++i) {
-        const std::string& name = args[i];
-        if (name == "--add-address") {
-            options.push_back({name, {}});
-            addressChosen = true;
-            continue;
-        }
-        const bool text = isOneOf(name, withText);
-        if (!text && !isOneOf(name, withNumber)) return UsageError("edit has no option " + Quoted(name));
-        if (i + 1 == args.size()) return UsageError(name + " needs a value");
-        const std::string& value = args[++i];
-        if (!text && !ParsePosition(value)) return UsageError("not a number from 1 on: " + Quoted(value));
-        if (name == "--address") addressChosen = true;
+    for (const GivenOption& given : call.options) {
+        const std::string_view name = given.name;
+        const std::string value = given.values.empty() ? std::string() : given.Value();
+        if (isOneOf(name, withNumber) && !ParsePosition(value))
+            return UsageError("not a number from 1 on: " + Quoted(value));
+        if (name == "--address" || name == "--add-address") addressChosen = true;
         if (isOneOf(name, addressFields) && !addressChosen)
-            return UsageError(name + " needs --address N or --add-address before it");
+            return UsageError(std::string(name) + " needs --address N or --add-address before it");
         options.push_back({name, value});
     }
 
@@ -471,7 +318,7 @@ int EditCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     orv::interchange::NameParts parts = orv::interchange::name_parts(c);
     bool renamed = false;
     for (const Option& option : options) {
-        const std::string& name = option.name;
+        const std::string_view name = option.name;
         const std::string& value = option.value;
         std::string problem;
         orv::Bytes* part = name == "--first"            ? &parts.given
@@ -545,21 +392,18 @@ int EditCommand(CAppDoc& doc, const std::vector<std::string>& args) {
 
 // --- delete and find -----------------------------------------------------
 
-int DeleteCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+int DeleteCommand(CAppDoc& doc, const CommandCall& call) {
+    const std::vector<std::string>& args = call.args;
+    if (args.size() != 2 || call.options.size() > 1)
+        return UsageError("delete takes FILE ID and at most one of --address N and --event N");
     const std::optional<quint32> id = ParseId(args[1]);
     if (!id) return UsageError("not a contact id: " + Quoted(args[1]));
     std::optional<std::size_t> address, event;
-    if (args.size() == 4) {
-        const std::optional<std::size_t> n = ParsePosition(args[3]);
-        if (args[2] == "--address")
-            address = n;
-        else if (args[2] == "--event")
-            event = n;
-        else
-            return UsageError("delete has no option " + Quoted(args[2]));
-        if (!n) return UsageError("not a number from 1 on: " + Quoted(args[3]));
-    } else if (args.size() != 2) {
-        return UsageError("delete takes FILE ID and at most one of --address N and --event N");
+    if (!call.options.empty()) {
+        const GivenOption& option = call.options.front();
+        const std::optional<std::size_t> n = ParsePosition(option.Value());
+        if (!n) return UsageError("not a number from 1 on: " + Quoted(option.Value()));
+        (option.name == "--address" ? address : event) = n;
     }
 
     const QString path = PathArgument(args[0]);
@@ -572,7 +416,8 @@ int DeleteCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     return ExitOk;
 }
 
-int FindCommand(CAppDoc& doc, const std::vector<std::string>& args) {
+int FindCommand(CAppDoc& doc, const CommandCall& call) {
+    const std::vector<std::string>& args = call.args;
     if (!doc.DoOpen(PathArgument(args[0]))) return ExitFailed;
     const ContactFinder finder(BytesToDisplay(args[1]));
     ContactSearchIndex index;
@@ -590,19 +435,12 @@ int FindCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     return text.empty() ? ExitFailed : ExitOk;
 }
 
-int ResaveCommand(CAppDoc& doc, const std::vector<std::string>& args) {
-    bool windows = false;
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != "--layout") {
-            files.push_back(args[i]);
-            continue;
-        }
-        if (i + 1 == args.size()) return UsageError("--layout needs a value");
-        if (args[++i] != "1")
-            return UsageError("resave --layout takes 1, the Windows program's layout, not " + Quoted(args[i]));
-        windows = true;
-    }
+int ResaveCommand(CAppDoc& doc, const CommandCall& call) {
+    const std::string* layout = call.Last("--layout");
+    if (layout != nullptr && *layout != "1")
+        return UsageError("resave --layout takes 1, the Windows program's layout, not " + Quoted(*layout));
+    const bool windows = layout != nullptr;
+    const std::vector<std::string>& files = call.args;
     if (files.size() != 2) return UsageError("resave takes IN and OUT");
     const QString out = PathArgument(files[1]);
     // A folder is refused with the reason, before a lock is made in it.
@@ -613,58 +451,357 @@ int ResaveCommand(CAppDoc& doc, const std::vector<std::string>& args) {
     return doc.SaveForWindows(out) ? ExitOk : ExitFailed;
 }
 
-struct Command {
-    std::string_view name;
-    std::size_t arguments;  // the fewest
-    std::size_t most;       // the most; 0: as many as `arguments`, SIZE_MAX: no limit
-    int (*run)(CAppDoc&, const std::vector<std::string>&);
+// --- the command table ---------------------------------------------------
+//
+// One row a command: to add one, write its function above and its row
+// below, with its options as rows of their own (docs/commands.md).
+
+constexpr OptionRow ShowOptions[] = {
+    {"--localized", "", "dates in the user's language and form (\"Donnerstag, 14. März 1985\")"},
+};
+constexpr OptionRow EditOptions[] = {
+    {"--first", "TEXT", "set the first name"},
+    {"--last", "TEXT", "set the last name"},
+    {"--note", "TEXT", "set the note"},
+    {"--prefix", "TEXT", "set the prefix of the name (\"Dr.\"); the other parts stay"},
+    {"--middle", "TEXT", "set the middle names, separated by commas"},
+    {"--suffix", "TEXT", "set the suffix of the name (\"III\")"},
+    {"--formatted-name", "TEXT", "the name other programs show (FN); without it a changed part makes it anew"},
+    {"--email", "TEXT", "set the first e-mail address"},
+    {"--add-email", "KIND:ADDRESS", "add an e-mail address; without a colon the kind is empty"},
+    {"--add-phone", "KIND:NUMBER", "add a phone; without a colon the kind is empty"},
+    {"--remove-email", "N", "remove e-mail address N (1 is the first; the next one takes its place)"},
+    {"--remove-phone", "N", "remove phone N"},
+    {"--add-address", "", "add an empty address, which the address fields below then change"},
+    {"--address", "N", "the address fields below change address N"},
+    {"--number", "TEXT", "set the house name or number of the address chosen before"},
+    {"--street", "TEXT", "set its street"},
+    {"--town", "TEXT", "set its town"},
+    {"--state", "TEXT", "set its state or region"},
+    {"--code", "TEXT", "set its postal code"},
+    {"--country", "TEXT", "set its country"},
+    {"--address-kind", "TEXT", "set its kind as it reads (its other parameters kept)"},
+    {"--po-box", "TEXT", "set its post office box"},
+};
+constexpr OptionRow DeleteOptions[] = {
+    {"--address", "N", "delete only the contact's address N (as edit numbers them)"},
+    {"--event", "N", "delete only the contact's event N"},
+};
+constexpr OptionRow ResaveOptions[] = {
+    {"--layout", "1", "save in layout 1, the file the Windows program reads"},
+};
+constexpr OptionRow ExportOptions[] = {
+    {"--vcard-version", "3.0|4.0", "the vCard version (4.0 unless given)"},
+    {"--format", "vcf|ics", "vCards or iCalendar events, whatever OUT is called"},
+    {"--vdir", "", "make the folder DIR hold exactly the contacts of BOOK"},
+};
+constexpr OptionRow BirthdaysOptions[] = {
+    {"--days", "N", "the days ahead, today included (30 unless given)"},
+    {"--today", "YYYY-MM-DD", "count from another day"},
+};
+constexpr OptionRow AddEmailOptions[] = {
+    {"--parsable", "", "print ACTION<TAB>ADDRESS<TAB>ID<TAB>NAME lines"},
+    {"--header", "NAME", "read the addresses of this header instead of From (repeatable)"},
+};
+constexpr OptionRow ParsableOption[] = {
+    {"--parsable", "", "print TEXT<TAB>NAME<TAB>KIND lines, as khard prints them"},
+};
+constexpr OptionRow AccountAddOptions[] = {
+    {"--name", "NAME", "the account's name (after DIR unless given)"},
+    {"--collection", "NAME", "the address book to use when the server has several"},
+    {"--user", "USER", "the user name at the server"},
+    {"--password-file", "FILE", "read the password from FILE", Completes::File},
+    {"--password-command", "COMMAND...", "the password is what COMMAND prints", Completes::Nothing, true},
+};
+constexpr OptionRow AccountRemoveOptions[] = {
+    {"--delete-folder", "", "also delete the folder with its cards"},
 };
 
-constexpr Command Commands[] = {
-    {"check", 1, 0, CheckCommand},
-    {"show", 1, 0, ShowCommand},
-    {"find", 2, 0, FindCommand},
-    {"add-contact", 4, 0, AddContactCommand},
-    {"add-event", 7, 0, AddEventCommand},
-    {"edit", 2, SIZE_MAX, EditCommand},
-    {"delete", 2, 4, DeleteCommand},
-    {"resave", 2, 4, ResaveCommand},
-    {"import", 2, SIZE_MAX, orv::cli::ImportCommand},
-    {"export", 2, SIZE_MAX, orv::cli::ExportCommand},
-    {"email", 2, SIZE_MAX, orv::cli::EmailCommand},
-    {"birthdays", 1, SIZE_MAX, orv::cli::BirthdaysCommand},
+constexpr CommandRow Commands[] = {
+    {"check",
+     "FILE",
+     "Open FILE and print the number of its contacts.",
+     "Open FILE as File > Open does and print the number of contacts.\n",
+     {},
+     "f",
+     1,
+     0,
+     CheckCommand},
+    {"show", "[--localized] FILE", "Print the rows of the contact tree.",
+     "Print the rows of the contact tree in the order the program shows them,\n"
+     "one line per row: a contact row, then its address and event rows, which\n"
+     "begin with a TAB. The four column texts of a row are separated by TABs;\n"
+     "a backslash, TAB, CR or LF inside a text is written as \\\\, \\t, \\r, \\n,\n"
+     "any other control character as \\x and the hex digits of its bytes (ESC is\n"
+     "\\x1b), so that a file cannot drive the terminal. The dates read as\n"
+     "\"08:30 Thursday, March 14, 1985\", whatever the language, for scripts;\n"
+     "--localized shows them in the user's language and form instead.\n",
+     ShowOptions, "f", 1, 2, ShowCommand},
+    {"find",
+     "FILE TEXT",
+     "Print the rows of the contacts that contain TEXT.",
+     "Print the rows of the contacts whose names, e-mail addresses, phone\n"
+     "numbers, addresses, note or events' details contain TEXT, as show prints\n"
+     "them, each contact row after its id and a TAB. Case does not count,\n"
+     "accents do; an empty TEXT finds every contact. Exit status 1 when none\n"
+     "matches.\n",
+     {},
+     "f-",
+     2,
+     0,
+     FindCommand},
+    {"add-contact",
+     "FILE FIRST LAST EMAIL",
+     "Add a contact and print its id.",
+     "Open FILE (or start a new book when FILE does not exist), add the contact\n"
+     "under the next id, save FILE and print the id.\n",
+     {},
+     "f---",
+     4,
+     0,
+     AddContactCommand},
+    {"add-event",
+     "FILE ID TYPE YYYY-MM-DD HOUR MINUTE DETAILS",
+     "Add an event to a contact.",
+     "Add an event to the contact with that id, as the event editor does, save\n"
+     "FILE and print the event's row. TYPE is Birthday, Meeting, Gig or\n"
+     "Anniversary; HOUR is a text such as 0800 (its value divided by 100 is the\n"
+     "hour, so 2400 gives an invalid date), MINUTE one such as 30. FILE is saved\n"
+     "only when the event was added.\n",
+     {},
+     "f------",
+     7,
+     0,
+     AddEventCommand},
+    {"edit", "FILE ID [OPTION]...", "Change a contact and print it, one field a line.",
+     "Change the contact with that id, save FILE and print the contact, one\n"
+     "field a line: first, last, the prefix, middle names, suffix and formatted\n"
+     "name its card gives, then numbered e-mail addresses and phones with their\n"
+     "kinds (as they read), addresses and their labels, events, the note and the\n"
+     "UID, escaped as show escapes texts. Without options it only prints. The\n"
+     "options apply in the order given, and a number N counts as the contact\n"
+     "stands at that point. A label the address came with follows its fields or\n"
+     "goes.\n",
+     EditOptions, "f-", 2, SIZE_MAX, EditCommand},
+    {"delete", "FILE ID [--address N | --event N]", "Delete a contact, or one of its addresses or events.",
+     "Delete the contact with that id, or only its address or event N (as edit\n"
+     "numbers them), and save FILE.\n",
+     DeleteOptions, "f-", 2, 4, DeleteCommand},
+    {"resave", "IN OUT\n--layout 1 IN OUT", "Open IN and save it as OUT.",
+     "Open IN and save it as OUT, as File > Save As does. With --layout 1 save\n"
+     "it in layout 1, the file the Windows program reads, as Save As with the\n"
+     "filter \"Contact book for the Windows program (layout 1)\" does: what\n"
+     "layout 1 cannot hold is left out and named on standard error (\"Left out:\n"
+     "3 e-mail addresses, 1 note (layout 1 cannot hold them)\"). When nothing\n"
+     "is, this is resave IN OUT.\n",
+     ResaveOptions, "ff", 2, 4, ResaveCommand},
+    {"import",
+     "BOOK SOURCE...",
+     "Add the contacts of vCard files to BOOK.",
+     "Add the contacts of vCard files (2.1, 3.0 or 4.0) to BOOK, a contact file\n"
+     "that is started when it does not exist, and print how many were imported.\n"
+     "A SOURCE is a .vcf file or a folder whose .vcf files are read. A card that\n"
+     "cannot be read, one with the UID of a contact in BOOK and one with a text\n"
+     "too long for BOOK are left out with a warning that names file and line.\n"
+     "When a SOURCE cannot be read, nothing is imported.\n",
+     {},
+     "ff*",
+     2,
+     SIZE_MAX,
+     orv::cli::ImportCommand},
+    {"export", "[--vcard-version 3.0|4.0] [--format vcf|ics] BOOK OUT\n--vdir BOOK DIR",
+     "Write the contacts of BOOK as vCards or its events as iCalendar.",
+     "Write every contact of BOOK to OUT as vCard 4.0 (or 3.0) when OUT ends in\n"
+     ".vcf, or every event as iCalendar when it ends in .ics; --format says it\n"
+     "for any other name. OUT - is standard output, as vCard unless --format\n"
+     "ics. A file is replaced in one step.\n"
+     "With --vdir make the folder DIR hold exactly the contacts of BOOK: its\n"
+     "cards are matched to the contacts by UID, and only the cards that differ\n"
+     "are written; the cards of contacts not in BOOK are removed.\n",
+     ExportOptions, "ff", 2, SIZE_MAX, orv::cli::ExportCommand},
+    {"email", "[--parsable [--remove-first-line]] BOOK QUERY", "Print the e-mail addresses a query finds.",
+     "Print the e-mail addresses of the contacts whose first name, last name,\n"
+     "\"first last\", formatted name (FN) or nickname holds QUERY, and any other\n"
+     "address that holds it, case aside, as \"Name <address>\", Name being the\n"
+     "formatted name, in quotes when it holds a comma or a dot (\"Dr. J. Roe,\n"
+     "III\" <jr@example.org>). With --parsable as mail clients\n"
+     "(mutt, neomutt, aerc) ask: a line that says how many were found, then\n"
+     "ADDRESS<TAB>NAME<TAB>KIND per address; --remove-first-line leaves out the\n"
+     "first line. Exit status 1 when none is found. Only the contacts that can\n"
+     "match are read, so the rest of BOOK is not checked (check does that).\n",
+     EmailOptions, "f-", 2, SIZE_MAX, orv::cli::EmailCommand},
+    {"birthdays", "[--days N] [--today YYYY-MM-DD] BOOK", "Print the birthdays of the next days.",
+     "Print the birthdays of the next N days (30 unless given), today included,\n"
+     "in date order: DATE<TAB>NAME<TAB>AGE, the age empty when the year of\n"
+     "birth is not known. 29 February falls on 28 February in other years.\n"
+     "--today counts from another day.\n",
+     BirthdaysOptions, "f", 1, SIZE_MAX, orv::cli::BirthdaysCommand},
     // For mail clients and scripts (add_email.h, contact_queries.h).
-    {"add-email", 1, SIZE_MAX, orv::cli::AddEmailCommand},
-    {"phone", 2, SIZE_MAX, orv::cli::PhoneCommand},
-    {"postaddress", 2, SIZE_MAX, orv::cli::PostaddressCommand},
+    {"add-email", "[--parsable] [--header NAME]... BOOK < MESSAGE", "Add the senders of a mail message to BOOK.",
+     "Read a mail message (or an mbox file of several) on standard input and\n"
+     "add each address of its From header (of the headers --header names\n"
+     "instead) that no contact of BOOK has, case aside: to the contact of the\n"
+     "same name when there is one, else as a new contact, its display name\n"
+     "taken apart into first, middle and last name (\"Lee, Ann\" is Ann Lee; an\n"
+     "address without a name makes a contact called by its local part). BOOK\n"
+     "is started when it does not exist. Print one line per address: \"Added\n"
+     "ann@example.org to Ann Lee (id 3)\", \"Added Bob Ray <bob@example.org> as\n"
+     "contact 7\", \"bob@example.org is already in the book (Bob Ray, id 7)\";\n"
+     "with --parsable ACTION<TAB>ADDRESS<TAB>ID<TAB>NAME, ACTION being added,\n"
+     "new or known. Exit status 1 when the message has no such header or it\n"
+     "holds no address.\n",
+     AddEmailOptions, "f", 1, SIZE_MAX, orv::cli::AddEmailCommand},
+    {"phone", "[--parsable] BOOK QUERY", "Print the phone numbers a query finds.",
+     "Print the phone numbers of the contacts whose names hold QUERY, and any\n"
+     "other number that holds it, case and accents aside, or whose digits hold\n"
+     "its digits (\"07700 900123\" finds \"+44 7700 900123\"), as \"Name (kind):\n"
+     "number\"; with --parsable NUMBER<TAB>NAME<TAB>KIND, as khard prints them.\n"
+     "Exit status 1 when none is found.\n",
+     ParsableOption, "f-", 2, SIZE_MAX, orv::cli::PhoneCommand},
+    {"postaddress", "[--parsable] BOOK QUERY", "Print the postal addresses a query finds.",
+     "Print the postal addresses of the contacts whose names hold QUERY, and\n"
+     "any other address that holds it, case and accents aside, as \"Name\n"
+     "(kind): its parts\"; with --parsable ADDRESS<TAB>NAME<TAB>KIND, as khard\n"
+     "prints them, ADDRESS in khard's form: {'box': '', 'extended': '',\n"
+     "'street': '5 High St', 'code': 'OX1 1AA', 'city': 'Oxford', 'region': '',\n"
+     "'country': 'UK'}. Exit status 1 when none is found.\n",
+     ParsableOption, "f-", 2, SIZE_MAX, orv::cli::PostaddressCommand},
     // Books kept as vdir folders (vdir_commands.h); export --vdir is export's.
-    {"init-vdir", 2, 0, orv::cli::InitVdir},
-    {"sync", 1, 0, orv::cli::SyncVdir},
+    {"init-vdir",
+     "DIR BOOK",
+     "Write BOOK as a vdir in the folder DIR.",
+     "Write BOOK as a vdir in the folder DIR (made when missing, and holding no\n"
+     ".vcf file yet): one vCard file per contact, named after its UID, and the\n"
+     "index .orv-ids that keeps the contacts' ids.\n",
+     {},
+     "df",
+     2,
+     0,
+     orv::cli::InitVdir},
+    {"sync",
+     "BOOK_DIR",
+     "Synchronise a vdir book through vdirsyncer.",
+     "Run vdirsyncer sync for the pair of your vdirsyncer configuration that\n"
+     "names the folder BOOK_DIR; print vdirsyncer's progress, then what changed.\n",
+     {},
+     "d",
+     1,
+     0,
+     orv::cli::SyncVdir},
     // CardDAV accounts in vdirsyncer's configuration (account_commands.h).
-    {"account", 1, SIZE_MAX, orv::cli::AccountCommand},
+    {"account add",
+     "[--name NAME] [--collection NAME] --user USER\n"
+     "    (--password-file FILE | --password-command COMMAND...) URL DIR",
+     "Add a CardDAV account to vdirsyncer's configuration.",
+     "Find the address books of USER at URL (the server, the user's principal or\n"
+     "an address book itself), add an account for one of them to your\n"
+     "vdirsyncer configuration with DIR as its book, run the first sync and say\n"
+     "how many contacts arrived. With several address books --collection NAME\n"
+     "chooses one (their names are listed when it is missing). The password is\n"
+     "read from FILE, or is what COMMAND prints (one word with blanks runs in a\n"
+     "shell); vdirsyncer takes it from the keyring where one answers\n"
+     "(secret-tool), else from FILE or COMMAND, so that no file holds it. NAME\n"
+     "names the account (after DIR unless given). A wrong password, a server\n"
+     "that cannot be reached, an address with no address book and a secure\n"
+     "connection that fails are said in words, and nothing is written.\n",
+     AccountAddOptions, "-d", 0, SIZE_MAX, orv::cli::AccountAdd},
+    {"account list",
+     "",
+     "Print the accounts of vdirsyncer's configuration.",
+     "Print the accounts of your vdirsyncer configuration, one a line:\n"
+     "NAME<TAB>URL<TAB>USER<TAB>FOLDER<TAB>the last sync (YYYY-MM-DD HH:MM, or\n"
+     "never).\n",
+     {},
+     "",
+     0,
+     SIZE_MAX,
+     orv::cli::AccountList},
+    {"account remove", "[--delete-folder] NAME", "Take an account out of vdirsyncer's configuration.",
+     "Take the account's sections out of your vdirsyncer configuration (every\n"
+     "other line stays as it is), its password out of the keyring and its sync\n"
+     "status away; --delete-folder also deletes the folder with its cards.\n",
+     AccountRemoveOptions, "-", 0, SIZE_MAX, orv::cli::AccountRemove},
 };
+
+// The row a call names, with the words after its name; null when none.
+const CommandRow* FindRow(const std::vector<std::string>& args, std::size_t& used) {
+    for (const CommandRow& row : Commands) {
+        const std::size_t space = row.name.find(' ');
+        if (space == std::string_view::npos
+                ? args[0] == row.name
+                : args.size() > 1 && args[0] == row.name.substr(0, space) && args[1] == row.name.substr(space + 1)) {
+            used = space == std::string_view::npos ? 1 : 2;
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+// For "account" without one of its commands: which they are.
+int GroupError(const std::vector<std::string>& args) {
+    std::vector<std::string_view> members;
+    for (const CommandRow& row : Commands)
+        if (row.name.size() > args[0].size() && row.name.substr(0, args[0].size() + 1) == args[0] + ' ')
+            members.push_back(row.name.substr(args[0].size() + 1));
+    if (members.empty()) return UsageError("unknown command " + Quoted(args[0]));
+    std::string choice;
+    for (std::size_t i = 0; i < members.size(); ++i)
+        choice += std::string(i == 0 ? "" : i + 1 == members.size() ? " or " : ", ") + std::string(members[i]);
+    return UsageError(args[0] + " takes " + choice + (args.size() > 1 ? ", not " + Quoted(args[1]) : ""));
+}
+
+int Help(const std::vector<std::string>& args) {
+    if (args.size() == 1) {
+        WriteOut(OverallHelp(Commands));
+        return ExitOk;
+    }
+    std::size_t used = 0;
+    const std::vector<std::string> named(args.begin() + 1, args.end());
+    const CommandRow* row = FindRow(named, used);
+    if (row == nullptr) return GroupError(named);
+    if (used != named.size()) return UsageError("help takes one COMMAND");
+    WriteOut(CommandHelp(*row));
+    return ExitOk;
+}
 
 int Run(const std::vector<std::string>& args) {
     if (args.empty()) return UsageError("no command given");
     if (args[0] == "--help" || args[0] == "-h") {
         if (args.size() != 1) return UsageError("--help takes no arguments");
-        WriteOut(UsageText);
+        return Help(args);
+    }
+    if (args[0] == "--version") {
+        if (args.size() != 1) return UsageError("--version takes no arguments");
+        WriteOut(VersionLine() + "\n");
         return ExitOk;
     }
-    for (const Command& command : Commands) {
-        if (args[0] != command.name) continue;
-        const std::vector<std::string> rest(args.begin() + 1, args.end());
-        const std::size_t most = command.most == 0 ? command.arguments : command.most;
-        if (rest.size() < command.arguments || rest.size() > most)
-            return UsageError(std::string(command.name) + " takes " + (most > command.arguments ? "at least " : "") +
-                              std::to_string(command.arguments) +
-                              (command.arguments == 1 ? " argument" : " arguments") + ", not " +
-                              std::to_string(rest.size()));
-        CAppDoc doc;                   // messages go to standard error
-        doc.SetOpenRecordsIds(false);  // only a command that holds the lock writes
-        return command.run(doc, rest);
+    if (args[0] == "--completions") {
+        if (args.size() != 2) return UsageError("--completions takes bash, zsh or fish");
+        const std::string script = CompletionScript(Commands, args[1]);
+        if (script.empty()) return UsageError("--completions takes bash, zsh or fish, not " + Quoted(args[1]));
+        WriteOut(script);
+        return ExitOk;
     }
-    return UsageError("unknown command " + Quoted(args[0]));
+    if (args[0] == "help") return Help(args);
+    std::size_t used = 0;
+    const CommandRow* row = FindRow(args, used);
+    if (row == nullptr) return GroupError(args);
+    const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(used), args.end());
+    CommandCall call;
+    std::string wrong;
+    if (!ReadCommandCall(row->name, row->options, row->places.size(), rest, call, wrong)) return UsageError(wrong);
+    if (call.help) {
+        WriteOut(CommandHelp(*row));
+        return ExitOk;
+    }
+    const std::size_t most = row->most == 0 ? row->arguments : row->most;
+    if (call.words < row->arguments || call.words > most)
+        return UsageError(std::string(row->name) + " takes " + (most > row->arguments ? "at least " : "") +
+                          std::to_string(row->arguments) + (row->arguments == 1 ? " argument" : " arguments") +
+                          ", not " + std::to_string(call.words));
+    CAppDoc doc;                   // messages go to standard error
+    doc.SetOpenRecordsIds(false);  // only a command that holds the lock writes
+    return row->run(doc, call);
 }
 
 // A run succeeds only when everything it wrote arrived.

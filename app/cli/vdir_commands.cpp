@@ -81,13 +81,14 @@ int WriteVdir(CAppDoc& doc, const std::string& dir, const std::string& book, boo
 
 }  // namespace
 
-int InitVdir(CAppDoc& doc, const std::vector<std::string>& args) { return WriteVdir(doc, args[0], args[1], true); }
+int InitVdir(CAppDoc& doc, const CommandCall& call) { return WriteVdir(doc, call.args[0], call.args[1], true); }
 
 int ExportVdir(CAppDoc& doc, const std::string& book, const std::string& dir) {
     return WriteVdir(doc, dir, book, false);
 }
 
-int SyncVdir(CAppDoc& doc, const std::vector<std::string>& args) {
+int SyncVdir(CAppDoc& doc, const CommandCall& call) {
+    const std::vector<std::string>& args = call.args;
     const QString folder = PathArgument(args[0]);
     if (KindOfFile(folder) != FileKind::Folder) {
         doc.ShowMessage(QStringLiteral("Cannot synchronise %1: it is not a folder. orv sync takes the folder of a "

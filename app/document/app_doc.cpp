@@ -60,7 +60,7 @@ bool CAppDoc::OnNewDocument() {
         return false;
     }
     if (!CDocument::OnNewDocument()) return false;
-    m_undoStack.clear();
+    ForgetUndoSteps();
     m_contacts.clear();
     ClearStatus();
     m_store = std::move(store);
@@ -69,26 +69,38 @@ bool CAppDoc::OnNewDocument() {
 }
 
 bool CAppDoc::OnOpenDocument(const QString& path) {
-    m_undoStack.clear();
-    m_contacts.clear();
-    ClearStatus();
+    m_openKeptBook = false;
+    orv::ContactBook book;
+    std::unique_ptr<BookStore> untitled;
     try {
-        // What a failed open leaves: an untitled book file.
-        m_store = std::make_unique<BookFileStore>();
+        untitled = std::make_unique<BookFileStore>();
         std::unique_ptr<BookStore> store = StoreFor(path);
         QString message;
-        const bool opened = store->Open(path, m_contacts, Access(), message);
+        const bool opened = store->Open(path, book, Access(), message);
         // A vdir names the files it cannot read; the rest of the book opens.
         if (!message.isEmpty()) ShowMessage(message);
-        if (!opened) return false;
-        m_store = std::move(store);
-        UpdateAllViews(nullptr, HINT_REBUILD);
-        return true;
+        if (opened) {
+            ForgetUndoSteps();
+            m_contacts = std::move(book);
+            ClearStatus();
+            m_store = std::move(store);
+            UpdateAllViews(nullptr, HINT_REBUILD);
+            return true;
+        }
     } catch (const std::bad_alloc&) {
         show_out_of_memory(*this, QCoreApplication::translate("Document", "Not enough memory to open %1"), path);
     } catch (...) {
         ShowCaughtException();
     }
+    if (book.empty() || !untitled) {
+        m_openKeptBook = true;
+        return false;
+    }
+    // What was read of a damaged book, as an untitled book file.
+    ForgetUndoSteps();
+    m_contacts = std::move(book);
+    ClearStatus();
+    m_store = std::move(untitled);
     return false;
 }
 
@@ -180,7 +192,17 @@ bool CAppDoc::SaveForWindows(const QString& path) {
     return false;
 }
 
+void CAppDoc::ForgetUndoSteps() {
+    m_undoStack.clear();
+    // An empty stack marked as never clean (after a failed open) keeps that
+    // mark through clear(); the next edit would then not mark the book
+    // modified.
+    m_undoStack.setClean();
+}
+
 void CAppDoc::OnOpenFailed() {
+    if (m_openKeptBook) return;
+    CDocument::OnOpenFailed();
     UpdateAllViews(nullptr, HINT_REBUILD);
     // What was read is nowhere on disk: no undo makes it unmodified.
     if (!m_contacts.empty()) m_undoStack.resetClean();
@@ -245,8 +267,10 @@ bool CAppDoc::ReloadVdir(std::vector<quint32>& changed) {
     const bool reloaded = m_store->Reload(m_contacts, Access(), message, changed);
     if (!message.isEmpty()) ShowMessage(message);
     if (!reloaded) return false;
-    // The steps on the stack were made on the cards as they were.
-    m_undoStack.clear();
+    // The steps on the stack were made on the cards as they were, and pane 0
+    // told of a row as it was.
+    ForgetUndoSteps();
+    ClearStatus();
     SetModifiedFlag(false);
     // The views update the contacts that changed, keeping what they show of
     // the others; past a few hundred, building anew is quicker.

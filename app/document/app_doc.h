@@ -38,9 +38,11 @@ public:
     // Empties the book, the undo stack and the status text, forgets where
     // the book lived and sends HINT_CLEAR.
     bool OnNewDocument() override;
-    // Empties the book, the undo stack and the status text and loads the
-    // file; sends HINT_REBUILD on success. Every failure is shown with
-    // ShowMessage; the contacts read before it stay in the book.
+    // Loads the file into a book of its own, which on success replaces the
+    // book, the undo stack and the status text; sends HINT_REBUILD. Every
+    // failure is shown with ShowMessage. When nothing could be read the open
+    // book stays as it was, with its file, undo steps and modified flag;
+    // the contacts read of a damaged book become the book, untitled.
     bool OnOpenDocument(const QString& path) override;
     // Saves through the store of the book's place, or of `path` when that
     // is elsewhere (StoreFor), which becomes the book's on success. A book
@@ -165,8 +167,9 @@ signals:
     void stepEnds();
 
 protected:
-    // Rebuilds the views from what was read and marks the document modified
-    // when that is anything, so those contacts can be saved under a new name.
+    // Unless the open book stayed: leaves the document untitled, rebuilds the
+    // views from what was read and marks the document modified when that is
+    // anything, so those contacts can be saved under a new name.
     void OnOpenFailed() override;
 
 private:
@@ -175,6 +178,8 @@ private:
     storage::BookStore& StoreToSave(const QString& path, std::unique_ptr<storage::BookStore>& fresh);
     storage::StoreAccess Access() const;
     void ClearStatus();
+    // No steps to undo or redo, and the book as it is counts as clean.
+    void ForgetUndoSteps();
 
     QString m_status;
     QUndoStack m_undoStack;
@@ -183,6 +188,7 @@ private:
     int m_lockWait = 5000;
     OverwriteQuestion m_overwriteQuestion;
     bool m_openRecordsIds = true;
+    bool m_openKeptBook = false;  // the last failed open read nothing
 };
 
 }  // namespace orv::doc

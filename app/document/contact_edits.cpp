@@ -204,15 +204,34 @@ bool EditContact(CAppDoc& doc, quint32 key, const orv::Contact& edited) {
     });
 }
 
-bool DeleteContact(CAppDoc& doc, quint32 key) {
+namespace {
+
+// "Delete Ann Lee", "Cut Ann Lee": whole sentences, so that a translation
+// can order the words as it must.
+QString RemovalText(const QString& verb, const QString& name) {
+    if (verb == QLatin1String("Delete")) return QCoreApplication::translate("Document", "Delete %1").arg(name);
+    if (verb == QLatin1String("Cut")) return QCoreApplication::translate("Document", "Cut %1").arg(name);
+    return verb + QLatin1Char(' ') + name;
+}
+
+// "Delete 3 Contacts", "Cut 3 Contacts".
+QString RemovalText(const QString& verb, std::size_t count) {
+    if (verb == QLatin1String("Delete"))
+        return QCoreApplication::translate("Document", "Delete %1 Contacts").arg(count);
+    if (verb == QLatin1String("Cut")) return QCoreApplication::translate("Document", "Cut %1 Contacts").arg(count);
+    return verb + QStringLiteral(" %1 Contacts").arg(count);
+}
+
+}  // namespace
+
+bool DeleteContact(CAppDoc& doc, quint32 key, const QString& verb) {
     return ChangeContact(doc, key, [&](const orv::Contact& contact) -> StepOrAnswer {
-        return ContactStep{QCoreApplication::translate("Document", "Delete %1").arg(ContactName(key, contact)),
-                           std::nullopt};
+        return ContactStep{RemovalText(verb, ContactName(key, contact)), std::nullopt};
     });
 }
 
-bool DeleteContacts(CAppDoc& doc, const std::vector<quint32>& keys) {
-    if (keys.size() == 1) return DeleteContact(doc, keys.front());
+bool DeleteContacts(CAppDoc& doc, const std::vector<quint32>& keys, const QString& verb) {
+    if (keys.size() == 1) return DeleteContact(doc, keys.front(), verb);
     try {
         std::vector<ContactEdit> edits;
         edits.reserve(keys.size());
@@ -225,7 +244,7 @@ bool DeleteContacts(CAppDoc& doc, const std::vector<quint32>& keys) {
             edits.push_back({key, *contact, std::nullopt});
         }
         if (edits.empty()) return false;
-        const QString text = QCoreApplication::translate("Document", "Delete %1 Contacts").arg(edits.size());
+        const QString text = RemovalText(verb, edits.size());
         Push(doc, text, std::move(edits));
         return true;
     } catch (...) {

@@ -50,12 +50,13 @@ std::vector<quint32> AddContacts(CAppDoc& doc, std::vector<orv::Contact> contact
 // into it is longer than the file can hold.
 bool EditContact(CAppDoc& doc, quint32 key, const orv::Contact& edited);
 
-// "Delete Ann Lee"; false when there is no such contact.
-bool DeleteContact(CAppDoc& doc, quint32 key);
+// "Delete Ann Lee", or with another verb "Cut Ann Lee"; false when there is
+// no such contact.
+bool DeleteContact(CAppDoc& doc, quint32 key, const QString& verb = QStringLiteral("Delete"));
 // The contacts with these ids as one step: "Delete 3 Contacts" (one alone
-// as DeleteContact names it). False, and nothing deleted, when one of them
-// does not exist or none is given.
-bool DeleteContacts(CAppDoc& doc, const std::vector<quint32>& keys);
+// as DeleteContact names it), or "Cut 3 Contacts". False, and nothing
+// deleted, when one of them does not exist or none is given.
+bool DeleteContacts(CAppDoc& doc, const std::vector<quint32>& keys, const QString& verb = QStringLiteral("Delete"));
 // Removes the contact's address or event at `index` (0 is the first):
 // "Delete Address", "Delete Birthday" (the event's kind text). False when
 // the contact or that address or event does not exist.

@@ -71,17 +71,19 @@ bool CDocument::OnOpenDocument(const QString&) { return false; }
 
 bool CDocument::OnSaveDocument(const QString&) { return false; }
 
-void CDocument::OnOpenFailed() {}
+void CDocument::OnOpenFailed() {
+    SetModifiedFlag(false);
+    SetPathName(QString());
+}
 
 bool CDocument::DoNew() { return OnNewDocument(); }
 
 bool CDocument::DoOpen(const QString& path) {
-    SetModifiedFlag(false);
     if (!OnOpenDocument(path)) {
-        SetPathName(QString());
         OnOpenFailed();
         return false;
     }
+    SetModifiedFlag(false);
     SetPathName(path);
     emit fileOpened(m_pathName);
     return true;

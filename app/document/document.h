@@ -65,10 +65,9 @@ public:
 
     // File > New.
     bool DoNew();
-    // File > Open: clears the modified flag, then OnOpenDocument. On success
-    // the path becomes `path`. On failure the document is left untitled (so
-    // a later Save asks for a name instead of overwriting the damaged file)
-    // and OnOpenFailed brings views and flag in line with what was read.
+    // File > Open: OnOpenDocument; on success the modified flag is clear
+    // and the path becomes `path`. On failure OnOpenFailed says what the
+    // document holds now.
     bool DoOpen(const QString& path);
     // File > Save and Save As: OnSaveDocument, and on success the path
     // becomes `path`. A failed save keeps path and modified flag.
@@ -86,7 +85,9 @@ signals:
     void noteShown(const QString& text);
 
 protected:
-    // Called by DoOpen after a failed OnOpenDocument, once the path is gone.
+    // Called by DoOpen after a failed OnOpenDocument. The base leaves the
+    // document untitled and unmodified, so that a later Save asks for a name
+    // instead of overwriting the file that failed.
     virtual void OnOpenFailed();
 
 private:

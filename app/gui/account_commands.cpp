@@ -146,10 +146,14 @@ void CAccountCommands::OnFinished(const AccountResult& result) {
             m_url.clear();
             m_folder.clear();
             QString message = result.message;
-            if (!m_manager.OpenDocumentFile(result.folder))
+            const bool opened = m_manager.OpenDocumentFile(result.folder) != nullptr;
+            if (!opened)
                 message += QCoreApplication::translate("Account", "\nOpen %1 with File > Open Folder to see the book.")
                                .arg(DisplayPath(result.folder));
-            m_prompts.ShowMessage(message);
+            if (opened && result.status == AccountResult::Added)
+                m_prompts.ShowInformation(message);
+            else
+                m_prompts.ShowMessage(message);
             break;
         }
         case AccountResult::Refused:

@@ -3,6 +3,7 @@
 #include "app/gui/about_dlg.h"
 #include "app/gui/account_commands.h"
 #include "app/gui/app_view.h"
+#include "app/gui/dlg_shortcuts.h"
 #include "app/gui/doc_manager.h"
 #include "app/gui/file_watch.h"
 #include "app/gui/main_frame.h"
@@ -67,6 +68,7 @@ void CApp::CreateFrame() {
     m_pView->ConnectCommands(commands);
     m_pDocManager->ConnectCommands(commands);
     commands.Connect(ID_APP_ABOUT, this, &CApp::OnAppAbout);
+    commands.Connect(ID_HELP_KEYBOARD, this, &CApp::OnHelpKeyboard);
     commands.Connect(ID_FILE_PRINT_SETUP, this, &CApp::OnFilePrintSetup);
     // Open Folder and Synchronise, for books kept as vdir folders.
     (new CVdirCommands(*m_pDocManager, m_prompts, frame))->ConnectCommands(commands);
@@ -113,6 +115,11 @@ void CApp::UpdateRecentFileMenu() {
 void CApp::OnAppAbout() {
     CAboutDlg about(m_pFrame.get());
     about.DoModal(m_prompts);
+}
+
+void CApp::OnHelpKeyboard() {
+    CShortcutsDlg keys(m_pFrame.get());
+    keys.DoModal(m_prompts);
 }
 
 void CApp::OnFilePrintSetup() {

@@ -2,7 +2,7 @@
 // The application object: puts the program together (document manager,
 // frame, view) at start-up, processes the command line, and carries out
 // the commands that belong to the program rather than to the document or
-// the view: About and Print Setup.
+// the view: About, Keyboard Shortcuts and Print Setup.
 
 #include <QObject>
 #include <QStringList>
@@ -46,6 +46,7 @@ private:
     void ShowFrame();
     void UpdateRecentFileMenu();
     void OnAppAbout();
+    void OnHelpKeyboard();
     void OnFilePrintSetup();
 
     IUserPrompts& m_prompts;

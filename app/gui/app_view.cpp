@@ -134,7 +134,8 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
         QCoreApplication::translate("View", "Names, e-mail, phones, addresses, notes, event details"));
     m_pFindEdit->setClearButtonEnabled(true);
     m_pFindEdit->installEventFilter(this);
-    auto* label = new QLabel(QCoreApplication::translate("View", "&Find:"), m_pFindBar);
+    // Alt+F stays the File menu's.
+    auto* label = new QLabel(QCoreApplication::translate("View", "F&ind:"), m_pFindBar);
     label->setBuddy(m_pFindEdit);
     auto* bar = new QHBoxLayout(m_pFindBar);
     bar->setContentsMargins(4, 2, 4, 2);
@@ -729,6 +730,7 @@ void CAppView::SetFindText(const QString& text) {
 }
 bool CAppView::AddContact() {
     CDlgEdit dlg(QCoreApplication::translate("View", "Add a new contact"), window());
+    if (m_pDocument) dlg.SetBookKinds(m_pDocument->m_contacts);
     if (dlg.DoModal(m_prompts) != IDOK || !m_pDocument) return false;
     // The caret goes to it as to every contact that arrives.
     return ::AddContact(*m_pDocument, dlg.GetContact(orv::Contact())) != 0;
@@ -782,7 +784,8 @@ void CAppView::OnCut() {
     const std::vector<quint32> keys = GetTargetContacts();
     if (keys.empty()) return;
     OnCopy();
-    DeleteContacts(*m_pDocument, keys);
+    // Undo says what the user did: "Undo Cut Ann Lee".
+    DeleteContacts(*m_pDocument, keys, QStringLiteral("Cut"));
 }
 
 void CAppView::OnPaste() {
@@ -869,6 +872,7 @@ void CAppView::EditContactRow(quint32 key) {
     if (!contact) return;
     CDlgEdit dlg(QCoreApplication::translate("View", "Edit Contact"), window());
     dlg.SetContact(*contact);
+    dlg.SetBookKinds(m_pDocument->m_contacts);
     if (dlg.DoModal(m_prompts) != IDOK) return;
     // Taken again: nothing keeps a pointer into the book across a dialog.
     contact = m_pDocument->m_contacts.find(key);

@@ -124,13 +124,13 @@ const std::vector<CommandDef>& CommandTable() {
         {ID_ADD_EVENT, QT_TRANSLATE_NOOP("Commands", "Add &Event"), {}, QT_TRANSLATE_NOOP("Commands", "Add an event")},
         // The text names the key itself, so that the context menu shows it too.
         {ID_DELETE_ITEM,
-         QT_TRANSLATE_NOOP("Commands", "Delete\tDel"),
+         QT_TRANSLATE_NOOP("Commands", "&Delete\tDel"),
          {Qt::Key_Delete},
          QT_TRANSLATE_NOOP("Commands", "Delete item"),
          QT_TRANSLATE_NOOP("Commands", "Delete"),
          "delete_item"},
         {ID_EDIT_PROPERTIES,
-         QT_TRANSLATE_NOOP("Commands", "P&roperties..."),
+         QT_TRANSLATE_NOOP("Commands", "Pr&operties..."),
          {Qt::ALT | Qt::Key_Return},
          QT_TRANSLATE_NOOP("Commands", "Edit the selected item"),
          QT_TRANSLATE_NOOP("Commands", "Properties")},
@@ -164,6 +164,11 @@ const std::vector<CommandDef>& CommandTable() {
          QT_TRANSLATE_NOOP("Commands", "Display program information, version number and copyright"),
          QT_TRANSLATE_NOOP("Commands", "About"),
          "app_about"},
+        {ID_HELP_KEYBOARD,
+         QT_TRANSLATE_NOOP("Commands", "&Keyboard Shortcuts"),
+         {},
+         QT_TRANSLATE_NOOP("Commands", "List the keys of every command"),
+         QT_TRANSLATE_NOOP("Commands", "Keyboard Shortcuts")},
     };
     return table;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The program's modal dialogs: laid out and sized like dialog templates
-// (measured in dialog units), with their values in plain members that go
-// into the controls before the dialog shows and come back out of them when
-// it is closed with OK.
+// The program's modal dialogs: laid out with Qt's layouts, at least as large
+// as their dialog templates (measured in dialog units) where the screen
+// allows, and resizable down to what their layouts need, with their values
+// in plain members that go into the controls before the dialog shows and
+// come back out of them when it is closed with OK.
 
 #include <QDialog>
 #include <QSize>
@@ -11,6 +12,7 @@
 
 class QLayout;
 class QPushButton;
+class QScrollArea;
 
 namespace orv::gui {
 
@@ -48,8 +50,8 @@ protected:
     void accept() override;
     // Where the dialog's own questions and dialogs go while DoModal runs.
     IUserPrompts* Prompts() const { return m_pPrompts; }
-    // Fixes the size, loads the controls and gives the focus to the first
-    // control in the tab order.
+    // Sizes the dialog to fit its screen, loads the controls and gives the
+    // focus to the first control in the tab order.
     virtual void OnInitDialog();
 
     // The default "OK" and the "Cancel" button.
@@ -57,14 +59,18 @@ protected:
     // The editors' arrangement: the fields, and beside them the two buttons
     // in a column at the top.
     void LayOutBesideButtons(QLayout* fields);
+    // Fields that can outgrow a small screen, in an area that scrolls when
+    // the dialog is smaller than they would like; for LayOutBesideButtons.
+    // The area asks for the whole of their size and needs their width.
+    QLayout* Scrolling(QLayout* fields);
     // The order in which Tab moves through the controls, as the template
     // lists them; controls that take no focus from Tab are left out.
     void SetTabOrder(std::initializer_list<QWidget*> controls);
     // Width and height of a dialog-unit rectangle in pixels of the dialog's
     // font, as dialog templates are measured.
     QSize DialogUnits(int cx, int cy) const;
-    // The template's size in dialog units: the dialog is never smaller, and
-    // like a modal frame it cannot be resized.
+    // The template's size in dialog units: the dialog opens at least this
+    // large when its screen has the room.
     void SetTemplateSize(int cx, int cy) { m_templateSize = QSize(cx, cy); }
 
 private:

@@ -197,6 +197,7 @@ void CDlgAccount::UpdatePasswordFields() {
 void CDlgAccount::OnBrowseFile() {
     if (!Prompts()) return;
     FileDialogRequest request;
+    request.title = QCoreApplication::translate("AccountDialog", "File with the Password");
     request.open = true;
     request.fileMode = QFileDialog::ExistingFile;
     request.filters = {QCoreApplication::translate("AccountDialog", "All files (*)")};
@@ -207,6 +208,7 @@ void CDlgAccount::OnBrowseFile() {
 void CDlgAccount::OnBrowseFolder() {
     if (!Prompts()) return;
     FileDialogRequest request;
+    request.title = QCoreApplication::translate("AccountDialog", "Folder for the Book");
     request.open = true;
     request.fileMode = QFileDialog::Directory;
     if (const std::optional<QString> folder = Prompts()->AskFileName(request); folder && !folder->isEmpty()) {

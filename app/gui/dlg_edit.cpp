@@ -6,6 +6,8 @@
 #include "app/gui/edited_text.h"
 #include "app/gui/field_check.h"
 #include "app/gui/resource.h"
+#include "app/gui/user_prompts.h"
+#include "model/contact_book.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,13 +15,19 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <set>
 
 using namespace orv::files;
 using namespace orv::doc;
@@ -28,11 +36,36 @@ namespace orv::gui {
 
 namespace {
 
-// Kinds people use; any other text may be typed.
-const QStringList kKinds = {QString(), QStringLiteral("home"), QStringLiteral("work"), QStringLiteral("cell"),
-                            QStringLiteral("other")};
+// The kinds every list offers, before those the book already uses; any
+// other text may be typed.
+const QStringList kEmailKinds = {QStringLiteral("home"), QStringLiteral("work"), QStringLiteral("other")};
+const QStringList kPhoneKinds = {QStringLiteral("home"), QStringLiteral("work"), QStringLiteral("cell"),
+                                 QStringLiteral("other")};
 
-QTableWidget* KindTable(QWidget* parent, const QString& what) {
+// The kind cell of a list: chosen from the kinds, or typed.
+class CKindDelegate : public QStyledItemDelegate {
+public:
+    CKindDelegate(const QStringList* kinds, QObject* parent) : QStyledItemDelegate(parent), m_kinds(kinds) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(*m_kinds);
+        return combo;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        static_cast<QComboBox*>(editor)->setCurrentText(index.data(Qt::EditRole).toString());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
+    }
+
+private:
+    const QStringList* m_kinds;
+};
+
+QTableWidget* KindTable(QWidget* parent, const QString& what, const QStringList* kinds) {
     auto* table = new QTableWidget(0, 2, parent);
     table->setHorizontalHeaderLabels({QCoreApplication::translate("ContactEditor", "Kind"), what});
     table->horizontalHeader()->setStretchLastSection(true);
@@ -40,6 +73,11 @@ QTableWidget* KindTable(QWidget* parent, const QString& what) {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setTabKeyNavigation(false);
+    table->setItemDelegateForColumn(0, new CKindDelegate(kinds, table));
+    // As tall as its rows, so that the dialog opens showing all of them
+    // when the screen has the room.
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setToolTip(QCoreApplication::translate("ContactEditor", "Insert adds a row, Delete removes the selected one"));
     return table;
 }
 
@@ -75,17 +113,6 @@ const Row* StoredRow(const QTableWidget* table, int row, const std::vector<Row>&
     return at >= 0 && std::size_t(at) < stored.size() ? &stored[std::size_t(at)] : nullptr;
 }
 
-// A new row whose kind the user types first.
-void AddRow(QTableWidget* table) {
-    const int at = table->rowCount();
-    table->insertRow(at);
-    table->setItem(at, 0, new QTableWidgetItem);
-    table->setItem(at, 1, new QTableWidgetItem);
-    table->setCurrentCell(at, 0);
-    table->setFocus();
-    table->editItem(table->item(at, 0));
-}
-
 void RemoveRow(QTableWidget* table) {
     if (table->currentRow() >= 0) table->removeRow(table->currentRow());
 }
@@ -99,43 +126,76 @@ QStringList AddressColumns(const orv::Address& address) {
     return parts;
 }
 
+// The kinds of `defaults`, then the others of `used` in the order of a
+// sorted list, each once.
+QStringList KindList(const QStringList& defaults, const std::set<QString>& used) {
+    QStringList kinds = defaults;
+    for (const QString& kind : used)
+        if (!kind.isEmpty() && !kinds.contains(kind, Qt::CaseInsensitive)) kinds << kind;
+    return kinds;
+}
+
+// A text that shows something: not only spaces (or, in a structured value,
+// semicolons).
+bool Filled(std::string_view text) { return text.find_first_not_of(" \t\r\n;") != std::string_view::npos; }
+
+// Whether the contact is called anything: a name (its parts or its display
+// name), an organisation or an e-mail address.
+bool HasNameOrAddress(const orv::Contact& contact) {
+    if (Filled(contact.m_first) || Filled(contact.m_last) || Filled(contact.m_email)) return true;
+    for (const orv::EmailAddress& email : contact.m_emails)
+        if (Filled(email.m_address)) return true;
+    if (Filled(interchange::shown_name(contact))) return true;
+    for (const std::string_view line : contact.m_kept) {
+        const std::string_view name = interchange::property_name_of(line);
+        const std::size_t colon = line.find(':');
+        if (name.size() == 3 && QByteArray(name.data(), 3).compare("ORG", Qt::CaseInsensitive) == 0 &&
+            colon != std::string_view::npos && Filled(line.substr(colon + 1)))
+            return true;
+    }
+    return false;
+}
+
+QIcon WarningMark(const QWidget* widget) { return widget->style()->standardIcon(QStyle::SP_MessageBoxWarning); }
+
 }  // namespace
 
 CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     : CDialog(IDD_EDITOR, parent), m_strTitle(title), m_editFirst(new QLineEdit(this)), m_editLast(new QLineEdit(this)),
       m_editPrefix(new QLineEdit(this)), m_editMiddle(new QLineEdit(this)), m_editSuffix(new QLineEdit(this)),
-      m_editDisplay(new QLineEdit(this)), m_editEmail(new QLineEdit(this)), m_comboEmailKind(new QComboBox(this)),
-      m_tableEmails(KindTable(this, QCoreApplication::translate("ContactEditor", "Address"))),
+      m_editDisplay(new QLineEdit(this)), m_editEmail(new QLineEdit(this)), m_markEmail(new QAction(this)),
+      m_comboEmailKind(new QComboBox(this)), m_tableEmails(KindTable(this, QCoreApplication::translate("ContactEditor", "Address"), &m_emailKinds)),
       m_btnAddEmail(new QPushButton(QCoreApplication::translate("ContactEditor", "Add"), this)),
       m_btnRemoveEmail(new QPushButton(QCoreApplication::translate("ContactEditor", "Remove"), this)),
-      m_tablePhones(KindTable(this, QCoreApplication::translate("ContactEditor", "Number"))),
+      m_tablePhones(KindTable(this, QCoreApplication::translate("ContactEditor", "Number"), &m_phoneKinds)),
       m_btnAddPhone(new QPushButton(QCoreApplication::translate("ContactEditor", "Add"), this)),
-      m_btnRemovePhone(new QPushButton(QCoreApplication::translate("ContactEditor", "Remove"), this)),
-      m_listAddresses(new QTreeWidget(this)),
+      m_btnRemovePhone(new QPushButton(QCoreApplication::translate("ContactEditor", "Remove"), this)), m_listAddresses(new QTreeWidget(this)),
       m_btnAddAddress(new QPushButton(QCoreApplication::translate("ContactEditor", "Add..."), this)),
-      m_btnChangeAddress(new QPushButton(QCoreApplication::translate("ContactEditor", "Change..."), this)),
-      m_btnRemoveAddress(new QPushButton(QCoreApplication::translate("ContactEditor", "Remove"), this)),
-      m_editNote(new QPlainTextEdit(this)) {
+      m_btnChangeAddress(new QPushButton(QCoreApplication::translate("ContactEditor", "&Change..."), this)),
+      m_btnRemoveAddress(new QPushButton(QCoreApplication::translate("ContactEditor", "Remove"), this)), m_editNote(new QPlainTextEdit(this)),
+      m_emailKinds(kEmailKinds), m_phoneKinds(kPhoneKinds) {
     setWindowTitle(QCoreApplication::translate("ContactEditor", "Editor"));
     AddOkCancel();
     m_comboEmailKind->setEditable(true);
-    m_comboEmailKind->addItems(kKinds);
+    m_comboEmailKind->addItems(QStringList{QString()} + m_emailKinds);
     m_comboEmailKind->setToolTip(QCoreApplication::translate("ContactEditor", "Kind of the e-mail address"));
+    m_markEmail->setIcon(WarningMark(this));
+    m_markEmail->setToolTip(QCoreApplication::translate("ContactEditor", "This does not look like an e-mail address (name@example.org)"));
     m_listAddresses->setRootIsDecorated(false);
-    m_listAddresses->setHeaderLabels(
-        {QCoreApplication::translate("ContactEditor", "Number"), QCoreApplication::translate("ContactEditor", "Street"),
-         QCoreApplication::translate("ContactEditor", "Town"), QCoreApplication::translate("ContactEditor", "State"),
-         QCoreApplication::translate("ContactEditor", "Postal code"),
-         QCoreApplication::translate("ContactEditor", "Country")});
+    m_listAddresses->setHeaderLabels({QCoreApplication::translate("ContactEditor", "Number"), QCoreApplication::translate("ContactEditor", "Street"), QCoreApplication::translate("ContactEditor", "Town"),
+                                      QCoreApplication::translate("ContactEditor", "State"), QCoreApplication::translate("ContactEditor", "Postal code"),
+                                      QCoreApplication::translate("ContactEditor", "Country")});
+    m_listAddresses->setToolTip(
+        QCoreApplication::translate("ContactEditor", "Insert adds an address, Enter changes the selected one, Delete removes it"));
     m_editNote->setTabChangesFocus(true);
+    // A few rows at the least; more as the dialog grows.
     for (QAbstractItemView* list :
          {static_cast<QAbstractItemView*>(m_tableEmails), static_cast<QAbstractItemView*>(m_tablePhones),
           static_cast<QAbstractItemView*>(m_listAddresses)}) {
-        // Lists ask for far more room than a few rows need; the dialog
-        // must fit on a small screen.
         list->setMinimumHeight(DialogUnits(0, 40).height());
-        list->setMaximumHeight(DialogUnits(0, 48).height());
+        list->installEventFilter(this);
     }
+    m_listAddresses->setMaximumHeight(DialogUnits(0, 64).height());
     // The buttons beside a list must not become the default on Enter.
     for (QPushButton* button : {m_btnAddEmail, m_btnRemoveEmail, m_btnAddPhone, m_btnRemovePhone, m_btnAddAddress,
                                 m_btnChangeAddress, m_btnRemoveAddress})
@@ -154,13 +214,18 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     connect(m_btnAddAddress, &QPushButton::clicked, this, &CDlgEdit::OnAddAddress);
     connect(m_btnChangeAddress, &QPushButton::clicked, this, &CDlgEdit::OnChangeAddress);
     connect(m_btnRemoveAddress, &QPushButton::clicked, this, &CDlgEdit::OnRemoveAddress);
-    connect(m_listAddresses, &QTreeWidget::itemDoubleClicked, this, &CDlgEdit::OnChangeAddress);
+    connect(m_listAddresses, &QTreeWidget::itemActivated, this, &CDlgEdit::OnChangeAddress);
     for (QAbstractItemView* list :
          {static_cast<QAbstractItemView*>(m_tableEmails), static_cast<QAbstractItemView*>(m_tablePhones),
           static_cast<QAbstractItemView*>(m_listAddresses)})
         connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { UpdateButtons(); });
-    connect(m_tableEmails->model(), &QAbstractItemModel::rowsRemoved, this, [this] { UpdateButtons(); });
-    connect(m_tablePhones->model(), &QAbstractItemModel::rowsRemoved, this, [this] { UpdateButtons(); });
+    for (QTableWidget* table : {m_tableEmails, m_tablePhones}) {
+        connect(table->model(), &QAbstractItemModel::rowsRemoved, this, [this] { UpdateButtons(); });
+        connect(table, &QTableWidget::itemChanged, this, [this, table](QTableWidgetItem* item) {
+            if (item->column() == 1) MarkCell(table, item->row());
+        });
+    }
+    connect(m_editEmail, &QLineEdit::textChanged, this, &CDlgEdit::MarkEmail);
 
     for (QLineEdit* part : {m_editFirst, m_editLast, m_editPrefix, m_editMiddle, m_editSuffix})
         connect(part, &QLineEdit::textEdited, this, &CDlgEdit::FollowTheParts);
@@ -170,27 +235,27 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     m_editMiddle->setToolTip(QCoreApplication::translate("ContactEditor", "Middle names, separated by commas"));
 
     // Each label names its field for the keyboard and for screen readers.
-    const auto label = [this](const QString& text, QWidget* field) {
+    const auto label = [this](const QString& text, QWidget* buddy) {
         auto* shown = new QLabel(text, this);
-        shown->setBuddy(field);
+        shown->setBuddy(buddy);
         return shown;
     };
     auto* names = new QGridLayout;
-    names->addWidget(label(QCoreApplication::translate("ContactEditor", "First"), m_editFirst), 0, 0);
+    names->addWidget(label(QCoreApplication::translate("ContactEditor", "&First"), m_editFirst), 0, 0);
     names->addWidget(m_editFirst, 0, 1, 1, 2);
-    names->addWidget(label(QCoreApplication::translate("ContactEditor", "Last"), m_editLast), 1, 0);
+    names->addWidget(label(QCoreApplication::translate("ContactEditor", "&Last"), m_editLast), 1, 0);
     names->addWidget(m_editLast, 1, 1, 1, 2);
     auto* parts = new QHBoxLayout;
     parts->addWidget(m_editPrefix, 2);
-    parts->addWidget(label(QCoreApplication::translate("ContactEditor", "Middle"), m_editMiddle));
+    parts->addWidget(label(QCoreApplication::translate("ContactEditor", "&Middle"), m_editMiddle));
     parts->addWidget(m_editMiddle, 3);
-    parts->addWidget(label(QCoreApplication::translate("ContactEditor", "Suffix"), m_editSuffix));
+    parts->addWidget(label(QCoreApplication::translate("ContactEditor", "&Suffix"), m_editSuffix));
     parts->addWidget(m_editSuffix, 2);
-    names->addWidget(label(QCoreApplication::translate("ContactEditor", "Prefix"), m_editPrefix), 2, 0);
+    names->addWidget(label(QCoreApplication::translate("ContactEditor", "&Prefix"), m_editPrefix), 2, 0);
     names->addLayout(parts, 2, 1, 1, 2);
-    names->addWidget(label(QCoreApplication::translate("ContactEditor", "Display name"), m_editDisplay), 3, 0);
+    names->addWidget(label(QCoreApplication::translate("ContactEditor", "Displa&y name"), m_editDisplay), 3, 0);
     names->addWidget(m_editDisplay, 3, 1, 1, 2);
-    names->addWidget(label(QCoreApplication::translate("ContactEditor", "Email"), m_editEmail), 4, 0);
+    names->addWidget(label(QCoreApplication::translate("ContactEditor", "&Email"), m_editEmail), 4, 0);
     names->addWidget(m_editEmail, 4, 1);
     names->addWidget(m_comboEmailKind, 4, 2);
     names->setColumnMinimumWidth(1, DialogUnits(106, 14).width());
@@ -213,27 +278,43 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     m_listAddresses->setAccessibleName(QCoreApplication::translate("ContactEditor", "Addresses"));
     auto* fields = new QVBoxLayout;
     fields->addLayout(names);
-    fields->addWidget(group(QCoreApplication::translate("ContactEditor", "More e-mail addresses"), m_tableEmails,
-                            {m_btnAddEmail, m_btnRemoveEmail}));
-    fields->addWidget(group(QCoreApplication::translate("ContactEditor", "Phone numbers"), m_tablePhones,
-                            {m_btnAddPhone, m_btnRemovePhone}));
-    fields->addWidget(group(QCoreApplication::translate("ContactEditor", "Addresses"), m_listAddresses,
-                            {m_btnAddAddress, m_btnChangeAddress, m_btnRemoveAddress}));
-    auto* note = new QLabel(QCoreApplication::translate("ContactEditor", "&Note"), this);
-    note->setBuddy(m_editNote);
-    fields->addWidget(note);
-    fields->addWidget(m_editNote);
+    fields->addWidget(group(QCoreApplication::translate("ContactEditor", "More e-mail a&ddresses"), m_tableEmails, {m_btnAddEmail, m_btnRemoveEmail}),
+                      1);
+    fields->addWidget(group(QCoreApplication::translate("ContactEditor", "P&hone numbers"), m_tablePhones, {m_btnAddPhone, m_btnRemovePhone}), 2);
+    fields->addWidget(
+        group(QCoreApplication::translate("ContactEditor", "Add&resses"), m_listAddresses, {m_btnAddAddress, m_btnChangeAddress, m_btnRemoveAddress}),
+        1);
+    fields->addWidget(label(QCoreApplication::translate("ContactEditor", "&Note"), m_editNote));
+    fields->addWidget(m_editNote, 1);
     m_editNote->setMinimumHeight(DialogUnits(0, 36).height());
-    m_editNote->setMaximumHeight(DialogUnits(0, 48).height());
-    LayOutBesideButtons(fields);
+    // A note may be long; it asks for a few lines, and takes more room as
+    // the dialog grows.
+    m_editNote->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    LayOutBesideButtons(Scrolling(fields));
     SetTemplateSize(320, 280);
 }
 
 void CDlgEdit::SetContact(const orv::Contact& contact) {
     m_contact = contact;
+    m_editing = true;
     m_strFirst = BytesToDisplay(contact.m_first);
     m_strLast = BytesToDisplay(contact.m_last);
     m_strEmail = BytesToDisplay(contact.m_email);
+}
+
+void CDlgEdit::SetBookKinds(const orv::ContactBook& book) {
+    std::set<QString> emails, phones;
+    for (const auto& [id, contact] : book) {
+        emails.insert(KindToDisplay(contact.m_email_kind));
+        for (const orv::EmailAddress& email : contact.m_emails) emails.insert(KindToDisplay(email.m_kind));
+        for (const orv::Phone& phone : contact.m_phones) phones.insert(KindToDisplay(phone.m_kind));
+    }
+    m_emailKinds = KindList(kEmailKinds, emails);
+    m_phoneKinds = KindList(kPhoneKinds, phones);
+    const QString shown = m_comboEmailKind->currentText();
+    m_comboEmailKind->clear();
+    m_comboEmailKind->addItems(QStringList{QString()} + m_emailKinds);
+    m_comboEmailKind->setCurrentText(shown);
 }
 
 orv::Contact CDlgEdit::GetContact(const orv::Contact& original) const { return ReadBack(original, nullptr); }
@@ -304,6 +385,9 @@ void CDlgEdit::Load() {
     m_editedAddresses = m_contact.m_addresses;
     ShowAddresses();
     m_editNote->setPlainText(BytesToDisplay(m_contact.m_note));
+    MarkEmail();
+    for (QTableWidget* table : {m_tableEmails, m_tablePhones})
+        for (int row = 0; row < table->rowCount(); ++row) MarkCell(table, row);
     UpdateButtons();
 }
 
@@ -323,13 +407,81 @@ bool CDlgEdit::Validate(IUserPrompts& prompts) {
     // stored in pieces and has no limit; addresses were checked in their
     // own dialog.
     std::vector<ShownText> texts;
-    ReadBack(m_contact, &texts);
+    const orv::Contact shown = ReadBack(m_contact, &texts);
     for (const ShownText& text : texts) {
         if (text.stored || TextFits(prompts, text.field, text.bytes, text.control)) continue;
         if (auto* table = qobject_cast<QTableWidget*>(text.control)) table->setCurrentCell(text.row, text.column);
         return false;
     }
+    // A contact that is called nothing would show as an empty row; one
+    // that came so with the book may stay so.
+    if (!HasNameOrAddress(shown) && (!m_editing || HasNameOrAddress(m_contact))) {
+        prompts.ShowMessage(QCoreApplication::translate("ContactEditor", "Give the contact a name or an e-mail address."));
+        m_editFirst->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     return true;
+}
+
+void CDlgEdit::AddRow(QTableWidget* table) {
+    const int at = table->rowCount();
+    table->insertRow(at);
+    table->setItem(at, 0, new QTableWidgetItem);
+    table->setItem(at, 1, new QTableWidgetItem);
+    // The address or number is typed first; its kind is chosen after.
+    table->setFocus(Qt::OtherFocusReason);
+    table->setCurrentCell(at, 1);
+    table->editItem(table->item(at, 1));
+}
+
+void CDlgEdit::MarkEmail() {
+    const QString text = m_editEmail->text().trimmed();
+    const bool odd = !text.isEmpty() && !LooksLikeEmail(text);
+    // A line edit shows each of its actions, visible or not.
+    if (odd == m_editEmail->actions().contains(m_markEmail)) return;
+    if (odd)
+        m_editEmail->addAction(m_markEmail, QLineEdit::TrailingPosition);
+    else
+        m_editEmail->removeAction(m_markEmail);
+}
+
+void CDlgEdit::MarkCell(QTableWidget* table, int row) {
+    QTableWidgetItem* item = table->item(row, 1);
+    if (!item) return;
+    const QString text = item->text().trimmed();
+    const bool email = table == m_tableEmails;
+    const bool odd = !text.isEmpty() && !(email ? LooksLikeEmail(text) : LooksLikePhoneNumber(text));
+    const QSignalBlocker quiet(table);  // the marks are no change of the text
+    item->setData(Qt::DecorationRole, odd ? WarningMark(this) : QIcon());
+    item->setToolTip(!odd    ? QString()
+                     : email ? QCoreApplication::translate("ContactEditor", "This does not look like an e-mail address (name@example.org)")
+                             : QCoreApplication::translate("ContactEditor", "This does not look like a phone number (+44 20 7946 0958)"));
+}
+
+bool CDlgEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* table = qobject_cast<QTableWidget*>(watched);
+        // Not while a cell is edited: the keys are then the editor's.
+        const bool editing = table && !table->hasFocus();
+        if (key->modifiers() == Qt::NoModifier && !editing) {
+            if (key->key() == Qt::Key_Insert) {
+                if (watched == m_listAddresses)
+                    OnAddAddress();
+                else if (table)
+                    AddRow(table);
+                return true;
+            }
+            if (key->key() == Qt::Key_Delete) {
+                if (watched == m_listAddresses)
+                    OnRemoveAddress();
+                else if (table)
+                    RemoveRow(table);
+                return true;
+            }
+        }
+    }
+    return CDialog::eventFilter(watched, event);
 }
 
 interchange::NameParts CDlgEdit::ShownName() const {

@@ -9,9 +9,12 @@
 //
 // The controls hold what is shown: they are filled from the contact when the
 // dialog opens, and read back against it (ReadBack) for OK's check of the
-// texts the user changed and for the contact after OK.
+// texts the user changed and for the contact after OK. A contact needs a
+// name, an organisation or an e-mail address; an e-mail address or a phone
+// number that does not look like one is marked, and kept as typed.
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -21,12 +24,17 @@
 #include "model/contact.h"
 #include "model/field_limits.h"
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QTreeWidget;
+
+namespace orv {
+class ContactBook;
+}
 
 namespace orv::gui {
 
@@ -38,6 +46,9 @@ public:
 
     // The contact to edit, which the controls show when the dialog opens.
     void SetContact(const orv::Contact& contact);
+    // The kinds the book's e-mail addresses and phones have, which the kind
+    // lists offer after home, work and other.
+    void SetBookKinds(const orv::ContactBook& book);
     // After OK: `original` with what the controls hold put in, read back
     // against it. Texts the user left alone keep their stored bytes
     // (EditedBytes); rows left empty are dropped.
@@ -57,6 +68,7 @@ public:
     QLineEdit* m_editSuffix;
     QLineEdit* m_editDisplay;
     QLineEdit* m_editEmail;
+    QAction* m_markEmail;  // in the field while the address does not look like one
     QComboBox* m_comboEmailKind;
     QTableWidget* m_tableEmails;  // kind, address
     QPushButton* m_btnAddEmail;
@@ -92,6 +104,13 @@ private:
     // `texts` is given, its single-line texts.
     orv::Contact ReadBack(const orv::Contact& original, std::vector<ShownText>* texts) const;
 
+    // A new row of a table, editing its address or number.
+    void AddRow(QTableWidget* table);
+    // The warning marks of the e-mail addresses and phone numbers.
+    void MarkEmail();
+    void MarkCell(QTableWidget* table, int row);
+    // Insert and Delete in the lists add and remove rows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void OnAddAddress();
     void OnChangeAddress();
     void OnRemoveAddress();
@@ -105,6 +124,8 @@ private:
     orv::Contact m_contact;               // as SetContact gave it
     interchange::NameParts m_loadedName;  // as the fields showed it when the dialog opened
     bool m_displayTyped = false;
+    bool m_editing = false;  // an existing contact, not a new one
+    QStringList m_emailKinds, m_phoneKinds;
     // The address list while the dialog is open.
     std::vector<orv::Address> m_editedAddresses;
 };

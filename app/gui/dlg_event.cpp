@@ -14,12 +14,15 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateEdit>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace orv::files;
 
@@ -62,8 +65,9 @@ CDlgEvent::CDlgEvent(QWidget* parent)
     : CDialog(IDD_EVENT_EDITOR, parent), m_dtDate(orv::DateTime::now()),
       // The first event class registered.
       m_strType(QString::fromLatin1(orv::event_class_names().front())), m_strHour(QStringLiteral("12")),
-      m_strMinute(QStringLiteral("00")), m_calendar(new QCalendarWidget(this)), m_comboHour(new QComboBox(this)),
-      m_comboMinute(new QComboBox(this)), m_comboType(new QComboBox(this)), m_editDetails(new QPlainTextEdit(this)) {
+      m_strMinute(QStringLiteral("00")), m_editDate(new QDateEdit(this)), m_calendar(new QCalendarWidget(this)),
+      m_comboHour(new QComboBox(this)), m_comboMinute(new QComboBox(this)), m_comboType(new QComboBox(this)),
+      m_editDetails(new QPlainTextEdit(this)) {
     setWindowTitle(QCoreApplication::translate("EventEditor", "Event Editor"));
 
     // Month and day names in the language of the menus.
@@ -71,6 +75,15 @@ CDlgEvent::CDlgEvent(QWidget* parent)
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // The days a DateTime can hold, so every selection gives a valid one.
     m_calendar->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    m_editDate->setDateRange(m_calendar->minimumDate(), m_calendar->maximumDate());
+    // The same text in every locale, as the file keeps dates.
+    m_editDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    // The calendar follows once the date is typed, not at each digit.
+    m_editDate->setKeyboardTracking(false);
+    m_editDate->setToolTip(QCoreApplication::translate("EventEditor", "Type the date as year-month-day, or pick it below"));
+    connect(m_editDate, &QDateEdit::dateChanged, this, &CDlgEvent::ShowDay);
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] { ShowDay(m_calendar->selectedDate()); });
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, &CDlgEvent::OnPageChanged);
     // Enter in the calendar chooses the day and OK; its day grid takes the keys.
     for (QAbstractItemView* days : m_calendar->findChildren<QAbstractItemView*>()) days->installEventFilter(this);
     // Enter starts a new line; Tab moves on; long lines scroll sideways.
@@ -91,15 +104,22 @@ CDlgEvent::CDlgEvent(QWidget* parent)
     m_comboType->setCurrentIndex(-1);
 
     AddOkCancel();
-    SetTabOrder({m_calendar, m_comboHour, m_comboMinute, m_comboType, m_editDetails, m_btnOk, m_btnCancel});
+    SetTabOrder({m_editDate, m_calendar, m_comboHour, m_comboMinute, m_comboType, m_editDetails, m_btnOk, m_btnCancel});
 
+    const auto label = [this](const QString& text, QWidget* buddy) {
+        auto* shown = new QLabel(text, this);
+        shown->setBuddy(buddy);
+        return shown;
+    };
+    auto* dateRow = new QHBoxLayout;
+    dateRow->addWidget(label(QCoreApplication::translate("EventEditor", "&Date"), m_editDate));
+    dateRow->addWidget(m_editDate, 1);
     auto* time = new QHBoxLayout;
+    time->addWidget(label(QCoreApplication::translate("EventEditor", "T&ime"), m_comboHour));
     time->addWidget(m_comboHour, 78);
     time->addWidget(m_comboMinute, 48);
     auto* typeRow = new QHBoxLayout;
-    auto* typeLabel = new QLabel(QCoreApplication::translate("EventEditor", "Type"), this);
-    typeLabel->setBuddy(m_comboType);
-    typeRow->addWidget(typeLabel);
+    typeRow->addWidget(label(QCoreApplication::translate("EventEditor", "&Type"), m_comboType));
     // The controls without a label of their own.
     m_calendar->setAccessibleName(QCoreApplication::translate("EventEditor", "Day"));
     m_comboHour->setAccessibleName(QCoreApplication::translate("EventEditor", "Hour"));
@@ -108,10 +128,12 @@ CDlgEvent::CDlgEvent(QWidget* parent)
     typeRow->addWidget(m_comboType, 1);
 
     auto* fields = new QVBoxLayout;
+    fields->addLayout(dateRow);
     fields->addWidget(m_calendar);
     fields->addLayout(time);
     fields->addLayout(typeRow);
-    fields->addWidget(m_editDetails);
+    fields->addWidget(label(QCoreApplication::translate("EventEditor", "D&etails"), m_editDetails));
+    fields->addWidget(m_editDetails, 1);
     m_editDetails->setMinimumSize(DialogUnits(138, 53));
     LayOutBesideButtons(fields);
     SetTemplateSize(216, 204);
@@ -138,19 +160,31 @@ orv::Bytes CDlgEvent::ReadDetails(const QString& shown) const {
 
 void CDlgEvent::Load() {
     OfferValue(m_comboMinute, m_strMinute);
-    if (m_dtDate.is_valid()) {
-        const QDate day(m_dtDate.year(), m_dtDate.month(), m_dtDate.day());
-        m_calendar->setSelectedDate(day);
-        m_calendar->setCurrentPage(day.year(), day.month());
-    }
+    ShowDay(m_dtDate.is_valid() ? QDate(m_dtDate.year(), m_dtDate.month(), m_dtDate.day())
+                                : m_calendar->selectedDate());
     m_editDetails->setPlainText(m_strDetails);
     SelectByPrefix(m_comboType, m_strType, Qt::UserRole);
     SelectByPrefix(m_comboHour, m_strHour);
     SelectByPrefix(m_comboMinute, m_strMinute);
 }
 
+void CDlgEvent::ShowDay(const QDate& day) {
+    if (!day.isValid()) return;
+    if (m_calendar->selectedDate() != day) m_calendar->setSelectedDate(day);
+    if (m_calendar->yearShown() != day.year() || m_calendar->monthShown() != day.month())
+        m_calendar->setCurrentPage(day.year(), day.month());
+    if (m_editDate->date() != day) m_editDate->setDate(day);
+}
+
+void CDlgEvent::OnPageChanged(int year, int month) {
+    const QDate selected = m_calendar->selectedDate();
+    if (selected.year() == year && selected.month() == month) return;
+    const QDate first(year, month, 1);
+    ShowDay(QDate(year, month, std::min(selected.day(), first.daysInMonth())));
+}
+
 void CDlgEvent::Store() {
-    const QDate day = m_calendar->selectedDate();
+    const QDate day = m_editDate->date();
     if (day.isValid()) m_dtDate.set_date_time(day.year(), day.month(), day.day(), 0, 0, 0);
     m_strDetails = m_editDetails->toPlainText();
     m_strType = m_comboType->currentIndex() >= 0 ? m_comboType->currentData().toString() : QString();

@@ -1,9 +1,11 @@
 #pragma once
 // Asks for an event's day, hour, minute, type and details, for a new event
-// or one being edited. The type list offers the registered event classes;
-// the hours are 00 to 23 and the hour shown is the hour stored. Only the
-// details' length is checked here: the contact view makes the event from
-// these texts.
+// or one being edited. The day is typed into the date field or picked in the
+// calendar, which show the same day: the calendar's month and year, however
+// they are changed, move the day with them, so that the day shown is the day
+// stored. The type list offers the registered event classes; the hours are
+// 00 to 23 and the hour shown is the hour stored. Only the details' length is
+// checked here: the contact view makes the event from these texts.
 
 #include <QString>
 
@@ -15,6 +17,8 @@
 
 class QCalendarWidget;
 class QComboBox;
+class QDate;
+class QDateEdit;
 class QPlainTextEdit;
 
 namespace orv {
@@ -41,6 +45,7 @@ public:
     QString m_strHour;
     QString m_strMinute;
 
+    QDateEdit* m_editDate;
     QCalendarWidget* m_calendar;
     QComboBox* m_comboHour;
     QComboBox* m_comboMinute;
@@ -48,11 +53,12 @@ public:
     QPlainTextEdit* m_editDetails;
 
 protected:
-    // Into the calendar: a valid date becomes the selected day. Into a list:
+    // Into the calendar and the date field: a valid date becomes the
+    // selected day. Into a list:
     // the first item that begins with the text (ignoring case) is selected,
     // and nothing changes when none does.
     void Load() override;
-    // Out of the calendar: the selected day at 00:00:00. Out of a list: the
+    // Out of the date field: its day at 00:00:00. Out of a list: the
     // selected item's text, empty when none is selected.
     void Store() override;
     // Details longer than the file can hold are refused.
@@ -61,6 +67,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The calendar shows another month: the same day of it is chosen, or
+    // its last day when it is shorter.
+    void OnPageChanged(int year, int month);
+    void ShowDay(const QDate& day);
+
     // The details an editor shows, read back against the stored ones.
     orv::Bytes ReadDetails(const QString& shown) const;
 

@@ -2,6 +2,7 @@
 
 #include "app/files/file_path.h"
 #include "app/files/message_text.h"
+#include "app/gui/book_check.h"
 #include "app/gui/commands.h"
 #include "app/gui/contact_transfer.h"
 #include "app/gui/file_paths.h"
@@ -10,6 +11,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QUndoStack>
 
 #include <unistd.h>
@@ -115,6 +118,8 @@ void CAppDocManager::OnFileOpen() {
 void CAppDocManager::OnFileImport() {
     const Busy busy(m_busy);
     FileDialogRequest request;
+    request.title = QCoreApplication::translate("Files", "Import Contacts");
+    request.directory = StartFolder();
     request.filters = {QCoreApplication::translate("Files", "vCard Files (*.vcf *.vcard)"),
                        QCoreApplication::translate("Files", "All files (*)")};
     request.fileMode = QFileDialog::ExistingFiles;
@@ -124,6 +129,8 @@ void CAppDocManager::OnFileImport() {
 void CAppDocManager::OnFileExport() {
     const Busy busy(m_busy);
     FileDialogRequest request;
+    request.title = QCoreApplication::translate("Files", "Export Contacts");
+    request.directory = StartFolder();
     request.open = false;
     request.filters = ExportFilters();
     request.suffixFromFilter = true;
@@ -162,6 +169,11 @@ CAppDocManager::Opened CAppDocManager::Open(const QString& path) {
     if (!m_doc.GetPathName().isEmpty() && SameFilePath(m_doc.GetPathName(), full)) {
         emit activated();
         return Opened::yes;
+    }
+    // A file that is no book leaves the open book as it is, unasked.
+    if (const std::optional<NotABook> refusal = CheckBookFile(full)) {
+        m_doc.ShowMessage(refusal->message);
+        return Opened::failed;
     }
     if (!SaveModified()) return Opened::cancelled;
     CWaitCursor wait;
@@ -277,6 +289,15 @@ void CAppDocManager::CheckDiskChanges() {
     m_doc.DoReload();
 }
 
+QString CAppDocManager::StartFolder() const {
+    // The folder a book lives in; a vdir's is the folder that holds it.
+    const auto holding = [](const QString& path) { return QFileInfo(path).absolutePath(); };
+    if (!m_doc.GetPathName().isEmpty()) return holding(m_doc.GetPathName());
+    for (const QString& recent : m_recentFiles.GetFiles())
+        if (QFileInfo(holding(recent)).isDir()) return holding(recent);
+    return QDir::homePath();
+}
+
 QStringList CAppDocManager::QtFilters() const {
     QStringList filters;
     const QStringList fields = m_strFilter.split(QLatin1Char('|'));
@@ -295,6 +316,8 @@ QStringList CAppDocManager::QtFilters() const {
 
 FileDialogRequest CAppDocManager::MakeRequest(bool bOpenFileDialog) const {
     FileDialogRequest request;
+    request.title = bOpenFileDialog ? QCoreApplication::translate("Files", "Open Contact Book") : QCoreApplication::translate("Files", "Save Contact Book As");
+    request.directory = StartFolder();
     request.open = bOpenFileDialog;
     request.filters = QtFilters();
     // Open reads every layout alike; only a save chooses one.

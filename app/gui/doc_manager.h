@@ -70,6 +70,10 @@ public:
     // while a File command runs.
     void CheckDiskChanges();
 
+    // Where the file dialogs start: the folder of the open book, else of the
+    // newest recent file, else the home folder.
+    QString StartFolder() const;
+
     // The filter as Qt file dialog filters, one per name.
     QStringList QtFilters() const;
     // The second filter of Save As: the book in layout 1, the file the

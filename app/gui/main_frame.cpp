@@ -4,6 +4,7 @@
 #include "app/gui/lock_key_panes.h"
 #include "app/gui/menus.h"
 #include "app/gui/resource.h"
+#include "app/gui/screen_room.h"
 #include "app/gui/strings.h"
 
 #include <QCloseEvent>
@@ -46,9 +47,12 @@ CMainFrame::CMainFrame(IUserPrompts& prompts, LockStateSource lockStates)
     }
     m_commands.Connect(ID_APP_EXIT, this, [this] { close(); });
 
+    // Three quarters of the screen, and never more than it has room for
+    // with the title bar: also what a size saved at another scale factor
+    // gives way to (restoreGeometry refuses one).
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    resize(QSize(avail.width() * 3 / 4, avail.height() * 3 / 4).expandedTo(QSize(860, 520)).boundedTo(avail.size()));
+    resize(QSize(avail.width() * 3 / 4, avail.height() * 3 / 4).expandedTo(QSize(860, 520)).boundedTo(RoomOn(screen)));
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -121,8 +125,13 @@ void CMainFrame::OnUpdateFrameTitle(const QString& docTitle) {
 
 void CMainFrame::LoadGeometry() {
     const QSettings settings(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"));
-    const QByteArray geometry = settings.value(QStringLiteral("Window/Geometry")).toByteArray();
-    if (!geometry.isEmpty()) restoreGeometry(geometry);
+    const QByteArray saved = settings.value(QStringLiteral("Window/Geometry")).toByteArray();
+    if (saved.isEmpty() || !restoreGeometry(saved)) return;
+    // Saved on a larger screen, or at a smaller scale: within the screen
+    // the window opens on.
+    const QScreen* on = QGuiApplication::screenAt(normalGeometry().center());
+    const QRect fitted = FitOn(on ? on : screen(), normalGeometry());
+    if (fitted != normalGeometry()) setGeometry(fitted);
 }
 
 void CMainFrame::SaveGeometry() const {

@@ -52,7 +52,7 @@ public:
     QString GetMessageText() const;
     void SetStatusText(const QString& text);
 
-    // "<document title> - orv_gui", with an asterisk after the document's
+    // "<document title> - orv", with an asterisk after the document's
     // title while it is modified (setWindowModified).
     void OnUpdateFrameTitle(const QString& docTitle);
 

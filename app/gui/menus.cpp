@@ -100,7 +100,7 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
     QMenu* view = bar.addMenu(QCoreApplication::translate("Menus", "&View"));
     AddItems(view, commands, {{ID_VIEW_TOOLBAR}, {ID_VIEW_STATUS_BAR}});
     QMenu* help = bar.addMenu(QCoreApplication::translate("Menus", "&Help"));
-    AddItems(help, commands, {{ID_APP_ABOUT}});
+    AddItems(help, commands, {{ID_HELP_KEYBOARD}, {ID_SEPARATOR}, {ID_APP_ABOUT}});
 
     for (QMenu* menu : {file, edit, view, help}) ShowPrompts(menu, window);
     return recentFiles;

@@ -90,18 +90,28 @@ private:
     QString m_real;
 };
 
+// The title of what the dialog is for, and the folder it starts in.
+void Begin(QFileDialog& dialog, const FileDialogRequest& request) {
+    if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
+    if (!request.directory.isEmpty()) dialog.setDirectory(request.directory);
+}
+
 // Messages of the document come shortened already (ShortenForDisplay with
 // its defaults, which this leaves as they are); this keeps any other text,
 // such as that of an exception, from stalling the window.
 QString ForBox(const QString& text) { return ShortenForDisplay(text, 1000, 4000, 60); }
 
-}  // namespace
-
-void CQtPrompts::ShowMessage(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, LoadString(AFX_IDS_APP_TITLE), ForBox(text), QMessageBox::Ok, Owner());
+void ShowBox(QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, LoadString(AFX_IDS_APP_TITLE), ForBox(text), QMessageBox::Ok, Owner());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
+
+}  // namespace
+
+void CQtPrompts::ShowMessage(const QString& text) { ShowBox(QMessageBox::Warning, text); }
+
+void CQtPrompts::ShowInformation(const QString& text) { ShowBox(QMessageBox::Information, text); }
 
 Answer CQtPrompts::Ask(const QString& text, const QList<Answer>& offered) {
     QMessageBox box(QMessageBox::Question, LoadString(AFX_IDS_APP_TITLE), ForBox(text), QMessageBox::NoButton, Owner());
@@ -121,6 +131,7 @@ Answer CQtPrompts::Ask(const QString& text, const QList<Answer>& offered) {
 
 std::optional<QString> CQtPrompts::AskFileName(const FileDialogRequest& request) {
     CFileDialog dialog(Owner());
+    Begin(dialog, request);
     dialog.setAcceptMode(request.acceptMode);
     dialog.setFileMode(request.fileMode);
     dialog.setNameFilters(request.filters);
@@ -134,6 +145,7 @@ std::optional<QString> CQtPrompts::AskFileName(const FileDialogRequest& request)
 
 std::optional<FileChoice> CQtPrompts::ChooseFiles(const FileDialogRequest& request) {
     CFileDialog dialog(Owner());
+    Begin(dialog, request);
     dialog.setAcceptMode(request.acceptMode);
     dialog.setFileMode(request.fileMode);
     dialog.setNameFilters(request.filters);

@@ -11,7 +11,9 @@ namespace orv::gui {
 
 class CQtPrompts : public IUserPrompts {
 public:
+    // Boxes titled with the program's name, with the icon of their kind.
     void ShowMessage(const QString& text) override;
+    void ShowInformation(const QString& text) override;
     Answer Ask(const QString& text, const QList<Answer>& offered) override;
     std::optional<QString> AskFileName(const FileDialogRequest& request) override;
     // Qt's dialog: several files with QFileDialog::ExistingFiles, and the

@@ -14,6 +14,7 @@ constexpr int IDD_EVENT_EDITOR = 135;
 constexpr int IDD_ADDRESS = 136;
 constexpr int IDD_ACCOUNT = 137;              // Add CardDAV Account
 constexpr int IDD_CHOOSE_ADDRESS_BOOK = 138;  // one of several address books
+constexpr int IDD_SHORTCUTS = 139;            // Help > Keyboard Shortcuts
 
 // Dialog results.
 constexpr int IDOK = 1;
@@ -30,6 +31,7 @@ constexpr int ID_FILE_IMPORT = 32792;
 constexpr int ID_FILE_EXPORT = 32793;
 constexpr int ID_FILE_ADD_ACCOUNT = 32794;       // a CardDAV account as a synchronised vdir
 constexpr int ID_FILE_EXPORT_SELECTION = 32795;  // the selected contacts only
+constexpr int ID_HELP_KEYBOARD = 32796;          // the keys of every command
 
 // The framework's commands.
 constexpr int ID_FILE_NEW = 57600;

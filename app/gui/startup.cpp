@@ -3,6 +3,7 @@
 #include "app/files/file_path.h"
 
 #include <csignal>
+#include <cstring>
 
 using namespace orv::files;
 
@@ -12,7 +13,13 @@ void SetUpProcess() { std::signal(SIGXFSZ, SIG_IGN); }
 
 QStringList FileArguments(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << PathFromBytes(argv[i]);
+    bool ended = false;  // by "--", before a name that begins with a dash
+    for (int i = 1; i < argc; ++i) {
+        if (!ended && std::strcmp(argv[i], "--") == 0)
+            ended = true;
+        else
+            arguments << PathFromBytes(argv[i]);
+    }
     return arguments;
 }
 

@@ -8,7 +8,8 @@ namespace orv::gui {
 
 QString LoadString(int id) {
     switch (id) {
-        case AFX_IDS_APP_TITLE: return QStringLiteral("orv_gui");
+        // The display name: what the desktop entry and every title call the program.
+        case AFX_IDS_APP_TITLE: return QStringLiteral("orv");
         case AFX_IDS_IDLEMESSAGE: return QCoreApplication::translate("Strings", "Ready");
         // The first pane is as wide as this text, which it never shows.
         case ID_STATUS: return QCoreApplication::translate("Strings", "Status message Status message Status message");

@@ -16,11 +16,13 @@ namespace orv::gui {
 
 // What a file dialog is asked to do.
 struct FileDialogRequest {
+    QString title;  // what the dialog is for: "Import Contacts"
     bool open = true;
     QStringList filters;     // "XML Files (*.xml)", "All files (*.*)"
     QString defaultSuffix;   // added to a typed name without one (saving)
     QString initialName;     // empty: nothing is proposed
     QString selectedFilter;  // the filter shown when the dialog opens; empty: the first
+    QString directory;       // where the dialog starts; empty: Qt's choice
     QFileDialog::FileMode fileMode = QFileDialog::ExistingFile;
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
     bool confirmOverwrite = false;
@@ -44,8 +46,12 @@ class IUserPrompts {
 public:
     virtual ~IUserPrompts() = default;
 
-    // A message with an OK button only.
+    // A message with an OK button only: a warning, of something that went
+    // wrong or was left out.
     virtual void ShowMessage(const QString& text) = 0;
+    // The same for news of something that went well (a synchronisation, a
+    // new account).
+    virtual void ShowInformation(const QString& text) { ShowMessage(text); }
     // A question with the offered buttons, the first one the default. When
     // Cancel is offered, Escape and closing the box answer it.
     virtual Answer Ask(const QString& text, const QList<Answer>& offered) = 0;

@@ -123,6 +123,8 @@ bool CVdirCommands::IsPaired() const {
 
 void CVdirCommands::OnOpenFolder() {
     FileDialogRequest request;
+    request.title = QCoreApplication::translate("Sync", "Open Folder");
+    request.directory = m_manager.StartFolder();
     request.open = true;
     request.fileMode = QFileDialog::Directory;
     request.acceptMode = QFileDialog::AcceptOpen;
@@ -217,7 +219,10 @@ void CVdirCommands::OnFinished(const QString& folder, const SyncResult& result) 
     const bool asked = m_asked;
     m_asked = false;
     UpdateSynchronise();
-    if (asked) m_prompts.ShowMessage(result.message);
+    if (asked && result.Ok())
+        m_prompts.ShowInformation(result.message);
+    else if (asked)
+        m_prompts.ShowMessage(result.message);
     emit synchronised(result);
 }
 

@@ -32,11 +32,23 @@ TEST_P(CliTest, HelpExplainsEverySubcommand) {
     const Result result = orv({"--help"});
     EXPECT_EQ(result.exit, 0);
     EXPECT_EQ(result.err, "");
-    for (const char* usage :
-         {"check FILE", "show FILE", "find FILE TEXT", "add-contact FILE FIRST LAST EMAIL",
-          "add-event FILE ID TYPE YYYY-MM-DD HOUR MINUTE DETAILS", "edit FILE ID [OPTION]...",
-          "delete FILE ID [--address N | --event N]", "resave IN OUT", "resave --layout 1 IN OUT", "--help"})
-        EXPECT_NE(result.out.find(usage), std::string::npos) << usage;
+    EXPECT_NE(result.out.find("  --help, -h "), std::string::npos);
+    // The whole list names each command; its own help gives the usage.
+    const char* usages[][2] = {{"check", "check FILE\n"},
+                               {"show", "show [--localized] FILE\n"},
+                               {"find", "find FILE TEXT\n"},
+                               {"add-contact", "add-contact FILE FIRST LAST EMAIL\n"},
+                               {"add-event", "add-event FILE ID TYPE YYYY-MM-DD HOUR MINUTE DETAILS\n"},
+                               {"edit", "edit FILE ID [OPTION]...\n"},
+                               {"delete", "delete FILE ID [--address N | --event N]\n"},
+                               {"resave", "resave IN OUT\n   or: orv resave --layout 1 IN OUT\n"}};
+    for (const auto& [command, usage] : usages) {
+        SCOPED_TRACE(command);
+        EXPECT_NE(result.out.find("\n  " + std::string(command) + " "), std::string::npos);
+        const Result own = orv({"help", command});
+        EXPECT_EQ(own.exit, 0);
+        EXPECT_EQ(own.out.rfind("Usage: orv " + std::string(usage), 0), 0u) << own.out;
+    }
 }
 
 TEST_P(CliTest, WrongCallsAreUsageErrorsThatTouchNothing) {
@@ -69,8 +81,10 @@ TEST_P(CliTest, WrongCallsAreUsageErrorsThatTouchNothing) {
         const Result result = orv(call);
         EXPECT_EQ(result.exit, 2);
         EXPECT_EQ(result.out, "");
+        // One line that says what is wrong, one that says where help is.
         EXPECT_EQ(result.err.rfind("orv: ", 0), 0u) << result.err;
-        EXPECT_NE(result.err.find("Usage: orv"), std::string::npos);
+        EXPECT_EQ(result.err.find('\n'), result.err.size() - try_help.size() - 1) << result.err;
+        EXPECT_EQ(result.err.substr(result.err.size() - try_help.size()), try_help);
     }
     EXPECT_EQ(read_bytes(book), read_bytes(data_path("book.xml")));
 }

@@ -216,8 +216,7 @@ TEST_P(CliEditingTest, EditRefusalsChangeNothing) {
         EXPECT_EQ(result.exit, test.exit);
         EXPECT_EQ(result.out, "");
         if (test.exit == 2) {
-            EXPECT_EQ(result.err.substr(0, result.err.find('\n')), test.err);
-            EXPECT_NE(result.err.find("Usage: orv"), std::string::npos);
+            EXPECT_EQ(result.err, test.err + "\n" + try_help);
         } else {
             EXPECT_EQ(result.err, test.err);
         }
@@ -261,15 +260,19 @@ TEST_P(CliEditingTest, DeleteRemovesAContactAnAddressOrAnEvent) {
         {{"x"}, 2, "orv: not a contact id: 'x'"},
         {{"5", "--phone", "1"}, 2, "orv: delete has no option '--phone'"},
         {{"5", "--event", "0"}, 2, "orv: not a number from 1 on: '0'"},
-        {{"5", "--event"}, 2, "orv: delete takes FILE ID and at most one of --address N and --event N"},
-        {{"5", "--event", "1", "--address"}, 2, "orv: delete takes at least 2 arguments, not 5"},
+        {{"5", "--event"}, 2, "orv: --event needs a value"},
+        {{"5", "--event", "1", "--address"}, 2, "orv: --address needs a value"},
+        {{"5", "--event", "1", "--address", "1"}, 2, "orv: delete takes at least 2 arguments, not 6"},
+        {{"5", "--event=1", "--address=1"}, 2, "orv: delete takes at least 2 arguments, not 6"},
+        {{"5", "6"}, 2, "orv: delete takes FILE ID and at most one of --address N and --event N"},
+        {{"5", "--event="}, 2, "orv: not a number from 1 on: ''"},
     };
     for (const Case& test : refused) {
         SCOPED_TRACE(test.call.join(' ').toStdString());
         result = orv(QStringList{"delete", book} + test.call);
         EXPECT_EQ(result.exit, test.exit);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(test.exit == 2 ? result.err.substr(0, result.err.find('\n')) : result.err, test.err);
+        EXPECT_EQ(result.err, test.exit == 2 ? test.err + "\n" + try_help : test.err);
         EXPECT_EQ(read_bytes(book), before);
     }
 }

@@ -71,13 +71,15 @@ protected:
 };
 
 TEST_P(InterchangeTest, HelpExplainsTheCommands) {
-    const Result result = orv({"--help"});
-    EXPECT_EQ(result.exit, 0);
     for (const char* usage :
-         {"  import BOOK SOURCE...\n", "  export [--vcard-version 3.0|4.0] [--format vcf|ics] BOOK OUT\n",
-          "  email [--parsable [--remove-first-line]] BOOK QUERY\n",
-          "  birthdays [--days N] [--today YYYY-MM-DD] BOOK\n"})
-        EXPECT_NE(result.out.find(usage), std::string::npos) << usage;
+         {"import BOOK SOURCE...\n", "export [--vcard-version 3.0|4.0] [--format vcf|ics] BOOK OUT\n",
+          "email [--parsable [--remove-first-line]] BOOK QUERY\n",
+          "birthdays [--days N] [--today YYYY-MM-DD] BOOK\n"}) {
+        const std::string command(usage, std::string_view(usage).find(' '));
+        const Result result = orv({"help", QString::fromStdString(command)});
+        EXPECT_EQ(result.exit, 0);
+        EXPECT_EQ(result.out.rfind("Usage: orv " + std::string(usage), 0), 0u) << result.out;
+    }
 }
 
 TEST_P(InterchangeTest, ImportStartsABookAndAddsToIt) {
@@ -410,7 +412,7 @@ TEST_P(InterchangeTest, EmailOfABookLaidOutOtherwiseOrDamagedReadsItWhole) {
                              "--remove-first-line goes with --parsable", "email has no option '--all'"};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(wrong[i].exit, 2);
-        EXPECT_EQ(wrong[i].err.substr(0, wrong[i].err.find('\n')), std::string("orv: ") + reasons[i]);
+        EXPECT_EQ(wrong[i].err, std::string("orv: ") + reasons[i] + "\n" + try_help);
     }
 }
 
@@ -457,7 +459,7 @@ TEST_P(InterchangeTest, BirthdaysToComeInDateOrder) {
         EXPECT_EQ(result.exit, 2);
         EXPECT_EQ(result.err.substr(0, result.err.find('\n')), std::string("orv: ") + w[2]);
     }
-    EXPECT_EQ(orv({"birthdays", book, book}).err.substr(0, 40), "orv: birthdays takes one BOOK, not 2\n\nUs");
+    EXPECT_EQ(orv({"birthdays", book, book}).err, "orv: birthdays takes one BOOK, not 2\n" + try_help);
     EXPECT_EQ(orv({"birthdays", "missing.xml"}).err, "Cannot open missing.xml\n");
 }
 

@@ -243,7 +243,7 @@ TEST_P(MailTest, AddEmailWithoutAnAddressOrCalledWronglyChangesNothing) {
         if (c.exit == 1)
             EXPECT_EQ(result.err, c.err);
         else
-            EXPECT_EQ(result.err.rfind(c.err + "\n\nUsage: orv", 0), 0u) << result.err;
+            EXPECT_EQ(result.err, c.err + "\n" + try_help);
     }
     EXPECT_EQ(read_bytes(book), before);
     EXPECT_EQ(names(), QStringList{"book.xml"});
@@ -345,7 +345,7 @@ TEST_P(MailTest, QueriesCalledWrongly) {
         const Result result = orv(c.arguments);
         EXPECT_EQ(result.exit, c.exit);
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err.substr(0, c.err.size()), c.err);
+        EXPECT_EQ(result.err, c.exit == 2 ? c.err + try_help : c.err);
     }
     // A query may begin with a dash after "--".
     write_bytes(path("cards.vcf"), "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Dash\r\nTEL:--5\r\nEND:VCARD\r\n");

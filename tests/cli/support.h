@@ -92,6 +92,9 @@ inline void write_bytes(const QString& path, const std::string& bytes) {
 inline QString data_path(const char* name) { return QStringLiteral(ORV_TEST_DATA_DIR "/") + QLatin1String(name); }
 
 // The rows of tests/data/book.xml.
+// What every wrong call says after its one line.
+inline const std::string try_help = "Try 'orv --help' (or 'orv help COMMAND').\n";
+
 inline const char* const book_rows =
     "Contact\tAnn.Lee\t\t\n"
     "\tAddress\t12\tHigh Road\tOxford\n"

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/document/contact_edits.h"
 #include "app/files/file_path.h"
 #include "tests/document/support.h"
 
@@ -62,7 +63,9 @@ struct FailedOpen {
     std::vector<orv::UnsignedLong> kept;
 };
 
-TEST_F(AppDocTest, FailedOpenShowsTheReasonAndLeavesAnUntitledBookOfWhatWasRead) {
+// A file of which nothing can be read leaves the open book as it was; what
+// was read of a damaged book becomes the book, untitled.
+TEST_F(AppDocTest, FailedOpenShowsTheReasonAndKeepsTheBookOrWhatWasRead) {
     // A class name in Windows-1252 with terminal controls after it.
     orv::Bytes hostile = read_bytes(data_path("unknown_event.xml"));
     hostile.replace(hostile.find("\"Party\""), 7, "\"F\xeate\x1b]0;x\x07\"");
@@ -84,11 +87,24 @@ TEST_F(AppDocTest, FailedOpenShowsTheReasonAndLeavesAnUntitledBookOfWhatWasRead)
                              : test.file[0] == '/' ? QString::fromUtf8(test.file)
                                                    : data_path(test.file);
         ASSERT_TRUE(doc.DoOpen(data_path("book.xml")));
+        ASSERT_TRUE(DeleteContact(doc, 2));  // an undo step, and a change not saved
+        ASSERT_TRUE(doc.IsModified());
         messages.clear();
         view.hints.clear();
 
         EXPECT_FALSE(doc.DoOpen(file));
         EXPECT_EQ(messages, std::vector<std::string>{QString::fromUtf8(test.message).replace("@", file).toStdString()});
+        if (test.kept.empty()) {
+            // The open book, its file, its change and its undo step stay.
+            orv::ContactBook open = sample_book();
+            open.erase(2);
+            EXPECT_EQ(doc.m_contacts, open);
+            EXPECT_TRUE(view.hints.empty());
+            EXPECT_EQ(doc.GetPathName(), data_path("book.xml"));
+            EXPECT_TRUE(doc.IsModified());
+            EXPECT_TRUE(doc.GetUndoStack().canUndo());
+            continue;
+        }
         EXPECT_EQ(ids_of(doc.m_contacts), test.kept);
         for (const orv::UnsignedLong id : test.kept) EXPECT_EQ(doc.m_contacts[id], sample_book()[id]);
         // The tree shows what the book holds, and nothing can be saved over the
@@ -96,7 +112,8 @@ TEST_F(AppDocTest, FailedOpenShowsTheReasonAndLeavesAnUntitledBookOfWhatWasRead)
         EXPECT_EQ(view.hints, std::vector<int>{CAppDoc::HINT_REBUILD});
         EXPECT_TRUE(doc.GetPathName().isEmpty());
         EXPECT_EQ(doc.GetTitle(), QStringLiteral("Untitled"));
-        EXPECT_EQ(doc.IsModified(), !test.kept.empty());
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_FALSE(doc.GetUndoStack().canUndo());
     }
 }
 

@@ -42,6 +42,11 @@ inline bool HaveUsableFont() { return QFontMetrics(QApplication::font()).inFont(
 class Hooks : public IUserPrompts {
 public:
     void ShowMessage(const QString& text) override { messages << text; }
+    // Shown as good news; in messages too, in their order.
+    void ShowInformation(const QString& text) override {
+        informations << text;
+        messages << text;
+    }
 
     Answer Ask(const QString& text, const QList<Answer>& offered) override {
         questions << text;
@@ -103,6 +108,7 @@ public:
     }
 
     QStringList messages;         // texts of OK message boxes
+    QStringList informations;     // those of them that tell of success
     QStringList questions;        // texts of Yes/No/Cancel boxes
     QList<QList<Answer>> offers;  // the buttons of each, the default first
     std::deque<Answer> answers;   // one per question
@@ -169,7 +175,7 @@ inline QString ShownText(const QAction* action, bool contextMenu = false) {
 }
 
 // The title the window system shows: the document's title, an asterisk
-// after it while the book is modified, " - orv_gui".
+// after it while the book is modified, " - orv".
 inline QString ShownTitle(const QWidget* window) {
     return window->windowHandle() ? window->windowHandle()->title() : QStringLiteral("<not shown>");
 }

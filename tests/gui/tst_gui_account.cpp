@@ -175,6 +175,7 @@ private slots:
         QVERIFY2(hooks.messages[1].startsWith(
                      QStringLiteral("2 contacts from %1\n").arg(m_server->Url(QStringLiteral("ann/contacts/")))),
                  qPrintable(hooks.messages[1]));
+        QCOMPARE(hooks.informations, QStringList{hooks.messages[1]});  // the set-up went well
         QCOMPARE(program.doc()->GetPathName(), Book());
         QCOMPARE(Rows(program.tree()), QStringList({"0|Contact|Cy.Dee||", "0|Contact|Di.Ez||"}));
         QVERIFY(program.frame()->FindAction(ID_FILE_SYNCHRONISE)->isEnabled());

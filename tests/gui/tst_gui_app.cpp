@@ -4,10 +4,14 @@
 
 #include "tests/gui/gui_test_support.h"
 
+#include "app/gui/dlg_edit.h"
+
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -25,8 +29,12 @@ const QByteArray kTwoCards =
     "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Lee\r\nN:Lee;Ann;;;\r\nEMAIL:ann@example.org\r\nEND:VCARD\r\n"
     "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Bob Stone\r\nN:Stone;Bob;;;\r\nEND:VCARD\r\n";
 
+// OK in the contact editor, once a name is typed.
 std::function<int(CDialog&)> Ok() {
-    return [](CDialog&) { return IDOK; };
+    return [](CDialog& d) {
+        if (auto* editor = dynamic_cast<CDlgEdit*>(&d)) editor->m_editFirst->setText(QStringLiteral("Added"));
+        return IDOK;
+    };
 }
 
 QStringList MruTexts(CMainFrame* frame) {
@@ -72,7 +80,7 @@ private slots:
         QVERIFY(hooks.messages.isEmpty());
         QCOMPARE(program.doc()->GetPathName(), path);
         QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|Quote.Test||"});
-        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("with space.xml - orv_gui"));
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("with space.xml - orv"));
         QVERIFY(program.frame()->isVisible());
     }
 
@@ -164,7 +172,7 @@ private slots:
         }
         QCOMPARE(Rows(program.tree()), rows);
         QCOMPARE(program.doc()->GetPathName(), path);
-        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("cards.vcf - orv_gui"));
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("cards.vcf - orv"));
         QVERIFY(!program.doc()->IsModified());
         QCOMPARE(program.app->GetDocManager().GetRecentFileList().GetFiles(), QStringList{path});
         QCOMPARE(ReadFile(path), bytes);
@@ -231,27 +239,90 @@ private slots:
         QCOMPARE(program.doc()->GetPathName(), path);
     }
 
+    // Each file dialog is titled with what it does and starts in the folder
+    // of the open book, not in the working folder.
+    void fileDialogTitlesAndFolders_data() {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("open") << ID_FILE_OPEN << "Open Contact Book";
+        QTest::newRow("save as") << ID_FILE_SAVE_AS << "Save Contact Book As";
+        QTest::newRow("import") << ID_FILE_IMPORT << "Import Contacts";
+        QTest::newRow("export") << ID_FILE_EXPORT << "Export Contacts";
+        QTest::newRow("open folder") << ID_FILE_OPEN_FOLDER << "Open Folder";
+    }
+
+    void fileDialogTitlesAndFolders() {
+        QFETCH(int, command);
+        QFETCH(QString, title);
+        TempSettings settings;
+        Hooks hooks;
+        QDir(m_dir->path()).mkpath(QStringLiteral("books"));
+        const QString path = MakeFile(QStringLiteral("books/titled.xml"), "Titled");
+        Program program(hooks, {path});
+        QVERIFY(program.started);
+        QVERIFY(QDir::currentPath() != QFileInfo(path).absolutePath());
+        program.Command(command);
+        QCOMPARE(hooks.fileRequests.size(), std::size_t(1));
+        QCOMPARE(hooks.fileRequests[0].title, title);
+        QCOMPARE(hooks.fileRequests[0].directory, QFileInfo(path).absolutePath());
+    }
+
+    // Real boxes: titled with the program's name, the icon of what they tell.
+    void messageBoxTitleAndIcon_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("warning") << 0 << int(QMessageBox::Warning);
+        QTest::newRow("information") << 1 << int(QMessageBox::Information);
+        QTest::newRow("question") << 2 << int(QMessageBox::Question);
+    }
+
+    void messageBoxTitleAndIcon() {
+        QFETCH(int, kind);
+        QFETCH(int, icon);
+        QString title;
+        int shown = -1;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                shown = int(box->icon());
+                box->reject();
+            }
+        });
+        CQtPrompts prompts;
+        if (kind == 0) prompts.ShowMessage(QStringLiteral("Not saved."));
+        if (kind == 1) prompts.ShowInformation(QStringLiteral("Synchronised."));
+        if (kind == 2) prompts.Ask(QStringLiteral("Save?"), {Answer::Yes, Answer::Cancel});
+        QCOMPARE(title, QStringLiteral("orv"));
+        QCOMPARE(shown, icon);
+    }
+
     // The real save dialog adds ".xml" to a name typed without one.
+    // It starts, titled, in the folder of the newest recent book when the
+    // book has no file yet, whatever the working folder.
     void realSaveDialogAddsSuffix() {
         TempSettings settings;
         Hooks hooks;
-        Program program(hooks);
+        Program program(hooks, {MakeFile(QStringLiteral("recent.xml"), "Recent")});
+        program.Command(ID_FILE_NEW);
         hooks.modalAnswers.push_back(Ok());
         program.Command(ID_ADD_CONTACT);
         hooks.realFileDialogs = true;
-        const QString before = QDir::currentPath();
-        QDir::setCurrent(m_dir->path());
-        QTimer::singleShot(0, [] {
+        QString title;
+        QString folder;
+        QTimer::singleShot(0, [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+                    title = dialog->windowTitle();
+                    folder = dialog->directory().absolutePath();
                     dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("typed"));
                     static_cast<QDialog*>(dialog)->accept();
                 }
             }
         });
         program.Command(ID_FILE_SAVE);
-        QDir::setCurrent(before);
         hooks.realFileDialogs = false;
+        QCOMPARE(title, QStringLiteral("Save Contact Book As"));
+        QCOMPARE(folder, QDir(m_dir->path()).absolutePath());
         const QString expected = QDir(m_dir->path()).filePath(QStringLiteral("typed.xml"));
         QCOMPARE(program.doc()->GetPathName(), expected);
         QVERIFY(QFile::exists(expected));
@@ -428,7 +499,7 @@ private slots:
         QCOMPARE(hooks.messages.size(), 1);
         QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|One.A||"});
         // What was read is nowhere on disk: the book is modified.
-        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("Untitled* - orv_gui"));
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("Untitled* - orv"));
         QCOMPARE(program.app->GetDocManager().GetRecentFileList().GetFiles(), QStringList{good});
     }
 };

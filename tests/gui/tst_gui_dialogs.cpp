@@ -9,6 +9,8 @@
 #include "app/gui/dlg_edit.h"
 #include "app/gui/dlg_event.h"
 #include "app/gui/edited_text.h"
+#include "app/gui/screen_room.h"
+#include "model/contact_book.h"
 #include "model/events.h"
 #include "model/field_limits.h"
 #include "model/registrations.h"
@@ -16,12 +18,14 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace orv::files;
@@ -34,6 +38,18 @@ QStringList Items(const QComboBox* combo) {
     QStringList items;
     for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
     return items;
+}
+
+// The message of a text too long for the file, in words; the limit with
+// its thousands set apart.
+QString TooLong(const char* what, int limit) {
+    QString number = QString::number(limit);
+    number.insert(number.size() - 3, QLatin1Char(','));
+    return QString::fromLatin1(what) +
+           QStringLiteral(
+               " too long: at most %1 characters fit in the file (fewer when it holds quotes or < >, or "
+               "letters such as \u00e9, which take the room of two or more)")
+               .arg(number);
 }
 
 class TestGuiDialogs : public QObject {
@@ -67,9 +83,6 @@ private slots:
         QTest::newRow("typed") << "Ada"
                                << "Quist"
                                << "ada@example.org" << IDOK;
-        QTest::newRow("all empty") << ""
-                                   << ""
-                                   << "" << IDOK;
         QTest::newRow("spaces kept") << "  Ada "
                                      << " "
                                      << "a b" << IDOK;
@@ -340,9 +353,7 @@ private slots:
             return IDOK;
         });
         QCOMPARE(dlg.DoModal(hooks), IDOK);
-        QCOMPARE(hooks.messages,
-                 QStringList{QStringLiteral("The event details can hold at most %1 bytes (each \", < or > counts as 5)")
-                                 .arg(limit)});
+        QCOMPARE(hooks.messages, QStringList{TooLong("The event details are", limit)});
         QCOMPARE(hooks.dialogs.size(), 2);
         QCOMPARE(dlg.m_strDetails.size(), limit);
     }
@@ -423,18 +434,24 @@ private slots:
     }
 
     // With its lists and the note the editor still fits a 1366 x 768 laptop
-    // screen (less a panel); the lists' own size hints would make it taller.
+    // screen (less a panel): it opens within the room of its screen and can
+    // be made smaller than that; the lists' own size hints would make it
+    // taller. (tst_gui_sizes tries every dialog on such screens.)
     void editFitsASmallScreen() {
         CQtPrompts user;
         CDlgEdit dlg(QStringLiteral("Add a new contact"));
-        QSize shown;
+        QSize shown, least;
         QTimer::singleShot(0, &dlg, [&] {
             shown = dlg.size();
+            least = dlg.minimumSize();
             dlg.reject();
         });
         QCOMPARE(dlg.DoModal(user), IDCANCEL);
-        QVERIFY2(shown.height() <= 700 && shown.width() <= 1000,
+        const QSize room = RoomOn(dlg.screen());
+        QVERIFY2(shown.height() <= room.height() && shown.width() <= room.width(),
                  qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+        QVERIFY2(least.height() <= 700 && least.width() <= 1000,
+                 qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
     }
 
     // Everything a contact holds goes through the editor; what the user
@@ -502,13 +519,8 @@ private slots:
     void editTooLongTextIsRefused_data() {
         QTest::addColumn<int>("field");  // 0 first name, 1 phone number
         QTest::addColumn<QString>("message");
-        QTest::newRow("first name") << 0
-                                    << QStringLiteral(
-                                           "The first name can hold at most 16144 bytes (each \", < or > counts as 5)");
-        QTest::newRow("phone number") << 1
-                                      << QStringLiteral(
-                                             "The phone number can hold at most 16143 bytes (each \", < or > counts "
-                                             "as 5)");
+        QTest::newRow("first name") << 0 << TooLong("The first name is", 16144);
+        QTest::newRow("phone number") << 1 << TooLong("The phone number is", 16143);
     }
 
     void editTooLongTextIsRefused() {
@@ -556,9 +568,7 @@ private slots:
             return IDCANCEL;
         });
         QCOMPARE(dlg.DoModal(hooks), IDCANCEL);
-        QCOMPARE(
-            hooks.messages,
-            QStringList{QStringLiteral("The phone kind can hold at most 16145 bytes (each \", < or > counts as 5)")});
+        QCOMPARE(hooks.messages, QStringList{TooLong("The phone kind is", 16145)});
         QVERIFY(focusedOnIt);
     }
 
@@ -584,8 +594,7 @@ private slots:
         });
         QCOMPARE(dlg.DoModal(hooks), IDOK);
         QCOMPARE(street, QStringLiteral("Stra\u00dfe"));
-        QCOMPARE(hooks.messages,
-                 QStringList{QStringLiteral("The town can hold at most 16147 bytes (each \", < or > counts as 5)")});
+        QCOMPARE(hooks.messages, QStringList{TooLong("The town is", 16147)});
         QCOMPARE(dlg.m_address.street, orv::Bytes("Stra\xdf"
                                                   "e"));
         QCOMPARE(dlg.m_address.town, orv::Bytes("T\xc3\xa4l"));
@@ -725,6 +734,289 @@ private slots:
         QCOMPARE(again.DoModal(hooks), IDOK);
         QCOMPARE(again.m_editDisplay->text(), QStringLiteral("Annie"));
         QCOMPARE(again.GetContact(renamed).m_kept, (std::vector<orv::Bytes>{"FN:Annie", "N:Grey;Ann;Marie;;"}));
+    }
+
+    // A year typed into the calendar's header, or a date typed into the
+    // date field, then Return: the dialog closes with the day it showed, in
+    // the editor of an event and in Add Event, which starts from today.
+    void eventTypedYearIsKept_data() {
+        QTest::addColumn<bool>("header");  // the calendar's year, else the date field
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("calendar year, editing") << true << true;
+        QTest::newRow("calendar year, Add Event") << true << false;
+        QTest::newRow("date field, editing") << false << true;
+        QTest::newRow("date field, Add Event") << false << false;
+    }
+
+    void eventTypedYearIsKept() {
+        QFETCH(bool, header);
+        QFETCH(bool, editing);
+        orv::register_model_classes();
+        Hooks hooks;
+        CDlgEvent dlg;
+        const QDate today = QDate::currentDate();
+        const QDate start = editing ? QDate(1985, 3, 14) : today;
+        const auto birthday = MakeEvent("Birthday", 1985, 3, 14, 0, 0, "");
+        if (editing) dlg.SetEvent(*birthday);
+        QString shownYear;
+        QDate shownDay;
+        bool closedByReturn = false;
+        connect(&dlg, &QDialog::accepted, this, [&] { closedByReturn = true; });
+        hooks.modalAnswers.push_back([&](CDialog& d) {
+            d.show();
+            if (!QTest::qWaitForWindowActive(&d)) return IDCANCEL;
+            if (header) {
+                auto* year = dlg.m_calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+                if (!year) return IDCANCEL;
+                shownYear = year->text();
+                QTest::mouseClick(year, Qt::LeftButton);
+                QWidget* edit = QApplication::focusWidget();
+                QTest::keyClicks(edit, QStringLiteral("1990"));
+                QTest::keyClick(edit, Qt::Key_Return);
+            } else {
+                dlg.m_editDate->setFocus();
+                dlg.m_editDate->setSelectedSection(QDateTimeEdit::YearSection);
+                QTest::keyClicks(dlg.m_editDate, QStringLiteral("1990"));
+                QTest::keyClick(dlg.m_editDate, Qt::Key_Return);
+            }
+            shownDay = dlg.m_calendar->selectedDate();
+            return closedByReturn ? IDOK : IDCANCEL;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        if (header) QCOMPARE(shownYear, QString::number(start.year()));
+        const QDate expected(1990, start.month(), std::min(start.day(), QDate(1990, start.month(), 1).daysInMonth()));
+        QCOMPARE(shownDay, expected);
+        QCOMPARE(QDate(dlg.m_dtDate.year(), dlg.m_dtDate.month(), dlg.m_dtDate.day()), expected);
+    }
+
+    // Another month in the calendar keeps the day where the month has it,
+    // else the month's last day; the date field shows the same day.
+    void eventCalendarPageMovesTheDay_data() {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("next month") << QDate(2024, 3, 14) << 1 << QDate(2024, 4, 14);
+        QTest::newRow("31 January to February") << QDate(2023, 1, 31) << 1 << QDate(2023, 2, 28);
+        QTest::newRow("a year back") << QDate(2024, 2, 29) << -12 << QDate(2023, 2, 28);
+    }
+
+    void eventCalendarPageMovesTheDay() {
+        QFETCH(QDate, from);
+        QFETCH(int, months);
+        QFETCH(QDate, day);
+        Hooks hooks;
+        CDlgEvent dlg;
+        dlg.m_dtDate.set_date_time(from.year(), from.month(), from.day(), 9, 0, 0);
+        QDate field;
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            const QDate page = from.addMonths(months);
+            dlg.m_calendar->setCurrentPage(page.year(), page.month());
+            field = dlg.m_editDate->date();
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        QCOMPARE(field, day);
+        QCOMPARE(QDate(dlg.m_dtDate.year(), dlg.m_dtDate.month(), dlg.m_dtDate.day()), day);
+    }
+
+    // Add under a list starts editing the new row's address or number, so
+    // that what is typed lands there, on every row; the kind is chosen from
+    // a list of home, work, other and the kinds the book uses, or typed.
+    void editAddTypesIntoTheAddressCell() {
+        Hooks hooks;
+        orv::ContactBook book;
+        book[1] = orv::Contact("Ann", "Lee", "");
+        book[1].m_phones.push_back({"Summer house;X-ORV-GROUP=item2", "+1 408 555 0199"});
+        book[1].m_emails.push_back({"school", "ann@school.example"});
+        CDlgEdit dlg(QStringLiteral("Add a new contact"));
+        dlg.SetBookKinds(book);
+        QStringList emailKinds, phoneKinds;
+        hooks.modalAnswers.push_back([&](CDialog& d) {
+            d.show();
+            if (!QTest::qWaitForWindowActive(&d)) return IDCANCEL;
+            dlg.m_editFirst->setText(QStringLiteral("Cy"));
+            const auto type = [](QPushButton* add, const QString& text) {
+                QTest::mouseClick(add, Qt::LeftButton);
+                QWidget* editor = QApplication::focusWidget();
+                QTest::keyClicks(editor, text);
+                QTest::keyClick(editor, Qt::Key_Return);
+                QApplication::processEvents();  // the view takes the text once the key is handled
+            };
+            type(dlg.m_btnAddEmail, QStringLiteral("cy@example.org"));
+            type(dlg.m_btnAddEmail, QStringLiteral("cy@work.example"));
+            type(dlg.m_btnAddPhone, QStringLiteral("555 0100"));
+            // The kinds: the second address's from the list, the phone's typed.
+            const auto kindEditor = [](QTableWidget* table, int row) {
+                table->setFocus();
+                table->setCurrentCell(row, 0);
+                QTest::keyClick(table, Qt::Key_F2);
+                return qobject_cast<QComboBox*>(QApplication::focusWidget());
+            };
+            QComboBox* combo = kindEditor(dlg.m_tableEmails, 1);
+            if (!combo) return IDCANCEL;
+            emailKinds = Items(combo);
+            combo->setCurrentIndex(combo->findText(QStringLiteral("work")));
+            QTest::keyClick(combo, Qt::Key_Return);
+            QApplication::processEvents();
+            combo = kindEditor(dlg.m_tablePhones, 0);
+            if (!combo) return IDCANCEL;
+            phoneKinds = Items(combo);
+            combo->lineEdit()->selectAll();
+            QTest::keyClicks(combo, QStringLiteral("pager"));
+            QTest::keyClick(combo, Qt::Key_Return);
+            QApplication::processEvents();
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        QCOMPARE(emailKinds, QStringList({"home", "work", "other", "school"}));
+        QCOMPARE(phoneKinds, QStringList({"home", "work", "cell", "other", "Summer house"}));
+        const orv::Contact added = dlg.GetContact(orv::Contact());
+        QCOMPARE(added.m_emails.size(), std::size_t(2));
+        QCOMPARE(added.m_emails[0].m_address, orv::Bytes("cy@example.org"));
+        QCOMPARE(added.m_emails[0].m_kind, orv::Bytes());
+        QCOMPARE(added.m_emails[1].m_address, orv::Bytes("cy@work.example"));
+        QCOMPARE(added.m_emails[1].m_kind, orv::Bytes("work"));
+        QCOMPARE(added.m_phones.size(), std::size_t(1));
+        QCOMPARE(added.m_phones[0].m_number, orv::Bytes("555 0100"));
+        QCOMPARE(added.m_phones[0].m_kind, orv::Bytes("pager"));
+    }
+
+    // Insert and Delete in a list add and remove rows, as Add and Remove do.
+    void editListKeysAddAndRemoveRows() {
+        Hooks hooks;
+        orv::Contact stored("Ann", "Lee", "");
+        stored.m_phones = {{"home", "555 0100"}, {"work", "555 0101"}};
+        CDlgEdit dlg(QStringLiteral("Edit Contact"));
+        dlg.SetContact(stored);
+        hooks.modalAnswers.push_back([&](CDialog& d) {
+            d.show();
+            if (!QTest::qWaitForWindowActive(&d)) return IDCANCEL;
+            dlg.m_tablePhones->setFocus();
+            dlg.m_tablePhones->setCurrentCell(0, 1);
+            QTest::keyClick(dlg.m_tablePhones, Qt::Key_Delete);
+            QTest::keyClick(dlg.m_tablePhones, Qt::Key_Insert);
+            QWidget* editor = QApplication::focusWidget();
+            QTest::keyClicks(editor, QStringLiteral("555 0102"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            QApplication::processEvents();
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        const orv::Contact edited = dlg.GetContact(stored);
+        QCOMPARE(edited.m_phones.size(), std::size_t(2));
+        QCOMPARE(edited.m_phones[0].m_number, orv::Bytes("555 0101"));
+        QCOMPARE(edited.m_phones[1].m_number, orv::Bytes("555 0102"));
+    }
+
+    // OK needs a name, an organisation or an e-mail address, and asks for
+    // one with the first name focused; a contact that came with none from
+    // the book may stay so.
+    void editAsksForANameOrAnEmail_data() {
+        QTest::addColumn<int>("what");  // the row's case, below
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("nothing typed") << 0 << true;
+        QTest::newRow("spaces only") << 1 << true;
+        QTest::newRow("a phone only") << 2 << true;
+        QTest::newRow("a last name") << 3 << false;
+        QTest::newRow("a display name") << 4 << false;
+        QTest::newRow("a further e-mail address") << 5 << false;
+        QTest::newRow("names cleared") << 6 << true;
+        QTest::newRow("an organisation from the book") << 7 << false;
+        QTest::newRow("none from the book") << 8 << false;
+    }
+
+    void editAsksForANameOrAnEmail() {
+        QFETCH(int, what);
+        QFETCH(bool, asked);
+        Hooks hooks;
+        CDlgEdit dlg(what >= 6 ? QStringLiteral("Edit Contact") : QStringLiteral("Add a new contact"));
+        orv::Contact stored;
+        if (what == 6) stored = orv::Contact("Ann", "Lee", "");
+        if (what == 7) stored.m_kept = {"ORG:Acme Ltd"};
+        if (what == 8) stored.m_phones = {{"cell", "555 0100"}};
+        if (what >= 6) dlg.SetContact(stored);
+        bool focusedOnFirst = false;
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            switch (what) {
+                case 1: dlg.m_editFirst->setText(QStringLiteral("  ")); break;
+                case 2:
+                    dlg.m_btnAddPhone->click();
+                    dlg.m_tablePhones->item(0, 1)->setText(QStringLiteral("555 0100"));
+                    break;
+                case 3: dlg.m_editLast->setText(QStringLiteral("Lee")); break;
+                case 4: dlg.m_editDisplay->setText(QStringLiteral("The Lees")); break;
+                case 5:
+                    dlg.m_btnAddEmail->click();
+                    dlg.m_tableEmails->item(0, 1)->setText(QStringLiteral("lee@example.org"));
+                    break;
+                case 6:
+                    dlg.m_editFirst->clear();
+                    dlg.m_editLast->clear();
+                    dlg.m_editDisplay->clear();
+                    break;
+                default: break;
+            }
+            return IDOK;
+        });
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            focusedOnFirst = dlg.focusWidget() == dlg.m_editFirst;
+            return IDCANCEL;
+        });
+        QCOMPARE(dlg.DoModal(hooks), asked ? IDCANCEL : IDOK);
+        QCOMPARE(hooks.messages,
+                 asked ? QStringList{QStringLiteral("Give the contact a name or an e-mail address.")} : QStringList());
+        QCOMPARE(focusedOnFirst, asked);
+    }
+
+    // An e-mail address or a phone number that does not look like one gets
+    // a warning mark beside it, and is saved as typed all the same.
+    void editMarksOddAddressesAndNumbers_data() {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("emailMarked");
+        QTest::addColumn<bool>("numberMarked");
+        QTest::newRow("both right") << "ann@example.org"
+                                    << "+44 (0)20 7946-0958" << false << false;
+        QTest::newRow("words") << "not an email"
+                               << "call me" << true << true;
+        QTest::newRow("no domain") << "ann@"
+                                   << "12" << true << true;
+        QTest::newRow("no dot in the domain") << "ann@localhost"
+                                              << "555 0100 ext. 12" << true << false;
+        QTest::newRow("two at signs") << "ann@@example.org"
+                                      << "tel:+1-555-0100" << true << false;
+        QTest::newRow("empty") << ""
+                               << "" << false << false;
+    }
+
+    void editMarksOddAddressesAndNumbers() {
+        QFETCH(QString, email);
+        QFETCH(QString, number);
+        QFETCH(bool, emailMarked);
+        QFETCH(bool, numberMarked);
+        Hooks hooks;
+        CDlgEdit dlg(QStringLiteral("Add a new contact"));
+        bool emailShown = false, numberShown = false, cellShown = false;
+        hooks.modalAnswers.push_back([&](CDialog&) {
+            dlg.m_editFirst->setText(QStringLiteral("Ann"));
+            dlg.m_editEmail->setText(email);
+            dlg.m_btnAddPhone->click();
+            dlg.m_tablePhones->item(0, 1)->setText(number);
+            dlg.m_btnAddEmail->click();
+            dlg.m_tableEmails->item(0, 1)->setText(email);
+            emailShown = dlg.m_editEmail->actions().contains(dlg.m_markEmail);
+            numberShown = !dlg.m_tablePhones->item(0, 1)->icon().isNull();
+            cellShown = !dlg.m_tableEmails->item(0, 1)->icon().isNull();
+            return IDOK;
+        });
+        QCOMPARE(dlg.DoModal(hooks), IDOK);
+        QCOMPARE(emailShown, emailMarked);
+        QCOMPARE(cellShown, emailMarked);
+        QCOMPARE(numberShown, numberMarked);
+        QVERIFY(hooks.messages.isEmpty());
+        const orv::Contact added = dlg.GetContact(orv::Contact());
+        QCOMPARE(added.m_email, email.toStdString());
+        QCOMPARE(added.m_phones.empty(), number.isEmpty());
     }
 
     void aboutBox() {

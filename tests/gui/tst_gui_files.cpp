@@ -10,6 +10,8 @@
 #include "app/document/contact_edits.h"
 #include "app/files/file_path.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -111,7 +113,7 @@ private slots:
         {
             Program program(hooks, {book});
             QVERIFY(program.started);
-            QCOMPARE(ShownTitle(program.frame()), QStringLiteral("caf\u00e9.xml - orv_gui"));
+            QCOMPARE(ShownTitle(program.frame()), QStringLiteral("caf\u00e9.xml - orv"));
             QVERIFY(AddContact(*program.doc(), "Bob", "Ray", "") != 0);
             program.Command(ID_FILE_SAVE);
             QVERIFY(hooks.fileRequests.empty());  // saved where it is, not as Save As
@@ -210,6 +212,54 @@ private slots:
         QCOMPARE(stored.value(QStringLiteral("Recent File List/File1")).toByteArray(),
                  QFile::encodeName(dir.path()) + "/caf\xe9.xml");
         QCOMPARE(dir.Entries(), (QList<QByteArray>{"caf\xe9.xml", "config"}));
+    }
+
+    // The real program ends at once when its window is closed: nothing it
+    // started (threads, timers, processes, the clipboard, the file watch)
+    // keeps it alive.
+    void closedWindowEndsTheProcess_data() {
+        QTest::addColumn<QString>("book");
+        QTest::newRow("untitled") << QString();
+        QTest::newRow("sample book") << QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml");
+        QTest::newRow("folder of vCards") << QStringLiteral("cards");
+    }
+
+    void closedWindowEndsTheProcess() {
+        QFETCH(QString, book);
+        Folder dir;
+        QStringList arguments;
+        if (book == QLatin1String("cards")) {
+            QVERIFY(QDir(dir.path()).mkdir(book));
+            QVERIFY(WriteFile(dir.filePath(book + QStringLiteral("/ann.vcf")),
+                              "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann Lee\r\nN:Lee;Ann;;;\r\nEND:VCARD\r\n"));
+            arguments << dir.filePath(book);
+        } else if (!book.isEmpty()) {
+            const QString copy = dir.filePath(QStringLiteral("book.xml"));
+            QVERIFY(QFile::copy(book, copy));
+            arguments << copy;
+        }
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORV_GUI_QUIT_AFTER_SHOW"), QStringLiteral("close"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(dir.path());
+        program.start(QStringLiteral(ORV_GUI_BINARY), arguments);
+        if (!program.waitForFinished(30000)) {
+            program.kill();
+            program.waitForFinished();
+            QFAIL("orv_gui did not end after its window was closed");
+        }
+        const qint64 ended = QDateTime::currentMSecsSinceEpoch();
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QByteArray output = program.readAllStandardOutput();
+        const qsizetype at = output.indexOf("closing at ");
+        QVERIFY2(at >= 0, output.constData());
+        const qint64 closed = output.mid(at + 11).split(' ').value(0).toLongLong();
+        QVERIFY(closed > 0);
+        QVERIFY2(ended - closed <= 200,
+                 qPrintable(QStringLiteral("%1 ms from the close to the end").arg(ended - closed)));
     }
 
     // The real program, started on a vCard file as a file manager starts
@@ -417,6 +467,88 @@ private slots:
 #endif
         QVERIFY2(boxes.shownAfterMs >= 0 && boxes.shownAfterMs - messageAfterMs < kWithinMs, qPrintable(times));
         qInfo("%s", qPrintable(times));
+    }
+    // File > Open of a file that is no book: the open book stays open, with
+    // its change and unasked; the message names the file, says why in words
+    // and shows at most three short lines of it.
+    void openOfAFileThatIsNoBookKeepsTheBook_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("why");
+        const QString x60 = QString(60, u'x') + QChar(0x2026);
+        QTest::newRow("text") << "notes.txt" << QByteArray("hello world\r\n\r\nthis is text\n")
+                              << " It begins with:\n    hello world\n    this is text";
+        QTest::newRow("long lines, many of them") << "log.txt" << QByteArray(4000, 'x').append('\n').repeated(30)
+                                                  << " It begins with:\n    " + x60 + "\n    " + x60 + "\n    " + x60;
+        QTest::newRow("empty") << "empty.xml" << QByteArray() << " The file is empty.";
+        QTest::newRow("XML of another kind")
+            << "feed.xml" << QByteArray("<?xml version=\"1.0\"?>\n<rss><channel/></rss>\n")
+            << " It begins with:\n    <?xml version=\"1.0\"?>\n    <rss><channel/></rss>";
+        QTest::newRow("binary") << "photo.jpg" << QByteArray("\xff\xd8\xff\xe0\0\x10JFIF\0", 12)
+                                << " It begins with bytes that are not text.";
+    }
+
+    void openOfAFileThatIsNoBookKeepsTheBook() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, why);
+        TempSettings settings;
+        QTemporaryDir dir;
+        const QString book = dir.filePath(QStringLiteral("book.xml"));
+        const QString other = dir.filePath(name);
+        QVERIFY(SaveBook(book, OneContact));
+        QVERIFY(WriteFile(other, bytes));
+        Hooks hooks;
+        Program program(hooks, {book});
+        QVERIFY(AddContact(*program.doc(), "Bo", "Dee", "") != 0);
+        const QStringList rows = Rows(program.tree());
+        hooks.fileAnswers.push_back(other);
+        program.Command(ID_FILE_OPEN);
+        QCOMPARE(hooks.messages, QStringList{QStringLiteral("Cannot open %1 as a book.\n\nThis is not an orv contact "
+                                                            "book: the file does not begin with <root>.")
+                                                 .arg(name) +
+                                             why});
+        QVERIFY(hooks.questions.isEmpty());
+        QCOMPARE(program.doc()->GetPathName(), book);
+        QVERIFY(program.doc()->IsModified());
+        QCOMPARE(program.doc()->m_contacts.size(), std::size_t(2));
+        QCOMPARE(Rows(program.tree()), rows);
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("book.xml* - orv"));
+        // Only the book is a recent file.
+        const QStringList recent = MruTexts(program.frame());
+        QVERIFY2(recent.size() == 1 && recent[0].endsWith(QLatin1String("book.xml")), qPrintable(recent.join(u'|')));
+    }
+
+    // A file of vCards is opened as the book, whatever its name: what it
+    // holds tells. The modified book is asked about first; Cancel keeps it.
+    void openOfAVcardFileOpensItAsTheBook_data() {
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("saved first") << Answer::Yes;
+        QTest::newRow("cancelled") << Answer::Cancel;
+    }
+
+    void openOfAVcardFileOpensItAsTheBook() {
+        QFETCH(Answer, answer);
+        TempSettings settings;
+        QTemporaryDir dir;
+        const QString book = dir.filePath(QStringLiteral("book.xml"));
+        const QString cards = dir.filePath(QStringLiteral("cards.txt"));
+        QVERIFY(SaveBook(book, OneContact));
+        const QByteArray card("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cy Dee\r\nN:Dee;Cy;;;\r\nEND:VCARD\r\n");
+        QVERIFY(WriteFile(cards, card));
+        Hooks hooks;
+        Program program(hooks, {book});
+        QVERIFY(AddContact(*program.doc(), "Bo", "Dee", "") != 0);
+        hooks.fileAnswers.push_back(cards);
+        hooks.answers.push_back(answer);
+        program.Command(ID_FILE_OPEN);
+        QCOMPARE(hooks.questions, QStringList{QStringLiteral("Save changes to book.xml?")});
+        QVERIFY(hooks.messages.isEmpty());
+        const bool opened = answer == Answer::Yes;
+        QCOMPARE(program.doc()->GetPathName(), opened ? cards : book);
+        QCOMPARE(Rows(program.tree()).size(), opened ? 1 : 2);
+        QCOMPARE(program.doc()->IsModified(), !opened);
+        QCOMPARE(ReadFile(cards), card);
     }
 };
 

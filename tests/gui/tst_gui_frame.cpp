@@ -4,8 +4,10 @@
 
 #include "tests/gui/gui_test_support.h"
 
+#include "app/gui/dlg_edit.h"
 #include "app/gui/strings.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -55,10 +57,11 @@ private slots:
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(1)),
                  QStringList({"57643 &Undo\tCtrl+Z", "57644 &Redo\tCtrl+Y", "-", "57635 Cu&t\tCtrl+X",
                               "57634 &Copy\tCtrl+C", "57637 &Paste\tCtrl+V", "-", "32771 &Add\tIns",
-                              "32772 Delete\tDel", "32780 P&roperties...\tAlt+Return", "-", "57642 Select A&ll\tCtrl+A",
-                              "57636 &Find...\tCtrl+F"}));
+                              "32772 &Delete\tDel", "32780 Pr&operties...\tAlt+Return", "-",
+                              "57642 Select A&ll\tCtrl+A", "57636 &Find...\tCtrl+F"}));
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(2)), QStringList({"59392 &Toolbar", "59393 &Status Bar"}));
-        QCOMPARE(MenuItems(program.frame()->GetSubMenu(3)), QStringList({"57664 &About orv_gui..."}));
+        QCOMPARE(MenuItems(program.frame()->GetSubMenu(3)),
+                 QStringList({"32796 &Keyboard Shortcuts", "-", "57664 &About orv_gui..."}));
     }
 
     // A menu item is enabled exactly while something carries out its
@@ -75,7 +78,8 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("%1 off").arg(id))) << id << false;
         for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_OPEN_FOLDER, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT,
                        ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_IMPORT, ID_FILE_EXPORT, ID_FILE_ADD_ACCOUNT,
-                       ID_APP_EXIT, ID_ADD_CONTACT, ID_EDIT_FIND, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_APP_ABOUT})
+                       ID_APP_EXIT, ID_ADD_CONTACT, ID_EDIT_FIND, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_APP_ABOUT,
+                       ID_HELP_KEYBOARD})
             QTest::newRow(qPrintable(QStringLiteral("%1 on").arg(id))) << id << true;
     }
 
@@ -209,7 +213,10 @@ private slots:
     void editAddRunsAddContact() {
         Hooks hooks;
         Program program(hooks);
-        hooks.modalAnswers.push_back([](CDialog&) { return IDOK; });
+        hooks.modalAnswers.push_back([](CDialog& d) {
+            dynamic_cast<CDlgEdit&>(d).m_editLast->setText(QStringLiteral("Lee"));
+            return IDOK;
+        });
         program.frame()->FindAction(ID_ADD_CONTACT)->trigger();
         QCOMPARE(hooks.dialogs, QList<int>{IDD_EDITOR});
         QCOMPARE(program.doc()->m_contacts.size(), std::size_t(1));

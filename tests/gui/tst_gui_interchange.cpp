@@ -218,7 +218,7 @@ private slots:
         program.Command(ID_EDIT_CUT);
         QCOMPARE(ContactRowsOf(tree), QStringList{"0|Contact|Ann.Lee|ann@example.org|"});
         QVERIFY(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/vcard")).contains("FN:Bob Stone"));
-        QCOMPARE(program.frame()->FindAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Delete Bob Stone"));
+        QCOMPARE(program.frame()->FindAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Cut Bob Stone"));
     }
 
     void pasteImportsTheVcardTextAsOneStep() {

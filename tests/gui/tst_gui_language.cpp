@@ -57,7 +57,7 @@ private slots:
         for (QAction* menu : program.frame()->menuBar()->actions()) titles << menu->text();
         QCOMPARE(titles, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"}));
         QCOMPARE(program.frame()->FindAction(ID_FILE_SAVE_AS)->text(), QStringLiteral("Speichern &unter..."));
-        QCOMPARE(program.frame()->FindAction(ID_DELETE_ITEM)->text(), QStringLiteral("Löschen\tEntf"));
+        QCOMPARE(program.frame()->FindAction(ID_DELETE_ITEM)->text(), QStringLiteral("&Löschen\tEntf"));
         QCOMPARE(program.frame()->FindAction(ID_FILE_OPEN)->statusTip(),
                  QStringLiteral("Ein vorhandenes Dokument öffnen"));
         // None of the command texts that German writes differently is left
@@ -78,9 +78,9 @@ private slots:
         CDlgEdit dialog(QStringLiteral("Kontakt bearbeiten"), nullptr);
         QStringList labels;
         for (const QLabel* label : dialog.findChildren<QLabel*>()) labels << label->text();
-        for (const char* german : {"Vorname", "Nachname", "Anzeigename", "&Notiz"})
+        for (const char* german : {"&Vorname", "&Nachname", "&Anzeigename", "Not&iz"})
             QVERIFY2(labels.contains(QString::fromUtf8(german)), german);
-        for (const char* english : {"First", "Last", "Display name", "&Note"})
+        for (const char* english : {"&First", "&Last", "Displa&y name", "&Note"})
             QVERIFY2(!labels.contains(QString::fromLatin1(english)), english);
         QStringList buttons;
         for (const QPushButton* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
@@ -135,10 +135,18 @@ private slots:
         QCOMPARE(hooks.messages.value(hooks.messages.size() - 1),
                  QStringLiteral("missing.vcf kann nicht geöffnet werden"));
 
-        QVERIFY(!TextFits(hooks, orv::Field::address_street, std::string(20000, 'x'), nullptr));
-        QCOMPARE(hooks.messages.value(hooks.messages.size() - 1),
-                 QStringLiteral("Die Straße fasst höchstens %1 Bytes (jedes \", < oder > zählt als 5)")
-                     .arg(orv::field_limit(orv::Field::address_street)));
+        // The dialogs' refusal, the verb agreeing with the field, the limit
+        // grouped as German groups digits.
+        for (const auto& [field, start] :
+             {std::pair{orv::Field::address_street, "Die Straße ist zu lang: Höchstens %1 Zeichen passen"},
+              std::pair{orv::Field::event_details,
+                        "Die Angaben zum Termin sind zu lang: Höchstens %1 Zeichen passen"}}) {
+            QVERIFY(!TextFits(hooks, field, std::string(20000, 'x'), nullptr));
+            const QString expected =
+                QString::fromUtf8(start).arg(QLocale(QLocale::German).toString(qulonglong(orv::field_limit(field))));
+            QVERIFY2(hooks.messages.value(hooks.messages.size() - 1).startsWith(expected),
+                     qPrintable(hooks.messages.value(hooks.messages.size() - 1)));
+        }
         QCOMPARE(orv::doc::ImportedText(3), QStringLiteral("3 Kontakte importiert"));
     }
 

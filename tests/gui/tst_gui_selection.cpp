@@ -292,6 +292,7 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/vcard")).count("BEGIN:VCARD"), 6);
         QVERIFY(program.doc()->m_contacts.empty());
         QCOMPARE(program.frame()->GetMessageText(), QStringLiteral("Ready"));
+        QCOMPARE(program.frame()->FindAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Cut 6 Contacts"));
         program.Command(ID_EDIT_UNDO);
 
         // Shift and the arrow keys from a contact through its rows: one contact.

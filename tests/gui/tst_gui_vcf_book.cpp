@@ -51,7 +51,7 @@ private slots:
         QVERIFY(hooks.fileRequests[0].filters.contains(vcard_filter));
         QCOMPARE(hooks.messages, QStringList());
         QCOMPARE(program.doc()->GetPathName(), path);
-        QCOMPARE(program.frame()->windowTitle(), QStringLiteral("contacts.vcf[*] - orv_gui"));
+        QCOMPARE(program.frame()->windowTitle(), QStringLiteral("contacts.vcf[*] - orv"));
         QCOMPARE(Rows(program.tree()), QStringList({"0|Contact|Ann.Lee||", "0|Contact|Bob.Stone|bob@example.org|"}));
 
         // Bob gets another phone; Ann's card stays as her phone wrote it.
@@ -120,7 +120,7 @@ private slots:
         program.Command(ID_FILE_SAVE_AS);
         QVERIFY(ReadFile(Path("copy.xml")).startsWith("<?xml"));
         QCOMPARE(program.doc()->GetPathName(), Path("copy.xml"));
-        QCOMPARE(program.frame()->windowTitle(), QStringLiteral("copy.xml[*] - orv_gui"));
+        QCOMPARE(program.frame()->windowTitle(), QStringLiteral("copy.xml[*] - orv"));
 
         // And back: the XML book as cards of 4.0.
         hooks.choices.push_back(FileChoice{{Path("cards.vcf")}, vcard_filter});

@@ -82,7 +82,7 @@ private slots:
         QVERIFY(program.doc()->IsVdir());
         QCOMPARE(program.doc()->GetPathName(), folder);
         QCOMPARE(Rows(program.tree()), QStringList({"0|Contact|.Ann Lee|ann@example.org|", "0|Contact|.Bob Ray||"}));
-        QCOMPARE(program.frame()->windowTitle(), QStringLiteral("family[*] - orv_gui"));
+        QCOMPARE(program.frame()->windowTitle(), QStringLiteral("family[*] - orv"));
         QVERIFY(!program.frame()->isWindowModified());
         QVERIFY(hooks.messages.isEmpty());
         QCOMPARE(program.app->GetDocManager().GetRecentFileList().GetFiles().value(0), folder);
@@ -223,6 +223,7 @@ private slots:
         QCOMPARE(hooks.messages,
                  QStringList{
                      QStringLiteral("Synchronised %1: 1 card(s) changed here, 0 on the server.").arg(harness.VdirB())});
+        QCOMPARE(hooks.informations, hooks.messages);  // good news, not a warning
         QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|.Ann Lee||"});
         QVERIFY(!program.doc()->IsModified());
         QVERIFY(Enabled(program, ID_FILE_SYNCHRONISE));
@@ -234,10 +235,17 @@ private slots:
         QCOMPARE(hooks.questions, QStringList{QStringLiteral("Save the changes to B before synchronising?")});
         QVERIFY(!commands->IsSynchronising());
         QVERIFY(program.doc()->IsModified());
+        program.tree().setCurrentItem(program.tree().topLevelItem(0));
+        QCOMPARE(program.frame()->m_wndStatusBar.GetPaneText(0), QStringLiteral("Contact [0]"));
         hooks.answers.push_back(Answer::Yes);
         program.Command(ID_FILE_SYNCHRONISE);
         QVERIFY(done.wait(60000));
         QVERIFY(!program.doc()->IsModified());
+        // Pane 0 no longer tells of a row as it was before the sync; the
+        // sync's own pane says how it went.
+        QCOMPARE(program.frame()->m_wndStatusBar.GetPaneText(0), QString());
+        QVERIFY2(program.frame()->findChild<QLabel*>(QStringLiteral("syncPane"))->text().startsWith("Synchronised at "),
+                 qPrintable(program.frame()->findChild<QLabel*>(QStringLiteral("syncPane"))->text()));
         QVERIFY2(hooks.messages.last().endsWith(QStringLiteral("0 card(s) changed here, 1 on the server.")),
                  qPrintable(hooks.messages.last()));
         const ProcessResult down = harness.SyncA();
@@ -308,6 +316,7 @@ private slots:
         QVERIFY(done.wait(20000));
         QCOMPARE(hooks.messages, QStringList{QStringLiteral("Synchronisation cancelled: vdirsyncer was stopped. What "
                                                             "it had done stays; synchronise again to finish.")});
+        QVERIFY(hooks.informations.isEmpty());
         QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|.Ann Lee||"});
         QVERIFY(!ShownProgress(program.frame()));
         QVERIFY(Enabled(program, ID_FILE_SYNCHRONISE));

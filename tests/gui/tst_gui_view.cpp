@@ -86,7 +86,7 @@ private slots:
         Program program(hooks);
         QVERIFY(program.started);
         QCOMPARE(program.tree().topLevelItemCount(), 0);
-        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("Untitled - orv_gui"));
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("Untitled - orv"));
         QVERIFY(!program.doc()->IsModified());
         QVERIFY(hooks.messages.isEmpty());
         CColumnTreeWnd& wnd = program.view()->m_wndTree;
@@ -105,7 +105,7 @@ private slots:
         Program program(hooks, {m_twoContacts});
         QVERIFY(program.started);
         QVERIFY(hooks.messages.isEmpty());
-        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("two.xml - orv_gui"));
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("two.xml - orv"));
         CColumnTreeCtrl& tree = program.tree();
         QCOMPARE(Rows(tree), QStringList({
                                  "0|Contact|Bea.Ohm||",
@@ -149,7 +149,7 @@ private slots:
         program.Command(ID_FILE_NEW);
         QCOMPARE(program.tree().topLevelItemCount(), 0);
         QVERIFY(program.doc()->m_contacts.empty());
-        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("Untitled - orv_gui"));
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("Untitled - orv"));
         QVERIFY(hooks.questions.isEmpty());
     }
 
@@ -162,7 +162,9 @@ private slots:
                                     << "0|Contact|Ada.Quist|ada@example.org|";
         QTest::newRow("after 3 and 7") << QList<int>{3, 7} << QStringList{"Ada", "Quist", ""} << 8
                                        << "0|Contact|Ada.Quist||";
-        QTest::newRow("all fields empty") << QList<int>{} << QStringList{"", "", ""} << 1 << "0|Contact|.||";
+        // Without a name the contact needs an e-mail address (an empty one is asked about).
+        QTest::newRow("an e-mail address only")
+            << QList<int>{} << QStringList{"", "", "ann@example.org"} << 1 << "0|Contact|.|ann@example.org|";
         QTest::newRow("typed non-ASCII") << QList<int>{5} << QStringList{QStringLiteral("Zo\u00eb"), "L", ""} << 6
                                          << QStringLiteral("0|Contact|Zo\u00eb.L||");
     }
@@ -422,8 +424,8 @@ private slots:
         const QString copy = onRow ? QStringLiteral("off") : QStringLiteral("on");
         QCOMPARE(items, QStringList({"57643 &Undo\tCtrl+Z off", "-", "57635 Cu&t\tCtrl+X " + copy,
                                      "57634 &Copy\tCtrl+C " + copy, "57637 &Paste\tCtrl+V off", "-",
-                                     "32771 &Add Contact\tIns on", "32779 Add &Event on", "32772 Delete\tDel on", "-",
-                                     "32780 P&roperties...\tAlt+Return on"}));
+                                     "32771 &Add Contact\tIns on", "32779 Add &Event on", "32772 &Delete\tDel on", "-",
+                                     "32780 Pr&operties...\tAlt+Return on"}));
         QCOMPARE(menu->parentWidget(), program.frame());
 
         // Its Add Event goes to the caret's contact.
@@ -463,7 +465,7 @@ private slots:
         QCOMPARE(bea->m_phones.size(), std::size_t(1));
         QCOMPARE(Rows(tree).constFirst(), QStringLiteral("0|Contact|Bea.Ohm-Smith||"));
         QCOMPARE(tree.currentItem(), tree.topLevelItem(0));
-        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("two.xml* - orv_gui"));
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("two.xml* - orv"));
 
         QAction* undo = program.frame()->FindAction(ID_EDIT_UNDO);
         QAction* redo = program.frame()->FindAction(ID_EDIT_REDO);
@@ -472,7 +474,7 @@ private slots:
         QVERIFY(!redo->isEnabled());
         QTest::keyClick(&tree, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Rows(tree).constFirst(), QStringLiteral("0|Contact|Bea.Ohm||"));
-        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("two.xml - orv_gui"));
+        QCOMPARE(ShownTitle(program.frame()), QStringLiteral("two.xml - orv"));
         QVERIFY(!program.doc()->IsModified());
         QCOMPARE(redo->text(), QStringLiteral("&Redo Edit Bea Ohm"));
         QCOMPARE(undo->text(), QStringLiteral("&Undo"));
@@ -634,7 +636,8 @@ private slots:
             Hooks hooks;
             Program program(hooks);
             program.view()->m_wndTree.GetHeaderCtrl().resizeSection(1, 123);
-            program.frame()->setGeometry(QRect(40, 50, 900, 600));
+            // Within the offscreen screen of 800 x 800, as a larger one is made to fit.
+            program.frame()->setGeometry(QRect(40, 50, 720, 540));
             placed = program.frame()->geometry();
             program.Command(ID_APP_EXIT);
         }

@@ -296,7 +296,7 @@ private slots:
         QVERIFY(program.doc()->IsModified());
         const orv::ContactBook full = program.doc()->m_contacts;
         const QString title = ShownTitle(program.frame());
-        QCOMPARE(title, QStringLiteral("full.xml* - orv_gui"));
+        QCOMPARE(title, QStringLiteral("full.xml* - orv"));
 
         const QString windows = m_dir->filePath(QStringLiteral("for-windows.xml"));
         const QString question = QStringLiteral(

@@ -481,5 +481,28 @@ TEST_F(BookFileTest, ALongNoteAndKeptPropertySaveInPieces) {
     EXPECT_EQ(loaded, book);
 }
 
+// Whether a file is a book as far as its root, as load_book finds it: what
+// comes before the root may be a declaration, comments or other elements.
+TEST(BookRoot, IsFoundWhereLoadBookFindsIt) {
+    struct Case {
+        const char* what;
+        Bytes text;
+        bool book;
+    };
+    const Case cases[] = {
+        {"a saved book", saved_text(layout_1_book()), true},
+        {"declaration and comment first", "<?xml version=\"1.0\"?>\n<!-- kept -->\n<root version=\"1\">\n</root>\n",
+         true},
+        {"another element first", "<other/><root version=\"3\"></root>", true},
+        {"empty", "", false},
+        {"white space", " \n\t\n", false},
+        {"a vCard", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann <ann@example.org>\r\nEND:VCARD\r\n", false},
+        {"text", "hello world\nthis is text\n", false},
+        {"XML of another kind", "<?xml version=\"1.0\"?><contacts><contact/></contacts>", false},
+        {"root only in a comment", "<!-- <root version=\"1\"> -->", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(has_book_root(c.text), c.book) << c.what;
+}
+
 }  // namespace
 }  // namespace orv::test

@@ -477,7 +477,9 @@ TEST_F(AccountTest, WrongCallsAreRefusedWithTheUsage) {
     for (const QStringList& call : calls) {
         const ProcessResult result = Orv(call);
         EXPECT_EQ(result.exitCode, 2) << result.Describe();
-        EXPECT_TRUE(result.errors.contains(QStringLiteral("Usage: orv COMMAND"))) << result.Describe();
+        EXPECT_TRUE(result.errors.endsWith(QStringLiteral("\nTry 'orv --help' (or 'orv help COMMAND').\n")))
+            << result.Describe();
+        EXPECT_EQ(result.errors.count(u'\n'), 2) << result.Describe();
     }
 }
 
