@@ -509,4 +509,497 @@
         <translation>die Datei ist leer</translation>
     </message>
 </context>
+<context>
+    <name>SyncSetup</name>
+    <message>
+        <source>the password typed</source>
+        <translation>das eingegebene Passwort</translation>
+    </message>
+    <message>
+        <source>no contacts</source>
+        <translation>keine Kontakte</translation>
+    </message>
+    <message>
+        <source>1 contact</source>
+        <translation>1 Kontakt</translation>
+    </message>
+    <message>
+        <source>%1 contacts</source>
+        <translation>%1 Kontakte</translation>
+    </message>
+    <message>
+        <source> Nothing was written.</source>
+        <translation> Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 has no address book named %2; it has: %3. Nothing was written.</source>
+        <translation>%1 hat kein Adressbuch namens %2; vorhanden sind: %3. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 address books; choose one:
+%3</source>
+        <translation>%1 hat %2 Adressbücher; wählen Sie eines:
+%3</translation>
+    </message>
+    <message>
+        <source>Cancelled; nothing was written.</source>
+        <translation>Abgebrochen; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cancelled; nothing was kept.</source>
+        <translation>Abgebrochen; es wurde nichts behalten.</translation>
+    </message>
+    <message>
+        <source>No user name given: the server&apos;s account to log in with.</source>
+        <translation>Kein Benutzername angegeben: das Konto des Servers, mit dem angemeldet wird.</translation>
+    </message>
+    <message>
+        <source>The user name holds a control character.</source>
+        <translation>Der Benutzername enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>No password given.</source>
+        <translation>Kein Passwort angegeben.</translation>
+    </message>
+    <message>
+        <source>No folder given for the book.</source>
+        <translation>Kein Ordner für das Adressbuch angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder. Give a new folder, or an empty one, for the book.</source>
+        <translation>%1 ist kein Ordner. Geben Sie für das Adressbuch einen neuen oder einen leeren Ordner an.</translation>
+    </message>
+    <message>
+        <source>%1 holds other files than contacts (%2). Give a new folder, or an empty one, for the book.</source>
+        <translation>%1 enthält andere Dateien als Kontakte (%2). Geben Sie für das Adressbuch einen neuen oder einen leeren Ordner an.</translation>
+    </message>
+    <message>
+        <source>The vdirsyncer configuration cannot be used, so nothing was written:
+%1</source>
+        <translation>Die vdirsyncer-Konfiguration ist nicht verwendbar, daher wurde nichts geschrieben:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 cannot name an account: letters A-Z and a-z, digits and _ only.</source>
+        <translation>%1 kann kein Konto benennen: nur Buchstaben A-Z und a-z, Ziffern und _.</translation>
+    </message>
+    <message>
+        <source>%1 already has a pair or storage named %2: choose another name.</source>
+        <translation>%1 hat schon ein Paar oder einen Speicher namens %2: Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 is kept in step already, by pair %2 of %3.</source>
+        <translation>%1 wird schon abgeglichen, durch das Paar %2 von %3.</translation>
+    </message>
+    <message>
+        <source>vdirsyncer is not installed; it keeps the folder in step with the server. Install it with: apt-get install vdirsyncer</source>
+        <translation>vdirsyncer ist nicht installiert; es gleicht den Ordner mit dem Server ab. Installieren Sie es mit: apt-get install vdirsyncer</translation>
+    </message>
+    <message>
+        <source>Reading the password with %1 ...</source>
+        <translation>Das Passwort wird mit %1 gelesen ...</translation>
+    </message>
+    <message>
+        <source>The password could not be read with %1: there is no program %2.</source>
+        <translation>Das Passwort konnte nicht mit %1 gelesen werden: Es gibt kein Programm %2.</translation>
+    </message>
+    <message>
+        <source>The password could not be read with %1: %2.</source>
+        <translation>Das Passwort konnte nicht mit %1 gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The password could not be read with %1 (exit status %2)%3</source>
+        <translation>Das Passwort konnte nicht mit %1 gelesen werden (Exit-Status %2)%3</translation>
+    </message>
+    <message>
+        <source>%1 gave an empty password.</source>
+        <translation>%1 lieferte ein leeres Passwort.</translation>
+    </message>
+    <message>
+        <source>No keyring answers here (%1), and orv writes the password into no file. Keep the password in a file, or give a command that prints it, and choose that instead. Nothing was written.</source>
+        <translation>Hier antwortet kein Schlüsselbund (%1), und orv schreibt das Passwort in keine Datei. Legen Sie das Passwort in einer Datei ab oder geben Sie einen Befehl an, der es ausgibt, und wählen Sie das stattdessen. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>secret-tool is not installed; apt-get install libsecret-tools</source>
+        <translation>secret-tool ist nicht installiert; apt-get install libsecret-tools</translation>
+    </message>
+    <message>
+        <source>Keeping the password in the keyring ...</source>
+        <translation>Das Passwort wird im Schlüsselbund abgelegt ...</translation>
+    </message>
+    <message>
+        <source>secret-tool store ended with exit status %1</source>
+        <translation>secret-tool store endete mit Exit-Status %1</translation>
+    </message>
+    <message>
+        <source>secret-tool lookup does not give the password back</source>
+        <translation>secret-tool lookup gibt das Passwort nicht zurück</translation>
+    </message>
+    <message>
+        <source>Adding the account to %1 ...</source>
+        <translation>Das Konto wird zu %1 hinzugefügt ...</translation>
+    </message>
+    <message>
+        <source>%1 was given a section named %2 meanwhile. Nothing was written.</source>
+        <translation>%1 hat inzwischen einen Abschnitt namens %2 erhalten. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The account&apos;s sections would not read as meant (%1). Nothing was written.</source>
+        <translation>Die Abschnitte des Kontos würden nicht wie gemeint gelesen (%1). Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>the folder is not found through them</source>
+        <translation>der Ordner wird über sie nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1. Nothing was written.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>vdirsyncer could not take up the account %1%2; nothing was kept.
+vdirsyncer said:
+%3</source>
+        <translation>vdirsyncer konnte das Konto %1 nicht übernehmen%2; es wurde nichts behalten.
+vdirsyncer meldete:
+%3</translation>
+    </message>
+    <message>
+        <source> (exit status %1)</source>
+        <translation> (Exit-Status %1)</translation>
+    </message>
+    <message>
+        <source>Synchronising %1 for the first time ...</source>
+        <translation>%1 wird zum ersten Mal abgeglichen ...</translation>
+    </message>
+    <message>
+        <source>vdirsyncer takes the password from the keyring</source>
+        <translation>vdirsyncer nimmt das Passwort aus dem Schlüsselbund</translation>
+    </message>
+    <message>
+        <source>vdirsyncer reads the password with %1</source>
+        <translation>vdirsyncer liest das Passwort mit %1</translation>
+    </message>
+    <message>
+        <source> (no keyring answered: %1)</source>
+        <translation> (kein Schlüsselbund antwortete: %1)</translation>
+    </message>
+    <message>
+        <source>The folder %1 is the book, kept in step by the pair %2 of %3; %4.</source>
+        <translation>Der Ordner %1 ist das Adressbuch, abgeglichen durch das Paar %2 von %3; %4.</translation>
+    </message>
+    <message>
+        <source>The account %1 is set up, but its first synchronisation failed:
+%2
+%3
+orv sync %4 tries again.</source>
+        <translation>Das Konto %1 ist eingerichtet, aber sein erster Abgleich ist fehlgeschlagen:
+%2
+%3
+orv sync %4 versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 did not finish within %2 s</source>
+        <translation>%1 wurde nicht innerhalb von %2 s fertig</translation>
+    </message>
+    <message>
+        <source>%1 stopped unexpectedly</source>
+        <translation>%1 wurde unerwartet beendet</translation>
+    </message>
+    <message>
+        <source>the answer is empty</source>
+        <translation>die Antwort ist leer</translation>
+    </message>
+    <message>
+        <source>the answer is not XML: %1</source>
+        <translation>die Antwort ist kein XML: %1</translation>
+    </message>
+    <message>
+        <source>the answer is not a WebDAV multistatus but &lt;%1&gt;</source>
+        <translation>die Antwort ist kein WebDAV-Multistatus, sondern &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the answer is not well-formed XML: %1 (line %2)</source>
+        <translation>die Antwort ist kein wohlgeformtes XML: %1 (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>No server address given.</source>
+        <translation>Keine Serveradresse angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 is not a server address: it should look like https://dav.example.org/ or http://HOST:5232/USER/.</source>
+        <translation>%1 ist keine Serveradresse: Sie sollte wie https://dav.example.org/ oder http://HOST:5232/USER/ aussehen.</translation>
+    </message>
+    <message>
+        <source>The server address holds a password; give the address without it, and the password where the password goes.</source>
+        <translation>Die Serveradresse enthält ein Passwort; geben Sie die Adresse ohne es an und das Passwort dort, wo das Passwort hingehört.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Asking %1 for its address books ...</source>
+        <translation>%1 wird nach seinen Adressbüchern gefragt ...</translation>
+    </message>
+    <message>
+        <source>Listing the address books in %1 ...</source>
+        <translation>Die Adressbücher in %1 werden aufgelistet ...</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer within %2 s.</source>
+        <translation>Der Server %1 hat nicht innerhalb von %2 s geantwortet.</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 could not be made: %2. orv trusts the certificates this system trusts.</source>
+        <translation>Die sichere Verbindung zu %1 kam nicht zustande: %2. orv vertraut den Zertifikaten, denen dieses System vertraut.</translation>
+    </message>
+    <message>
+        <source>Cannot reach the server %1: %2.</source>
+        <translation>Der Server %1 ist nicht erreichbar: %2.</translation>
+    </message>
+    <message>
+        <source>Asking %1 failed: %2.</source>
+        <translation>Die Anfrage an %1 ist fehlgeschlagen: %2.</translation>
+    </message>
+    <message>
+        <source>%1 sends on to other addresses without end.</source>
+        <translation>%1 leitet ohne Ende an andere Adressen weiter.</translation>
+    </message>
+    <message>
+        <source>%1 sends on to %2, which is not encrypted; orv does not follow it.</source>
+        <translation>%1 leitet an %2 weiter, das nicht verschlüsselt ist; orv folgt dem nicht.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the user name %2 with this password (%3). Check both and try again.</source>
+        <translation>Der Server %1 hat den Benutzernamen %2 mit diesem Passwort abgewiesen (%3). Prüfen Sie beides und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>The server does not let %1 look at %2 (%3).</source>
+        <translation>Der Server lässt %1 nicht auf %2 zugreifen (%3).</translation>
+    </message>
+    <message>
+        <source>the server failed (%1)</source>
+        <translation>der Server ist gescheitert (%1)</translation>
+    </message>
+    <message>
+        <source>there is nothing at this address (%1)</source>
+        <translation>unter dieser Adresse gibt es nichts (%1)</translation>
+    </message>
+    <message>
+        <source>it does not answer as a CardDAV server does (%1)</source>
+        <translation>sie antwortet nicht wie ein CardDAV-Server (%1)</translation>
+    </message>
+    <message>
+        <source>No address book at %1: %2.</source>
+        <translation>Kein Adressbuch unter %1: %2.</translation>
+    </message>
+    <message>
+        <source>No address book at %1: the server said nothing about it.</source>
+        <translation>Kein Adressbuch unter %1: Der Server hat nichts darüber gesagt.</translation>
+    </message>
+    <message>
+        <source>No address book at %1: it answers as a WebDAV server, but names no address book of %2.</source>
+        <translation>Kein Adressbuch unter %1: Es antwortet als WebDAV-Server, nennt aber kein Adressbuch von %2.</translation>
+    </message>
+    <message>
+        <source>The server has no address book for %1 yet (looked in %2). Create one on the server, in its web interface for instance, and try again.</source>
+        <translation>Der Server hat noch kein Adressbuch für %1 (gesucht in %2). Legen Sie eines auf dem Server an, etwa in seiner Weboberfläche, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 has no account (pair) named %2.</source>
+        <translation>%1 hat kein Konto (Paar) namens %2.</translation>
+    </message>
+    <message>
+        <source>Cannot remove vdirsyncer&apos;s status %1.</source>
+        <translation>Der Status %1 von vdirsyncer kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the vdirsyncer configuration %1: %2</source>
+        <translation>Die vdirsyncer-Konfiguration %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 for the vdirsyncer configuration.</source>
+        <translation>Der Ordner %1 für die vdirsyncer-Konfiguration kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>  %1 (%2 and %3%4)</source>
+        <translation>  %1 (%2 und %3%4)</translation>
+    </message>
+    <message>
+        <source>; folder </source>
+        <translation>; Ordner </translation>
+    </message>
+    <message>
+        <source>vdirsyncer is not installed; it keeps the folder in step with the server. Install it with: apt-get install vdirsyncer
+Then save a configuration like this one as %1 and fill in your server:
+
+%2</source>
+        <translation>vdirsyncer ist nicht installiert; es gleicht den Ordner mit dem Server ab. Installieren Sie es mit: apt-get install vdirsyncer
+Speichern Sie dann eine Konfiguration wie diese als %1 und tragen Sie Ihren Server ein:
+
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The vdirsyncer configuration %1 does not exist. A configuration that keeps %2 in step with a CardDAV server:
+
+%3</source>
+        <translation>Die vdirsyncer-Konfiguration %1 gibt es nicht. Eine Konfiguration, die %2 mit einem CardDAV-Server abgleicht:
+
+%3</translation>
+    </message>
+    <message>
+        <source>No vdirsyncer configuration found. Looked for:
+  %1
+Save this as %2, fill in your server, run `vdirsyncer discover %3` once, then synchronise:
+
+%4</source>
+        <translation>Keine vdirsyncer-Konfiguration gefunden. Gesucht wurde:
+  %1
+Speichern Sie dies als %2, tragen Sie Ihren Server ein, führen Sie einmal `vdirsyncer discover %3` aus und gleichen Sie dann ab:
+
+%4</translation>
+    </message>
+    <message>
+        <source>The vdirsyncer configuration cannot be used:
+%1</source>
+        <translation>Die vdirsyncer-Konfiguration ist nicht verwendbar:
+%1</translation>
+    </message>
+    <message>
+        <source>No pair in %1 keeps %2 in step with a server.
+</source>
+        <translation>Kein Paar in %1 gleicht %2 mit einem Server ab.
+</translation>
+    </message>
+    <message>
+        <source>The file has no pairs.
+</source>
+        <translation>Die Datei hat keine Paare.
+</translation>
+    </message>
+    <message>
+        <source>Pairs found:
+%1
+</source>
+        <translation>Gefundene Paare:
+%1
+</translation>
+    </message>
+    <message>
+        <source>Note: %1.
+</source>
+        <translation>Hinweis: %1.
+</translation>
+    </message>
+    <message>
+        <source>This folder holds the address books of pair %1, one in each subfolder: open one of them as the book (%2).</source>
+        <translation>Dieser Ordner enthält die Adressbücher des Paars %1, eines in jedem Unterordner: Öffnen Sie eines davon als Adressbuch (%2).</translation>
+    </message>
+    <message>
+        <source>none yet: run `%1`</source>
+        <translation>noch keines: Führen Sie `%1` aus</translation>
+    </message>
+    <message>
+        <source>To sync this folder, add these sections to %1, fill in your server, and run `%2` once:
+
+%3</source>
+        <translation>Um diesen Ordner abzugleichen, fügen Sie diese Abschnitte zu %1 hinzu, tragen Sie Ihren Server ein und führen Sie einmal `%2` aus:
+
+%3</translation>
+    </message>
+    <message>
+        <source>%1 was already in step with the server.</source>
+        <translation>%1 war schon mit dem Server abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Synchronised %1: %2 card(s) changed here, %3 on the server.</source>
+        <translation>%1 abgeglichen: %2 Karte(n) hier geändert, %3 auf dem Server.</translation>
+    </message>
+    <message>
+        <source>vdirsyncer could not synchronise %1 (exit status %2):
+%3</source>
+        <translation>vdirsyncer konnte %1 nicht abgleichen (Exit-Status %2):
+%3</translation>
+    </message>
+    <message>
+        <source>vdirsyncer (%1) could not be started: %2. Install it with: apt-get install vdirsyncer</source>
+        <translation>vdirsyncer (%1) konnte nicht gestartet werden: %2. Installieren Sie es mit: apt-get install vdirsyncer</translation>
+    </message>
+    <message>
+        <source>Synchronisation cancelled: vdirsyncer was stopped. What it had done stays; synchronise again to finish.</source>
+        <translation>Abgleich abgebrochen: vdirsyncer wurde gestoppt. Was es schon getan hatte, bleibt; gleichen Sie erneut ab, um fertig zu werden.</translation>
+    </message>
+    <message>
+        <source>vdirsyncer stopped unexpectedly while synchronising %1.</source>
+        <translation>vdirsyncer wurde beim Abgleich von %1 unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>section [%1] appears twice</source>
+        <translation>der Abschnitt [%1] kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>text before the first [section]: %1</source>
+        <translation>Text vor dem ersten [Abschnitt]: %1</translation>
+    </message>
+    <message>
+        <source>the value of &quot;%1&quot; in [%2] is not one JSON value: %3</source>
+        <translation>der Wert von "%1" in [%2] ist nicht ein JSON-Wert: %3</translation>
+    </message>
+    <message>
+        <source> (vdirsyncer wants texts in double quotes: &quot;%1&quot;)</source>
+        <translation> (vdirsyncer will Texte in doppelten Anführungszeichen: "%1")</translation>
+    </message>
+    <message>
+        <source>[%1] has no &quot;%2&quot;</source>
+        <translation>[%1] hat kein "%2"</translation>
+    </message>
+    <message>
+        <source>[pair %1] has no &quot;collections&quot; (write collections = null for one address book on each side)</source>
+        <translation>[pair %1] hat kein "collections" (schreiben Sie collections = null für ein Adressbuch auf jeder Seite)</translation>
+    </message>
+    <message>
+        <source>: no such file</source>
+        <translation>: keine solche Datei</translation>
+    </message>
+    <message>
+        <source>$VDIRSYNCER_CONFIG: not set</source>
+        <translation>$VDIRSYNCER_CONFIG: nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>vdirsyncer configuration</source>
+        <translation>vdirsyncer-Konfiguration</translation>
+    </message>
+    <message>
+        <source>[%1]: vdirsyncer knows only [general], [storage NAME] and [pair NAME]</source>
+        <translation>[%1]: vdirsyncer kennt nur [general], [storage NAME] und [pair NAME]</translation>
+    </message>
+    <message>
+        <source>[%1]: a name may hold only letters A-Z and a-z, digits and _</source>
+        <translation>[%1]: Ein Name darf nur Buchstaben A-Z und a-z, Ziffern und _ enthalten</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is used twice</source>
+        <translation>der Name "%1" wird zweimal verwendet</translation>
+    </message>
+    <message>
+        <source>more than one [general] section</source>
+        <translation>mehr als ein Abschnitt [general]</translation>
+    </message>
+    <message>
+        <source>: no [general] section with status_path</source>
+        <translation>: kein Abschnitt [general] mit status_path</translation>
+    </message>
+</context>
 </TS>

@@ -6,7 +6,7 @@ file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
 # Each .ts name and the folders whose texts it holds.
 set(orv_gui_sources app/gui)
-set(orv_document_sources app/document app/files app/storage)
+set(orv_document_sources app/document app/files app/storage app/sync)
 foreach(set orv_gui orv_document)
   file(GLOB ts_files "${SOURCE_DIR}/translations/${set}_*.ts")
   if(NOT ts_files)

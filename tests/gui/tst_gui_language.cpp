@@ -22,6 +22,7 @@
 #include "app/gui/field_check.h"
 #include "app/gui/resource.h"
 #include "app/gui/translations.h"
+#include "app/sync/sync_accounts.h"
 #include "model/registrations.h"
 #include "tests/gui/gui_test_support.h"
 #include "tests/gui/pdf_text.h"
@@ -148,6 +149,13 @@ private slots:
                      qPrintable(hooks.messages.value(hooks.messages.size() - 1)));
         }
         QCOMPARE(orv::doc::ImportedText(3), QStringLiteral("3 Kontakte importiert"));
+        // And the synchronisation's, which the account dialog shows.
+        orv::sync::VdirsyncerConfig config;
+        config.file = QStringLiteral("config");
+        QByteArray without;
+        QString error;
+        QVERIFY(!orv::sync::WithoutAccount({}, config, QStringLiteral("work"), without, error));
+        QCOMPARE(error, QStringLiteral("config hat kein Konto (Paar) namens work."));
     }
 
     // Every kind of event the program makes has a German name, in the tree,
