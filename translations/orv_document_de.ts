@@ -955,19 +955,19 @@ Speichern Sie dies als %2, tragen Sie Ihren Server ein, führen Sie einmal `vdir
     </message>
     <message>
         <source>the value of &quot;%1&quot; in [%2] is not one JSON value: %3</source>
-        <translation>der Wert von "%1" in [%2] ist nicht ein JSON-Wert: %3</translation>
+        <translation>der Wert von &quot;%1&quot; in [%2] ist nicht ein JSON-Wert: %3</translation>
     </message>
     <message>
         <source> (vdirsyncer wants texts in double quotes: &quot;%1&quot;)</source>
-        <translation> (vdirsyncer will Texte in doppelten Anführungszeichen: "%1")</translation>
+        <translation> (vdirsyncer will Texte in doppelten Anführungszeichen: &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>[%1] has no &quot;%2&quot;</source>
-        <translation>[%1] hat kein "%2"</translation>
+        <translation>[%1] hat kein &quot;%2&quot;</translation>
     </message>
     <message>
         <source>[pair %1] has no &quot;collections&quot; (write collections = null for one address book on each side)</source>
-        <translation>[pair %1] hat kein "collections" (schreiben Sie collections = null für ein Adressbuch auf jeder Seite)</translation>
+        <translation>[pair %1] hat kein &quot;collections&quot; (schreiben Sie collections = null für ein Adressbuch auf jeder Seite)</translation>
     </message>
     <message>
         <source>: no such file</source>
@@ -991,7 +991,7 @@ Speichern Sie dies als %2, tragen Sie Ihren Server ein, führen Sie einmal `vdir
     </message>
     <message>
         <source>the name &quot;%1&quot; is used twice</source>
-        <translation>der Name "%1" wird zweimal verwendet</translation>
+        <translation>der Name &quot;%1&quot; wird zweimal verwendet</translation>
     </message>
     <message>
         <source>more than one [general] section</source>
@@ -1000,6 +1000,53 @@ Speichern Sie dies als %2, tragen Sie Ihren Server ein, führen Sie einmal `vdir
     <message>
         <source>: no [general] section with status_path</source>
         <translation>: kein Abschnitt [general] mit status_path</translation>
+    </message>
+</context>
+<context>
+    <name>VcardReading</name>
+    <message>
+        <source>the card has no END:VCARD and was skipped</source>
+        <translation>die Karte hat kein END:VCARD und wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>the card is empty and was skipped</source>
+        <translation>die Karte ist leer und wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>text outside a card was ignored</source>
+        <translation>Text außerhalb einer Karte wurde übergangen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a vCard property and was ignored</source>
+        <translation>„%1“ ist keine vCard-Eigenschaft und wurde übergangen</translation>
+    </message>
+    <message>
+        <source>unknown vCard version &quot;%1&quot;, read like 4.0</source>
+        <translation>unbekannte vCard-Version „%1“, wie 4.0 gelesen</translation>
+    </message>
+    <message>
+        <source>unknown character set &quot;%1&quot;, read as UTF-8 or Windows-1252</source>
+        <translation>unbekannter Zeichensatz „%1“, als UTF-8 oder Windows-1252 gelesen</translation>
+    </message>
+    <message>
+        <source>%1 is not a date and was kept as text</source>
+        <translation>%1 ist kein Datum und wurde als Text behalten</translation>
+    </message>
+    <message>
+        <source>X-ORV-EVENT &quot;%1&quot; cannot be read and was kept as text</source>
+        <translation>X-ORV-EVENT „%1“ kann nicht gelesen werden und wurde als Text behalten</translation>
+    </message>
+    <message>
+        <source>the card is larger than 16 MB and was skipped</source>
+        <translation>die Karte ist größer als 16 MB und wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>the card &quot;%1&quot; is larger than 16 MB and was skipped</source>
+        <translation>die Karte „%1“ ist größer als 16 MB und wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 </TS>

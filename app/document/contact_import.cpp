@@ -20,6 +20,7 @@
 #include "app/files/file_path.h"
 #include "app/files/file_read.h"
 #include "app/files/message_text.h"
+#include "app/files/read_warning_text.h"
 #include "interchange/vcard_reader.h"
 #include "model/book_file.h"
 #include "model/field_limits.h"
@@ -73,7 +74,7 @@ public:
     }
 
     void warning(orv::interchange::ReadWarning&& warning) override {
-        m_warnings.push_back(m_prefix + MessageText(warning.text()));
+        m_warnings.push_back(m_prefix + ReadWarningText(warning));
     }
 
 private:

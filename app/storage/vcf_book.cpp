@@ -18,6 +18,7 @@
 #include "app/files/file_read.h"
 #include "app/files/file_save.h"
 #include "app/files/message_text.h"
+#include "app/files/read_warning_text.h"
 #include "app/storage/in_parallel.h"
 #include "app/storage/vdir_ids.h"
 #include "interchange/ascii.h"
@@ -102,7 +103,7 @@ CardRead ReadCard(std::string_view text, const CardSpan& span) {
         if (warning.problem == orv::interchange::ReadProblem::card_not_closed ||
             warning.problem == orv::interchange::ReadProblem::card_too_large) {
             warning.line += span.line - 1;
-            result.problem = MessageText(warning.text());
+            result.problem = ReadWarningText(warning);
             return result;
         }
     if (read.contacts.size() > 1) {

@@ -29,6 +29,7 @@
 #include "app/files/file_read.h"
 #include "app/files/file_save.h"
 #include "app/files/message_text.h"
+#include "app/files/read_warning_text.h"
 #include "app/storage/batch_writer.h"
 #include "interchange/ascii.h"
 #include "interchange/uid.h"
@@ -303,7 +304,7 @@ FileRead read_card_file(int folder, const QByteArray& folder_bytes, const QByteA
         if (warning.problem == orv::interchange::ReadProblem::card_not_closed ||
             warning.problem == orv::interchange::ReadProblem::card_too_large) {
             // Written back, the file would lose the card that was cut off or left out.
-            file.problem = MessageText(warning.text());
+            file.problem = ReadWarningText(warning);
             return file;
         }
     if (read.contacts.empty()) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -135,6 +136,17 @@ private slots:
         QVERIFY(ImportFiles(*program.doc(), {m_dir->filePath(QStringLiteral("missing.vcf"))}).empty());
         QCOMPARE(hooks.messages.value(hooks.messages.size() - 1),
                  QStringLiteral("missing.vcf kann nicht geöffnet werden"));
+        // What the vCard reader says of a card.
+        const QString broken = m_dir->filePath(QStringLiteral("broken.vcf"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cut Off\r\n");
+        file.close();
+        QVERIFY(ImportFiles(*program.doc(), {broken}).empty());
+        QVERIFY2(
+            hooks.messages.value(hooks.messages.size() - 1)
+                .contains(QStringLiteral("broken.vcf: Zeile 1: die Karte hat kein END:VCARD und wurde übersprungen")),
+            qPrintable(hooks.messages.value(hooks.messages.size() - 1)));
 
         // The dialogs' refusal, the verb agreeing with the field, the limit
         // grouped as German groups digits.
