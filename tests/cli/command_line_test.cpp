@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <string>
@@ -162,7 +163,10 @@ TEST_P(CommandLineTest, OptionsTakeTheirValueAfterAnEqualsSign) {
         EXPECT_EQ(separate.exit, 0) << separate.err;
         EXPECT_NE(separate.out, "");
         EXPECT_EQ(joined.exit, separate.exit);
-        EXPECT_EQ(joined.out, separate.out);
+        // An iCalendar export stamps each event with the time it ran.
+        static const QRegularExpression stamp(QStringLiteral("DTSTAMP:[0-9TZ]+\r\n"));
+        EXPECT_EQ(QString::fromStdString(joined.out).remove(stamp).toStdString(),
+                  QString::fromStdString(separate.out).remove(stamp).toStdString());
         EXPECT_EQ(joined.err, separate.err);
     }
     EXPECT_NE(orv({"edit", book, "2"}).out.find("note\t--x\n"), std::string::npos);
