@@ -158,6 +158,30 @@
         <source>Cut %1 Contacts</source>
         <translation>%1 Kontakte ausschneiden</translation>
     </message>
+    <message>
+        <source>Contact %1 is named twice</source>
+        <translation>Kontakt %1 ist zweimal genannt</translation>
+    </message>
+    <message>
+        <source>A merge needs at least two contacts</source>
+        <translation>Zum Zusammenführen braucht es mindestens zwei Kontakte</translation>
+    </message>
+    <message>
+        <source>The merge has no contact %1</source>
+        <translation>Die Zusammenführung hat keinen Kontakt %1</translation>
+    </message>
+    <message>
+        <source>Merge %1 Contacts</source>
+        <translation>%1 Kontakte zusammenführen</translation>
+    </message>
+    <message>
+        <source>1 of them looks like a contact you had: Edit &gt; Find Duplicates</source>
+        <translation>1 davon sieht aus wie ein Kontakt, den Sie schon hatten: Bearbeiten &gt; Duplikate suchen</translation>
+    </message>
+    <message>
+        <source>%1 of them look like contacts you had: Edit &gt; Find Duplicates</source>
+        <translation>%1 davon sehen aus wie Kontakte, die Sie schon hatten: Bearbeiten &gt; Duplikate suchen</translation>
+    </message>
 </context>
 <context>
     <name>Fields</name>
@@ -248,6 +272,82 @@
     <message>
         <source>%1 can hold at most %2 bytes (each &quot;, &lt; or &gt; counts as 5)</source>
         <translation>%1 fasst höchstens %2 Bytes (jedes &quot;, &lt; oder &gt; zählt als 5)</translation>
+    </message>
+    <message>
+        <source>the formatted name</source>
+        <translation>der formatierte Name</translation>
+    </message>
+    <message>
+        <source>the name prefix</source>
+        <translation>der Namenszusatz vorn</translation>
+    </message>
+    <message>
+        <source>the additional name</source>
+        <translation>der weitere Vorname</translation>
+    </message>
+    <message>
+        <source>the name suffix</source>
+        <translation>der Namenszusatz hinten</translation>
+    </message>
+    <message>
+        <source>the nickname</source>
+        <translation>der Spitzname</translation>
+    </message>
+    <message>
+        <source>the organisation</source>
+        <translation>die Organisation</translation>
+    </message>
+    <message>
+        <source>the organisation unit</source>
+        <translation>die Abteilung</translation>
+    </message>
+    <message>
+        <source>the job title</source>
+        <translation>die Berufsbezeichnung</translation>
+    </message>
+    <message>
+        <source>the role</source>
+        <translation>die Rolle</translation>
+    </message>
+    <message>
+        <source>the web address kind</source>
+        <translation>die Art der Webadresse</translation>
+    </message>
+    <message>
+        <source>the web address</source>
+        <translation>die Webadresse</translation>
+    </message>
+    <message>
+        <source>the IM address kind</source>
+        <translation>die Art der IM-Adresse</translation>
+    </message>
+    <message>
+        <source>the IM address</source>
+        <translation>die IM-Adresse</translation>
+    </message>
+    <message>
+        <source>the category</source>
+        <translation>die Kategorie</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s media type</source>
+        <translation>der Medientyp des Fotos</translation>
+    </message>
+    <message>
+        <source>the photo&apos;s parameters</source>
+        <translation>die Parameter des Fotos</translation>
+    </message>
+    <message>
+        <source>%1 in web address %2</source>
+        <translation>%1 in Webadresse %2</translation>
+    </message>
+    <message>
+        <source>%1 in IM address %2</source>
+        <translation>%1 in IM-Adresse %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

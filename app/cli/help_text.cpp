@@ -44,8 +44,9 @@ const std::string_view Remarks =
     "Results go to standard output, messages to standard error. Exit status: 0 on\n"
     "success, 1 when a file cannot be opened or saved, an edit fails (the message\n"
     "is the one the program shows), find, email, phone or postaddress matches\n"
-    "nothing, the message of add-email holds no address, a SOURCE of import\n"
-    "cannot be read or the output cannot be written, 2 for a wrong call.\n";
+    "nothing, duplicates finds none, the message of add-email holds no address,\n"
+    "a SOURCE of import cannot be read or the output cannot be written, 2 for a\n"
+    "wrong call.\n";
 
 // "  name    text\n", the texts beginning in one column, lines of at most
 // 79 columns.

@@ -29,6 +29,22 @@ const char* FieldName(orv::Field field) {
         case Field::phone_number: return QT_TRANSLATE_NOOP("Fields", "the phone number");
         case Field::email_kind: return QT_TRANSLATE_NOOP("Fields", "the e-mail kind");
         case Field::email_address: return QT_TRANSLATE_NOOP("Fields", "the e-mail address");
+        case Field::formatted_name: return QT_TRANSLATE_NOOP("Fields", "the formatted name");
+        case Field::name_prefix: return QT_TRANSLATE_NOOP("Fields", "the name prefix");
+        case Field::additional_name: return QT_TRANSLATE_NOOP("Fields", "the additional name");
+        case Field::name_suffix: return QT_TRANSLATE_NOOP("Fields", "the name suffix");
+        case Field::nickname: return QT_TRANSLATE_NOOP("Fields", "the nickname");
+        case Field::org: return QT_TRANSLATE_NOOP("Fields", "the organisation");
+        case Field::org_unit: return QT_TRANSLATE_NOOP("Fields", "the organisation unit");
+        case Field::title: return QT_TRANSLATE_NOOP("Fields", "the job title");
+        case Field::role: return QT_TRANSLATE_NOOP("Fields", "the role");
+        case Field::url_kind: return QT_TRANSLATE_NOOP("Fields", "the web address kind");
+        case Field::url: return QT_TRANSLATE_NOOP("Fields", "the web address");
+        case Field::impp_kind: return QT_TRANSLATE_NOOP("Fields", "the IM address kind");
+        case Field::impp: return QT_TRANSLATE_NOOP("Fields", "the IM address");
+        case Field::category: return QT_TRANSLATE_NOOP("Fields", "the category");
+        case Field::photo_media_type: return QT_TRANSLATE_NOOP("Fields", "the photo's media type");
+        case Field::photo_kind: return QT_TRANSLATE_NOOP("Fields", "the photo's parameters");
     }
     return "";
 }
@@ -51,6 +67,17 @@ const char* ListText(orv::Field field) {
         case Field::phone_number: return QT_TRANSLATE_NOOP("Fields", "%1 in phone %2");
         case Field::email_kind:
         case Field::email_address: return QT_TRANSLATE_NOOP("Fields", "%1 in e-mail address %2");
+        case Field::url_kind:
+        case Field::url: return QT_TRANSLATE_NOOP("Fields", "%1 in web address %2");
+        case Field::impp_kind:
+        case Field::impp: return QT_TRANSLATE_NOOP("Fields", "%1 in IM address %2");
+        // An element of a list of texts: "the nickname 2".
+        case Field::name_prefix:
+        case Field::additional_name:
+        case Field::name_suffix:
+        case Field::nickname:
+        case Field::org_unit:
+        case Field::category: return QT_TRANSLATE_NOOP("Fields", "%1 %2");
         default: return nullptr;
     }
 }

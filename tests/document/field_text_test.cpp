@@ -9,13 +9,13 @@ namespace orv::test {
 namespace {
 
 TEST(FieldTextTest, EnglishIsTheModelsTextForEveryField) {
-    for (int i = 0; i <= static_cast<int>(orv::Field::email_address); ++i) {
+    // Every field the model names; past the last it has no name.
+    for (int i = 0; orv::field_description(static_cast<orv::Field>(i), 0) != "the "; ++i) {
         const auto field = static_cast<orv::Field>(i);
         for (const std::size_t position : {0u, 2u})
             EXPECT_EQ(orv::doc::FieldText(field, position).toStdString(), orv::field_description(field, position))
                 << "field " << i << " at " << position;
-        EXPECT_EQ(orv::doc::FieldTooLongText(field).toStdString(), orv::field_too_long_message(field))
-            << "field " << i;
+        EXPECT_EQ(orv::doc::FieldTooLongText(field).toStdString(), orv::field_too_long_message(field)) << "field " << i;
     }
 }
 
