@@ -212,6 +212,25 @@ Open %1 with File &gt; Open Folder to see the book.</source>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The desktop contact book: opens BOOK, an orv contact file, a file of
+vCards or a vdir folder, or the book it had open last. Qt&apos;s own options
+(-platform, -style, -reverse, ...) are read as well.</source>
+        <translation>Das Adressbuch für den Desktop: öffnet BUCH, eine orv-Kontaktdatei, eine
+Datei mit vCards oder einen vdir-Ordner, oder das zuletzt geöffnete Buch.
+Qts eigene Optionen (-platform, -style, -reverse, ...) werden ebenfalls gelesen.</translation>
+    </message>
+    <message>
+        <source>The book to open.</source>
+        <translation>Das zu öffnende Adressbuch.</translation>
+    </message>
+    <message>
+        <source>[BOOK]</source>
+        <translation>[BUCH]</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;New</source>
