@@ -182,6 +182,14 @@
         <source>%1 of them look like contacts you had: Edit &gt; Find Duplicates</source>
         <translation>%1 davon sehen aus wie Kontakte, die Sie schon hatten: Bearbeiten &gt; Duplikate suchen</translation>
     </message>
+    <message>
+        <source>Add %1 to %2</source>
+        <translation>%1 zu %2 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add %1 Contacts to %2</source>
+        <translation>%1 Kontakte zu %2 hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>Fields</name>
@@ -1100,6 +1108,40 @@ Speichern Sie dies als %2, tragen Sie Ihren Server ein, führen Sie einmal `vdir
     <message>
         <source>: no [general] section with status_path</source>
         <translation>: kein Abschnitt [general] mit status_path</translation>
+    </message>
+    <message>
+        <source>%1 from %2
+%3</source>
+        <translation>%1 von %2
+%3</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>expected NAME = VALUE, found: %1</source>
+        <translation>NAME = WERT erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; appears twice in [%2]</source>
+        <translation>die Option "%1" kommt in [%2] zweimal vor</translation>
+    </message>
+    <message>
+        <source>(empty)</source>
+        <translation>(leer)</translation>
+    </message>
+    <message>
+        <source>storage %1 of pair %2 takes its path from a command, so which folder it is cannot be told</source>
+        <translation>der Speicher %1 des Paars %2 nimmt seinen Pfad aus einem Befehl, daher lässt sich nicht sagen, welcher Ordner es ist</translation>
+    </message>
+    <message>
+        <source>storage %1 of pair %2 names this folder, but with fileext %3: a book&apos;s cards are the files ending in .vcf</source>
+        <translation>der Speicher %1 des Paars %2 nennt diesen Ordner, aber mit fileext %3: Die Karten eines Adressbuchs sind die Dateien mit der Endung .vcf</translation>
+    </message>
+    <message>
+        <source>unset</source>
+        <translation>nicht gesetzt</translation>
     </message>
 </context>
 <context>

@@ -533,8 +533,8 @@ void AccountSetup::Succeed(const SyncResult& sync) {
                 .arg(m_name, sync.message, kept, DisplayPath(m_folder)));
         return;
     }
-    End(AccountResult::Added,
-        QStringLiteral("%1 from %2\n%3").arg(Capitalised(ContactCount(m_result.contacts)), ShownUrl(m_book.url), kept));
+    End(AccountResult::Added, QCoreApplication::translate("SyncSetup", "%1 from %2\n%3")
+                                  .arg(Capitalised(ContactCount(m_result.contacts)), ShownUrl(m_book.url), kept));
 }
 
 // ---- child processes, ends and taking back -------------------------------------------

@@ -44,7 +44,7 @@ bool Fail(QString& error, const QString& message) {
 }
 
 QString LineError(const QString& file, int line, const QString& what) {
-    return QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(what);
+    return QCoreApplication::translate("SyncSetup", "%1, line %2: %3").arg(file).arg(line).arg(what);
 }
 
 int IndentOf(const QString& line) {
@@ -99,12 +99,14 @@ bool ReadIni(const QString& text, const QString& file, QList<RawSection>& sectio
         const qsizetype delimiter = equals < 0 ? colon : (colon < 0 ? equals : qMin(equals, colon));
         const QString key = delimiter < 0 ? QString() : stripped.left(delimiter).trimmed().toLower();
         if (key.isEmpty())
-            return Fail(error,
-                        LineError(file, number, QStringLiteral("expected NAME = VALUE, found: %1").arg(stripped)));
+            return Fail(
+                error,
+                LineError(file, number,
+                          QCoreApplication::translate("SyncSetup", "expected NAME = VALUE, found: %1").arg(stripped)));
         if (current->Find(key))
-            return Fail(error,
-                        LineError(file, number,
-                                  QStringLiteral("option \"%1\" appears twice in [%2]").arg(key, current->header)));
+            return Fail(error, LineError(file, number,
+                                         QCoreApplication::translate("SyncSetup", "option \"%1\" appears twice in [%2]")
+                                             .arg(key, current->header)));
         current->options.append(RawOption{key, {stripped.mid(delimiter + 1).trimmed()}, number});
         option = &current->options.last();
     }
@@ -122,8 +124,9 @@ bool DecodeValue(const RawOption& option, const RawSection& section, const QStri
         value = document.array().first();
         return true;
     }
-    QString what = QCoreApplication::translate("SyncSetup", "the value of \"%1\" in [%2] is not one JSON value: %3")
-                       .arg(option.key, section.header, raw.isEmpty() ? QStringLiteral("(empty)") : raw);
+    QString what =
+        QCoreApplication::translate("SyncSetup", "the value of \"%1\" in [%2] is not one JSON value: %3")
+            .arg(option.key, section.header, raw.isEmpty() ? QCoreApplication::translate("SyncSetup", "(empty)") : raw);
     if (!raw.isEmpty() && !raw.startsWith(u'"') && !raw.startsWith(u'[') && !raw.startsWith(u'{'))
         what += QCoreApplication::translate("SyncSetup", " (vdirsyncer wants texts in double quotes: \"%1\")").arg(raw);
     error = LineError(file, option.line, what);
@@ -418,7 +421,8 @@ PairSearch FindSyncTargets(const VdirsyncerConfig& config, const QString& folder
             if (!storage || storage->type != QLatin1String("filesystem")) continue;
             if (storage->path.isEmpty()) {
                 if (storage->pathFetched)
-                    search.nearMisses << QStringLiteral(
+                    search.nearMisses << QCoreApplication::translate(
+                                             "SyncSetup",
                                              "storage %1 of pair %2 takes its path from a command, so "
                                              "which folder it is cannot be told")
                                              .arg(storage->name, pair.name);
@@ -457,12 +461,14 @@ PairSearch FindSyncTargets(const VdirsyncerConfig& config, const QString& folder
                 if (CanonicalOrClean(path) != wanted) continue;
                 matched = true;
                 if (storage->fileext != QLatin1String(".vcf")) {
-                    search.nearMisses << QStringLiteral(
+                    search.nearMisses << QCoreApplication::translate(
+                                             "SyncSetup",
                                              "storage %1 of pair %2 names this folder, but with fileext "
                                              "%3: a book's cards are the files ending in .vcf")
                                              .arg(storage->name, pair.name,
-                                                  storage->fileext.isEmpty() ? QStringLiteral("unset")
-                                                                             : JsonText(storage->fileext));
+                                                  storage->fileext.isEmpty()
+                                                      ? QCoreApplication::translate("SyncSetup", "unset")
+                                                      : JsonText(storage->fileext));
                     break;
                 }
                 const SyncTarget target{pair.name, collection, storage->name};
