@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "app/document/contact_block.h"
+#include "app/document/contact_groups.h"
 #include "app/document/contact_import.h"
 #include "app/document/kind_text.h"
 #include "app/gui/commands.h"
@@ -132,6 +133,9 @@ private slots:
         program.Command(ID_DELETE_ITEM);
         QCOMPARE(program.doc()->GetUndoStack().undoText(), QStringLiteral("Ann Lee löschen"));
         QCOMPARE(program.frame()->FindAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Rückgängig: Ann Lee löschen"));
+        program.Command(ID_EDIT_UNDO);
+        QVERIFY(orv::doc::AddToGroup(*program.doc(), {1}, "Family"));
+        QCOMPARE(program.doc()->GetUndoStack().undoText(), QStringLiteral("Ann Lee zu Family hinzufügen"));
 
         QVERIFY(ImportFiles(*program.doc(), {m_dir->filePath(QStringLiteral("missing.vcf"))}).empty());
         QCOMPARE(hooks.messages.value(hooks.messages.size() - 1),
