@@ -1125,7 +1125,7 @@ Speichern Sie dies als %2, tragen Sie Ihren Server ein, führen Sie einmal `vdir
     </message>
     <message>
         <source>option &quot;%1&quot; appears twice in [%2]</source>
-        <translation>die Option "%1" kommt in [%2] zweimal vor</translation>
+        <translation>die Option &quot;%1&quot; kommt in [%2] zweimal vor</translation>
     </message>
     <message>
         <source>(empty)</source>
@@ -1189,6 +1189,34 @@ Speichern Sie dies als %2, tragen Sie Ihren Server ein, führen Sie einmal `vdir
     <message>
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>a quote in the row is never closed; the row was skipped</source>
+        <translation>ein Anführungszeichen in der Zeile wird nie geschlossen; die Zeile wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>the row has %1 cells, more than the heading row, and was skipped</source>
+        <translation>die Zeile hat %1 Zellen, mehr als die Kopfzeile, und wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>the row holds nothing of a contact and was skipped</source>
+        <translation>die Zeile enthält nichts von einem Kontakt und wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>the entry holds nothing of a contact and was skipped</source>
+        <translation>der Eintrag enthält nichts von einem Kontakt und wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an LDIF line; the entry was skipped</source>
+        <translation>„%1“ ist keine LDIF-Zeile; der Eintrag wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>the value of %1 is not base64; the entry was skipped</source>
+        <translation>der Wert von %1 ist kein Base64; der Eintrag wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>the mailing list &quot;%1&quot; was skipped: a contact book holds no lists</source>
+        <translation>die Verteilerliste „%1“ wurde übersprungen: Ein Adressbuch enthält keine Listen</translation>
     </message>
 </context>
 </TS>

@@ -79,7 +79,8 @@ int ExportCommand(CAppDoc& doc, const CommandCall& call) {
                 return UsageError("--vcard-version is 3.0 or 4.0, not " + Quoted(value));
             version = value;
         } else if (option.name == "--format") {
-            if (value != "vcf" && value != "ics") return UsageError("--format is vcf or ics, not " + Quoted(value));
+            if (value != "vcf" && value != "ics" && value != "csv" && value != "ldif")
+                return UsageError("--format is vcf, ics, csv or ldif, not " + Quoted(value));
             format = value;
         }
     }
@@ -98,15 +99,23 @@ int ExportCommand(CAppDoc& doc, const CommandCall& call) {
     std::optional<std::string> named;
     if (EndsWith(out, ".vcf")) named = "vcf";
     if (EndsWith(out, ".ics")) named = "ics";
+    if (EndsWith(out, ".csv")) named = "csv";
+    if (EndsWith(out, ".ldif") || EndsWith(out, ".ldi")) named = "ldif";
     if (format && named && *format != *named)
         return UsageError(Quoted(out) + " is named ." + *named + ", but --format says " + *format);
     if (!format) format = named ? *named : out == "-" ? std::optional<std::string>("vcf") : std::nullopt;
     if (!format)
-        return UsageError("the format of " + Quoted(out) + " is not known: name it .vcf or .ics, or give --format");
-    if (version && *format == "ics") return UsageError("--vcard-version is for vCards, not for iCalendar");
+        return UsageError("the format of " + Quoted(out) +
+                          " is not known: name it .vcf, .ics, .csv or .ldif, or give --format");
+    if (version && *format != "vcf")
+        return UsageError(std::string("--vcard-version is for vCards, not for ") + (*format == "ics"   ? "iCalendar"
+                                                                                    : *format == "csv" ? "CSV"
+                                                                                                       : "LDIF"));
 
     if (!doc.DoOpen(PathArgument(files[0]))) return ExitFailed;
     const ExportFormat chosen = *format == "ics"                ? ExportFormat::ICalendar
+                                : *format == "csv"              ? ExportFormat::Csv
+                                : *format == "ldif"             ? ExportFormat::Ldif
                                 : version.value_or("") == "3.0" ? ExportFormat::Vcard3
                                                                 : ExportFormat::Vcard4;
     const ExportText text = MakeExport(doc.m_contacts, chosen);

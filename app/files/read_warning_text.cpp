@@ -39,6 +39,28 @@ QString Sentence(const interchange::ReadWarning& warning) {
                        : shown(
                              QT_TRANSLATE_NOOP("VcardReading", "the card \"%1\" is larger than 16 MB and was skipped"))
                              .arg(detail);
+        case ReadProblem::row_not_closed:
+            return shown(QT_TRANSLATE_NOOP("VcardReading", "a quote in the row is never closed; the row was skipped"));
+        case ReadProblem::row_too_long:
+            return shown(QT_TRANSLATE_NOOP("VcardReading",
+                                           "the row has %1 cells, more than the heading row, and was skipped"))
+                .arg(detail);
+        case ReadProblem::empty_row:
+            if (warning.detail == "row")
+                return shown(QT_TRANSLATE_NOOP("VcardReading", "the row holds nothing of a contact and was skipped"));
+            if (warning.detail == "entry")
+                return shown(QT_TRANSLATE_NOOP("VcardReading", "the entry holds nothing of a contact and was skipped"));
+            break;
+        case ReadProblem::not_ldif:
+            return shown(QT_TRANSLATE_NOOP("VcardReading", "\"%1\" is not an LDIF line; the entry was skipped"))
+                .arg(detail);
+        case ReadProblem::not_base64:
+            return shown(QT_TRANSLATE_NOOP("VcardReading", "the value of %1 is not base64; the entry was skipped"))
+                .arg(detail);
+        case ReadProblem::mailing_list:
+            return shown(QT_TRANSLATE_NOOP("VcardReading",
+                                           "the mailing list \"%1\" was skipped: a contact book holds no lists"))
+                .arg(detail);
     }
     return MessageText(warning.message());
 }

@@ -25,10 +25,12 @@ std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 TEST(MessageTextTest, ReadWarningsInEnglishAreTheReadersText) {
     using interchange::ReadProblem;
     for (const ReadProblem problem :
-         {ReadProblem::card_not_closed, ReadProblem::empty_card, ReadProblem::outside_card,
-          ReadProblem::not_a_property, ReadProblem::unknown_version, ReadProblem::unknown_charset,
-          ReadProblem::not_a_date, ReadProblem::unreadable_event, ReadProblem::card_too_large}) {
-        for (const char* detail : {"", "NOTE", "say \"hi\"\x1b[2J", "caf\xe9 %1 %2"}) {
+         {ReadProblem::card_not_closed, ReadProblem::empty_card, ReadProblem::outside_card, ReadProblem::not_a_property,
+          ReadProblem::unknown_version, ReadProblem::unknown_charset, ReadProblem::not_a_date,
+          ReadProblem::unreadable_event, ReadProblem::card_too_large, ReadProblem::row_not_closed,
+          ReadProblem::row_too_long, ReadProblem::empty_row, ReadProblem::not_ldif, ReadProblem::not_base64,
+          ReadProblem::mailing_list}) {
+        for (const char* detail : {"", "NOTE", "row", "entry", "say \"hi\"\x1b[2J", "caf\xe9 %1 %2"}) {
             interchange::ReadWarning warning;
             warning.line = 12;
             warning.problem = problem;
