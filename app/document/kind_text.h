@@ -18,4 +18,9 @@ QString KindToDisplay(std::string_view kind);
 // otherwise with the typed caption over it (its parameters kept).
 orv::Bytes EditedKind(std::string_view stored, const QString& shown);
 
+// What a row is ("Contact", "Address", an event's kind such as "Birthday")
+// in the language of the texts; a kind a file gave any other name stays as
+// it is. The file and the model keep the English names.
+QString ShownRowKind(const QString& kind);
+
 }  // namespace orv::doc

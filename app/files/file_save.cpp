@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/files/file_save.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
 
@@ -28,16 +29,18 @@ constexpr int random_length = 8;
 constexpr int hash_length = 16;
 
 QString cannot_save(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot save %1: %2").arg(DisplayPath(path), reason);
+    return QCoreApplication::translate("FileAccess", "Cannot save %1: %2").arg(DisplayPath(path), reason);
 }
 
 QString cannot_save(const QString& path, int code) { return cannot_save(path, qt_error_string(code)); }
 
 QString not_regular(const struct stat& info) {
-    if (S_ISDIR(info.st_mode)) return QStringLiteral("it is a folder");
-    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return QStringLiteral("it is a device, not a regular file");
-    if (S_ISFIFO(info.st_mode)) return QStringLiteral("it is a pipe (FIFO), not a regular file");
-    return QStringLiteral("it is not a regular file");
+    if (S_ISDIR(info.st_mode)) return QCoreApplication::translate("FileAccess", "it is a folder");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return QCoreApplication::translate("FileAccess", "it is a device, not a regular file");
+    if (S_ISFIFO(info.st_mode))
+        return QCoreApplication::translate("FileAccess", "it is a pipe (FIFO), not a regular file");
+    return QCoreApplication::translate("FileAccess", "it is not a regular file");
 }
 
 bool is_lower_alphanumeric(std::string_view text, std::size_t length) {
@@ -94,9 +97,11 @@ bool take_over_attributes(int fd, const SaveTarget& target) {
 }  // namespace
 
 QString FolderNotWritableMessage(const QString& path, const QByteArray& folder) {
-    return cannot_save(path, QStringLiteral("the folder %1 is not writable, and a save writes the new file there "
-                                            "before it replaces the old one. Save As can save it in another folder.")
-                                 .arg(DisplayPath(QDir::cleanPath(PathFromBytes(folder)))));
+    return cannot_save(
+        path, QCoreApplication::translate("FileAccess",
+                                          "the folder %1 is not writable, and a save writes the new file there "
+                                          "before it replaces the old one. Save As can save it in another folder.")
+                  .arg(DisplayPath(QDir::cleanPath(PathFromBytes(folder)))));
 }
 
 bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message, LinkAtEnd links) {
@@ -104,8 +109,10 @@ bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message, L
     if (links == LinkAtEnd::Follow) {
         const WritePlace place = FollowSymlinksToWrite(path);
         if (place.error == WritePlace::SharedLinkRefused) {
-            message = cannot_save(path, QStringLiteral("it is a symbolic link that another user made in a shared "
-                                                       "folder, and a save does not follow such a link"));
+            message = cannot_save(
+                path, QCoreApplication::translate("FileAccess",
+                                                  "it is a symbolic link that another user made in a shared "
+                                                  "folder, and a save does not follow such a link"));
             return false;
         }
         if (place.error != 0) {
@@ -120,7 +127,7 @@ bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message, L
     target.folder = slash == 0 ? QByteArray("/") : target.file.left(slash);
     target.name = target.file.mid(slash + 1);
     if (target.name.isEmpty()) {
-        message = cannot_save(path, QStringLiteral("it is a folder"));
+        message = cannot_save(path, QCoreApplication::translate("FileAccess", "it is a folder"));
         return false;
     }
     // A link that is replaced is no file whose owner and mode the new one keeps.
@@ -134,10 +141,12 @@ bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message, L
             return false;
         }
         if (target.info.st_nlink > 1) {
-            message = cannot_save(path, QStringLiteral("it has %1 hard links, and saving would split them into "
-                                                       "separate files. Save it under another name with Save As, "
-                                                       "or remove its other links first.")
-                                            .arg(target.info.st_nlink));
+            message = cannot_save(
+                path, QCoreApplication::translate("FileAccess",
+                                                  "it has %1 hard links, and saving would split them into "
+                                                  "separate files. Save it under another name with Save As, "
+                                                  "or remove its other links first.")
+                          .arg(target.info.st_nlink));
             return false;
         }
         if (access(target.file.constData(), W_OK) != 0) {

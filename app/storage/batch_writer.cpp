@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/storage/batch_writer.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -188,8 +190,8 @@ bool BatchWriter::Write(std::vector<Item>& items, const std::function<void(Item&
             file.fd = open(file.name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         } while (file.fd < 0 && errno == EINTR);
         if (file.fd < 0) {
-            temporary.message =
-                QStringLiteral("Cannot save %1: %2").arg(DisplayPath(file.path), qt_error_string(errno));
+            temporary.message = QCoreApplication::translate("Storage", "Cannot save %1: %2")
+                                    .arg(DisplayPath(file.path), qt_error_string(errno));
             DiscardTemporary(file);
             temporary.failed = true;
             return;
@@ -289,8 +291,9 @@ bool BatchWriter::Commit(Item& item, TemporaryFile& file, QString& message) {
         file.target.name = *item.name;
         file.path = path_in(folder_bytes_, *item.name);
     }
-    message = QStringLiteral("Cannot save %1: %2")
-                  .arg(DisplayPath(folder_path_), QStringLiteral("no free file name for a new card"));
+    message =
+        QCoreApplication::translate("Storage", "Cannot save %1: %2")
+            .arg(DisplayPath(folder_path_), QCoreApplication::translate("Storage", "no free file name for a new card"));
     return false;
 }
 

@@ -1,29 +1,39 @@
 # SPDX-License-Identifier: MIT
-# Brings a copy of each .ts of the desktop program in step with the sources
-# and fails on any message without a finished translation.
+# Brings a copy of each .ts of the desktop program and of the document
+# layer in step with the sources and fails on any message without a
+# finished translation.
 # Usage: cmake -DLUPDATE=... -DSOURCE_DIR=... -DSCRATCH=... -P check_translations.cmake
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
-file(GLOB ts_files "${SOURCE_DIR}/translations/orv_gui_*.ts")
-if(NOT ts_files)
-  message(FATAL_ERROR "no translations/orv_gui_*.ts")
-endif()
-foreach(ts ${ts_files})
-  get_filename_component(name "${ts}" NAME)
-  file(COPY "${ts}" DESTINATION "${SCRATCH}")
-  execute_process(COMMAND "${LUPDATE}" -silent -locations none -no-obsolete "${SOURCE_DIR}/app/gui"
-                          -ts "${SCRATCH}/${name}"
-                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "lupdate failed on ${name}: ${out}")
+# Each .ts name and the folders whose texts it holds.
+set(orv_gui_sources app/gui)
+set(orv_document_sources app/document app/files app/storage app/sync)
+foreach(set orv_gui orv_document)
+  file(GLOB ts_files "${SOURCE_DIR}/translations/${set}_*.ts")
+  if(NOT ts_files)
+    message(FATAL_ERROR "no translations/${set}_*.ts")
   endif()
-  file(READ "${SCRATCH}/${name}" text)
-  string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation type=\"(unfinished|vanished|obsolete)\"[^<]*" open "${text}")
-  string(REGEX MATCHALL "<translation></translation>|<translation/>" empty "${text}")
-  if(open OR empty)
-    string(REPLACE ";" "\n" open "${open}")
-    message(FATAL_ERROR "${name}: messages without a finished translation (run the target orv_gui_lib_lupdate, "
-                        "then translate them):\n${open}\n${empty}")
-  endif()
+  set(sources)
+  foreach(folder ${${set}_sources})
+    list(APPEND sources "${SOURCE_DIR}/${folder}")
+  endforeach()
+  foreach(ts ${ts_files})
+    get_filename_component(name "${ts}" NAME)
+    file(COPY "${ts}" DESTINATION "${SCRATCH}")
+    execute_process(COMMAND "${LUPDATE}" -silent -locations none -no-obsolete ${sources}
+                            -ts "${SCRATCH}/${name}"
+                    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "lupdate failed on ${name}: ${out}")
+    endif()
+    file(READ "${SCRATCH}/${name}" text)
+    string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation type=\"(unfinished|vanished|obsolete)\"[^<]*" open "${text}")
+    string(REGEX MATCHALL "<translation></translation>|<translation/>" empty "${text}")
+    if(open OR empty)
+      string(REPLACE ";" "\n" open "${open}")
+      message(FATAL_ERROR "${name}: messages without a finished translation (run the target ${set}_lupdate, "
+                          "then translate them):\n${open}\n${empty}")
+    endif()
+  endforeach()
 endforeach()
 file(REMOVE_RECURSE "${SCRATCH}")

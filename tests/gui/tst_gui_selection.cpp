@@ -53,7 +53,7 @@ QStringList Highlighted(CColumnTreeCtrl& tree) {
 QStringList DrawnHighlighted(CColumnTreeCtrl& tree) {
     QApplication::processEvents();
     const QImage shot = tree.viewport()->grab().toImage();
-    const QColor highlight(tree.palette().color(QPalette::Highlight).rgb());
+    const QColor highlight(CColumnTreeCtrl::HighlightColor(tree.palette()).rgb());
     const int x = tree.GetColumnWidth(0) + tree.GetColumnWidth(1) + tree.GetColumnWidth(2) - 6;
     QStringList names;
     const auto check = [&](auto&& self, const CColumnTreeItem& item) -> void {
