@@ -18,6 +18,7 @@
 
 #include "app/files/file_path.h"
 #include "app/storage/batch_writer.h"
+#include "tests/document/support.h"
 
 namespace orv::test {
 namespace {
@@ -170,6 +171,24 @@ TEST_P(BatchWriterTest, AFileThatCannotBeWrittenStopsTheOnesAfterItAndLeavesNoTe
     for (int i = 0; i < 150; ++i) expected << QStringLiteral("card-%1.vcf").arg(i);
     expected.sort();
     EXPECT_EQ(entries(), expected);
+}
+
+TEST_P(BatchWriterTest, AProcessWithoutPrivilegesWritesNewFilesToo) {
+    plan(300);
+    ASSERT_EQ(chmod(bytes(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(chmod(bytes(folder).constData(), 0777), 0);
+    // Root may name an unnamed file by its descriptor; another user may
+    // need another way.
+    const std::string report = in_child([&] {
+        if (geteuid() == 0 && setuid(65534) != 0) return std::string("cannot drop root privileges");
+        QString message;
+        std::size_t done = 0;
+        const bool written = write([&](std::size_t) { ++done; }, message);
+        return (written ? "written " : "failed ") + std::to_string(done) + " " + message.toStdString();
+    });
+    EXPECT_EQ(report, "written 300 ");
+    EXPECT_EQ(entries().size(), 300);
+    for (std::size_t i = 0; i < names.size(); ++i) ASSERT_EQ(read(path(names[i].toStdString())), texts[i]) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, BatchWriterTest, testing::ValuesIn(ways),
