@@ -284,9 +284,7 @@ bool WriteUnnamed(const QString& path, const SaveTarget& target, std::string_vie
                                                     : cannot_save(path, errno);
         return false;
     }
-    if (write_all(file.fd, text)) {
-        return true;
-    }
+    if (write_all(file.fd, text)) return true;
     message = cannot_save(path, errno);
     DiscardTemporary(file);
     return false;
@@ -316,8 +314,6 @@ bool LinkUnnamed(TemporaryFile& file, int folder, bool& exists, bool& unsupporte
         char proc[64];
         std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", file.fd);
         linked = linkat(AT_FDCWD, proc, folder, name, AT_SYMLINK_FOLLOW);
-        // No /proc either.
-        if (linked != 0 && errno == ENOENT && access("/proc/self/fd", X_OK) != 0) unsupported = true;
     }
     if (linked == 0) {
         // Flushed before it was named: whatever close says, the file is whole.
@@ -325,11 +321,15 @@ bool LinkUnnamed(TemporaryFile& file, int folder, bool& exists, bool& unsupporte
         file.fd = -1;
         return true;
     }
-    if (errno == EEXIST) {
+    const int code = errno;
+    if (code == EEXIST) {
         exists = true;
         return false;
     }
-    message = cannot_save(file.path, errno);
+    // No /proc either.
+    if (code == ENOENT && through_proc.load(std::memory_order_relaxed) && access("/proc/self/fd", X_OK) != 0)
+        unsupported = true;
+    message = cannot_save(file.path, code);
     DiscardTemporary(file);
     return false;
 }
