@@ -406,16 +406,6 @@ private:
     Table table_;
 };
 
-class Collect : public IReadSink {
-public:
-    explicit Collect(ReadResult& result) : result_(result) {}
-    void contact(Contact&& contact, std::size_t) override { result_.contacts.push_back(std::move(contact)); }
-    void warning(ReadWarning&& warning) override { result_.warnings.push_back(std::move(warning)); }
-
-private:
-    ReadResult& result_;
-};
-
 }  // namespace
 
 bool looks_like_csv(std::string_view bytes) {
@@ -442,7 +432,7 @@ void read_csv(std::string_view bytes, IReadSink& sink, const ReadOptions& option
 
 ReadResult read_csv(std::string_view bytes, const ReadOptions& options) {
     ReadResult result;
-    Collect collect(result);
+    ResultSink collect(result);
     read_csv(bytes, collect, options);
     return result;
 }

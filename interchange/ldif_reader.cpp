@@ -361,16 +361,6 @@ private:
     bool broken_ = false;
 };
 
-class Collect : public IReadSink {
-public:
-    explicit Collect(ReadResult& result) : result_(result) {}
-    void contact(Contact&& contact, std::size_t) override { result_.contacts.push_back(std::move(contact)); }
-    void warning(ReadWarning&& warning) override { result_.warnings.push_back(std::move(warning)); }
-
-private:
-    ReadResult& result_;
-};
-
 }  // namespace
 
 bool looks_like_ldif(std::string_view bytes) {
@@ -394,7 +384,7 @@ void read_ldif(std::string_view bytes, IReadSink& sink, const ReadOptions& optio
 
 ReadResult read_ldif(std::string_view bytes, const ReadOptions& options) {
     ReadResult result;
-    Collect collect(result);
+    ResultSink collect(result);
     read_ldif(bytes, collect, options);
     return result;
 }

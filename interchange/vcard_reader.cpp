@@ -1181,16 +1181,6 @@ void Reader::map_card() {
     sink_.contact(std::move(contact), card_line_);
 }
 
-class CollectingSink final : public IReadSink {
-public:
-    explicit CollectingSink(ReadResult& result) : result_(result) {}
-    void contact(Contact&& contact, std::size_t) override { result_.contacts.push_back(std::move(contact)); }
-    void warning(ReadWarning&& warning) override { result_.warnings.push_back(std::move(warning)); }
-
-private:
-    ReadResult& result_;
-};
-
 }  // namespace
 
 Bytes ReadWarning::message() const {
@@ -1247,7 +1237,7 @@ ReadResult read_vcards(std::string_view bytes, const ReadOptions& options) {
         ++cards;
     detail::count_work(bytes.size());
     result.contacts.reserve(std::min(cards, bytes.size() / std::max<std::size_t>(128, sizeof(Contact))));
-    CollectingSink sink(result);
+    ResultSink sink(result);
     read_vcards(bytes, sink, options);
     return result;
 }

@@ -91,4 +91,15 @@ struct ReadResult {
 
 ReadResult read_vcards(std::string_view bytes, const ReadOptions& options = {});
 
+// Keeps what a reader meets in `result`, for the readers that return it whole.
+class ResultSink final : public IReadSink {
+public:
+    explicit ResultSink(ReadResult& result) : result_(result) {}
+    void contact(Contact&& contact, std::size_t) override { result_.contacts.push_back(std::move(contact)); }
+    void warning(ReadWarning&& warning) override { result_.warnings.push_back(std::move(warning)); }
+
+private:
+    ReadResult& result_;
+};
+
 }  // namespace orv::interchange
