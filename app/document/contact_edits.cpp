@@ -49,12 +49,6 @@ QString EventKind(const orv::IEvent& event) {
     return kind.isEmpty() ? QCoreApplication::translate("Document", "Event") : ShownRowKind(kind);
 }
 
-void Push(CAppDoc& doc, const QString& text, std::vector<ContactEdit> edits) {
-    auto command = std::make_unique<CContactsCommand>(doc, text, std::move(edits));
-    doc.GetUndoStack().push(command.get());  // carries out the step; throws before the stack owns it
-    command.release();
-}
-
 // Shows why the contact cannot be stored when one of its texts is longer
 // than the file can hold. A text that was too long already before the edit
 // (a file made by another program) is not the user's doing and stays.
@@ -95,7 +89,7 @@ bool ChangeContact(CAppDoc& doc, quint32 key, MakeStep&& make) {
         StepOrAnswer outcome = make(*contact);
         if (const bool* answer = std::get_if<bool>(&outcome)) return *answer;
         ContactStep& step = std::get<ContactStep>(outcome);
-        Push(doc, step.text, {{key, *contact, std::move(step.after)}});
+        PushContactsStep(doc, step.text, {{key, *contact, std::move(step.after)}});
         return true;
     } catch (...) {
         doc.ShowCaughtException();
@@ -141,7 +135,7 @@ quint32 AddContact(CAppDoc& doc, orv::Contact contact) {
         std::vector<ContactEdit> edits(1);
         edits[0].key = key;
         edits[0].after = std::move(contact);
-        Push(doc, QCoreApplication::translate("Document", "Add Contact"), std::move(edits));
+        PushContactsStep(doc, QCoreApplication::translate("Document", "Add Contact"), std::move(edits));
         return key;
     } catch (...) {
         doc.ShowCaughtException();
@@ -189,7 +183,7 @@ std::vector<quint32> AddContacts(CAppDoc& doc, std::vector<orv::Contact> contact
             edits.push_back({key, std::nullopt, std::move(contacts[i])});
         }
         if (edits.empty()) return {};
-        Push(doc, text, std::move(edits));
+        PushContactsStep(doc, text, std::move(edits));
         return keys;
     } catch (...) {
         doc.ShowCaughtException();
@@ -246,7 +240,7 @@ bool DeleteContacts(CAppDoc& doc, const std::vector<quint32>& keys, const QStrin
         }
         if (edits.empty()) return false;
         const QString text = RemovalText(verb, edits.size());
-        Push(doc, text, std::move(edits));
+        PushContactsStep(doc, text, std::move(edits));
         return true;
     } catch (...) {
         doc.ShowCaughtException();

@@ -81,9 +81,7 @@ bool AddToGroup(CAppDoc& doc, const std::vector<quint32>& keys, const orv::Bytes
                 : QCoreApplication::translate("Document", "Add %1 Contacts to %2")
                       .arg(edits.size())
                       .arg(files::BytesToDisplay(group));
-        auto command = std::make_unique<CContactsCommand>(doc, text, std::move(edits));
-        doc.GetUndoStack().push(command.get());  // carries out the step; throws before the stack owns it
-        command.release();
+        PushContactsStep(doc, text, std::move(edits));
         return true;
     } catch (...) {
         doc.ShowCaughtException();

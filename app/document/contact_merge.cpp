@@ -202,10 +202,8 @@ bool MergeContacts(CAppDoc& doc, const std::vector<quint32>& keys, const MergeCh
         std::vector<ContactEdit> edits;
         edits.push_back({keys.front(), *contacts.front(), std::move(merged)});
         for (std::size_t i = 1; i < keys.size(); ++i) edits.push_back({keys[i], *contacts[i], std::nullopt});
-        auto command = std::make_unique<CContactsCommand>(
-            doc, QCoreApplication::translate("Document", "Merge %1 Contacts").arg(keys.size()), std::move(edits));
-        doc.GetUndoStack().push(command.get());  // carries out the step; throws before the stack owns it
-        command.release();
+        PushContactsStep(doc, QCoreApplication::translate("Document", "Merge %1 Contacts").arg(keys.size()),
+                         std::move(edits));
         return true;
     } catch (...) {
         doc.ShowCaughtException();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/document/edit_commands.h"
 
+#include <memory>
 #include <utility>
 
 #include "app/document/app_doc.h"
@@ -9,6 +10,12 @@ namespace orv::doc {
 
 CContactsCommand::CContactsCommand(CAppDoc& doc, const QString& text, std::vector<ContactEdit> edits)
     : QUndoCommand(text), m_doc(doc), m_edits(std::move(edits)) {}
+
+void PushContactsStep(CAppDoc& doc, const QString& text, std::vector<ContactEdit> edits) {
+    auto command = std::make_unique<CContactsCommand>(doc, text, std::move(edits));
+    doc.GetUndoStack().push(command.get());  // carries out the step; throws before the stack owns it
+    command.release();
+}
 
 void CContactsCommand::redo() { Apply(true); }
 

@@ -46,4 +46,8 @@ private:
     std::vector<ContactEdit> m_edits;
 };
 
+// Carries out the edits as one step on the document's undo stack, named
+// `text`; throws, with nothing changed, when the step cannot be made.
+void PushContactsStep(CAppDoc& doc, const QString& text, std::vector<ContactEdit> edits);
+
 }  // namespace orv::doc
