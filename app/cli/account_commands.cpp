@@ -20,12 +20,6 @@ using namespace orv::sync;
 
 namespace orv::cli {
 
-namespace {
-
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
-
-}  // namespace
-
 int AccountAdd(CAppDoc& doc, const CommandCall& call) {
     AccountRequest request;
     bool havePassword = false;

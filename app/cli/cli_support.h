@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/cli/cli_language.h"
 #include "app/cli/terminal_text.h"
 
 namespace orv::cli {

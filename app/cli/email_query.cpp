@@ -149,21 +149,24 @@ std::string NameAndAddress(std::string_view name, std::string_view address) {
 }
 
 const OptionRow EmailOptions[2] = {
-    {"--parsable", "", "print ADDRESS<TAB>NAME<TAB>KIND lines after a line that counts them"},
-    {"--remove-first-line", "", "leave out that first line (with --parsable)"},
+    {"--parsable", "",
+     QT_TRANSLATE_NOOP("Options", "print ADDRESS<TAB>NAME<TAB>KIND lines after a line that counts them")},
+    {"--remove-first-line", "", QT_TRANSLATE_NOOP("Options", "leave out that first line (with --parsable)")},
 };
 
-std::optional<EmailCall> EmailCallFrom(const CommandCall& given, std::string& wrong) {
+std::optional<EmailCall> EmailCallFrom(const CommandCall& given, Message& wrong) {
     if (given.args.size() != 2) {
-        wrong = "email takes BOOK and QUERY, not " + std::to_string(given.args.size()) +
-                (given.args.size() == 1 ? " argument" : " arguments");
+        wrong = {"Usage",
+                 given.args.size() == 1 ? QT_TRANSLATE_NOOP("Usage", "%1 takes BOOK and QUERY, not %2 argument")
+                                        : QT_TRANSLATE_NOOP("Usage", "%1 takes BOOK and QUERY, not %2 arguments"),
+                 {"email", std::to_string(given.args.size())}};
         return std::nullopt;
     }
     EmailCall call;
     call.parsable = given.Has("--parsable");
     call.firstLine = !given.Has("--remove-first-line");
     if (!call.firstLine && !call.parsable) {
-        wrong = "--remove-first-line goes with --parsable";
+        wrong = {"Usage", QT_TRANSLATE_NOOP("Usage", "--remove-first-line goes with --parsable"), {}};
         return std::nullopt;
     }
     call.book = given.args[0];
@@ -171,11 +174,11 @@ std::optional<EmailCall> EmailCallFrom(const CommandCall& given, std::string& wr
     return call;
 }
 
-std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std::string& wrong) {
+std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, Message& wrong) {
     CommandCall given;
     if (!ReadCommandCall("email", EmailOptions, 0, args, given, wrong)) return std::nullopt;
     if (given.help) {
-        wrong = "--help";
+        wrong = {"", "--help", {}};
         return std::nullopt;
     }
     return EmailCallFrom(given, wrong);

@@ -20,8 +20,6 @@ namespace orv::cli {
 
 namespace {
 
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
-
 bool EndsWith(const std::string& text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
     for (std::size_t i = 0; i < suffix.size(); ++i) {
@@ -117,9 +115,9 @@ int ExportCommand(CAppDoc& doc, const CommandCall& call) {
 }
 
 int EmailCommand(CAppDoc& doc, const CommandCall& given) {
-    std::string wrong;
+    Message wrong;
     const std::optional<EmailCall> call = EmailCallFrom(given, wrong);
-    if (!call) return UsageError(wrong);
+    if (!call) return UsageError(Translated(wrong));
     const EmailQuery query(call->query);
     std::optional<ContactBook> candidates;
     {

@@ -29,6 +29,7 @@
 #include "app/cli/email_query.h"
 #include "app/cli/help_text.h"
 #include "app/cli/interchange_commands.h"
+#include "app/cli/message_language.h"
 #include "app/cli/vdir_commands.h"
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
@@ -788,8 +789,9 @@ int Run(const std::vector<std::string>& args) {
     if (row == nullptr) return GroupError(args);
     const std::vector<std::string> rest(args.begin() + static_cast<std::ptrdiff_t>(used), args.end());
     CommandCall call;
-    std::string wrong;
-    if (!ReadCommandCall(row->name, row->options, row->places.size(), rest, call, wrong)) return UsageError(wrong);
+    Message wrong;
+    if (!ReadCommandCall(row->name, row->options, row->places.size(), rest, call, wrong))
+        return UsageError(Translated(wrong));
     if (call.help) {
         WriteOut(CommandHelp(*row));
         return ExitOk;
@@ -823,6 +825,7 @@ int main(int argc, char** argv) {
         // The raw bytes, before Qt looks at the command line.
         const std::vector<std::string> args(argv + 1, argv + argc);
         QCoreApplication app(argc, argv);
+        InstallTranslations(app, MessageLanguages(ProcessEnvironment), TranslationFolders());
         status = Run(args);
     } catch (...) {
         WriteToStderr(CaughtExceptionText());  // out of memory outside the document's own handlers

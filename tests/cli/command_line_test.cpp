@@ -70,6 +70,7 @@ TEST_P(CommandLineTest, DesktopProgramAnswersHelpAndVersionWithoutADisplay) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
         environment.insert("LC_ALL", QString::fromLatin1(GetParam()));
+        environment.insert("LANGUAGE", QStringLiteral("en"));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(ORV_GUI_BINARY), {c.option});
         const Result result = finish(process, {c.option});

@@ -1,6 +1,8 @@
 #pragma once
 // Runs orv as a user or a script runs it: a real process in a temporary
-// folder, under a chosen locale.
+// folder, under a chosen locale. Its messages stay English (LANGUAGE=en)
+// unless a test asks for the user's language: the tests that pin them run
+// under de_DE.UTF-8 for German dates and numbers.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@ struct Call {
     QStringList arguments;
     std::string input;
     const char* locale = "C.UTF-8";
+    const char* language = "en";        // LANGUAGE; null: unset, messages in the locale's language
     QString output_file;                // standard output goes there instead (/dev/full)
     std::function<void()> before_exec;  // in the child, after fork (limits)
 };
@@ -34,6 +37,7 @@ struct Call {
 inline void prepare(QProcess& process, const QString& folder, const Call& call) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("LANGUAGE");
+    if (call.language != nullptr) environment.insert("LANGUAGE", QString::fromLatin1(call.language));
     environment.insert("LC_ALL", QString::fromLatin1(call.locale));
     environment.insert("ORV", QStringLiteral(ORV_BINARY));
     process.setProcessEnvironment(environment);
