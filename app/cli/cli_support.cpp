@@ -48,6 +48,9 @@ int UsageError(std::string_view reason) {
     return ExitUsage;
 }
 
+int UsageError(const QString& reason) { return UsageError(Utf8(reason)); }
+int UsageError(const char* reason) { return UsageError(std::string_view(reason)); }
+
 QString PathArgument(const std::string& argument) { return PathFromBytes(QByteArray::fromStdString(argument)); }
 
 std::string ShownPath(const std::string& argument) {

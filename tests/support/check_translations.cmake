@@ -1,16 +1,17 @@
-# Brings a copy of each .ts of the desktop program in step with the sources
-# and fails on any message without a finished translation.
-# Usage: cmake -DLUPDATE=... -DSOURCE_DIR=... -DSCRATCH=... -P check_translations.cmake
+# Brings a copy of each .ts of a program in step with its sources and fails
+# on any message without a finished translation.
+# Usage: cmake -DLUPDATE=... -DSOURCE_DIR=... -DPROGRAM=orv_gui -DSOURCES=app/gui -DSCRATCH=...
+#              -P check_translations.cmake
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
-file(GLOB ts_files "${SOURCE_DIR}/translations/orv_gui_*.ts")
+file(GLOB ts_files "${SOURCE_DIR}/translations/${PROGRAM}_*.ts")
 if(NOT ts_files)
-  message(FATAL_ERROR "no translations/orv_gui_*.ts")
+  message(FATAL_ERROR "no translations/${PROGRAM}_*.ts")
 endif()
 foreach(ts ${ts_files})
   get_filename_component(name "${ts}" NAME)
   file(COPY "${ts}" DESTINATION "${SCRATCH}")
-  execute_process(COMMAND "${LUPDATE}" -silent -locations none -no-obsolete "${SOURCE_DIR}/app/gui"
+  execute_process(COMMAND "${LUPDATE}" -silent -locations none -no-obsolete "${SOURCE_DIR}/${SOURCES}"
                           -ts "${SCRATCH}/${name}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT result EQUAL 0)
@@ -21,7 +22,7 @@ foreach(ts ${ts_files})
   string(REGEX MATCHALL "<translation></translation>|<translation/>" empty "${text}")
   if(open OR empty)
     string(REPLACE ";" "\n" open "${open}")
-    message(FATAL_ERROR "${name}: messages without a finished translation (run the target orv_gui_lib_lupdate, "
+    message(FATAL_ERROR "${name}: messages without a finished translation (run the target ${LUPDATE_TARGET}, "
                         "then translate them):\n${open}\n${empty}")
   endif()
 endforeach()
