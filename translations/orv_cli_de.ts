@@ -253,6 +253,10 @@ Aufruf.
         <source>what was done</source>
         <translation>das Ergebnis</translation>
     </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>kann nicht auf die Standardausgabe schreiben: %1</translation>
+    </message>
 </context>
 <context>
     <name>Usage</name>

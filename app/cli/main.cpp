@@ -809,7 +809,11 @@ int Run(const std::vector<std::string>& args) {
 // A run succeeds only when everything it wrote arrived.
 int CheckedStatus(int status) {
     const int out = FlushFailure(stdout, StdoutFailure);
-    if (out > 0) WriteErr("orv: cannot write to standard output: " + ReasonText(out) + "\n");
+    if (out > 0)
+        WriteErr(
+            "orv: " +
+            Filled(QCoreApplication::translate("Output", "cannot write to standard output: %1"), {ReasonText(out)}) +
+            "\n");
     const bool errFailed = FlushFailure(stderr, 0) != 0;
     if (status == ExitOk && (out != 0 || errFailed)) return ExitFailed;
     return status;
@@ -827,6 +831,7 @@ int main(int argc, char** argv) {
         QCoreApplication app(argc, argv);
         InstallTranslations(app, MessageLanguages(ProcessEnvironment), TranslationFolders());
         status = Run(args);
+        return CheckedStatus(status);  // while the translations are installed
     } catch (...) {
         WriteToStderr(CaughtExceptionText());  // out of memory outside the document's own handlers
     }
