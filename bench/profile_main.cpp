@@ -2,6 +2,9 @@
 // (callgrind, perf): no fork, no peers, no timing of its own.
 //
 // orv_profile load|parse|save FILE [REPETITIONS]
+// orv_profile generate CONTACTS PHOTO_EVERY FILE
+//   writes the benchmark's generated book (with a photo on every
+//   PHOTO_EVERY-th contact; 0 for none) as the program saves it
 //   load   bytes → book through XmlReader, as the document opens a file
 //   parse  every item through XmlParser::parse_next
 //   save   the loaded book → text through XmlWriter
@@ -18,7 +21,9 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/gen/book_generator.h"
 #include "bench/harness.h"
+#include "model/book_file.h"
 #include "model/contact_book.h"
 #include "model/registrations.h"
 #include "serialization/output.h"
@@ -63,6 +68,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string_view what = argv[1];
+    if (what == "generate") {
+        if (argc != 5) {
+            std::fprintf(stderr, "usage: orv_profile generate CONTACTS PHOTO_EVERY FILE\n");
+            return 2;
+        }
+        orv::register_model_classes();
+        const orv::ContactBook book =
+            orv::bench::generate_book(std::strtoul(argv[2], nullptr, 10), 1, std::strtoul(argv[3], nullptr, 10));
+        orv::StringOutput output;
+        orv::save_book(book, output);
+        std::FILE* file = std::fopen(argv[4], "wb");
+        const bool written = file != nullptr && std::fwrite(output.text(), 1, output.size(), file) == output.size();
+        if (file == nullptr || std::fclose(file) != 0 || !written) {
+            std::fprintf(stderr, "orv_profile: cannot write %s\n", argv[4]);
+            return 1;
+        }
+        std::printf("%zu\n", output.size());
+        return 0;
+    }
     const int repetitions = argc > 3 ? std::atoi(argv[3]) : 1;
     try {
         orv::register_model_classes();

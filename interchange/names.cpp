@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "encoding/utf8.h"
 #include "interchange/ascii.h"
 #include "interchange/content_line.h"
 #include "interchange/kept_line.h"
@@ -79,6 +80,12 @@ bool has_comma_before_suffixes(const NameParts& name) {
 // The text of a line from its start to its value.
 std::string_view head_of(const ContentLine& line) { return line.text.substr(0, line.value.data() - line.text.data()); }
 
+// The first character of a text: a whole UTF-8 sequence, else one byte.
+std::string_view first_character(std::string_view text) {
+    const std::size_t size = encoding::sequence_length(text, 0);
+    return text.substr(0, size == 0 ? 1 : size);
+}
+
 bool is_name_line(std::string_view kept) {
     const std::string_view name = property_name_of(kept);
     return iequals(name, "FN") || iequals(name, "N");
@@ -131,16 +138,27 @@ KeptNames find_kept_names(const Contact& contact) {
 
 Bytes full_name(const Contact& contact) {
     const KeptNames names = find_kept_names(contact);
-    if (names.current && names.full_name >= 0) {
-        ContentLine line;
-        ParameterStore store;
-        if (parse_content_line(contact.m_kept[static_cast<std::size_t>(names.full_name)], line, store)) {
-            Bytes text;
-            append_unescaped(line.value, text);
-            return text;
+    if (names.current) {
+        if (names.full_name >= 0) {
+            ContentLine line;
+            ParameterStore store;
+            if (parse_content_line(contact.m_kept[static_cast<std::size_t>(names.full_name)], line, store)) {
+                Bytes text;
+                append_unescaped(line.value, text);
+                return text;
+            }
         }
+        return derived_full_name(contact);
     }
-    return derived_full_name(contact);
+    if (!contact.card().m_formatted_name.empty()) return contact.card().m_formatted_name;
+    NameParts parts;
+    parts.prefixes = joined_names(contact.card().m_prefixes);
+    parts.given = contact.m_first;
+    parts.additional = joined_names(contact.card().m_additional_names);
+    parts.family = contact.m_last;
+    parts.suffixes = joined_names(contact.card().m_suffixes);
+    Bytes made = formatted_name(parts);
+    return made.empty() ? derived_full_name(contact) : made;
 }
 
 NameParts name_parts(const Contact& contact) {
@@ -149,6 +167,7 @@ NameParts name_parts(const Contact& contact) {
     parts.family = contact.m_last;
     const KeptNames names = find_kept_names(contact);
     if (names.current) {
+        // The card's own N and FN, which the fields could not hold.
         ContentLine line;
         ParameterStore store;
         std::vector<std::string_view> components;
@@ -162,9 +181,36 @@ NameParts name_parts(const Contact& contact) {
         if (names.full_name >= 0 &&
             parse_content_line(contact.m_kept[static_cast<std::size_t>(names.full_name)], line, store))
             append_unescaped(line.value, parts.formatted);
+    } else {
+        parts.prefixes = joined_names(contact.card().m_prefixes);
+        parts.additional = joined_names(contact.card().m_additional_names);
+        parts.suffixes = joined_names(contact.card().m_suffixes);
+        parts.formatted = contact.card().m_formatted_name;
     }
     if (parts.formatted.empty()) parts.formatted = formatted_name(parts);
     return parts;
+}
+
+Bytes joined_names(const std::vector<Bytes>& names) {
+    Bytes text;
+    for (const Bytes& name : names) {
+        if (name.empty()) continue;
+        if (!text.empty()) text += ", ";
+        text += name;
+    }
+    return text;
+}
+
+std::vector<Bytes> split_names(std::string_view text) {
+    std::vector<Bytes> names;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string_view::npos) comma = text.size();
+        const std::string_view name = trim_blanks(text.substr(start, comma - start));
+        if (!name.empty()) names.emplace_back(name);
+        start = comma + 1;
+    }
+    return names;
 }
 
 Bytes formatted_name(const NameParts& parts, bool comma_before_suffixes) {
@@ -187,7 +233,10 @@ Bytes formatted_after(const NameParts& before, const NameParts& now) {
     return formatted_name(now, has_comma_before_suffixes(before));
 }
 
-void set_name_parts(Contact& contact, const NameParts& parts) {
+void set_name_parts(Contact& contact, const NameParts& typed) {
+    // A list part as it reads once taken apart: "III , Esq." is "III, Esq.".
+    NameParts parts = typed;
+    for (Bytes* part : {&parts.prefixes, &parts.additional, &parts.suffixes}) *part = joined_names(split_names(*part));
     const NameParts before = name_parts(contact);
     const Bytes fn = formatted_after(before, parts);
     std::vector<Bytes>& kept = contact.m_kept;
@@ -200,14 +249,15 @@ void set_name_parts(Contact& contact, const NameParts& parts) {
     }
     contact.m_first = parts.given;
     contact.m_last = parts.family;
-    const bool says_more = !parts.prefixes.empty() || !parts.additional.empty() || !parts.suffixes.empty() ||
-                           fn != derived_full_name(contact);
     if (names.name < 0) {
-        if (!says_more) return;
-        kept.insert(kept.begin(),
-                    {"FN:" + escaped(fn), "N:" + escaped(parts.family) + ';' + escaped(parts.given) + ';' +
-                                              component_raw(parts.additional) + ';' + component_raw(parts.prefixes) +
-                                              ';' + component_raw(parts.suffixes)});
+        // The fields: a list that reads as it did stays as it was.
+        if (parts.prefixes != before.prefixes) contact.change_card().m_prefixes = split_names(parts.prefixes);
+        if (parts.additional != before.additional)
+            contact.change_card().m_additional_names = split_names(parts.additional);
+        if (parts.suffixes != before.suffixes) contact.change_card().m_suffixes = split_names(parts.suffixes);
+        // FN is kept only where it is not the one the rest makes.
+        if (contact.m_card_fields) contact.m_card_fields->m_formatted_name.clear();
+        if (full_name(contact) != fn) contact.change_card().m_formatted_name = fn;
         return;
     }
 
@@ -253,6 +303,23 @@ void set_name_parts(Contact& contact, const NameParts& parts) {
                    kept.end());
 }
 
+Bytes initials(const Contact& contact) {
+    Bytes letters;
+    for (const Bytes* name : {&contact.m_first, &contact.m_last})
+        if (!name->empty()) letters.append(first_character(*name));
+    if (!letters.empty()) return letters;
+    // A card of no first and last name: the first letters of what it is called.
+    const Bytes shown = shown_name(contact);
+    std::size_t words = 0;
+    for (std::size_t i = 0; i < shown.size() && words < 2; ++i) {
+        if (shown[i] == ' ' || (i > 0 && shown[i - 1] != ' ')) continue;
+        if (!is_alpha(shown[i]) && static_cast<unsigned char>(shown[i]) < 0x80) continue;
+        letters.append(first_character(std::string_view(shown).substr(i)));
+        ++words;
+    }
+    return letters;
+}
+
 Bytes shown_name(const Contact& contact) {
     if (contact.m_first.empty() && contact.m_last.empty()) {
         bool organisation = false;
@@ -264,12 +331,13 @@ Bytes shown_name(const Contact& contact) {
             if ((iequals(line.name, "KIND") && iequals(trim_blanks(line.value), "org")) ||
                 (iequals(line.name, "X-ABSHOWAS") && iequals(trim_blanks(line.value), "COMPANY")))
                 organisation = true;
-            if (iequals(line.name, "ORG") && name.empty()) {
+            if (iequals(line.name, "ORG") && name.empty() && contact.card().m_org.empty()) {
                 std::vector<std::string_view> units;
                 split_components(line.value, ';', units);
                 append_unescaped(units[0], name);
             }
         }
+        if (organisation && !contact.card().m_org.empty()) return contact.card().m_org;
         if (organisation && !name.empty()) return name;
     }
     return name_parts(contact).formatted;

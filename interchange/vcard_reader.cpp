@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "encoding/utf16.h"
@@ -17,6 +19,7 @@
 #include "interchange/kind.h"
 #include "interchange/names.h"
 #include "interchange/parameter_value.h"
+#include "interchange/photo_property.h"
 #include "interchange/quoted_printable.h"
 #include "interchange/street_line.h"
 #include "interchange/text_escape.h"
@@ -68,7 +71,15 @@ enum class Property {
     orv_event,
     note,
     uid,
-    label
+    label,
+    nickname,
+    org,
+    title,
+    role,
+    url,
+    categories,
+    photo,
+    impp
 };
 
 Property classify(std::string_view name) {
@@ -82,6 +93,9 @@ Property classify(std::string_view name) {
             if (iequals(name, "BDAY")) return Property::date;
             if (iequals(name, "BEGIN")) return Property::structure;
             break;
+        case 'C':
+            if (iequals(name, "CATEGORIES")) return Property::categories;
+            break;
         case 'E':
             if (iequals(name, "EMAIL")) return Property::email;
             if (iequals(name, "END")) return Property::structure;
@@ -89,21 +103,34 @@ Property classify(std::string_view name) {
         case 'F':
             if (iequals(name, "FN")) return Property::full_name;
             break;
+        case 'I':
+            if (iequals(name, "IMPP")) return Property::impp;
+            break;
         case 'L':
             if (iequals(name, "LABEL")) return Property::label;
             break;
         case 'N':
             if (iequals(name, "N")) return Property::name;
             if (iequals(name, "NOTE")) return Property::note;
+            if (iequals(name, "NICKNAME")) return Property::nickname;
+            break;
+        case 'O':
+            if (iequals(name, "ORG")) return Property::org;
             break;
         case 'P':
             if (iequals(name, "PRODID")) return Property::prodid;
+            if (iequals(name, "PHOTO")) return Property::photo;
+            break;
+        case 'R':
+            if (iequals(name, "ROLE")) return Property::role;
             break;
         case 'T':
             if (iequals(name, "TEL")) return Property::phone;
+            if (iequals(name, "TITLE")) return Property::title;
             break;
         case 'U':
             if (iequals(name, "UID")) return Property::uid;
+            if (iequals(name, "URL")) return Property::url;
             break;
         case 'V':
             if (iequals(name, "VERSION")) return Property::version;
@@ -115,6 +142,12 @@ Property classify(std::string_view name) {
         default: break;
     }
     return Property::other;
+}
+
+// The properties whose kind holds their parameters, group and label.
+bool is_typed(Property property) {
+    return property == Property::email || property == Property::phone || property == Property::address ||
+           property == Property::url || property == Property::impp;
 }
 
 struct ParsedLine {
@@ -279,6 +312,20 @@ private:
     void map_orv_event(std::size_t index, Card& card);
     void map_note(std::size_t index, Card& card);
     void map_uid(std::size_t index, Card& card);
+    void map_nickname(std::size_t index, Card& card);
+    void map_org(std::size_t index, Card& card);
+    void map_title(std::size_t index, Card& card);
+    void map_role(std::size_t index, Card& card);
+    void map_url(std::size_t index, Card& card);
+    void map_categories(std::size_t index, Card& card);
+    void map_photo(std::size_t index, Card& card);
+    void map_impp(std::size_t index, Card& card);
+    // The names of a list such as NICKNAME's, each decoded; empty ones, and
+    // with `once` those there already, are left out.
+    void append_names(std::size_t index, std::vector<Bytes>& names, bool once);
+    // A single text such as TITLE's: the first line without parameters of
+    // its own that says something; the others are kept.
+    void map_single_text(std::size_t index, Contact& contact, Bytes CardFields::*field);
     // The kind of a phone, an e-mail address or (with `number`, which gets
     // the house number our writer put into the street) a postal address.
     Bytes typed_kind(std::size_t index, bool& preferred, Bytes* number = nullptr);
@@ -689,10 +736,7 @@ void Reader::find_kept_groups() {
     bool mapped_in_group = false;
     for (std::size_t i = 0; i < count; ++i) {
         const Property property = properties_[i];
-        mapped_in_group =
-            mapped_in_group ||
-            ((property == Property::email || property == Property::phone || property == Property::address) &&
-             !parsed_[i].content.group.empty());
+        mapped_in_group = mapped_in_group || (is_typed(property) && !parsed_[i].content.group.empty());
     }
     if (!mapped_in_group) return;
     for (std::size_t i = 0; i < count; ++i)
@@ -702,19 +746,22 @@ void Reader::find_kept_groups() {
         return icompare(a.first, b.first) < 0;
     });
     // A group stays with its lines when one of them is kept as it is: not
-    // a phone, an e-mail address or a postal address, not a label one of
-    // them takes, not a LABEL that went to its address.
+    // a phone, an e-mail address, a postal, web or IM address, not a label
+    // one of them takes, not a LABEL that went to its address. So does a
+    // group of several labels, which stay lines of their own.
     group_kept_.assign(grouped_.size(), 0);
     for (std::size_t start = 0; start < grouped_.size();) {
         std::size_t end = start;
         bool kept = false;
+        std::size_t labels = 0;
         for (; end < grouped_.size() && icompare(grouped_[end].first, grouped_[start].first) == 0; ++end) {
             const std::size_t i = grouped_[end].second;
             const Property property = properties_[i];
-            kept =
-                kept || !(property == Property::email || property == Property::phone || property == Property::address ||
-                          consumed_[i] || iequals(parsed_[i].content.name, "X-ABLABEL"));
+            const bool label = iequals(parsed_[i].content.name, "X-ABLABEL");
+            labels += label;
+            kept = kept || !(is_typed(property) || consumed_[i] || label);
         }
+        kept = kept || labels > 1;
         std::fill(group_kept_.begin() + static_cast<std::ptrdiff_t>(start),
                   group_kept_.begin() + static_cast<std::ptrdiff_t>(end), kept);
         start = end;
@@ -860,6 +907,92 @@ void Reader::map_uid(std::size_t index, Card& card) {
     consumed_[index] = true;
 }
 
+void Reader::append_names(std::size_t index, std::vector<Bytes>& names, bool once) {
+    std::vector<std::string_view> parts;
+    split_components(parsed_[index].content.value, ',', parts);
+    for (const std::string_view part : parts) {
+        Bytes name;
+        decode_text(part, encodings_[index], name);
+        if (name.empty() || (once && std::find(names.begin(), names.end(), name) != names.end())) continue;
+        names.push_back(std::move(name));
+    }
+}
+
+void Reader::map_single_text(std::size_t index, Contact& contact, Bytes CardFields::*field) {
+    if (!(contact.card().*field).empty() || has_own_parameters(parsed_[index].content, store_)) return;
+    consumed_[index] = true;
+    Bytes text;
+    decode_text(parsed_[index].content.value, encodings_[index], text);
+    if (!text.empty()) contact.change_card().*field = std::move(text);
+}
+
+// Every NICKNAME and CATEGORIES without parameters of its own is the
+// contact's; one with them (TYPE=work, LANGUAGE=fr) stays as it is.
+void Reader::map_nickname(std::size_t index, Card& card) {
+    if (has_own_parameters(parsed_[index].content, store_)) return;
+    consumed_[index] = true;
+    append_names(index, card.contact.change_card().m_nicknames, false);
+}
+
+void Reader::map_categories(std::size_t index, Card& card) {
+    if (has_own_parameters(parsed_[index].content, store_)) return;
+    consumed_[index] = true;
+    append_names(index, card.contact.change_card().m_categories, true);
+}
+
+// The organisation and its units: ORG:ABC\, Inc.;North American Division.
+void Reader::map_org(std::size_t index, Card& card) {
+    Contact& contact = card.contact;
+    if (!contact.card().m_org.empty() || !contact.card().m_org_units.empty() ||
+        has_own_parameters(parsed_[index].content, store_))
+        return;
+    consumed_[index] = true;
+    std::vector<std::string_view> parts;
+    split_components(parsed_[index].content.value, ';', parts);
+    std::vector<Bytes> texts(parts.size());
+    bool empty = true;
+    for (std::size_t c = 0; c < parts.size(); ++c) {
+        decode_text(parts[c], encodings_[index], texts[c]);
+        empty = empty && texts[c].empty();
+    }
+    if (empty) return;
+    contact.change_card().m_org = std::move(texts[0]);
+    contact.change_card().m_org_units.assign(std::make_move_iterator(texts.begin() + 1),
+                                             std::make_move_iterator(texts.end()));
+}
+
+void Reader::map_title(std::size_t index, Card& card) { map_single_text(index, card.contact, &CardFields::m_title); }
+void Reader::map_role(std::size_t index, Card& card) { map_single_text(index, card.contact, &CardFields::m_role); }
+
+void Reader::map_url(std::size_t index, Card& card) {
+    consumed_[index] = true;
+    bool preferred = false;
+    Bytes kind = typed_kind(index, preferred);
+    Bytes value;
+    decode_text(parsed_[index].content.value, encodings_[index], value);
+    if (!value.empty()) card.contact.change_card().m_urls.push_back(WebAddress{std::move(kind), std::move(value)});
+}
+
+void Reader::map_impp(std::size_t index, Card& card) {
+    consumed_[index] = true;
+    bool preferred = false;
+    Bytes kind = typed_kind(index, preferred);
+    Bytes value;
+    decode_text(parsed_[index].content.value, encodings_[index], value);
+    if (!value.empty()) card.contact.change_card().m_impps.push_back(ImAddress{std::move(kind), std::move(value)});
+}
+
+// The first PHOTO that holds a picture; any other stays as it is.
+void Reader::map_photo(std::size_t index, Card& card) {
+    if (!card.contact.card().m_photo.empty()) return;
+    Bytes value;
+    decode_text(parsed_[index].content.value, encodings_[index], value);
+    std::optional<Photo> photo = read_photo(parsed_[index].content, store_, value);
+    if (!photo) return;
+    consumed_[index] = true;
+    card.contact.change_card().m_photo = std::move(*photo);
+}
+
 // Each line to the function of its property.
 void Reader::map_line(std::size_t index, Card& card) {
     switch (properties_[index]) {
@@ -875,6 +1008,14 @@ void Reader::map_line(std::size_t index, Card& card) {
         case Property::orv_event: map_orv_event(index, card); return;
         case Property::note: map_note(index, card); return;
         case Property::uid: map_uid(index, card); return;
+        case Property::nickname: map_nickname(index, card); return;
+        case Property::org: map_org(index, card); return;
+        case Property::title: map_title(index, card); return;
+        case Property::role: map_role(index, card); return;
+        case Property::url: map_url(index, card); return;
+        case Property::categories: map_categories(index, card); return;
+        case Property::photo: map_photo(index, card); return;
+        case Property::impp: map_impp(index, card); return;
         // Kept as they are, and a LABEL that no address took with them.
         case Property::label:
         case Property::other: return;
@@ -897,36 +1038,52 @@ void Reader::take_emails(Contact& contact) {
             contact.m_emails.push_back(EmailAddress{std::move(emails_[e].kind), std::move(emails_[e].address)});
 }
 
-// Names: N when it names someone, otherwise FN taken apart. True when the
-// card's FN and N say more than the names and stay with the contact.
+// Names: N's parts and FN, where FN is not the one the parts make. True
+// when the card's FN and N say more than the fields hold (parameters of
+// their own, a sixth component, several of them, a list of given or family
+// names) and stay with the contact as they are; the first and last name are
+// N's then too. A card with FN and no names (an organisation, or a program
+// that writes no N) keeps its FN, and its names stay empty: none are made up.
 bool Reader::map_names(Card& card) {
     Contact& contact = card.contact;
     Bytes full_name_text;
+    bool plain = card.full_names <= 1 && card.names <= 1;
     if (card.first_full_name >= 0) {
         const auto at = static_cast<std::size_t>(card.first_full_name);
         decode_text(parsed_[at].content.value, encodings_[at], full_name_text);
+        plain = plain && !has_own_parameters(parsed_[at].content, store_);
     }
-    bool name_has_more = false;
     if (card.first_name >= 0) {
         const auto at = static_cast<std::size_t>(card.first_name);
-        split_components(parsed_[at].content.value, ';', components_);
+        std::vector<std::string_view> components;
+        split_components(parsed_[at].content.value, ';', components);
+        plain = plain && components.size() <= 5 && !has_own_parameters(parsed_[at].content, store_);
+        std::vector<std::string_view> names;
         Bytes parts[2];
-        for (std::size_t c = 0; c < components_.size(); ++c) {
-            Bytes part;
-            decode_text(components_[c], encodings_[at], part);
-            if (!part.empty() && c >= 2) name_has_more = true;
-            if (c < 2) parts[c] = std::move(part);
+        for (std::size_t c = 0; c < components.size() && c < 2; ++c) {
+            split_components(components[c], ',', names);
+            plain = plain && names.size() == 1;
+            decode_text(components[c], encodings_[at], parts[c]);
         }
-        name_has_more = name_has_more || components_.size() > 5 || has_own_parameters(parsed_[at].content, store_);
         contact.m_last = std::move(parts[0]);
         contact.m_first = std::move(parts[1]);
+        if (plain) {
+            std::vector<Bytes> CardFields::*const lists[] = {&CardFields::m_additional_names, &CardFields::m_prefixes,
+                                                             &CardFields::m_suffixes};
+            for (std::size_t c = 2; c < components.size(); ++c) {
+                split_components(components[c], ',', names);
+                for (const std::string_view name : names) {
+                    Bytes text;
+                    decode_text(name, encodings_[at], text);
+                    if (!text.empty()) (contact.change_card().*lists[c - 2]).push_back(std::move(text));
+                }
+            }
+        }
     }
-    // A card with FN and no names (an organisation, or a program that writes
-    // no N) keeps its FN, and its names stay empty: none are made up.
-    return card.full_names > 1 || card.names > 1 || name_has_more ||
-           (card.first_full_name >= 0 &&
-            (has_own_parameters(parsed_[static_cast<std::size_t>(card.first_full_name)].content, store_) ||
-             full_name_text != derived_full_name(contact)));
+    if (!plain) return true;
+    if (!full_name_text.empty() && full_name(contact) != full_name_text)
+        contact.change_card().m_formatted_name = std::move(full_name_text);
+    return false;
 }
 
 // What the contact keeps of the card's lines for the export.
@@ -1045,13 +1202,14 @@ void read_vcards(std::string_view bytes, IReadSink& sink, const ReadOptions& opt
 ReadResult read_vcards(std::string_view bytes, const ReadOptions& options) {
     ReadResult result;
     // Room for the cards there seem to be, so that the contacts are not
-    // moved again and again; never more than a real card's size allows.
+    // moved again and again; never more than a real card's size allows, and
+    // never more bytes of contacts than the text has.
     std::size_t cards = 0;
     for (std::size_t at = bytes.find("BEGIN:VCARD"); at != std::string_view::npos;
          at = bytes.find("BEGIN:VCARD", at + 11))
         ++cards;
     detail::count_work(bytes.size());
-    result.contacts.reserve(std::min(cards, bytes.size() / 128));
+    result.contacts.reserve(std::min(cards, bytes.size() / std::max<std::size_t>(128, sizeof(Contact))));
     CollectingSink sink(result);
     read_vcards(bytes, sink, options);
     return result;

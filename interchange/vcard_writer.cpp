@@ -9,11 +9,13 @@
 #include "interchange/content_line.h"
 #include "interchange/dates.h"
 #include "interchange/event_properties.h"
+#include "interchange/kept_fields.h"
 #include "interchange/kept_line.h"
 #include "interchange/kind.h"
 #include "interchange/line_folding.h"
 #include "interchange/names.h"
 #include "interchange/parameter_value.h"
+#include "interchange/photo_property.h"
 #include "interchange/street_line.h"
 #include "interchange/text_escape.h"
 #include "interchange/uid.h"
@@ -67,6 +69,17 @@ bool all_clean(const Contact& c) {
     for (const auto& event : c.m_events)
         if (const auto* e = dynamic_cast<const Event*>(event.get()))
             if (!is_clean(e->m_event) || !is_clean(e->m_details)) return false;
+    for (const Bytes* text : {&c.card().m_formatted_name, &c.card().m_org, &c.card().m_title, &c.card().m_role,
+                              &c.card().m_photo.m_media_type, &c.card().m_photo.m_kind, &c.card().m_photo.m_uri})
+        if (!is_clean(*text)) return false;
+    for (const auto* list : {&c.card().m_prefixes, &c.card().m_additional_names, &c.card().m_suffixes,
+                             &c.card().m_nicknames, &c.card().m_org_units, &c.card().m_categories})
+        for (const Bytes& text : *list)
+            if (!is_clean(text)) return false;
+    for (const WebAddress& u : c.card().m_urls)
+        if (!is_clean(u.m_kind) || !is_clean(u.m_url)) return false;
+    for (const ImAddress& i : c.card().m_impps)
+        if (!is_clean(i.m_kind) || !is_clean(i.m_uri)) return false;
     return true;
 }
 
@@ -82,6 +95,19 @@ struct KeptLine {
     Bytes text;  // what is written
     Bytes note;  // the text of a plain note
 };
+
+// A URI as it stands, but for what our reader would undo: a backslash is
+// doubled and a line break, which no URI holds, is "\n".
+void append_uri(std::string_view uri, Bytes& out) {
+    for (const char c : uri) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c != '\r')
+            out += c;
+    }
+}
 
 // The address a kept LABEL is in 4.0, as reading that address gives it; none
 // for an empty label.
@@ -134,6 +160,13 @@ private:
     void write_typed(std::string_view name, std::string_view kind_text, bool add_preference, bool followed = false);
     void write_address(const Address& address);
     Bytes next_group(const Contact& contact);
+    // The texts escaped, each after `separator` but the first.
+    void append_list(const std::vector<Bytes>& texts, char separator) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (i > 0) line_ += separator;
+            append_escaped(texts[i], line_);
+        }
+    }
     void write_date(std::string_view name, const Event& event, std::string_view zone);
 
     VcardVersion version_;
@@ -412,7 +445,7 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         put(*kept_slot(kept, names.full_name));
     } else {
         line_ = "FN:";
-        append_escaped(derived_full_name(contact), line_);
+        append_escaped(names.current ? derived_full_name(contact) : full_name(contact), line_);
         put();
     }
     // 3.0 requires N, 4.0 does not: a name without parts is left out of
@@ -424,12 +457,39 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         const auto n_lines = std::count_if(contact.m_kept.begin(), contact.m_kept.end(),
                                            [](const Bytes& k) { return iequals(property_name_of(k), "N"); });
         if (version_ == VcardVersion::v3_0 || !is_empty_name(name) || n_lines > 1) put(name);
-    } else if (version_ == VcardVersion::v3_0 || !contact.m_last.empty() || !contact.m_first.empty()) {
+    } else if (version_ == VcardVersion::v3_0 || !contact.m_last.empty() || !contact.m_first.empty() ||
+               (!names.current && (!contact.card().m_additional_names.empty() || !contact.card().m_prefixes.empty() ||
+                                   !contact.card().m_suffixes.empty()))) {
         line_ = "N:";
         append_escaped(contact.m_last, line_);
         line_ += ';';
         append_escaped(contact.m_first, line_);
-        line_ += ";;;";
+        for (const auto* list :
+             {&contact.card().m_additional_names, &contact.card().m_prefixes, &contact.card().m_suffixes}) {
+            line_ += ';';
+            if (!names.current) append_list(*list, ',');
+        }
+        put();
+    }
+    if (!contact.card().m_nicknames.empty()) {
+        line_ = "NICKNAME:";
+        append_list(contact.card().m_nicknames, ',');
+        put();
+    }
+    if (!contact.card().m_org.empty() || !contact.card().m_org_units.empty()) {
+        line_ = "ORG:";
+        append_escaped(contact.card().m_org, line_);
+        for (const Bytes& unit : contact.card().m_org_units) {
+            line_ += ';';
+            append_escaped(unit, line_);
+        }
+        put();
+    }
+    for (const auto& [name, text] : {std::pair<std::string_view, const Bytes*>{"TITLE:", &contact.card().m_title},
+                                     std::pair<std::string_view, const Bytes*>{"ROLE:", &contact.card().m_role}}) {
+        if (text->empty()) continue;
+        line_.assign(name);
+        append_escaped(*text, line_);
         put();
     }
 
@@ -470,6 +530,19 @@ void Writer::write(const Contact& original, UnsignedLong id) {
             if (line.role == KeptRole::written && iequals(property_name_of(line.text), "LABEL"))
                 if (const std::optional<Address> address = label_address(line.text)) write_address(*address);
 
+    for (const ImAddress& impp : contact.card().m_impps) {
+        if (impp.m_uri.empty()) continue;
+        value_.clear();
+        append_uri(impp.m_uri, value_);
+        write_typed("IMPP", impp.m_kind, false);
+    }
+    for (const WebAddress& url : contact.card().m_urls) {
+        if (url.m_url.empty()) continue;
+        value_.clear();
+        append_uri(url.m_url, value_);
+        write_typed("URL", url.m_kind, false);
+    }
+
     const DateForms forms = find_date_forms(contact.m_kept);
     bool birthday_written = false, anniversary_written = false;
     for (std::size_t i = 0; i < contact.m_events.size(); ++i) {
@@ -508,6 +581,12 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         put();
     }
 
+    if (!contact.card().m_categories.empty()) {
+        line_ = "CATEGORIES:";
+        append_list(contact.card().m_categories, ',');
+        put();
+    }
+
     // Without a note of its own, the first kept plain note would be read as
     // the note: it is written where the note goes, as the note would be.
     Bytes note = contact.m_note;
@@ -518,6 +597,8 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         append_escaped(note, line_);
         put();
     }
+    if (const Bytes photo = photo_line(contact.card().m_photo, version_ == VcardVersion::v4_0); !photo.empty())
+        put(photo);
     bool note_taken = contact.m_note.empty();
     for (const KeptLine& line : kept) {
         if (line.role == KeptRole::plain_note && note_taken) {
@@ -536,9 +617,14 @@ void Writer::write(const Contact& original, UnsignedLong id) {
 }  // namespace
 
 const Contact& prepared_for_writing(const Contact& contact, Contact& storage) {
-    if (all_clean(contact)) return contact;
+    // Kept lines of a property that has a field (a contact of an earlier
+    // layout's book, not yet read again) are written as that field, as
+    // reading the card makes them.
+    const bool kept_fields = holds_kept_fields(contact);
+    if (!kept_fields && all_clean(contact)) return contact;
     storage = contact;
     Contact& c = storage;
+    if (kept_fields) take_kept_fields(c);
     for (Bytes* text : {&c.m_first, &c.m_last, &c.m_email, &c.m_email_kind, &c.m_note, &c.m_uid}) clean(*text);
     for (Address& a : c.m_addresses)
         for (Bytes* text : {&a.name_or_number, &a.street, &a.town, &a.state, &a.code, &a.country, &a.kind, &a.po_box})
@@ -548,6 +634,18 @@ const Contact& prepared_for_writing(const Contact& contact, Contact& storage) {
     for (Bytes& k : c.m_kept) clean(k, true);
     for (auto& event : c.m_events)
         if (auto* e = dynamic_cast<Event*>(event.get())) clean(e->m_event), clean(e->m_details);
+    if (c.m_card_fields) {
+        CardFields& f = *c.m_card_fields;
+        // The photo's bytes are an image, not a text.
+        for (Bytes* text : {&f.m_formatted_name, &f.m_org, &f.m_title, &f.m_role, &f.m_photo.m_media_type,
+                            &f.m_photo.m_kind, &f.m_photo.m_uri})
+            clean(*text);
+        for (auto* list :
+             {&f.m_prefixes, &f.m_additional_names, &f.m_suffixes, &f.m_nicknames, &f.m_org_units, &f.m_categories})
+            for (Bytes& text : *list) clean(text);
+        for (WebAddress& u : f.m_urls) clean(u.m_kind), clean(u.m_url);
+        for (ImAddress& i : f.m_impps) clean(i.m_kind), clean(i.m_uri);
+    }
     return storage;
 }
 

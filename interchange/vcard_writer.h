@@ -43,9 +43,11 @@ Bytes contact_uid(const Contact& contact, UnsignedLong id);
 
 // The contact as it is written: every text that is not valid UTF-8 read as
 // Windows-1252 (how the Windows program stored it and how the desktop
-// program shows it), and the control characters no value may hold left out
+// program shows it), the control characters no value may hold left out
 // (line breaks stay in texts, which write them as "\n", but not in kept
-// lines). Returns `contact` itself when nothing changes, else `storage`.
+// lines), and kept lines that have a field of layout 4 taken into it
+// (take_kept_fields). Returns `contact` itself when nothing changes, else
+// `storage`.
 const Contact& prepared_for_writing(const Contact& contact, Contact& storage);
 
 }  // namespace orv::interchange

@@ -4,36 +4,13 @@
 
 #include "interchange/ascii.h"
 #include "interchange/content_line.h"
+#include "interchange/media_types.h"
 #include "interchange/parameter_value.h"
 #include "interchange/text_escape.h"
 
 namespace orv::interchange {
 
 namespace {
-
-// 3.0's TYPE names of binary values and their media types; the first name
-// of a media type is the one 3.0 gets.
-struct MediaName {
-    std::string_view name;
-    std::string_view media;
-};
-constexpr MediaName media_names[] = {
-    {"JPEG", "image/jpeg"},
-    {"JPG", "image/jpeg"},
-    {"PNG", "image/png"},
-    {"GIF", "image/gif"},
-    {"BMP", "image/bmp"},
-    {"TIFF", "image/tiff"},
-    {"WEBP", "image/webp"},
-    {"PGP", "application/pgp-keys"},
-    {"X509", "application/x-x509-ca-cert"},
-    {"WAVE", "audio/wav"},
-    {"WAV", "audio/wav"},
-    {"OGG", "audio/ogg"},
-    {"MP3", "audio/mpeg"},
-    {"AAC", "audio/aac"},
-};
-constexpr std::string_view octet_stream = "application/octet-stream";
 
 bool is_one_of(std::string_view name, std::initializer_list<std::string_view> names) {
     for (const std::string_view n : names)
@@ -42,37 +19,6 @@ bool is_one_of(std::string_view name, std::initializer_list<std::string_view> na
 }
 
 bool is_binary_property(std::string_view name) { return is_one_of(name, {"PHOTO", "LOGO", "SOUND", "KEY"}); }
-
-// The media type a 3.0 TYPE value names for the property, or empty.
-Bytes media_of(std::string_view property, std::string_view type) {
-    if (type.find('/') != std::string_view::npos) {
-        Bytes media;
-        append_lower(type, media);
-        return media;
-    }
-    for (const MediaName& known : media_names)
-        if (iequals(known.name, type)) return Bytes(known.media);
-    // 3.0 writes media types in upper case (ICON); "work" or "HOME" is no media type.
-    if (!is_name(type) || is_one_of(type, {"HOME", "WORK", "PREF"})) return {};
-    for (const char c : type)
-        if (c >= 'a' && c <= 'z') return {};
-    Bytes media = iequals(property, "SOUND") ? "audio/" : iequals(property, "KEY") ? "application/" : "image/";
-    append_lower(type, media);
-    return media;
-}
-
-// 3.0's TYPE value for a media type; empty for octet streams.
-Bytes name_of(std::string_view media) {
-    for (const MediaName& known : media_names)
-        if (iequals(known.media, media)) return Bytes(known.name);
-    const std::size_t slash = media.find('/');
-    if (slash == std::string_view::npos || iequals(media, octet_stream)) return {};
-    std::string_view subtype = media.substr(slash + 1);
-    if (subtype.size() > 2 && iequals(subtype.substr(0, 2), "x-")) subtype.remove_prefix(2);
-    Bytes name;
-    append_upper(subtype, name);
-    return name;
-}
 
 bool is_base64_value(std::string_view value) { return iequals(value, "B") || iequals(value, "BASE64"); }
 
@@ -142,7 +88,7 @@ BinaryValue binary_of(const ContentLine& line, const ParameterStore& store) {
         for (std::uint32_t v = 0; v < parameter.value_count; ++v) {
             const std::string_view type = store.values[parameter.first_value + v];
             if (is_base64_value(type)) continue;
-            Bytes media = binary.media.empty() ? media_of(line.name, type) : Bytes();
+            Bytes media = binary.media.empty() ? media_of_type(line.name, type) : Bytes();
             if (!media.empty())
                 binary.media = std::move(media);
             else
@@ -190,7 +136,7 @@ Bytes binary_for_3_0(const ContentLine& line, const ParameterStore& store, std::
         out);
     out += ";ENCODING=b";
     std::vector<std::string_view> types;
-    const Bytes name = name_of(media);
+    const Bytes name = type_of_media(media);
     if (!name.empty()) types.push_back(name);
     types.insert(types.end(), other_types.begin(), other_types.end());
     append_types(types, out);

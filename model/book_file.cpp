@@ -55,9 +55,11 @@ Bytes shown_number(std::string_view digits) {
     return Bytes(digits);
 }
 
-std::int32_t layout_from_root(const std::string_view* version) {
+}  // namespace
+
+std::int32_t layout_from_root(const std::string_view* version, std::int32_t highest) {
     if (version == nullptr) return 1;
-    for (std::int32_t layout = 2; layout <= highest_layout; ++layout)
+    for (std::int32_t layout = 2; layout <= highest; ++layout)
         if (*version == std::to_string(layout)) return layout;
     // Any other text, "02" and " 2" included, is read as layout 1, as the
     // Windows program reads it; only a number above the known layouts is
@@ -65,12 +67,16 @@ std::int32_t layout_from_root(const std::string_view* version) {
     const bool decimal = !version->empty() && version->find_first_not_of("0123456789") == std::string_view::npos;
     if (decimal) {
         const Bytes number = shown_number(*version);
-        if (number.size() > 1 || number[0] > '0' + highest_layout)
+        if (number.size() > 1 || number[0] > '0' + highest)
             throw_error("This book uses file layout " + number + "; this program reads layouts 1 to " +
-                        std::to_string(highest_layout));
+                        std::to_string(highest));
     }
     return 1;
 }
+
+namespace {
+
+std::int32_t layout_from_this_root(const std::string_view* version) { return layout_from_root(version); }
 
 // A file written straight from the model's description at its layout has
 // the map right after the root.
@@ -98,8 +104,11 @@ bool layout_1_holds(const IEvent& event) {
 std::int32_t needed_layout(const ContactBook& book, StoredUids uids) {
     std::int32_t layout = 1;
     for (const auto& [id, contact] : book) {
-        if (needs_layout_3(contact, uids)) return 3;
-        if (!contact.m_email.empty()) layout = 2;
+        if (contact.has_card_fields()) return 4;
+        if (layout < 3 && needs_layout_3(contact, uids))
+            layout = 3;
+        else if (layout < 2 && !contact.m_email.empty())
+            layout = 2;
     }
     return layout;
 }
@@ -148,7 +157,7 @@ std::int32_t load_book(std::string_view bytes, ContactBook& book, const LoadPlan
     if (may_read_in_pieces(bytes.size(), plan)) {
         // describe_file's load, with the map's entries read in pieces.
         XmlInput input(bytes);
-        XmlReader reader(input, tags::book::root, &layout_from_root);
+        XmlReader reader(input, tags::book::root, &layout_from_this_root);
         describe_layout(reader, has_layout_element(reader));
         const UnsignedLong count = ContactBook::read_count(reader);
         switch (read_contacts_in_pieces(reader, input, count, book, plan, tags::book::contacts, taken.pieces)) {
@@ -163,7 +172,7 @@ std::int32_t load_book(std::string_view bytes, ContactBook& book, const LoadPlan
         book.clear();
     }
     XmlInput input(bytes);
-    XmlReader reader(input, tags::book::root, &layout_from_root);
+    XmlReader reader(input, tags::book::root, &layout_from_this_root);
     describe_file(reader, book, has_layout_element(reader));
     return reader.version();
 }

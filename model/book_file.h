@@ -3,7 +3,10 @@
 // indentation levels, the book as the map "contacts". Layout 1 is the file
 // the Windows program reads and writes; layout 2 adds each contact's e-mail
 // address; layout 3 the phones, further e-mail addresses, note, UID, kept
-// vCard properties, address kind and post box, and Anniversary events.
+// vCard properties, address kind and post box, and Anniversary events;
+// layout 4 the rest of the name (FN, prefixes, additional names,
+// suffixes), nicknames, organisation, title, role, web addresses,
+// categories, photo and instant-messaging addresses.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +19,7 @@
 namespace orv {
 
 inline constexpr std::int32_t book_indent_levels = 64;
-inline constexpr std::int32_t highest_layout = 3;
+inline constexpr std::int32_t highest_layout = 4;
 
 // Whether layout 1 holds the event: the Windows program knows Birthday,
 // Meeting and Gig.
@@ -35,6 +38,13 @@ std::int32_t needed_layout(const ContactBook& book, StoredUids uids = StoredUids
 // message naming the contact and the field; the output then holds a
 // partial text.
 std::int32_t save_book(const ContactBook& book, IOutput& output);
+
+// The layout a root's version attribute names (none: layout 1) for a
+// program that reads the layouts 1 to `highest`: exactly "2" to that number
+// select those, a decimal number above it fails ("This book uses file
+// layout 5; this program reads layouts 1 to 4"), anything else is layout 1,
+// as the Windows program reads it. The earlier program read up to layout 3.
+std::int32_t layout_from_root(const std::string_view* version, std::int32_t highest = highest_layout);
 
 // How load_book may spread the reading of the contacts over threads: the
 // text is cut where the writer begins a contact, the pieces are read at the
@@ -60,8 +70,7 @@ struct LoadWay {
 };
 
 // Reads a whole file into the book, in the layout its root's version
-// attribute names: exactly "2" or "3" select those, a decimal number above
-// 3 fails, anything else is layout 1. A later layout's file is read with or
+// attribute names (layout_from_root). A later layout's file is read with or
 // without its layout element, whichever follows the root. A failed load
 // keeps the contacts completed before the failure. Returns the layout read.
 std::int32_t load_book(std::string_view bytes, ContactBook& book, const LoadPlan& plan = {}, LoadWay* way = nullptr);

@@ -111,7 +111,8 @@ LineJudgement judge_line(std::string_view line) {
         const bool piece =
             name.size() > 1 && name[0] == 'V' && name.find_first_not_of("0123456789", 1) == std::string_view::npos;
         const bool read = piece || name == tags::contact::first || name == tags::contact::last ||
-                          name == tags::contact::email || name == tags::email::address;
+                          name == tags::contact::email || name == tags::email::address ||
+                          name == tags::contact::formatted_name || name == tags::contact::org;
         judgement.what = read ? LineJudgement::value : LineJudgement::never;
         judgement.value_begin = value_begin;
         judgement.value_end = value_end;

@@ -57,7 +57,8 @@ struct BookTextScan {
 // letters, which match either case, and other bytes, which match only
 // themselves, none of them a quote, '<', '>', a line feed or a tab; an
 // empty needle finds nothing. A hit counts when it lies in the value of a
-// first name, last name, e-mail address or a piece of a kept text (or note)
+// first name, last name, formatted name, organisation, e-mail address, an
+// element of a list of texts (a nickname) or a piece of a kept text (or note)
 // on a line laid out as the writer writes it, or on any other line (a
 // value's second line, say); hits in markup and in other values do not.
 // A large text is scanned in `parts` pieces at once, one thread each (0:

@@ -19,6 +19,16 @@ void EmailAddress::serialize(IArchive& archive) {
     orv::serialize(archive, m_address, tags::email::address);
 }
 
+void WebAddress::serialize(IArchive& archive) {
+    orv::serialize(archive, m_kind, tags::url::kind);
+    orv::serialize(archive, m_url, tags::url::url);
+}
+
+void ImAddress::serialize(IArchive& archive) {
+    orv::serialize(archive, m_kind, tags::impp::kind);
+    orv::serialize(archive, m_uri, tags::impp::uri);
+}
+
 Contact::Contact(Bytes first, Bytes last, Bytes email)
     : m_first(std::move(first)), m_last(std::move(last)), m_email(std::move(email)) {}
 
@@ -44,6 +54,8 @@ void Contact::assign(const Contact& other) {
     Bytes uid = other.m_uid;
     std::vector<Bytes> kept = other.m_kept;
     Bytes email_kind = other.m_email_kind;
+    std::unique_ptr<CardFields> card_fields =
+        other.has_card_fields() ? std::make_unique<CardFields>(*other.m_card_fields) : nullptr;
     std::vector<std::unique_ptr<IEvent>> events;
     events.reserve(other.m_events.size());
     for (const auto& event : other.m_events) events.push_back(event->clone());
@@ -59,6 +71,7 @@ void Contact::assign(const Contact& other) {
     m_uid = std::move(uid);
     m_kept = std::move(kept);
     m_email_kind = std::move(email_kind);
+    m_card_fields = std::move(card_fields);
 }
 
 void Contact::serialize(IArchive& archive) {
@@ -76,6 +89,61 @@ void Contact::serialize(IArchive& archive) {
         serialize_in_pieces(archive, m_kept, tags::contact::kept);
         orv::serialize(archive, m_email_kind, tags::contact::email_kind);
     }
+    if (archive.version() > 3) serialize_card_fields(archive);
+}
+
+bool CardFields::empty() const {
+    return m_formatted_name.empty() && m_prefixes.empty() && m_additional_names.empty() && m_suffixes.empty() &&
+           m_nicknames.empty() && m_org.empty() && m_org_units.empty() && m_title.empty() && m_role.empty() &&
+           m_urls.empty() && m_categories.empty() && m_photo.empty() && m_impps.empty();
+}
+
+void CardFields::serialize(IArchive& archive) {
+    orv::serialize(archive, m_formatted_name, tags::contact::formatted_name);
+    orv::serialize(archive, m_prefixes, tags::contact::prefixes);
+    orv::serialize(archive, m_additional_names, tags::contact::additional_names);
+    orv::serialize(archive, m_suffixes, tags::contact::suffixes);
+    orv::serialize(archive, m_nicknames, tags::contact::nicknames);
+    orv::serialize(archive, m_org, tags::contact::org);
+    orv::serialize(archive, m_org_units, tags::contact::org_units);
+    orv::serialize(archive, m_title, tags::contact::title);
+    orv::serialize(archive, m_role, tags::contact::role);
+    orv::serialize(archive, m_urls, tags::contact::urls);
+    orv::serialize(archive, m_categories, tags::contact::categories);
+    orv::serialize(archive, m_photo, tags::contact::photo);
+    orv::serialize(archive, m_impps, tags::contact::impps);
+}
+
+bool Contact::has_card_fields() const { return m_card_fields && !m_card_fields->empty(); }
+
+const CardFields& Contact::card() const {
+    static const CardFields none;
+    return m_card_fields ? *m_card_fields : none;
+}
+
+CardFields& Contact::change_card() {
+    if (!m_card_fields) m_card_fields = std::make_unique<CardFields>();
+    return *m_card_fields;
+}
+
+// The fields of layout 4 are one "vector" of no class or one, so that a
+// contact without any of them takes two lines of the file, not forty.
+void Contact::serialize_card_fields(IArchive& archive) {
+    if (archive.is_storing()) {
+        const bool present = has_card_fields();
+        archive.begin_container("vector", tags::contact::card_fields, present ? 1 : 0);
+        if (present) orv::serialize(archive, *m_card_fields, container_element_name('V', 0));
+        archive.end_container("vector");
+        return;
+    }
+    m_card_fields.reset();
+    UnsignedInt count = 0;
+    archive.read_unsigned_int("vector", "count", count);
+    for (UnsignedInt i = 0; i < count; ++i) {
+        auto fields = std::make_unique<CardFields>();
+        orv::serialize(archive, *fields, tags::contact::card_fields);
+        m_card_fields = std::move(fields);
+    }
 }
 
 std::size_t Contact::describe(std::vector<Bytes>& texts) const {
@@ -88,7 +156,7 @@ std::size_t Contact::describe(std::vector<Bytes>& texts) const {
 bool operator==(const Contact& a, const Contact& b) {
     return a.m_first == b.m_first && a.m_last == b.m_last && a.m_email == b.m_email && a.m_addresses == b.m_addresses &&
            a.m_phones == b.m_phones && a.m_emails == b.m_emails && a.m_note == b.m_note && a.m_uid == b.m_uid &&
-           a.m_kept == b.m_kept && a.m_email_kind == b.m_email_kind &&
+           a.m_kept == b.m_kept && a.m_email_kind == b.m_email_kind && a.card() == b.card() &&
            std::equal(a.m_events.begin(), a.m_events.end(), b.m_events.begin(), b.m_events.end(),
                       [](const auto& x, const auto& y) { return *x == *y; });
 }

@@ -13,8 +13,13 @@ namespace {
 struct FieldInfo {
     std::string_view member;
     std::string_view label;
-    std::string_view owner;  // the list element holding it, if any
+    // The list element holding it, if any; ending in ':' for a list of
+    // texts, whose element is the text itself ("the nickname 2").
+    std::string_view owner;
 };
+
+// The name of an element of a list of texts, at its longest.
+constexpr std::string_view longest_element_name = "V4294967295";
 
 FieldInfo info(Field field) {
     switch (field) {
@@ -36,6 +41,22 @@ FieldInfo info(Field field) {
         case Field::phone_number: return {tags::phone::number, "phone number", "phone"};
         case Field::email_kind: return {tags::email::kind, "e-mail kind", "e-mail address"};
         case Field::email_address: return {tags::email::address, "e-mail address", "e-mail address"};
+        case Field::formatted_name: return {tags::contact::formatted_name, "formatted name", ""};
+        case Field::name_prefix: return {longest_element_name, "name prefix", "prefixes:"};
+        case Field::additional_name: return {longest_element_name, "additional name", "additional names:"};
+        case Field::name_suffix: return {longest_element_name, "name suffix", "suffixes:"};
+        case Field::nickname: return {longest_element_name, "nickname", "nicknames:"};
+        case Field::org: return {tags::contact::org, "organisation", ""};
+        case Field::org_unit: return {longest_element_name, "organisation unit", "units:"};
+        case Field::title: return {tags::contact::title, "job title", ""};
+        case Field::role: return {tags::contact::role, "role", ""};
+        case Field::url_kind: return {tags::url::kind, "web address kind", "web address"};
+        case Field::url: return {tags::url::url, "web address", "web address"};
+        case Field::impp_kind: return {tags::impp::kind, "IM address kind", "IM address"};
+        case Field::impp: return {tags::impp::uri, "IM address", "IM address"};
+        case Field::category: return {longest_element_name, "category", "categories:"};
+        case Field::photo_media_type: return {tags::photo::media_type, "photo's media type", ""};
+        case Field::photo_kind: return {tags::photo::kind, "photo's parameters", ""};
     }
     return {"", "", ""};
 }
@@ -87,8 +108,9 @@ std::string_view field_member(Field field) { return info(field).member; }
 Bytes field_description(Field field, std::size_t position) {
     const FieldInfo about = info(field);
     Bytes text = "the " + Bytes(about.label);
-    if (position > 0 && !about.owner.empty()) text += " in " + Bytes(about.owner) + " " + std::to_string(position);
-    return text;
+    if (position == 0 || about.owner.empty()) return text;
+    if (about.owner.back() == ':') return text + " " + std::to_string(position);
+    return text + " in " + Bytes(about.owner) + " " + std::to_string(position);
 }
 
 Bytes field_too_long_message(Field field) {
@@ -140,6 +162,31 @@ std::optional<FieldProblem> first_field_too_long(const Contact& contact, std::in
         }
         check(Field::uid, contact.m_uid, 0);
         check(Field::email_kind, contact.m_email_kind, 1);
+    }
+    if (layout > 3) {
+        const auto each = [&](Field field, const std::vector<Bytes>& texts) {
+            for (std::size_t i = 0; i < texts.size(); ++i) check(field, texts[i], i + 1);
+        };
+        check(Field::formatted_name, contact.card().m_formatted_name, 0);
+        each(Field::name_prefix, contact.card().m_prefixes);
+        each(Field::additional_name, contact.card().m_additional_names);
+        each(Field::name_suffix, contact.card().m_suffixes);
+        each(Field::nickname, contact.card().m_nicknames);
+        check(Field::org, contact.card().m_org, 0);
+        each(Field::org_unit, contact.card().m_org_units);
+        check(Field::title, contact.card().m_title, 0);
+        check(Field::role, contact.card().m_role, 0);
+        for (std::size_t i = 0; i < contact.card().m_urls.size(); ++i) {
+            check(Field::url_kind, contact.card().m_urls[i].m_kind, i + 1);
+            check(Field::url, contact.card().m_urls[i].m_url, i + 1);
+        }
+        each(Field::category, contact.card().m_categories);
+        check(Field::photo_media_type, contact.card().m_photo.m_media_type, 0);
+        check(Field::photo_kind, contact.card().m_photo.m_kind, 0);
+        for (std::size_t i = 0; i < contact.card().m_impps.size(); ++i) {
+            check(Field::impp_kind, contact.card().m_impps[i].m_kind, i + 1);
+            check(Field::impp, contact.card().m_impps[i].m_uri, i + 1);
+        }
     }
     return problem;
 }

@@ -33,6 +33,23 @@ enum class Field {
     phone_number,
     email_kind,  // of an e-mail address: position 1 is the contact's m_email
     email_address,
+    formatted_name,
+    // One element of a list: a prefix, an additional name, ...
+    name_prefix,
+    additional_name,
+    name_suffix,
+    nickname,
+    org,
+    org_unit,
+    title,
+    role,
+    url_kind,
+    url,
+    impp_kind,
+    impp,
+    category,
+    photo_media_type,
+    photo_kind,
 };
 
 struct FieldFit {
@@ -46,7 +63,8 @@ struct FieldFit {
 FieldFit check_field(Field field, std::string_view value);
 std::size_t field_limit(Field field);
 
-// The member name the file shows ("m_first", "street").
+// The member name the file shows ("m_first", "street"; for an element of
+// a list of texts, the longest name one can have, "V4294967295").
 std::string_view field_member(Field field);
 // The field of a contact in a sentence: "the first name", and in a list
 // "the street in address 2".
@@ -57,9 +75,9 @@ Bytes field_too_long_message(Field field);
 
 // The first text of the contact, in file order, that does not fit in the
 // given layout: which field, in which element of its list (1 for the first
-// address, event or phone; the further e-mail addresses count from 2, the
-// contact's m_email being the first; 0 outside a list), and the bytes it
-// would take.
+// address, event, phone, nickname, ...; the further e-mail addresses count
+// from 2, the contact's m_email being the first; 0 outside a list), and the
+// bytes it would take.
 struct FieldProblem {
     Field field;
     std::size_t position;

@@ -1,7 +1,9 @@
 #include "model/pieces.h"
 
+#include "encoding/base64.h"
 #include "encoding/utf8.h"
 #include "serialization/adapters.h"
+#include "serialization/error.h"
 
 namespace orv {
 
@@ -70,6 +72,18 @@ void serialize_in_pieces(IArchive& archive, std::vector<Bytes>& texts, std::stri
         serialize_in_pieces(archive, text, name);
         texts.push_back(std::move(text));
     }
+}
+
+void serialize_base64_in_pieces(IArchive& archive, Bytes& bytes, std::string_view name) {
+    Bytes text;
+    if (archive.is_storing()) {
+        encoding::append_base64(bytes, text);
+        serialize_in_pieces(archive, text, name);
+        return;
+    }
+    serialize_in_pieces(archive, text, name);
+    bytes.clear();
+    if (!encoding::append_base64_decoded(text, bytes)) throw_error(Bytes(name) + " holds text that is not base64");
 }
 
 }  // namespace orv

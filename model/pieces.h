@@ -1,5 +1,5 @@
 #pragma once
-// Texts longer than one line of the file can hold (a note, a vCard photo)
+// Texts longer than one line of the file can hold (a note, a photo)
 // are stored as a "vector" of strings, each short enough for its own line;
 // loading joins them again. Any bytes split, whatever they hold.
 
@@ -25,5 +25,8 @@ std::vector<std::string_view> split_into_pieces(std::string_view text);
 void serialize_in_pieces(IArchive& archive, Bytes& text, std::string_view name);
 // A "vector" of texts, each in pieces (element names V0, V1, ...).
 void serialize_in_pieces(IArchive& archive, std::vector<Bytes>& texts, std::string_view name);
+// Bytes of any value (an image) as their base64 text in pieces; loading
+// fails on a text that is not base64.
+void serialize_base64_in_pieces(IArchive& archive, Bytes& bytes, std::string_view name);
 
 }  // namespace orv

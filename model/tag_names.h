@@ -27,6 +27,22 @@ inline constexpr std::string_view note = "m_note";
 inline constexpr std::string_view uid = "m_uid";
 inline constexpr std::string_view kept = "m_kept";
 inline constexpr std::string_view email_kind = "m_email_kind";
+// Layout 4 on: one element that holds the rest when there is any (of class
+// CardFields), with these members.
+inline constexpr std::string_view card_fields = "m_card_fields";
+inline constexpr std::string_view formatted_name = "m_formatted_name";
+inline constexpr std::string_view prefixes = "m_prefixes";
+inline constexpr std::string_view additional_names = "m_additional_names";
+inline constexpr std::string_view suffixes = "m_suffixes";
+inline constexpr std::string_view nicknames = "m_nicknames";
+inline constexpr std::string_view org = "m_org";
+inline constexpr std::string_view org_units = "m_org_units";
+inline constexpr std::string_view title = "m_title";
+inline constexpr std::string_view role = "m_role";
+inline constexpr std::string_view urls = "m_urls";
+inline constexpr std::string_view categories = "m_categories";
+inline constexpr std::string_view photo = "m_photo";
+inline constexpr std::string_view impps = "m_impps";
 }  // namespace contact
 
 namespace phone {
@@ -39,6 +55,25 @@ namespace email {
 inline constexpr std::string_view kind = "m_kind";
 inline constexpr std::string_view address = "m_address";
 }  // namespace email
+
+// A web address of a contact (WebAddress).
+namespace url {
+inline constexpr std::string_view kind = "m_kind";
+inline constexpr std::string_view url = "m_url";
+}  // namespace url
+
+// An instant-messaging address of a contact (ImAddress).
+namespace impp {
+inline constexpr std::string_view kind = "m_kind";
+inline constexpr std::string_view uri = "m_uri";
+}  // namespace impp
+
+namespace photo {
+inline constexpr std::string_view media_type = "m_media_type";
+inline constexpr std::string_view data = "m_data";
+inline constexpr std::string_view uri = "m_uri";
+inline constexpr std::string_view kind = "m_kind";
+}  // namespace photo
 
 namespace address {
 inline constexpr std::string_view name_or_number = "name_or_number";

@@ -10,7 +10,9 @@ namespace orv {
 
 bool LeftOut::empty() const {
     return email_addresses == 0 && email_kinds == 0 && phone_numbers == 0 && notes == 0 && uids == 0 &&
-           vcard_properties == 0 && address_kinds == 0 && post_office_boxes == 0 && events.empty();
+           vcard_properties == 0 && address_kinds == 0 && post_office_boxes == 0 && formatted_names == 0 &&
+           name_parts == 0 && nicknames == 0 && organisations == 0 && job_titles == 0 && roles == 0 &&
+           web_addresses == 0 && categories == 0 && photos == 0 && im_addresses == 0 && events.empty();
 }
 
 LeftOut left_out_of_windows_copy(const ContactBook& book, const UidComesBack& comes_back) {
@@ -29,6 +31,17 @@ LeftOut left_out_of_windows_copy(const ContactBook& book, const UidComesBack& co
         }
         for (const auto& event : contact.m_events)
             if (!layout_1_holds(*event)) ++left.events[event->class_name()];
+        if (!contact.card().m_formatted_name.empty()) ++left.formatted_names;
+        left.name_parts += contact.card().m_prefixes.size() + contact.card().m_additional_names.size() +
+                           contact.card().m_suffixes.size();
+        left.nicknames += contact.card().m_nicknames.size();
+        if (!contact.card().m_org.empty() || !contact.card().m_org_units.empty()) ++left.organisations;
+        if (!contact.card().m_title.empty()) ++left.job_titles;
+        if (!contact.card().m_role.empty()) ++left.roles;
+        left.web_addresses += contact.card().m_urls.size();
+        left.categories += contact.card().m_categories.size();
+        if (!contact.card().m_photo.empty()) ++left.photos;
+        left.im_addresses += contact.card().m_impps.size();
     }
     return left;
 }
@@ -67,6 +80,16 @@ Bytes left_out_text(const LeftOut& left) {
     add(left.vcard_properties, "other vCard property", "other vCard properties");
     add(left.address_kinds, "address kind", "address kinds");
     add(left.post_office_boxes, "post office box", "post office boxes");
+    add(left.formatted_names, "formatted name", "formatted names");
+    add(left.name_parts, "name part", "name parts");
+    add(left.nicknames, "nickname", "nicknames");
+    add(left.organisations, "organisation", "organisations");
+    add(left.job_titles, "job title", "job titles");
+    add(left.roles, "role", "roles");
+    add(left.web_addresses, "web address", "web addresses");
+    add(left.categories, "category", "categories");
+    add(left.photos, "photo", "photos");
+    add(left.im_addresses, "IM address", "IM addresses");
     for (const auto& [name, count] : left.events) add(count, name + " event", name + " events");
     if (items.empty()) return {};
     Bytes text = "Left out: ";

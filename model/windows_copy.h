@@ -22,6 +22,16 @@ struct LeftOut {
     std::size_t vcard_properties = 0;  // kept as read
     std::size_t address_kinds = 0;
     std::size_t post_office_boxes = 0;
+    std::size_t formatted_names = 0;  // an FN that the names do not make
+    std::size_t name_parts = 0;       // each prefix, additional name and suffix
+    std::size_t nicknames = 0;
+    std::size_t organisations = 0;  // with their units
+    std::size_t job_titles = 0;
+    std::size_t roles = 0;
+    std::size_t web_addresses = 0;
+    std::size_t categories = 0;  // each group of each contact
+    std::size_t photos = 0;
+    std::size_t im_addresses = 0;
     std::map<Bytes, std::size_t> events;  // by class name
 
     bool empty() const;

@@ -238,6 +238,14 @@ Aufruf.
         <source>leave out that first line (with --parsable)</source>
         <translation>diese erste Zeile weglassen (mit --parsable)</translation>
     </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>answer only for the contacts of that category; without QUERY with all its addresses</source>
+        <translation>nur für die Kontakte dieser Kategorie antworten; ohne SUCHE mit allen ihren Adressen</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -323,6 +331,18 @@ Aufruf.
     <message>
         <source>%1 takes one BOOK, not %2</source>
         <translation>%1 nimmt ein BUCH, nicht %2</translation>
+    </message>
+    <message>
+        <source>--category needs a name</source>
+        <translation>--category braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>%1 takes BOOK and at most one QUERY, not %2 argument</source>
+        <translation>%1 nimmt BUCH und höchstens eine SUCHE, nicht %2 Argument</translation>
+    </message>
+    <message>
+        <source>%1 takes BOOK and at most one QUERY, not %2 arguments</source>
+        <translation>%1 nimmt BUCH und höchstens eine SUCHE, nicht %2 Argumente</translation>
     </message>
 </context>
 <context>

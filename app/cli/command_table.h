@@ -3,6 +3,7 @@
 // its line in `orv --help`, its help and its options. The help, the reading
 // of a call and the shell completions are all made from it.
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -29,5 +30,14 @@ struct CommandRow {
     std::size_t most;       // the most; 0: as many as `arguments`, SIZE_MAX: no limit
     int (*run)(doc::CAppDoc&, const CommandCall&);
 };
+
+// One command's options from two lists, as its row needs them in one.
+template <std::size_t A, std::size_t B>
+constexpr std::array<OptionRow, A + B> JoinedOptions(const OptionRow (&first)[A], const OptionRow (&second)[B]) {
+    std::array<OptionRow, A + B> all{};
+    for (std::size_t i = 0; i < A; ++i) all[i] = first[i];
+    for (std::size_t i = 0; i < B; ++i) all[A + i] = second[i];
+    return all;
+}
 
 }  // namespace orv::cli

@@ -6,7 +6,9 @@
 
 #include "app/cli/shown_text.h"
 #include "app/cli/terminal_text.h"
+#include "encoding/loose_folding.h"
 #include "interchange/content_line.h"
+#include "interchange/kept_fields.h"
 #include "interchange/kind.h"
 #include "interchange/names.h"
 #include "model/book_file.h"
@@ -64,7 +66,7 @@ std::vector<std::string> Nicknames(std::string_view value) {
 
 }  // namespace
 
-EmailQuery::EmailQuery(std::string_view query) : m_folded(FoldedText(query)) {
+EmailQuery::EmailQuery(std::string_view query) : m_folded(encoding::loosely_folded(query)) {
     std::string run, term;
     const auto endRun = [&] {
         if (run.size() > m_needle.size()) m_needle = run;
@@ -97,8 +99,11 @@ bool IsNamedBy(const Contact& contact, const std::function<bool(std::string_view
         return true;
     // What the card calls the contact ("Dr. John Q. Public, III", an
     // organisation) is a name too; it lives in the kept lines.
-    if (contact.m_kept.empty()) return false;
+    if (contact.m_kept.empty() && !contact.has_card_fields()) return false;
     if (holds(interchange::name_parts(contact).formatted) || holds(interchange::shown_name(contact))) return true;
+    for (const Bytes& nickname : contact.card().m_nicknames)
+        if (holds(nickname)) return true;
+    // A nickname of a kind of its own (NICKNAME;TYPE=work) stays a kept line.
     for (const Bytes& kept : contact.m_kept) {
         interchange::ContentLine line;
         interchange::ParameterStore store;
@@ -110,7 +115,7 @@ bool IsNamedBy(const Contact& contact, const std::function<bool(std::string_view
 }
 
 void EmailQuery::Match(const Contact& contact, std::vector<EmailMatch>& out) const {
-    const auto holds = [this](std::string_view bytes) { return Holds(FoldedText(bytes), m_folded); };
+    const auto holds = [this](std::string_view bytes) { return Holds(encoding::loosely_folded(bytes), m_folded); };
     const bool named = IsNamedBy(contact, holds);
     std::string name;
     const auto add = [&](const Bytes& address, const Bytes& kind) {
@@ -122,9 +127,17 @@ void EmailQuery::Match(const Contact& contact, std::vector<EmailMatch>& out) con
     for (const EmailAddress& further : contact.m_emails) add(further.m_address, further.m_kind);
 }
 
-std::vector<EmailMatch> FindAddresses(const ContactBook& book, const EmailQuery& query) {
+bool IsInCategory(const Contact& contact, std::string_view name) {
+    const std::u32string folded = encoding::loosely_folded(name);
+    for (const Bytes& category : contact.card().m_categories)
+        if (encoding::loosely_folded(category) == folded) return true;
+    return false;
+}
+
+std::vector<EmailMatch> FindAddresses(const ContactBook& book, const EmailQuery& query, std::string_view category) {
     std::vector<EmailMatch> matches;
-    for (const auto& [id, contact] : book) query.Match(contact, matches);
+    for (const auto& [id, contact] : book)
+        if (category.empty() || IsInCategory(contact, category)) query.Match(contact, matches);
     return matches;
 }
 
@@ -148,29 +161,46 @@ std::string NameAndAddress(std::string_view name, std::string_view address) {
     return text + " <" + std::string(address) + '>';
 }
 
-const OptionRow EmailOptions[2] = {
+const OptionRow EmailOptions[3] = {
     {"--parsable", "",
      QT_TRANSLATE_NOOP("Options", "print ADDRESS<TAB>NAME<TAB>KIND lines after a line that counts them")},
     {"--remove-first-line", "", QT_TRANSLATE_NOOP("Options", "leave out that first line (with --parsable)")},
+    {"--category", QT_TRANSLATE_NOOP("Options", "NAME"),
+     QT_TRANSLATE_NOOP("Options",
+                       "answer only for the contacts of that category; without QUERY with all its addresses")},
 };
 
 std::optional<EmailCall> EmailCallFrom(const CommandCall& given, Message& wrong) {
-    if (given.args.size() != 2) {
-        wrong = {"Usage",
-                 given.args.size() == 1 ? QT_TRANSLATE_NOOP("Usage", "%1 takes BOOK and QUERY, not %2 argument")
-                                        : QT_TRANSLATE_NOOP("Usage", "%1 takes BOOK and QUERY, not %2 arguments"),
-                 {"email", std::to_string(given.args.size())}};
+    EmailCall call;
+    if (const std::string* category = given.Last("--category")) {
+        if (category->empty()) {
+            wrong = {"Usage", QT_TRANSLATE_NOOP("Usage", "--category needs a name"), {}};
+            return std::nullopt;
+        }
+        call.category = *category;
+    }
+    std::vector<std::string> rest = given.args;
+    // A group alone names every address in it.
+    if (rest.size() == 1 && !call.category.empty()) rest.emplace_back();
+    if (rest.size() != 2) {
+        const char* text =
+            call.category.empty()
+                ? (rest.size() == 1 ? QT_TRANSLATE_NOOP("Usage", "%1 takes BOOK and QUERY, not %2 argument")
+                                    : QT_TRANSLATE_NOOP("Usage", "%1 takes BOOK and QUERY, not %2 arguments"))
+                : (rest.size() == 1
+                       ? QT_TRANSLATE_NOOP("Usage", "%1 takes BOOK and at most one QUERY, not %2 argument")
+                       : QT_TRANSLATE_NOOP("Usage", "%1 takes BOOK and at most one QUERY, not %2 arguments"));
+        wrong = {"Usage", text, {"email", std::to_string(rest.size())}};
         return std::nullopt;
     }
-    EmailCall call;
     call.parsable = given.Has("--parsable");
     call.firstLine = !given.Has("--remove-first-line");
     if (!call.firstLine && !call.parsable) {
         wrong = {"Usage", QT_TRANSLATE_NOOP("Usage", "--remove-first-line goes with --parsable"), {}};
         return std::nullopt;
     }
-    call.book = given.args[0];
-    call.query = given.args[1];
+    call.book = rest[0];
+    call.query = rest[1];
     return call;
 }
 
@@ -245,13 +275,17 @@ std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuer
     std::vector<bool> candidate(count, false);
     for (const std::size_t at : scan.hits)
         if (const std::ptrdiff_t j = contactOf(at); j >= 0) candidate[static_cast<std::size_t>(j)] = true;
-    // A contact with the needle must hold the query's other terms too,
-    // unless it has a Kelvin sign or a long s, which fold to k and s.
+    // A contact with the needle must hold the query's other terms too. One
+    // with a character beyond ASCII may hold them folded ("Müller" holds
+    // "muller", the Kelvin sign a k), so it is read whether it has the
+    // needle or not.
     for (std::size_t j = 0; j < count; ++j) {
-        if (!candidate[j]) continue;
         const std::string_view part = region(j);
-        if (part.find("\xE2\x84\xAA") != std::string_view::npos || part.find("\xC5\xBF") != std::string_view::npos)
+        if (std::any_of(part.begin(), part.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+            candidate[j] = true;
             continue;
+        }
+        if (!candidate[j]) continue;
         for (const std::string& term : query.Terms()) {
             if (HoldsTerm(part, term)) continue;
             candidate[j] = false;
@@ -276,6 +310,7 @@ std::optional<ContactBook> ReadCandidates(std::string_view file, const EmailQuer
     part += book_footer();
     ContactBook book;
     load_book(part, book);
+    interchange::take_kept_fields(book);  // as the document reads an earlier layout
     return book;
 }
 

@@ -47,7 +47,8 @@ public:
     void Match(const Contact& contact, std::vector<EmailMatch>& out) const;
 
     // Lower-case ASCII that the file text of every contact found holds,
-    // letters in either case: the longest run of the folded query without
+    // letters in either case, unless its text holds a character beyond
+    // ASCII: the longest run of the folded query without
     // characters the file or a vCard line may write otherwise (quotes, &, <,
     // >, commas, semicolons, backslashes, white space, control characters,
     // anything beyond ASCII) and without k and s, which the Kelvin sign and
@@ -56,7 +57,7 @@ public:
 
     // Every run of three characters or more of the folded query without
     // those characters (k and s allowed): a contact's text holds each of
-    // them, a k as k, K or the Kelvin sign, an s as s, S or the long s.
+    // them in either case, unless it holds a character beyond ASCII.
     const std::vector<std::string>& Terms() const { return m_terms; }
 
 private:
@@ -72,8 +73,12 @@ private:
 // UTF-8.
 bool IsNamedBy(const Contact& contact, const std::function<bool(std::string_view)>& holds);
 
-// Every answer of the book, contact by contact in id order.
-std::vector<EmailMatch> FindAddresses(const ContactBook& book, const EmailQuery& query);
+// Whether one of the contact's categories is `name`, case and accents aside.
+bool IsInCategory(const Contact& contact, std::string_view name);
+
+// Every answer of the book, contact by contact in id order; with a
+// category, only those of the contacts in it.
+std::vector<EmailMatch> FindAddresses(const ContactBook& book, const EmailQuery& query, std::string_view category = {});
 
 // The contacts of a book file that can be found by the query, read by the
 // book's own reader from a text made of their part of the file. None when
@@ -94,15 +99,17 @@ std::string DisplayName(const Contact& contact);
 std::string NameAndAddress(std::string_view name, std::string_view address);
 
 // The options of `orv email` (its row of the command table).
-extern const OptionRow EmailOptions[2];
+extern const OptionRow EmailOptions[3];
 
-// A call of `orv email`: [--parsable [--remove-first-line]] BOOK QUERY,
-// options anywhere before "--".
+// A call of `orv email`: [--parsable [--remove-first-line]] [--category
+// NAME] BOOK QUERY, options anywhere before "--"; with a category the QUERY
+// may be left out, and then every address of the group is an answer.
 struct EmailCall {
     bool parsable = false;
     bool firstLine = true;
     std::string book;  // the argument's bytes
     std::string query;
+    std::string category;  // empty: any
 };
 
 // The call its read words make; none, with what is wrong in `wrong`, for a

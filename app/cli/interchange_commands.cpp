@@ -131,7 +131,8 @@ int EmailCommand(CAppDoc& doc, const CommandCall& given) {
         }
     }
     if (!candidates && !doc.DoOpen(PathArgument(call->book))) return ExitFailed;
-    const std::vector<EmailMatch> matches = FindAddresses(candidates ? *candidates : doc.m_contacts, query);
+    const std::vector<EmailMatch> matches =
+        FindAddresses(candidates ? *candidates : doc.m_contacts, query, call->category);
     WriteOut(EmailAnswer(matches, call->parsable, call->firstLine));
     return matches.empty() ? ExitFailed : ExitOk;
 }

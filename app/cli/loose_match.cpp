@@ -1,30 +1,11 @@
 #include "app/cli/loose_match.h"
 
-#include <QList>
-#include <QStringView>
-
 #include "app/cli/email_query.h"
-#include "app/cli/shown_text.h"
+#include "encoding/loose_folding.h"
 
 namespace orv::cli {
 
 namespace {
-
-// Letters that no decomposition takes apart, as a person types them
-// without the accent.
-const char* Plain(char32_t c) {
-    switch (c) {
-        case U'ø': return "o";
-        case U'ł': return "l";
-        case U'đ': return "d";
-        case U'æ': return "ae";
-        case U'œ': return "oe";
-        case U'ß': return "ss";
-        case U'þ': return "th";
-        case U'ı': return "i";
-        default: return nullptr;
-    }
-}
 
 bool IsNumberCharacter(char c) {
     return (c >= '0' && c <= '9') || c == '+' || c == '(' || c == ')' || c == '-' || c == '.' || c == '/' || c == ' ';
@@ -39,23 +20,7 @@ std::string DigitsOf(std::string_view text) {
 
 }  // namespace
 
-QString LooselyFolded(std::string_view bytes) {
-    const QString decomposed =
-        QString::fromStdString(ShownUtf8(bytes)).normalized(QString::NormalizationForm_KD).toCaseFolded();
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (const char32_t c : decomposed.toUcs4()) {
-        const QChar::Category category = QChar::category(c);
-        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-            category == QChar::Mark_Enclosing)
-            continue;
-        if (const char* plain = Plain(c))
-            folded += QLatin1String(plain);
-        else
-            folded += QString::fromUcs4(&c, 1);
-    }
-    return folded;
-}
+QString LooselyFolded(std::string_view bytes) { return QString::fromStdU32String(encoding::loosely_folded(bytes)); }
 
 LooseQuery::LooseQuery(std::string_view query) : m_folded(LooselyFolded(query)) {
     bool number = !query.empty();

@@ -13,9 +13,8 @@
 
 namespace orv::cli {
 
-// The text as the program shows it, its accents taken off (canonical
-// decomposition without the combining marks; ø, ł, đ, æ, œ, ß and þ are
-// o, l, d, ae, oe, ss and th) and case folded.
+// The text as the program shows it, loosely folded: case and accents aside
+// (encoding/loose_folding.h, the rule of every search).
 QString LooselyFolded(std::string_view bytes);
 
 class LooseQuery {

@@ -13,7 +13,6 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,13 +21,16 @@
 
 #include "app/cli/account_commands.h"
 #include "app/cli/add_email.h"
+#include "app/cli/card_options.h"
 #include "app/cli/cli_support.h"
 #include "app/cli/command_table.h"
 #include "app/cli/completion_script.h"
+#include "app/cli/contact_lines.h"
 #include "app/cli/contact_queries.h"
 #include "app/cli/email_query.h"
 #include "app/cli/help_text.h"
 #include "app/cli/interchange_commands.h"
+#include "app/cli/list_command.h"
 #include "app/cli/message_language.h"
 #include "app/cli/vdir_commands.h"
 #include "app/document/app_doc.h"
@@ -95,7 +97,9 @@ std::optional<std::string> LocalizedMoment(const orv::IEvent& event) {
 
 int ShowCommand(CAppDoc& doc, const CommandCall& call) {
     const std::vector<std::string>& args = call.args;
-    if (args.size() != 1) return UsageError("show takes 1 argument, not " + std::to_string(args.size()));
+    if (args.size() == 2) return ShowContactCommand(doc, call);
+    if (args.size() != 1) return UsageError("show takes FILE and at most one ID");
+    if (call.Has("--format")) return UsageError("show --format goes with FILE ID");
     if (!doc.DoOpen(PathArgument(args[0]))) return ExitFailed;
     const bool localized = call.Has("--localized");
     std::string text;
@@ -171,60 +175,6 @@ std::optional<std::size_t> ParsePosition(const std::string& text) {
     return static_cast<std::size_t>(*value);
 }
 
-// The contact as edit prints it.
-std::string ContactLines(quint32 id, const orv::Contact& contact) {
-    std::string text;
-    const auto line = [&text](const std::string& label, std::initializer_list<std::string_view> fields) {
-        text += label;
-        for (const std::string_view field : fields) {
-            text += '\t';
-            AppendEscaped(text, field);
-        }
-        text += '\n';
-    };
-    line("id", {std::to_string(id)});
-    line("first", {contact.m_first});
-    line("last", {contact.m_last});
-    // The parts of the card's N beyond them, and its FN when that is not
-    // "first last".
-    const orv::interchange::NameParts name = orv::interchange::name_parts(contact);
-    if (!name.prefixes.empty()) line("prefix", {name.prefixes});
-    if (!name.additional.empty()) line("middle", {name.additional});
-    if (!name.suffixes.empty()) line("suffix", {name.suffixes});
-    orv::interchange::NameParts plain;
-    plain.given = contact.m_first;
-    plain.family = contact.m_last;
-    if (name.formatted != orv::interchange::formatted_name(plain)) line("formatted name", {name.formatted});
-    // Kinds as a person reads them ("other" for Apple's "_$!<Other>!$_").
-    const auto kind = [](const orv::Bytes& stored) { return orv::interchange::kind_caption(stored); };
-    std::size_t email = 0;
-    if (!contact.m_email.empty() || !contact.m_email_kind.empty())
-        line("email " + std::to_string(++email), {kind(contact.m_email_kind), contact.m_email});
-    else if (!contact.m_emails.empty())
-        ++email;  // the further ones still count from 2
-    for (const orv::EmailAddress& further : contact.m_emails)
-        line("email " + std::to_string(++email), {kind(further.m_kind), further.m_address});
-    for (std::size_t i = 0; i < contact.m_phones.size(); ++i)
-        line("phone " + std::to_string(i + 1), {kind(contact.m_phones[i].m_kind), contact.m_phones[i].m_number});
-    for (std::size_t i = 0; i < contact.m_addresses.size(); ++i) {
-        const orv::Address& a = contact.m_addresses[i];
-        line("address " + std::to_string(i + 1),
-             {a.name_or_number, a.street, a.town, a.state, a.code, a.country, kind(a.kind), a.po_box});
-        const orv::Bytes label = orv::interchange::kind_label(a.kind);
-        if (!label.empty()) line("label " + std::to_string(i + 1), {label});
-    }
-    std::vector<orv::Bytes> texts;
-    for (std::size_t i = 0; i < contact.m_events.size(); ++i) {
-        texts.clear();
-        contact.m_events[i]->describe(texts);
-        texts.resize(3);
-        line("event " + std::to_string(i + 1), {texts[0], texts[1], texts[2]});
-    }
-    if (!contact.m_note.empty()) line("note", {contact.m_note});
-    if (!contact.m_uid.empty()) line("uid", {contact.m_uid});
-    return text;
-}
-
 // The contact while edit's options apply to it one by one.
 struct EditState {
     quint32 id = 0;
@@ -292,7 +242,19 @@ int EditCommand(CAppDoc& doc, const CommandCall& call) {
     bool addressChosen = false;
     for (const GivenOption& given : call.options) {
         const std::string_view name = given.name;
-        const std::string value = given.values.empty() ? std::string() : given.Value();
+        std::string value = given.values.empty() ? std::string() : given.Value();
+        if (const std::optional<CardValue> card = CardOption(name)) {
+            if (*card == CardValue::number && !ParsePosition(value))
+                return UsageError("not a number from 1 on: " + Quoted(value));
+            bool usage = false;
+            if (const std::string problem = PrepareCardOption(name, value, usage); !problem.empty()) {
+                if (usage) return UsageError(problem);
+                doc.ShowMessage(QString::fromStdString(problem));
+                return ExitFailed;
+            }
+            options.push_back({name, std::move(value)});
+            continue;
+        }
         if (isOneOf(name, withNumber) && !ParsePosition(value))
             return UsageError("not a number from 1 on: " + Quoted(value));
         if (name == "--address" || name == "--add-address") addressChosen = true;
@@ -349,6 +311,8 @@ int EditCommand(CAppDoc& doc, const CommandCall& call) {
                 problem = Lacks(state, "phone", n);
             else
                 c.m_phones.erase(c.m_phones.begin() + static_cast<std::ptrdiff_t>(n - 1));
+        } else if (CardOption(name)) {
+            problem = ApplyCardOption(c, *id, name, value);
         } else if (name == "--add-address") {
             c.m_addresses.emplace_back();
             state.address = c.m_addresses.size() - 1;
@@ -459,8 +423,15 @@ int ResaveCommand(CAppDoc& doc, const CommandCall& call) {
 
 constexpr OptionRow ShowOptions[] = {
     {"--localized", "", "dates in the user's language and form (\"Donnerstag, 14. März 1985\")"},
+    {"--format", "text|vcard|json", "with an ID: the contact as edit prints it (text), as a vCard 4.0 or as JSON"},
 };
-constexpr OptionRow EditOptions[] = {
+constexpr OptionRow ListOptions[] = {
+    {"--category", "NAME", "only the contacts of that category (case and accents aside)"},
+    {"--sort", "id|first|last|name", "the order: by id (unless given), first name, last name or the name shown"},
+    {"--format", "tsv|json", "lines of TAB-separated fields (unless given), or a JSON array with every field"},
+};
+// Names, e-mail, phones and addresses; the card's other fields follow (card_options.h).
+constexpr OptionRow EditContactOptions[] = {
     {"--first", "TEXT", "set the first name"},
     {"--last", "TEXT", "set the last name"},
     {"--note", "TEXT", "set the note"},
@@ -484,6 +455,7 @@ constexpr OptionRow EditOptions[] = {
     {"--address-kind", "TEXT", "set its kind as it reads (its other parameters kept)"},
     {"--po-box", "TEXT", "set its post office box"},
 };
+constexpr auto EditOptions = JoinedOptions(EditContactOptions, CardOptionRows);
 constexpr OptionRow DeleteOptions[] = {
     {"--address", "N", "delete only the contact's address N (as edit numbers them)"},
     {"--event", "N", "delete only the contact's event N"},
@@ -528,7 +500,8 @@ constexpr CommandRow Commands[] = {
      1,
      0,
      CheckCommand},
-    {"show", "[--localized] FILE", "Print the rows of the contact tree.",
+    {"show", "[--localized] FILE\nFILE ID [--format text|vcard|json]",
+     "Print the rows of the contact tree, or one contact.",
      "Print the rows of the contact tree in the order the program shows them,\n"
      "one line per row: a contact row, then its address and event rows, which\n"
      "begin with a TAB. The four column texts of a row are separated by TABs;\n"
@@ -536,16 +509,34 @@ constexpr CommandRow Commands[] = {
      "any other control character as \\x and the hex digits of its bytes (ESC is\n"
      "\\x1b), so that a file cannot drive the terminal. The dates read as\n"
      "\"08:30 Thursday, March 14, 1985\", whatever the language, for scripts;\n"
-     "--localized shows them in the user's language and form instead.\n",
-     ShowOptions, "f", 1, 2, ShowCommand},
+     "--localized shows them in the user's language and form instead.\n"
+     "With an ID print the contact with that id: as edit prints it, as a vCard\n"
+     "4.0 or as the JSON object list gives it.\n",
+     ShowOptions, "f-", 1, 4, ShowCommand},
+    {"list", "[--category NAME] [--sort id|first|last|name]\n    [--format tsv|json] BOOK",
+     "Print the contacts of a book, one a line.",
+     "Print the contacts, one a line: ID, the name shown, the first e-mail\n"
+     "address, the first phone and the organisation, separated by TABs and\n"
+     "escaped as show escapes them; in id order, or sorted by first name, last\n"
+     "name or the name shown (case and accents aside). --category NAME lists\n"
+     "only the contacts of that group (exit status 1 when it has none). With\n"
+     "--format json, a JSON array of one object per contact with every field:\n"
+     "names and name parts, nicknames, organisation and units, title, role,\n"
+     "e-mail addresses, phones, addresses, web and IM addresses with their\n"
+     "kinds, categories, events with their dates (YYYY-MM-DDTHH:MM:SS, or null\n"
+     "when invalid), the photo as a data: URI (or its URI), note, UID and the\n"
+     "vCard lines the program keeps without understanding them.\n",
+     ListOptions, "f", 1, SIZE_MAX, orv::cli::ListCommand},
     {"find",
      "FILE TEXT",
      "Print the rows of the contacts that contain TEXT.",
-     "Print the rows of the contacts whose names, e-mail addresses, phone\n"
-     "numbers, addresses, note or events' details contain TEXT, as show prints\n"
-     "them, each contact row after its id and a TAB. Case does not count,\n"
-     "accents do; an empty TEXT finds every contact. Exit status 1 when none\n"
-     "matches.\n",
+     "Print the rows of the contacts whose names (with the name's parts and\n"
+     "the name the card shows), nicknames, organisation, title, role, e-mail\n"
+     "addresses, phone numbers, addresses, web and IM addresses, categories,\n"
+     "note or events' details contain TEXT, as show prints them, each contact\n"
+     "row after its id and a TAB. Case and accents do not count (\"umea\" finds\n"
+     "\"Umeå\", \"muller\" finds \"Müller\"); an empty TEXT finds every contact.\n"
+     "Exit status 1 when none matches.\n",
      {},
      "f-",
      2,
@@ -577,9 +568,11 @@ constexpr CommandRow Commands[] = {
     {"edit", "FILE ID [OPTION]...", "Change a contact and print it, one field a line.",
      "Change the contact with that id, save FILE and print the contact, one\n"
      "field a line: first, last, the prefix, middle names, suffix and formatted\n"
-     "name its card gives, then numbered e-mail addresses and phones with their\n"
-     "kinds (as they read), addresses and their labels, events, the note and the\n"
-     "UID, escaped as show escapes texts. Without options it only prints. The\n"
+     "name its card gives, nicknames, organisation, title and role, then\n"
+     "numbered e-mail addresses and phones with their kinds (as they read),\n"
+     "addresses and their labels, web and IM addresses, events, categories, the\n"
+     "photo (media type and size, or its URI), the note and the UID, escaped as\n"
+     "show escapes texts. Without options it only prints. The\n"
      "options apply in the order given, and a number N counts as the contact\n"
      "stands at that point. A label the address came with follows its fields or\n"
      "goes.\n",
@@ -620,17 +613,20 @@ constexpr CommandRow Commands[] = {
      "cards are matched to the contacts by UID, and only the cards that differ\n"
      "are written; the cards of contacts not in BOOK are removed.\n",
      ExportOptions, "ff", 2, SIZE_MAX, orv::cli::ExportCommand},
-    {"email", "[--parsable [--remove-first-line]] BOOK QUERY", "Print the e-mail addresses a query finds.",
+    {"email", "[--parsable [--remove-first-line]] [--category NAME]\n    BOOK [QUERY]",
+     "Print the e-mail addresses a query finds.",
      "Print the e-mail addresses of the contacts whose first name, last name,\n"
      "\"first last\", formatted name (FN) or nickname holds QUERY, and any other\n"
-     "address that holds it, case aside, as \"Name <address>\", Name being the\n"
-     "formatted name, in quotes when it holds a comma or a dot (\"Dr. J. Roe,\n"
-     "III\" <jr@example.org>). With --parsable as mail clients\n"
+     "address that holds it, case and accents aside, as \"Name <address>\", Name\n"
+     "being the formatted name, in quotes when it holds a comma or a dot (\"Dr.\n"
+     "J. Roe, III\" <jr@example.org>). --category NAME answers only for the\n"
+     "contacts of that group, and without QUERY with every address in it (a\n"
+     "mail client's group alias). With --parsable as mail clients\n"
      "(mutt, neomutt, aerc) ask: a line that says how many were found, then\n"
      "ADDRESS<TAB>NAME<TAB>KIND per address; --remove-first-line leaves out the\n"
      "first line. Exit status 1 when none is found. Only the contacts that can\n"
      "match are read, so the rest of BOOK is not checked (check does that).\n",
-     EmailOptions, "f-", 2, SIZE_MAX, orv::cli::EmailCommand},
+     EmailOptions, "f-", 1, SIZE_MAX, orv::cli::EmailCommand},  // BOOK alone with --category
     {"birthdays", "[--days N] [--today YYYY-MM-DD] BOOK", "Print the birthdays of the next days.",
      "Print the birthdays of the next N days (30 unless given), today included,\n"
      "in date order: DATE<TAB>NAME<TAB>AGE, the age empty when the year of\n"

@@ -64,7 +64,7 @@ std::optional<int> QuickEmail(int argc, char** argv) {
         }
     }
     if (!candidates) return std::nullopt;
-    const std::vector<orv::cli::EmailMatch> matches = orv::cli::FindAddresses(*candidates, query);
+    const std::vector<orv::cli::EmailMatch> matches = orv::cli::FindAddresses(*candidates, query, call->category);
     return Written(orv::cli::EmailAnswer(matches, call->parsable, call->firstLine), matches.empty() ? 1 : 0, argv);
 }
 

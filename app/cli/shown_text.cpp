@@ -1,6 +1,6 @@
 #include "app/cli/shown_text.h"
 
-#include "app/cli/case_folding.h"
+#include "encoding/case_folding.h"
 #include "encoding/text_decoding.h"
 
 namespace orv::cli {
@@ -15,7 +15,7 @@ std::string ShownUtf8(std::string_view bytes) {
 
 std::u32string FoldedText(std::string_view bytes) {
     std::u32string text = ShownCodePoints(bytes);
-    for (char32_t& c : text) c = FoldCase(c);
+    for (char32_t& c : text) c = encoding::fold_case(c);
     return text;
 }
 

@@ -14,7 +14,7 @@ std::u32string ShownCodePoints(std::string_view bytes);
 // The shown text in UTF-8.
 std::string ShownUtf8(std::string_view bytes);
 
-// The shown text case folded (FoldCase), for comparing case aside.
+// The shown text case folded (encoding::fold_case), for comparing case aside.
 std::u32string FoldedText(std::string_view bytes);
 
 }  // namespace orv::cli

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/files/text_codec.h"
+#include "encoding/loose_folding.h"
 #include "encoding/utf8.h"
 #include "interchange/names.h"
 #include "model/events.h"
@@ -17,8 +18,8 @@ using namespace orv::files;
 
 namespace {
 
-// Appends the text case-folded and a NUL. Most texts are ASCII, which folds
-// without a detour through QString.
+// Appends the text loosely folded and a NUL. Most texts are ASCII, which
+// folds in place.
 void AppendFolded(orv::Bytes& out, std::string_view bytes) {
     if (encoding::is_ascii(bytes)) {
         const std::size_t at = out.size();
@@ -26,8 +27,7 @@ void AppendFolded(orv::Bytes& out, std::string_view bytes) {
         for (std::size_t i = at; i < out.size(); ++i)
             if (out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] - 'A' + 'a');
     } else {
-        const QByteArray folded = BytesToDisplay(bytes).toCaseFolded().toUtf8();
-        out.append(folded.constData(), static_cast<std::size_t>(folded.size()));
+        out += encoding::loosely_folded_utf8(bytes);
     }
     out += '\0';
 }
@@ -51,7 +51,7 @@ orv::Bytes MakeSearchText(const orv::Contact& contact) {
     if (!contact.m_first.empty() && !contact.m_last.empty()) AppendFolded(out, contact.m_first + ' ' + contact.m_last);
     // What the card calls the contact, when that says more: its FN ("Dr.
     // Ann Lee") and, for an organisation without names, the organisation.
-    if (!contact.m_kept.empty()) {
+    if (!contact.m_kept.empty() || contact.has_card_fields()) {
         const orv::Bytes formatted = interchange::name_parts(contact).formatted;
         const orv::Bytes shown = interchange::shown_name(contact);
         for (const orv::Bytes* name : {&formatted, &shown})
@@ -59,12 +59,20 @@ orv::Bytes MakeSearchText(const orv::Contact& contact) {
                 (name == &formatted || shown != formatted))
                 AppendFolded(out, *name);
     }
+    const orv::CardFields& card = contact.card();
+    for (const orv::Bytes& nickname : card.m_nicknames) AppendFolded(out, nickname);
+    for (const orv::Bytes* text : {&card.m_org, &card.m_title, &card.m_role})
+        if (!text->empty()) AppendFolded(out, *text);
+    for (const orv::Bytes& unit : card.m_org_units) AppendFolded(out, unit);
     AppendFolded(out, contact.m_email);
     for (const orv::EmailAddress& email : contact.m_emails) AppendFolded(out, email.m_address);
     for (const orv::Phone& phone : contact.m_phones) {
         AppendFolded(out, phone.m_number);
         AppendDigits(out, phone.m_number);
     }
+    for (const orv::WebAddress& url : card.m_urls) AppendFolded(out, url.m_url);
+    for (const orv::ImAddress& impp : card.m_impps) AppendFolded(out, impp.m_uri);
+    for (const orv::Bytes& category : card.m_categories) AppendFolded(out, category);
     AppendFolded(out, contact.m_note);
     for (const orv::Address& address : contact.m_addresses) {
         for (const orv::Bytes* field : {&address.name_or_number, &address.street, &address.town, &address.state,
@@ -77,8 +85,9 @@ orv::Bytes MakeSearchText(const orv::Contact& contact) {
 }
 
 ContactFinder::ContactFinder(const QString& text) {
-    const QByteArray folded = text.toCaseFolded().toUtf8();
-    m_needle.assign(folded.constData(), static_cast<std::size_t>(folded.size()));
+    const QByteArray typed = text.toUtf8();
+    m_needle =
+        encoding::loosely_folded_utf8(std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
 }
 
 bool ContactFinder::Matches(std::string_view text) const {

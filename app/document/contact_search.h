@@ -1,8 +1,10 @@
 #pragma once
 // Finding contacts by a piece of text, for the view's filter and `orv find`:
-// a contact matches when its names, e-mail addresses, phone numbers,
-// addresses, note or events' details contain the text. Case does not count
-// (Unicode case folding); accents count as typed. Texts are decoded as the
+// a contact matches when its names (name parts, the name its card shows,
+// nicknames), organisation and units, title, role, e-mail addresses, phone
+// numbers, addresses, web and IM addresses, categories, note or events'
+// details contain the text. Case and accents do not count
+// (encoding/loose_folding.h: "umea" finds "Umeå"). Texts are decoded as the
 // view shows them (UTF-8, else Windows-1252).
 
 #include <QString>
@@ -20,7 +22,7 @@
 
 namespace orv::doc {
 
-// What a search looks at in one contact, case-folded, in UTF-8, each text
+// What a search looks at in one contact, loosely folded, in UTF-8, each text
 // followed by a NUL byte, so that no match spans two of them.
 orv::Bytes MakeSearchText(const orv::Contact& contact);
 

@@ -71,7 +71,8 @@ void CApp::CreateFrame() {
     commands.Connect(ID_HELP_KEYBOARD, this, &CApp::OnHelpKeyboard);
     commands.Connect(ID_FILE_PRINT_SETUP, this, &CApp::OnFilePrintSetup);
     // Open Folder and Synchronise, for books kept as vdir folders.
-    (new CVdirCommands(*m_pDocManager, m_prompts, frame))->ConnectCommands(commands);
+    auto* vdirCommands = new CVdirCommands(*m_pDocManager, m_prompts, frame);
+    vdirCommands->ConnectCommands(commands);
     // Add CardDAV Account: a new book of that kind, set up from the window.
     (new CAccountCommands(*m_pDocManager, m_prompts, frame))->ConnectCommands(commands);
 
@@ -106,6 +107,9 @@ void CApp::CreateFrame() {
     for (auto signal : {&CDocument::pathChanged, &CDocument::fileOpened, &CDocument::fileSaved})
         connect(&doc, signal, watch, &CFileWatch::Watch);
     connect(watch, &CFileWatch::checkWanted, m_pDocManager.get(), &CAppDocManager::CheckDiskChanges);
+    // The cards a sync brings are read in at its end, or offered then over
+    // unsaved changes: one question at most, and none while vdirsyncer writes.
+    connect(vdirCommands, &CVdirCommands::writingBook, watch, &CFileWatch::Hold);
 }
 
 void CApp::UpdateRecentFileMenu() {

@@ -52,11 +52,19 @@ void CFileWatch::Watch(const QString& path) {
 
 QStringList CFileWatch::WatchedPaths() const { return m_watcher.files() + m_watcher.directories(); }
 
+void CFileWatch::Hold(bool held) {
+    m_held = held;
+    if (held || !m_due) return;
+    m_due = false;
+    // As a change does: not over a dialog, and on return to the window.
+    OnChanged();
+}
+
 bool CFileWatch::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window && event->type() == QEvent::WindowActivate)
         // After the activation is done: a question asked from inside it
         // would come before the window is drawn active.
-        QTimer::singleShot(0, this, &CFileWatch::checkWanted);
+        QTimer::singleShot(0, this, &CFileWatch::Want);
     return QObject::eventFilter(watched, event);
 }
 
@@ -73,7 +81,14 @@ void CFileWatch::OnSettled() {
         m_settle.start(kRetryMs);  // not over a dialog or an open menu
         return;
     }
-    emit checkWanted();
+    Want();
+}
+
+void CFileWatch::Want() {
+    if (m_held)
+        m_due = true;
+    else
+        emit checkWanted();
 }
 
 void CFileWatch::Rewatch() {

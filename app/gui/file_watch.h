@@ -28,6 +28,10 @@ public:
     // What is watched, as Qt names it (a folder Qt cannot spell is named
     // through /proc/self/fd).
     QStringList WatchedPaths() const;
+    // While held (another part of the program is writing the file and
+    // takes up what it wrote when done), no check is wanted; one that came
+    // due meanwhile is wanted when the hold ends.
+    void Hold(bool held);
 
 signals:
     // The window became active again, or, while it is active, the file or
@@ -40,6 +44,7 @@ protected:
 private:
     void OnChanged();
     void OnSettled();
+    void Want();
     void Rewatch();
     void CloseFolder();
 
@@ -48,6 +53,8 @@ private:
     QTimer m_settle;  // a writer's several steps (lock, temporary file, rename) become one report
     QString m_path;
     int m_folderFd = -1;
+    bool m_held = false;
+    bool m_due = false;  // a check came due while held
 };
 
 // What a name points at now, to tell one version of a file from the next

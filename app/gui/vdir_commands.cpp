@@ -52,7 +52,8 @@ CVdirCommands::CVdirCommands(CAppDocManager& manager, IUserPrompts& prompts, QWi
     m_scheduler.SetDelayAfterSave(settings.value(QStringLiteral("Synchronise/SecondsAfterSave"), 5).toInt() * 1000);
     connect(&m_scheduler, &SyncScheduler::progress, this, &CVdirCommands::OnProgress);
     connect(&m_scheduler, &SyncScheduler::finished, this, &CVdirCommands::OnFinished);
-    connect(&m_scheduler, &SyncScheduler::started, this, [this] {
+    connect(&m_scheduler, &SyncScheduler::started, this, [this](const QString& folder) {
+        if (folder == m_manager.GetDocument().GetPathName()) emit writingBook(true);
         if (!m_asked) ShowSyncStatus(QCoreApplication::translate("Sync", "Synchronising ..."), {});
     });
     if (auto* frame = qobject_cast<QMainWindow*>(window)) {
@@ -200,6 +201,7 @@ void CVdirCommands::OnFinished(const QString& folder, const SyncResult& result) 
         std::vector<quint32> changed;
         doc.ReloadVdir(changed);
     }
+    emit writingBook(false);
     if (m_asked && !shown) return;
     // A run for a book that is no longer open has nothing to say about this one.
     if (!m_asked && folder != m_scheduler.Folder()) return;

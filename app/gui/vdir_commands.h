@@ -51,6 +51,10 @@ public:
 signals:
     // A synchronisation ended, its result shown and the book read again.
     void synchronised(const sync::SyncResult& result);
+    // vdirsyncer writes the open book's folder (true), or has ended and
+    // what it wrote was read in where it could be (false): a change seen
+    // meanwhile is not another program's to ask about until then.
+    void writingBook(bool writing);
 
 private:
     void OnOpenFolder();

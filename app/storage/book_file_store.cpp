@@ -4,6 +4,7 @@
 #include "app/files/file_path.h"
 #include "app/files/file_read.h"
 #include "app/files/file_save.h"
+#include "interchange/kept_fields.h"
 #include "model/book_file.h"
 #include "serialization/output.h"
 
@@ -18,7 +19,17 @@ bool BookFileStore::Open(const QString& path, orv::ContactBook& book, const Stor
         message = QStringLiteral("Cannot open %1").arg(DisplayPath(path));
         return false;
     }
-    orv::load_book(bytes.View(), book);
+    // What a book of an earlier layout kept of its cards as their lines
+    // becomes the fields of layout 4 that now hold it, in the contacts read
+    // before a failure too, so that a save keeps them as a later open reads
+    // them.
+    try {
+        orv::load_book(bytes.View(), book);
+    } catch (...) {
+        orv::interchange::take_kept_fields(book);
+        throw;
+    }
+    orv::interchange::take_kept_fields(book);
     m_path = AbsolutePath(path);
     m_disk = identity;
     return true;

@@ -80,7 +80,7 @@ std::unique_ptr<IEvent> make_event(SplitMix64& random) {
 
 }  // namespace
 
-ContactBook generate_book(std::size_t contacts, std::uint64_t seed) {
+ContactBook generate_book(std::size_t contacts, std::uint64_t seed, std::size_t photo_every) {
     SplitMix64 random(seed);
     ContactBook book;
     UnsignedLong id = 0;
@@ -92,6 +92,14 @@ ContactBook generate_book(std::size_t contacts, std::uint64_t seed) {
         Contact contact(first, last, first + '.' + last + "@example.org");
         for (std::uint32_t a = random.below(4); a > 0; --a) contact.m_addresses.push_back(make_address(random));
         for (std::uint32_t e = random.below(5); e > 0; --e) contact.m_events.push_back(make_event(random));
+        if (photo_every > 0 && i % photo_every == 0) {
+            // A JPEG's first bytes, then bytes that compress as little as an image's.
+            Photo& photo = contact.change_card().m_photo;
+            photo.m_media_type = "image/jpeg";
+            photo.m_data = "\xFF\xD8\xFF\xE0";
+            for (std::uint32_t n = 10240 + random.below(20480); n > 0; --n)
+                photo.m_data += static_cast<char>(random.below(256));
+        }
         book[id] = std::move(contact);
     }
     return book;

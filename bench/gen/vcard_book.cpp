@@ -18,8 +18,6 @@ constexpr std::array<std::string_view, 3> address_kinds = {"home", "work", "home
 constexpr std::array<std::string_view, 6> notes = {
     "Met at the conference, table 4.",    "Prefers calls after 6 pm.",  "Allergic to nuts; bring the other cake.",
     "Old address:\n12 High Road\nOxford", "Speaks German and Spanish.", "Introduced by Maria"};
-constexpr std::array<std::string_view, 4> kept = {"ORG:Example Ltd;Sales", "TITLE:Project manager",
-                                                  "CATEGORIES:Friends,Work", "URL:https://example.org/people"};
 
 std::string hex(SplitMix64& random, int count) {
     static constexpr char letters[] = "0123456789abcdef";
@@ -53,7 +51,18 @@ ContactBook generate_vcard_book(std::size_t contacts, std::uint64_t seed) {
             birthday->m_details.clear();
         }
         if (random.below(3) == 0) contact.m_note = random.pick(notes);
-        if (random.below(4) == 0) contact.m_kept.emplace_back(random.pick(kept));
+        // One of the fields people keep besides, on every fourth card.
+        if (random.below(4) == 0) {
+            switch (random.below(4)) {
+                case 0:
+                    contact.change_card().m_org = "Example Ltd";
+                    contact.change_card().m_org_units = {"Sales"};
+                    break;
+                case 1: contact.change_card().m_title = "Project manager"; break;
+                case 2: contact.change_card().m_categories = {"Friends", "Work"}; break;
+                default: contact.change_card().m_urls = {{"", "https://example.org/people"}}; break;
+            }
+        }
     }
     return book;
 }

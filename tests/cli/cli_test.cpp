@@ -55,7 +55,7 @@ TEST_P(CliTest, WrongCallsAreUsageErrorsThatTouchNothing) {
     const QString book = copy_of("book.xml");
     const std::vector<QStringList> calls = {
         {},
-        {"list", book},
+        {"lists", book},
         {"--help", "check"},
         {"check"},
         {"show", book, book},

@@ -153,7 +153,7 @@ TEST_P(CliEditingTest, NamePartsStayAndTheFormattedNameFollowsThem) {
     EXPECT_EQ(
         name_lines(result.out),
         "id\t2\nfirst\tAnn\nlast\tLee\nprefix\tDr.\nmiddle\tQ.\nsuffix\tIII\nformatted name\tDr. Ann Q. Lee III\n");
-    EXPECT_NE(read_bytes(book).find("<root version=\"3\">"), std::string::npos);
+    EXPECT_NE(read_bytes(book).find("<root version=\"4\">"), std::string::npos);
     // Taken away again while the names stay, nothing needs more than layout 1.
     const QStringList cleared = {"edit", book,       "2", "--prefix",         "", "--middle",
                                  "",     "--suffix", "",  "--formatted-name", ""};
@@ -172,11 +172,95 @@ TEST_P(CliEditingTest, NamePartsStayAndTheFormattedNameFollowsThem) {
     EXPECT_EQ(rows.substr(0, rows.find('\n')), "Contact\tAnne.Grey\t\t");  // the tree shows first.last
     result = orv(cleared);
     EXPECT_EQ(name_lines(result.out), "id\t2\nfirst\tAnne\nlast\tGrey\n");
-    // No name part is kept; the UID stored by the first layout-3 save stays
-    // through the rename, and keeps the book in layout 3.
+    // No name part is left; the UID stored by the first save in a later
+    // layout stays through the rename, and keeps the book in layout 3.
     const std::string saved = read_bytes(book);
     EXPECT_NE(saved.find("<vector name=\"m_kept\" count=\"0\" >"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("m_card_fields"), std::string::npos) << saved;
     EXPECT_NE(saved.find("<root version=\"3\">"), std::string::npos);
+}
+
+// Every field of a card beyond names, e-mail, phones and addresses: set,
+// printed, saved in layout 4, written to a vCard, and taken away again.
+TEST_P(CliEditingTest, EditSetsTheCardsOtherFieldsAndTakesThemAway) {
+    const QString book = copy_of("book.xml");
+    const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    write_bytes(path("ann.png"), png);
+    Result result = orv({"edit",
+                         book,
+                         "2",
+                         "--nickname",
+                         "Annie, Lee",
+                         "--org",
+                         "Acme;Research\\;Dev;Lab",
+                         "--title",
+                         "Boss",
+                         "--role",
+                         "Chair",
+                         "--add-url",
+                         "work:https://a.example/x",
+                         "--add-url",
+                         "https://b.example:8080/",
+                         "--add-impp",
+                         "xmpp:ann@x.example",
+                         "--add-impp",
+                         "home:sip:ann@y.example",
+                         "--add-category",
+                         "Friends",
+                         "--add-category",
+                         "Chess club",
+                         "--add-category",
+                         "Friends",
+                         "--photo",
+                         path("ann.png")});
+    ASSERT_EQ(result.exit, 0) << result.err;
+    const std::string card_lines =
+        "nickname\tAnnie, Lee\n"
+        "org\tAcme\tResearch;Dev\tLab\n"
+        "title\tBoss\n"
+        "role\tChair\n";
+    const std::string further_lines =
+        "url 1\twork\thttps://a.example/x\n"
+        "url 2\t\thttps://b.example:8080/\n"  // a colon after the scheme's is no kind
+        "impp 1\t\txmpp:ann@x.example\n"
+        "impp 2\thome\tsip:ann@y.example\n";
+    const std::string last_lines =
+        "categories\tFriends\tChess club\n"  // a group the contact is in already is not added twice
+        "photo\timage/png\t16 bytes\n";
+    const auto between = [](const std::string& out, const char* from, const char* to) {
+        const std::size_t at = out.find(from);
+        return at == std::string::npos ? std::string() : out.substr(at, out.find(to, at) - at);
+    };
+    EXPECT_EQ(between(result.out, "nickname", "address 1"), card_lines);
+    EXPECT_EQ(between(result.out, "url 1", "event 1"), further_lines);
+    EXPECT_EQ(between(result.out, "categories", "uid"), last_lines);
+    EXPECT_EQ(orv({"edit", book, "2"}).out, result.out);
+    EXPECT_NE(read_bytes(book).find("<root version=\"4\">"), std::string::npos);
+
+    const std::string card = orv({"export", book, "-"}).out;
+    for (const char* line :
+         {"\r\nNICKNAME:Annie,Lee\r\n", "\r\nORG:Acme;Research\\;Dev;Lab\r\n", "\r\nTITLE:Boss\r\n",
+          "\r\nROLE:Chair\r\n", "\r\nURL;TYPE=work:https://a.example/x\r\n", "\r\nURL:https://b.example:8080/\r\n",
+          "\r\nIMPP:xmpp:ann@x.example\r\n", "\r\nIMPP;TYPE=home:sip:ann@y.example\r\n",
+          "\r\nCATEGORIES:Friends,Chess club\r\n", "\r\nPHOTO:data:image/png;base64,iVBORw0KGgoAAAANSUhEUg==\r\n"})
+        EXPECT_NE(card.find(line), std::string::npos) << line << " in\n" << card;
+
+    result = orv({"edit", book, "2", "--remove-url", "1", "--remove-impp", "2", "--remove-category", "Friends"});
+    EXPECT_EQ(between(result.out, "url 1", "event 1"),
+              "url 1\t\thttps://b.example:8080/\nimpp 1\t\txmpp:ann@x.example\n");
+    EXPECT_EQ(between(result.out, "categories", "uid"), "categories\tChess club\nphoto\timage/png\t16 bytes\n");
+    // A photo kept elsewhere replaces the image.
+    result = orv({"edit", book, "2", "--photo-uri", "https://a.example/ann.jpg"});
+    EXPECT_NE(result.out.find("\nphoto\t\thttps://a.example/ann.jpg\n"), std::string::npos) << result.out;
+    EXPECT_NE(orv({"export", book, "-"}).out.find("\r\nPHOTO:https://a.example/ann.jpg\r\n"), std::string::npos);
+    result = orv({"edit", book, "2", "--remove-url", "1", "--remove-impp", "1", "--remove-category", "Chess club",
+                  "--remove-photo", "--org", "", "--nickname", "", "--title", "", "--role", ""});
+    EXPECT_EQ(result.exit, 0) << result.err;
+    // Nothing is left that needs a later layout than the Windows program's,
+    // not even a UID, which the names still make.
+    EXPECT_EQ(result.out, ann_lines);
+    EXPECT_NE(read_bytes(book).find("<root version=\"1\">"), std::string::npos);
+    EXPECT_EQ(names(), (QStringList{"ann.png", "book.xml"}));
 }
 
 TEST_P(CliEditingTest, EditRefusalsChangeNothing) {
@@ -190,7 +274,16 @@ TEST_P(CliEditingTest, EditRefusalsChangeNothing) {
     };
     const Case cases[] = {
         {{"x"}, 2, "orv: not a contact id: 'x'"},
-        {{"2", "--nickname", "Q"}, 2, "orv: edit has no option '--nickname'"},
+        {{"2", "--nick", "Q"}, 2, "orv: edit has no option '--nick'"},
+        {{"2", "--title"}, 2, "orv: --title needs a value"},
+        {{"2", "--remove-url", "0"}, 2, "orv: not a number from 1 on: '0'"},
+        {{"2", "--add-category", ""}, 2, "orv: --add-category needs a name"},
+        {{"2", "--add-url", "work:"}, 2, "orv: --add-url needs an address after the kind"},
+        {{"2", "--remove-url", "1"}, 1, "Contact 2 has no web address 1\n"},
+        {{"2", "--add-impp", "xmpp:a@b", "--remove-impp", "2"}, 1, "Contact 2 has no IM address 2\n"},
+        {{"2", "--remove-category", "Friends"}, 1, "Contact 2 has no category 'Friends'\n"},
+        {{"2", "--photo", "missing.png"}, 1, "Cannot read the photo 'missing.png': No such file or directory\n"},
+        {{"2", "--photo", "book.xml"}, 1, "'book.xml' is not a JPEG, PNG, GIF or WebP image\n"},
         {{"2", "--middle"}, 2, "orv: --middle needs a value"},
         {{"2", "--first"}, 2, "orv: --first needs a value"},
         {{"2", "--remove-phone", "0"}, 2, "orv: not a number from 1 on: '0'"},
@@ -297,6 +390,7 @@ TEST_P(CliEditingTest, FindPrintsTheMatchingContactsWithTheirIds) {
     const Case cases[] = {
         {"ann lee", ann}, {"O'NEIL", bob},  {"cambridge", ann},     {"jazz", bob},
         {"3347800", bob}, {"e", ann + bob}, {QString(), ann + bob}, {QStringLiteral("CAF\u00c9"), bob},
+        {"cafe", bob},  // accents aside
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.text.toStdString());
@@ -305,7 +399,7 @@ TEST_P(CliEditingTest, FindPrintsTheMatchingContactsWithTheirIds) {
         EXPECT_EQ(result.out, test.out);
         EXPECT_EQ(result.err, "");
     }
-    for (const QString& text : {QStringLiteral("cafe"), QStringLiteral("nobody")}) {
+    for (const QString& text : {QStringLiteral("caff"), QStringLiteral("nobody")}) {
         const Result none = orv({"find", book, text});
         EXPECT_EQ(none.exit, 1);
         EXPECT_EQ(none.out, "");

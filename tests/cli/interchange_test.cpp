@@ -73,7 +73,7 @@ protected:
 TEST_P(InterchangeTest, HelpExplainsTheCommands) {
     for (const char* usage :
          {"import BOOK SOURCE...\n", "export [--vcard-version 3.0|4.0] [--format vcf|ics] BOOK OUT\n",
-          "email [--parsable [--remove-first-line]] BOOK QUERY\n",
+          "email [--parsable [--remove-first-line]] [--category NAME]\n          BOOK [QUERY]\n",
           "birthdays [--days N] [--today YYYY-MM-DD] BOOK\n"}) {
         const std::string command(usage, std::string_view(usage).find(' '));
         const Result result = orv({"help", QString::fromStdString(command)});
@@ -234,8 +234,8 @@ TEST_P(InterchangeTest, ExportWritesVcardsAndEventsThatImportReadsBack) {
     EXPECT_EQ(
         v4,
         "BEGIN:VCARD\r\nVERSION:4.0\r\nPRODID:-//orv//orv//EN\r\nUID:ann-1\r\nFN:Ann Lee\r\nN:Lee;Ann;;;\r\n"
-        "EMAIL;TYPE=home:ann@example.org\r\nitem1.EMAIL:a.lee@club.example\r\nitem1.X-ABLabel:Football club\r\n"
-        "BDAY:19901231\r\nNICKNAME:Annie\r\nEND:VCARD\r\n"
+        "NICKNAME:Annie\r\nEMAIL;TYPE=home:ann@example.org\r\nitem1.EMAIL:a.lee@club.example\r\n"
+        "item1.X-ABLabel:Football club\r\nBDAY:19901231\r\nEND:VCARD\r\n"
         "BEGIN:VCARD\r\nVERSION:4.0\r\nPRODID:-//orv//orv//EN\r\nUID:bob-2\r\nFN:Bob O'Neil\r\nN:O'Neil;Bob;;;\r\n"
         "EMAIL;TYPE=work:bob@work.example\r\nBDAY:--0101\r\nEND:VCARD\r\n"
         "BEGIN:VCARD\r\nVERSION:4.0\r\nPRODID:-//orv//orv//EN\r\nUID:cid-3\r\nFN:J\xC3\xBCrgen M\xC3\xBCller\r\n"
@@ -408,8 +408,9 @@ TEST_P(InterchangeTest, EmailOfABookLaidOutOtherwiseOrDamagedReadsItWhole) {
     EXPECT_EQ(missing.err, "Cannot open missing.xml\n");
     const Result wrong[] = {orv({"email", book}), orv({"email", book, "a", "b"}),
                             orv({"email", "--remove-first-line", book, "a"}), orv({"email", "--all", book, "a"})};
-    const char* reasons[] = {"email takes at least 2 arguments, not 1", "email takes BOOK and QUERY, not 3 arguments",
-                             "--remove-first-line goes with --parsable", "email has no option '--all'"};
+    const char* reasons[] = {"email takes BOOK and QUERY, not 1 argument",
+                             "email takes BOOK and QUERY, not 3 arguments", "--remove-first-line goes with --parsable",
+                             "email has no option '--all'"};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(wrong[i].exit, 2);
         EXPECT_EQ(wrong[i].err, std::string("orv: ") + reasons[i] + "\n" + try_help);

@@ -74,7 +74,7 @@ TEST_P(MailTest, AddEmailAddsEachNewAddressOnce) {
         std::string out;
         std::string rows;       // the contact rows after
         std::string addresses;  // every address after
-        const char* layout;
+        const char* layout;     // 4 once a name part or a name of its own (FN) is stored
     };
     const std::vector<Case> cases = {
         {"a plain sender",
@@ -126,21 +126,21 @@ TEST_P(MailTest, AddEmailAddsEachNewAddressOnce) {
          "Contact\teve\teve@example.org\t\n",
          "bob@example.org\tBob O'Neil\t\ndee@example.org\tDee Fox\t\ndee@work.example\tDee Fox\t\n"
          "eve@example.org\teve\t\n",
-         "3"},
+         "4"},
         {"a sender without a name is called by the local part of the address, and no name is made up",
          "From: dana.k@example.org\n\n",
          {},
          "Added dana.k@example.org as contact 6\n",
          std::string(sample_rows) + "Contact\tdana.k\tdana.k@example.org\t\n",
          "dana.k@example.org\tdana.k\t\n",
-         "3"},
+         "4"},
         {"the old form, the name in a comment, and a name with a middle name",
          "From: carl@example.org (Carl Johan Berg)\n\n",
          {"--parsable"},
          "new\tcarl@example.org\t6\tCarl Johan Berg\n",
          std::string(sample_rows) + "Contact\tCarl.Berg\tcarl@example.org\t\n",
          "carl@example.org\tCarl Johan Berg\t\n",
-         "3"},
+         "4"},
         {"an mbox of two messages, as aerc pipes marked messages",
          "From carl@example.org Mon Jan  1 10:00:00 2024\nFrom: Carl Berg <carl@example.org>\n\nHi\n\n"
          "From ann@example.org Tue Jan  2 10:00:00 2024\nFrom: Ann Lee <ann@example.org>\n\nHello\n",

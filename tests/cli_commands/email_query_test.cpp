@@ -13,6 +13,7 @@
 
 #include "app/cli/email_query.h"
 #include "bench/gen/split_mix.h"
+#include "interchange/kept_fields.h"
 #include "model/book_file.h"
 #include "model/events.h"
 #include "model/registrations.h"
@@ -27,9 +28,12 @@ std::string saved(const ContactBook& book) {
     return std::string(output.view());
 }
 
+// As the document reads a book: the kept lines of an earlier layout's
+// contacts that have fields now are the fields.
 ContactBook loaded(const std::string& text) {
     ContactBook book;
     load_book(text, book);
+    interchange::take_kept_fields(book);
     return book;
 }
 
@@ -83,7 +87,9 @@ TEST_F(EmailQueryTest, FindsByNameNicknameOrAddressCaseAside) {
         {"annex", {"info@annex.example||"}},  // not the kept X-OTHER line
         {"MÜLLER", {"jm@example.de|Jürgen Müller|"}},
         {"jürgen m", {"jm@example.de|Jürgen Müller|"}},
-        {"STRASSE", {}},  // simple folding: ß stays ß
+        {"STRASSE", {"zs@example.org|Zoë Straße|"}},  // ß is ss
+        {"zoe strasse", {"zs@example.org|Zoë Straße|"}},  // accents aside
+        {"Muller", {"jm@example.de|Jürgen Müller|"}},
         {"straße", {"zs@example.org|Zoë Straße|"}},
         {"ZOË", {"zs@example.org|Zoë Straße|"}},
         {"\xE2\x84\xAA"

@@ -1,19 +1,22 @@
-// The parts of the quick orv that stand in for Qt: case folding, texts as
-// the program shows them, system error texts. Each is compared with Qt.
+// The parts of the quick orv that stand in for Qt: case folding, the loose
+// folding of every search, texts as the program shows them, system error
+// texts. Each is compared with Qt.
 
 #include <gtest/gtest.h>
 
 #include <QChar>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "app/cli/case_folding.h"
 #include "app/cli/error_text.h"
 #include "app/cli/shown_text.h"
 #include "app/files/text_codec.h"
+#include "encoding/case_folding.h"
+#include "encoding/loose_folding.h"
 
 using namespace orv::files;
 
@@ -23,10 +26,52 @@ namespace {
 TEST(CaseFolding, EveryCodePointFoldsAsQtFoldsIt) {
     std::size_t differences = 0;
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
-        if (FoldCase(c) != QChar::toCaseFolded(c) && ++differences <= 10)
+        if (encoding::fold_case(c) != QChar::toCaseFolded(c) && ++differences <= 10)
             ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(c) << " folds to "
-                          << static_cast<std::uint32_t>(FoldCase(c)) << ", Qt says "
+                          << static_cast<std::uint32_t>(encoding::fold_case(c)) << ", Qt says "
                           << static_cast<std::uint32_t>(QChar::toCaseFolded(c));
+    }
+    EXPECT_EQ(differences, 0u);
+}
+
+// The loose form Qt gives: the compatibility decomposition, case folded,
+// without combining marks, the letters no decomposition takes apart
+// spelled out; a Hangul syllable stays whole.
+std::u32string QtLooseForm(char32_t c) {
+    if (c >= 0xAC00 && c <= 0xD7A3) return std::u32string(1, c);
+    const QString folded = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD).toCaseFolded();
+    std::u32string out;
+    for (const char32_t x : folded.toUcs4()) {
+        const QChar::Category category = QChar::category(x);
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+            category == QChar::Mark_Enclosing)
+            continue;
+        switch (x) {
+            case U'ø': out += U"o"; break;
+            case U'ł': out += U"l"; break;
+            case U'đ': out += U"d"; break;
+            case U'æ': out += U"ae"; break;
+            case U'œ': out += U"oe"; break;
+            case U'ß': out += U"ss"; break;
+            case U'þ': out += U"th"; break;
+            case U'ı': out += U"i"; break;
+            default: out += x;
+        }
+    }
+    return out;
+}
+
+TEST(LooseFolding, EveryCodePointFoldsAsQtDecomposesAndFoldsIt) {
+    std::size_t differences = 0;
+    std::u32string ours;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c < 0xE000) continue;
+        ours.clear();
+        encoding::append_loosely_folded(c, ours);
+        if (ours != QtLooseForm(c) && ++differences <= 10)
+            ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(c) << " folds to "
+                          << QString::fromStdU32String(ours).toStdString() << ", Qt says "
+                          << QString::fromStdU32String(QtLooseForm(c)).toStdString();
     }
     EXPECT_EQ(differences, 0u);
 }

@@ -222,38 +222,68 @@ TEST_F(AppDocTest, SaveAndReopenKeepsIdsContactsAddressesEventsAndTheEmail) {
 
 // What the model's later layouts hold survives the document's save and
 // open, and a second save writes the same bytes.
-TEST_F(AppDocTest, LayoutThreeBookSavedOpenedAndSavedAgainIsByteIdentical) {
-    doc.m_contacts = sample_book();
-    orv::Contact& ann = doc.m_contacts[2];
-    ann.m_email = "ann@example.org";
-    ann.m_phones = {{"cell", "+44 7700 900123"}};
-    ann.m_emails = {{"work", "ann@work.example"}};
-    ann.m_note = "Two\nlines, \"quoted\"";
-    ann.m_uid = "urn:uuid:0e8a4b2c-5d1f-4e3a-9b7c-2f6d8e1a3c5b";
-    ann.m_kept = {"PHOTO;ENCODING=b;TYPE=JPEG:" + orv::Bytes(100000, 'Q')};
-    ann.m_addresses[0].po_box = "PO Box 7";
-    ann.m_events.push_back(event<orv::Anniversary>(at(2015, 6, 20, 15, 0), "wedding"));
-    ASSERT_TRUE(doc.DoSave(path("first.xml")));
-    EXPECT_EQ(read_bytes(path("first.xml"))
-                  .rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
-                         "<root version=\"3\">\n",
-                         0),
-              0u);
+TEST_F(AppDocTest, LaterLayoutBooksSavedOpenedAndSavedAgainAreByteIdentical) {
+    for (const int layout : {3, 4}) {
+        SCOPED_TRACE(layout);
+        doc.m_contacts = sample_book();
+        orv::Contact& ann = doc.m_contacts[2];
+        ann.m_email = "ann@example.org";
+        ann.m_phones = {{"cell", "+44 7700 900123"}};
+        ann.m_emails = {{"work", "ann@work.example"}};
+        ann.m_note = "Two\nlines, \"quoted\"";
+        ann.m_uid = "urn:uuid:0e8a4b2c-5d1f-4e3a-9b7c-2f6d8e1a3c5b";
+        ann.m_kept = {"KEY;ENCODING=b:" + orv::Bytes(100000, 'Q')};
+        ann.m_addresses[0].po_box = "PO Box 7";
+        ann.m_events.push_back(event<orv::Anniversary>(at(2015, 6, 20, 15, 0), "wedding"));
+        if (layout == 4) {
+            ann.change_card().m_photo = {"image/jpeg", "\xFF\xD8\xFF" + orv::Bytes(100000, '\x80'), "", ""};
+            ann.change_card().m_nicknames = {"Annie"};
+            ann.change_card().m_urls = {{"blog", "https://ann.example"}};
+        }
+        const std::string first = "first" + std::to_string(layout) + ".xml",
+                          second = "second" + std::to_string(layout) + ".xml";
+        ASSERT_TRUE(doc.DoSave(path(first.c_str())));
+        EXPECT_EQ(read_bytes(path(first.c_str()))
+                      .rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
+                             "<root version=\"" +
+                                 std::to_string(layout) + "\">\n",
+                             0),
+                  0u);
 
+        CAppDoc reopened;
+        ASSERT_TRUE(reopened.DoOpen(path(first.c_str())));
+        EXPECT_EQ(reopened.m_contacts, doc.m_contacts);
+        ASSERT_TRUE(reopened.DoSave(path(second.c_str())));
+        EXPECT_EQ(read_bytes(path(second.c_str())), read_bytes(path(first.c_str())));
+        EXPECT_TRUE(messages.empty());
+    }
+}
+
+// A book the earlier program wrote, whose contacts keep their cards' FN, N,
+// NICKNAME, ORG, URL, PHOTO, ... as lines: opened, they are the fields,
+// and saving writes layout 4.
+TEST_F(AppDocTest, ABookOfTheEarlierLayoutOpensWithItsKeptLinesAsFields) {
+    ASSERT_TRUE(doc.DoOpen(data_path("layout3_fields.xml")));
+    const orv::Contact& john = *doc.m_contacts.find(1);
+    EXPECT_EQ(john.card().m_nicknames, (std::vector<orv::Bytes>{"Johnny", "JQ"}));
+    EXPECT_EQ(john.card().m_title, "Director, Research");
+    EXPECT_EQ(john.card().m_photo.m_media_type, "image/png");
+    EXPECT_EQ(john.m_kept, std::vector<orv::Bytes>{"X-FOO:bar"});
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_TRUE(doc.DoSave(path("now.xml")));
+    EXPECT_NE(read_bytes(path("now.xml")).find("<root version=\"4\">\n"), std::string::npos);
     CAppDoc reopened;
-    ASSERT_TRUE(reopened.DoOpen(path("first.xml")));
+    ASSERT_TRUE(reopened.DoOpen(path("now.xml")));
     EXPECT_EQ(reopened.m_contacts, doc.m_contacts);
-    ASSERT_TRUE(reopened.DoSave(path("second.xml")));
-    EXPECT_EQ(read_bytes(path("second.xml")), read_bytes(path("first.xml")));
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(AppDocTest, FileOfALaterLayoutIsRefusedWithItsNumber) {
     orv::Bytes text = read_bytes(data_path("book.xml"));
-    text.replace(text.find("<root version=\"1\">"), 18, "<root version=\"4\">");
+    text.replace(text.find("<root version=\"1\">"), 18, "<root version=\"5\">");
     write_bytes(path("later.xml"), text);
     EXPECT_FALSE(doc.DoOpen(path("later.xml")));
-    EXPECT_EQ(messages, std::vector<std::string>{"This book uses file layout 4; this program reads layouts 1 to 3"});
+    EXPECT_EQ(messages, std::vector<std::string>{"This book uses file layout 5; this program reads layouts 1 to 4"});
     EXPECT_TRUE(doc.m_contacts.empty());
 }
 

@@ -23,6 +23,16 @@ orv::Contact Everything() {
     c.m_events.push_back(event<orv::Birthday>(at(1990, 4, 12, 8, 30), "Cake & candles"));
     c.m_kept.push_back("X-SECRET:hidden");
     c.m_uid = "urn:uuid:0000";
+    orv::CardFields& card = c.change_card();
+    card.m_prefixes = {"Dr."};
+    card.m_nicknames = {"Zed"};
+    card.m_org = "Acme";
+    card.m_org_units = {"Research"};
+    card.m_title = "Chemist";
+    card.m_role = "Lead";
+    card.m_urls.push_back({"work", "https://zoe.example/"});
+    card.m_impps.push_back({"", "xmpp:zoe@chat.example"});
+    card.m_categories = {"Chess club"};
     return c;
 }
 
@@ -46,9 +56,19 @@ TEST(ContactSearchTest, LooksAtTheTextsAUserKnows) {
         {QStringLiteral("ox1 2ab"), true},     // a field the row does not show
         {QStringLiteral("po 77"), true},
         {QStringLiteral("candles"), true},     // an event's details
-        {QStringLiteral("zoe aberg"), false},  // accents count as typed
-        {QStringLiteral("\u00e0berg"), false},
-        {QStringLiteral("oxon\nox1"), false},  // no match across two texts
+        {QStringLiteral("zoe aberg"), true},   // accents aside
+        {QStringLiteral("\u00e0berg"), true},  // à and Å are both a
+        {QStringLiteral("dr. zoe"), true},     // the name the card shows
+        {QStringLiteral("zed"), true},         // a nickname
+        {QStringLiteral("acme"), true},        // the organisation, its unit, title and role
+        {QStringLiteral("research"), true},
+        {QStringLiteral("chemist"), true},
+        {QStringLiteral("lead"), true},
+        {QStringLiteral("zoe.example/"), true},  // a web address
+        {QStringLiteral("zoe@chat"), true},      // an IM address
+        {QStringLiteral("chess club"), true},    // a category
+        {QStringLiteral("work"), false},         // nor the kinds of web addresses
+        {QStringLiteral("oxon\nox1"), false},    // no match across two texts
         {QStringLiteral("uk+44"), false},
         {QStringLiteral("secret"), false},  // kept vCard properties, UID and kinds are not searched
         {QStringLiteral("uuid"), false},
@@ -73,7 +93,20 @@ TEST(ContactSearchTest, FoldsCaseBeyondAscii) {
          "LLER",
          QStringLiteral("m\u00fcller"), true},                                       // UTF-8 capitals
         {"\xce\x9f\xce\x94\xce\x8f\xce\xa3", QStringLiteral("\u03bf\u03b4"), true},  // Greek
-        {"Ecole", QStringLiteral("\u00e9cole"), false},
+        {"Ecole", QStringLiteral("\u00e9cole"), true},                               // accents aside, both ways
+        {"\xc3\x89"
+         "cole",
+         QStringLiteral("ecole"), true},
+        {"Ume\xc3\xa5", QStringLiteral("umea"), true},
+        {"M\xc3\xbcller", QStringLiteral("Muller"), true},
+        {"Stra\xc3\x9f"
+         "e",
+         QStringLiteral("STRASSE"), true},                          // ß is ss
+        {"\xc5\x81\xc3\xb3\xc5\xba", QStringLiteral("loz"), true},  // Łóź
+        {"\xef\xac\x81nn", QStringLiteral("finn"), true},           // the ligature fi
+        {"Zoe\xcc\x88", QStringLiteral("zo\u00eb"), true},          // a combining diaeresis, as macOS writes it
+        {"Ume\xc3\xa5", QStringLiteral("umeb"), false},
+        {"\xed\x95\x9c", QStringLiteral("\u1112"), false},  // a Hangul syllable stays whole
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.stored);

@@ -157,7 +157,7 @@ TEST_F(VdirTest, AFileWithACardTooLargeIsLeftAsItIs) {
 }
 
 TEST_F(VdirTest, SaveWritesOnlyWhatChangedAndKeepsNamesAndUnknownProperties) {
-    const std::string photo = "PHOTO;ENCODING=b;TYPE=JPEG:" + std::string(3000, 'A');
+    const orv::Photo photo{"image/jpeg", "\xFF\xD8\xFF" + std::string(3000, '\0'), "", ""};
     put("ann.vcf",
         card("ann-1", "Ann", "Lee", "X-FOO;TYPE=a:b\r\nX-SOCIAL-PROFILE;TYPE=x:https://example.org/ann\r\n"));
     put("Bob Ray.vcf", card("bob-2", "Bob", "Ray"));
@@ -172,7 +172,7 @@ TEST_F(VdirTest, SaveWritesOnlyWhatChangedAndKeepsNamesAndUnknownProperties) {
     EXPECT_FALSE(doc.IsModified());
 
     contact("ann-1").m_note = "Met at the\nconference";
-    contact("ann-1").m_kept.push_back(photo);
+    contact("ann-1").change_card().m_photo = photo;
     doc.SetModifiedFlag();
     ASSERT_TRUE(save()) << testing::PrintToString(messages);
     EXPECT_TRUE(messages.empty()) << testing::PrintToString(messages);
@@ -182,6 +182,7 @@ TEST_F(VdirTest, SaveWritesOnlyWhatChangedAndKeepsNamesAndUnknownProperties) {
     EXPECT_NE(ann.find("X-FOO;TYPE=a:b\r\n"), orv::Bytes::npos) << ann;
     EXPECT_NE(ann.find("X-SOCIAL-PROFILE;TYPE=x:https://example.org/ann\r\n"), orv::Bytes::npos) << ann;
     EXPECT_NE(ann.find("NOTE:Met at the\\nconference\r\n"), orv::Bytes::npos) << ann;
+    EXPECT_NE(ann.find("PHOTO;ENCODING=b;TYPE=JPEG:/9j/AAAA"), orv::Bytes::npos) << ann;
     // Which id it has here, for a folder that meets the card first.
     const std::string hint = "\r\nX-ORV-ID:" + std::to_string(ids_by_uid(doc.m_contacts)["ann-1"]) + "\r\n";
     EXPECT_NE(ann.find(hint + "END:VCARD\r\n"), orv::Bytes::npos) << ann;

@@ -706,7 +706,7 @@ private slots:
     }
 
     // A display name the user typed stays when a part changes after it; a
-    // rename of a contact of the Windows program's layout adds no kept line.
+    // rename of a contact of the Windows program's layout adds no field.
     void editorDisplayNameTypedOrNotNeeded() {
         Hooks hooks;
         const orv::Contact plain("Ann", "Lee", "");
@@ -721,6 +721,7 @@ private slots:
         orv::Contact renamed = dlg.GetContact(plain);
         QCOMPARE(renamed.m_last, orv::Bytes("Grey"));
         QVERIFY(renamed.m_kept.empty());
+        QVERIFY(!renamed.has_card_fields());
 
         CDlgEdit again(QStringLiteral("Edit Contact"));
         again.SetContact(renamed);
@@ -733,7 +734,10 @@ private slots:
         });
         QCOMPARE(again.DoModal(hooks), IDOK);
         QCOMPARE(again.m_editDisplay->text(), QStringLiteral("Annie"));
-        QCOMPARE(again.GetContact(renamed).m_kept, (std::vector<orv::Bytes>{"FN:Annie", "N:Grey;Ann;Marie;;"}));
+        const orv::Contact named = again.GetContact(renamed);
+        QVERIFY(named.m_kept.empty());
+        QCOMPARE(named.card().m_formatted_name, orv::Bytes("Annie"));
+        QCOMPARE(named.card().m_additional_names, std::vector<orv::Bytes>{"Marie"});
     }
 
     // A year typed into the calendar's header, or a date typed into the

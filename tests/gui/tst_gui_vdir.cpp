@@ -399,6 +399,74 @@ private slots:
         QVERIFY(!Enabled(program, ID_FILE_SYNCHRONISE));
     }
 
+    // What vdirsyncer writes into the open folder is for the end of its run
+    // to take up: a check while it runs (the window activated, the folder
+    // settled) asks nothing, the run's end reads the card in, and over
+    // unsaved changes the reload is offered once, when the run has ended.
+    void cardsArrivingDuringARunAreTakenUpAtItsEnd() {
+        SyncHarness harness;
+        QString error;
+        QVERIFY2(harness.SetUp(error), qPrintable(error));
+        UseEnvironment(harness.Environment());
+        // A vdirsyncer that moves the card waiting in `incoming` into the
+        // folder, as the real one renames a card it downloaded, then runs
+        // on until the test lets it end.
+        const QString root = harness.Root();
+        const QString incoming = root + QStringLiteral("/incoming");
+        const QString bin = root + QStringLiteral("/bin");
+        QVERIFY(QDir().mkpath(incoming) && QDir().mkpath(bin));
+        const QString go = root + QStringLiteral("/go");
+        QVERIFY(WriteFile(bin + QStringLiteral("/vdirsyncer"),
+                          QStringLiteral("#!/bin/sh\nmv '%1'/*.vcf '%2'/\n"
+                                         "while [ ! -e '%3' ]; do sleep 0.02; done\nrm '%3'\n")
+                              .arg(incoming, harness.VdirB(), go)
+                              .toLocal8Bit()));
+        QVERIFY(QFile::setPermissions(bin + QStringLiteral("/vdirsyncer"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("PATH", (bin + u':' + harness.Environment().value(QStringLiteral("PATH"))).toLocal8Bit());
+
+        Hooks hooks;
+        Program program(hooks, {harness.VdirB()});
+        QVERIFY(program.started);
+        auto* commands = program.frame()->findChild<CVdirCommands*>();
+        QSignalSpy done(commands, &CVdirCommands::synchronised);
+        const auto runWithCard = [&](const char* uid, const char* name) {
+            QVERIFY(WriteCard(incoming, QLatin1String(uid), QLatin1String(name)));
+            commands->Scheduler().SyncNow();
+            QVERIFY(commands->IsSynchronising());
+            QTRY_VERIFY(QFile::exists(harness.VdirB() + u'/' + QLatin1String(uid) + QStringLiteral(".vcf")));
+            // The user comes back to the window while vdirsyncer still runs.
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(program.frame(), &activate);
+            QApplication::processEvents();
+            QVERIFY2(hooks.questions.isEmpty(), qPrintable(hooks.questions.join(u'\n')));
+            QVERIFY(commands->IsSynchronising());
+            QVERIFY(WriteFile(go, {}));
+            QVERIFY(done.wait(20000));
+        };
+
+        runWithCard("ann-1", "Ann Lee");
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(Rows(program.tree()), QStringList{"0|Contact|.Ann Lee||"});
+        QVERIFY(!program.doc()->IsModified());
+        QTest::qWait(400);  // what the watch saw meanwhile has settled
+        QVERIFY2(hooks.questions.isEmpty(), qPrintable(hooks.questions.join(u'\n')));
+
+        AddContact(*program.doc(), "Di", "Ez", "");
+        hooks.answers.push_back(Answer::No);
+        runWithCard("ed-3", "Ed Fox");
+        if (QTest::currentTestFailed()) return;
+        QTRY_COMPARE(hooks.questions, QStringList{QStringLiteral("B was changed by another program. Reload it and "
+                                                                 "lose the changes made here?")});
+        QVERIFY(program.doc()->IsModified());
+        QCOMPARE(Rows(program.tree()).size(), 2);
+        // Declined: not offered again for the same cards.
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(program.frame(), &activate);
+        QApplication::processEvents();
+        QCOMPARE(hooks.questions.size(), 1);
+    }
+
     // Synchronise while a run by the clock goes on takes it over: its dialog
     // and its result, once.
     void synchroniseTakesOverARunByTheClock() {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 #include "bench/gen/hostile_vcards.h"
 #include "bench/gen/vcard_book.h"
+#include "encoding/base64.h"
 #include "interchange/names.h"
 #include "interchange/vcard_reader.h"
 #include "interchange/vcard_writer.h"
@@ -104,18 +106,22 @@ Bytes repeated(std::string_view piece, std::size_t times) {
     return text;
 }
 
-// The PHOTO of base64_run_on_card, its lines joined.
+// The PHOTO of base64_run_on_card, its lines joined: the contact's photo.
 void expect_photo_run_on(const Outcome& o, const Bytes& text) {
     EXPECT_EQ(o.warning_count, 0u);
     ASSERT_EQ(o.contacts.size(), 1u);
-    const std::size_t start = text.find("PHOTO"), end = text.find("\r\n\r\n", start);
-    Bytes photo;
+    const std::size_t start = text.find(':', text.find("PHOTO")) + 1, end = text.find("\r\n\r\n", start);
+    Bytes base64;
     for (std::size_t at = start; at < end;) {
         const std::size_t line_end = text.find("\r\n", at);
-        photo.append(text, at, line_end - at);
+        base64.append(text, at, line_end - at);
         at = line_end + 2;
     }
-    EXPECT_EQ(o.contacts[0].m_kept, std::vector<Bytes>{photo});
+    const std::optional<Bytes> bytes = encoding::base64_decoded(base64);
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(o.contacts[0].m_kept.empty());
+    EXPECT_EQ(o.contacts[0].card().m_photo.m_data, *bytes);
+    EXPECT_EQ(o.contacts[0].card().m_photo.m_media_type, "image/jpeg");
     EXPECT_EQ(o.contacts[0].m_last, "Photo");
 }
 
@@ -260,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(o.first_warnings[1], "line 3: the card has no END:VCARD and was skipped");
                         EXPECT_EQ(o.warning_count, million);  // million - 1 cards not closed, one stretch outside
                         EXPECT_EQ(o.contact_count, 1u);
-                        EXPECT_EQ(o.first.m_kept.at(0), "FN:A B");
+                        EXPECT_EQ(o.first.card().m_formatted_name, "A B");
                     }},
         HostileCase{"a_million_phones_in_one_card", true,
                     [] { return "BEGIN:VCARD\r\n" + repeated("TEL;CELL:5550\r\n", million) + "END:VCARD\r\n"; },

@@ -68,6 +68,8 @@ TEST(Names, AnEditKeepsWhatItDoesNotChange) {
         std::function<void(NameParts&)> edit;
         std::string first, last;
         std::vector<Bytes> kept;
+        // The fields of layout 4 after the edit, when it gave any.
+        std::function<void(const Contact&)> fields = [](const Contact& c) { EXPECT_FALSE(c.has_card_fields()); };
     };
     const std::vector<Case> cases = {
         {"a first name: FN again from the parts, the comma before the suffix kept",
@@ -112,8 +114,9 @@ TEST(Names, AnEditKeepsWhatItDoesNotChange) {
          "John",
          "Public",
          {"FN:Dr. John Q. Public\\, III", "X-A:b", "N;LANGUAGE=en:Public;John;Quinlan,Q.;Dr.;III;extra"}},
-        // A contact of the Windows program's layout gets no kept line for a
-        // rename, and one for a part its layout cannot hold.
+        // A contact of the Windows program's layout gets nothing for a
+        // rename, and a field for a part its layout cannot hold; FN is
+        // stored only where the parts do not make it.
         {"a rename without kept lines",
          named_contact("Ann", "Lee"),
          [](NameParts& p) { p.family = "Grey"; },
@@ -125,13 +128,51 @@ TEST(Names, AnEditKeepsWhatItDoesNotChange) {
          [](NameParts& p) { p.additional = "Marie"; },
          "Ann",
          "Lee",
-         {"FN:Ann Marie Lee", "N:Lee;Ann;Marie;;"}},
+         {},
+         [](const Contact& c) {
+             EXPECT_EQ(c.card().m_additional_names, std::vector<Bytes>{"Marie"});
+             EXPECT_EQ(c.card().m_formatted_name, "");
+         }},
         {"a display name",
          named_contact("Ann", "Lee"),
          [](NameParts& p) { p.formatted = "Annie"; },
          "Ann",
          "Lee",
-         {"FN:Annie", "N:Lee;Ann;;;"}},
+         {},
+         [](const Contact& c) {
+             EXPECT_EQ(c.card().m_formatted_name, "Annie");
+             EXPECT_TRUE(c.card().m_additional_names.empty());
+         }},
+        {"parts of several names, one left as it reads",
+         [] {
+             Contact c = named_contact("John", "Public");
+             c.change_card().m_prefixes = {"Dr.", "Prof."};
+             c.change_card().m_suffixes = {"III"};
+             c.change_card().m_formatted_name = "Dr. John Public, III";
+             return c;
+         }(),
+         [](NameParts& p) {
+             EXPECT_EQ(p.prefixes, "Dr., Prof.");
+             p.suffixes = "III , Esq.";
+         },
+         "John",
+         "Public",
+         {},
+         [](const Contact& c) {
+             EXPECT_EQ(c.card().m_prefixes, (std::vector<Bytes>{"Dr.", "Prof."}));
+             EXPECT_EQ(c.card().m_suffixes, (std::vector<Bytes>{"III", "Esq."}));
+             EXPECT_EQ(c.card().m_formatted_name, "Dr. Prof. John Public, III, Esq.");
+         }},
+        {"the display name back to the one the parts make",
+         [] {
+             Contact c = named_contact("Ann", "Lee");
+             c.change_card().m_formatted_name = "Annie";
+             return c;
+         }(),
+         [](NameParts& p) { p.formatted = "Ann Lee"; },
+         "Ann",
+         "Lee",
+         {}},
         // Kept lines that come to say no more than the names go.
         {"the middle name gone again",
          with_kept("Ann", "Lee", {"FN:Ann Marie Lee", "N:Lee;Ann;Marie;;", "X-A:b"}),
@@ -153,13 +194,19 @@ TEST(Names, AnEditKeepsWhatItDoesNotChange) {
          [](NameParts& p) { p.suffixes = "Jr."; },
          "Jon",
          "Public",
-         {"FN:Jon Public Jr.", "N:Public;Jon;;;Jr.", "X-A:b"}},
+         {"X-A:b"},
+         [](const Contact& c) {
+             EXPECT_EQ(c.card().m_suffixes, std::vector<Bytes>{"Jr."});
+             EXPECT_TRUE(c.card().m_prefixes.empty());
+             EXPECT_EQ(c.card().m_formatted_name, "");
+         }},
         {"separators typed",
          named_contact("Ann", "Lee"),
          [](NameParts& p) { p.additional = "M; A\\B"; },
          "Ann",
          "Lee",
-         {"FN:Ann M\\; A\\\\B Lee", "N:Lee;Ann;M\\; A\\\\B;;"}},
+         {},
+         [](const Contact& c) { EXPECT_EQ(c.card().m_additional_names, std::vector<Bytes>{"M; A\\B"}); }},
     };
     for (const Case& c : cases) {
         Contact contact = c.contact;
@@ -169,6 +216,10 @@ TEST(Names, AnEditKeepsWhatItDoesNotChange) {
         EXPECT_EQ(contact.m_first, c.first) << c.name;
         EXPECT_EQ(contact.m_last, c.last) << c.name;
         EXPECT_EQ(contact.m_kept, c.kept) << c.name;
+        {
+            SCOPED_TRACE(c.name);
+            c.fields(contact);
+        }
         // What was put in is what comes out.
         NameParts wanted = parts;
         wanted.formatted = full_name(contact);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "encoding/base64.h"
 #include "tests/interchange/support.h"
 
 namespace orv::test {
@@ -164,13 +165,16 @@ const std::vector<FormCase>& form_cases() {
         {"label_with_a_semicolon_is_quoted", card("item1.TEL:1\nitem1.X-ABLabel:a\\;b"),
          [](const Contact& c) { EXPECT_EQ(c.m_phones.at(0).m_kind, "\"a;b\""); }},
         // Two labels in one group say no more whose each is: all stay lines of
-        // their own, or the next read would pair them otherwise.
+        // their own, and the properties keep the group, or the next read
+        // would pair them otherwise.
         {"group_with_two_labels_keeps_both",
          card("item1.URL:https\\://p.example\nitem1.X-ABLabel:blog\nitem1.EMAIL:t@club\nitem1.X-ABLabel:Club"),
          [](const Contact& c) {
              EXPECT_EQ(c.m_email_kind, ";X-ORV-GROUP=item1");
-             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"item1.URL:https\\://p.example", "item1.X-ABLabel:blog",
-                                                     "item1.X-ABLabel:Club"}));
+             ASSERT_EQ(c.card().m_urls.size(), 1u);
+             EXPECT_EQ(c.card().m_urls[0].m_kind, ";X-ORV-GROUP=item1");
+             EXPECT_EQ(c.card().m_urls[0].m_url, "https://p.example");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"item1.X-ABLabel:blog", "item1.X-ABLabel:Club"}));
          }},
         {"group_without_label_is_dropped", card("item2.EMAIL;TYPE=home:a@b"),
          [](const Contact& c) { EXPECT_EQ(c.m_email_kind, "home"); }},
@@ -194,14 +198,24 @@ const std::vector<FormCase>& form_cases() {
         {"kept_line_loses_its_transfer_encoding",
          card("X-NICK;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:J=C3=B6rg=0D=0Ai", "2.1"),
          [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"X-NICK:Jörg\\ni"}); }},
-        {"kept_line_with_a_charset", card("ORG;CHARSET=ISO-8859-1:Soci\xE9t\xE9"),
-         [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"ORG:Société"}); }},
+        {"kept_line_with_a_charset", card("X-EVOLUTION-FILE-AS;CHARSET=ISO-8859-1:Soci\xE9t\xE9"),
+         [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"X-EVOLUTION-FILE-AS:Société"}); }},
+        {"field_with_a_charset", card("ORG;CHARSET=ISO-8859-1:Soci\xE9t\xE9"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.card().m_org, "Société");
+             EXPECT_TRUE(c.m_kept.empty());
+         }},
         {"list_of_encodings_is_no_encoding", card("X-A;ENCODING=QUOTED-PRINTABLE,B:a=3Db"),
          [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"X-A;ENCODING=QUOTED-PRINTABLE,B:a=3Db"}); }},
-        {"base64_kept_as_it_is", card("PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\n SkZJ"),
-         [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJ"}); }},
+        {"base64_folded", card("PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\n SkZJ"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.card().m_photo.m_data, *encoding::base64_decoded("/9j/4AAQSkZJ"));
+             EXPECT_EQ(c.card().m_photo.m_media_type, "image/jpeg");
+             EXPECT_TRUE(c.m_kept.empty());
+         }},
         // Old phones let base64 run on over lines that are not indented,
-        // folded ones among them; an empty line ends it.
+        // folded ones among them; an empty line ends it. Base64 that is none
+        // (padding in the middle) stays as it is.
         {"base64_running_on_over_lines_not_indented",
          card("PHOTO;ENCODING=BASE64;TYPE=JPEG:/9j/\n4AAQ\n SkZJ\nRgAB==\n\nNOTE:n", "2.1"),
          [](const Contact& c) {
@@ -209,12 +223,18 @@ const std::vector<FormCase>& form_cases() {
              EXPECT_EQ(c.m_note, "n");
          }},
         {"bare_base64_runs_on_as_well", card("PHOTO;JPEG;BASE64:AAAA\nBBBB\n CCCC\nNOTE:n", "2.1"),
-         [](const Contact& c) { EXPECT_EQ(c.m_kept, std::vector<Bytes>{"PHOTO;JPEG;BASE64:AAAABBBBCCCC"}); }},
+         [](const Contact& c) {
+             EXPECT_EQ(c.card().m_photo.m_data, *encoding::base64_decoded("AAAABBBBCCCC"));
+             EXPECT_EQ(c.card().m_photo.m_media_type, "image/jpeg");
+             EXPECT_EQ(c.m_note, "n");
+         }},
         // A property whose first line only looks like base64, folded as
         // the writer folds a long name.
         {"property_folded_after_base64_is_a_property", card("PHOTO;ENCODING=b:AAAA\nXABCDEF\n GHI;X=1:y"),
          [](const Contact& c) {
-             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"PHOTO;ENCODING=b:AAAA", "XABCDEFGHI;X=1:y"}));
+             EXPECT_EQ(c.card().m_photo.m_data, Bytes(3, '\0'));
+             EXPECT_EQ(c.card().m_photo.m_media_type, "");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"XABCDEFGHI;X=1:y"}));
          }},
         {"utf8_byte_order_mark", "\xEF\xBB\xBF" + card("N:Lee;Ann"),
          [](const Contact& c) { EXPECT_EQ(c.m_first, "Ann"); }},
@@ -363,46 +383,82 @@ const std::vector<FormCase>& form_cases() {
              EXPECT_FALSE(dynamic_cast<const Event&>(*c.m_events[0]).m_date.is_valid());
          }},
         // Names.
-        // FN alone gives no names: none are guessed from it. It is kept, with
-        // an empty N that tells it still belongs to the names.
-        {"fn_alone_keeps_empty_names_and_its_fn", card("FN:Mary Ann van Dyke", "4.0"),
+        // FN alone gives no names: none are guessed from it. It is the
+        // contact's formatted name.
+        {"fn_alone_gives_empty_names_and_its_fn", card("FN:Mary Ann van Dyke", "4.0"),
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "");
              EXPECT_EQ(c.m_last, "");
-             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Mary Ann van Dyke", "N:;;;;"}));
+             EXPECT_EQ(c.card().m_formatted_name, "Mary Ann van Dyke");
+             EXPECT_TRUE(c.m_kept.empty());
          }},
         {"fn_of_one_word_likewise", card("FN:Mum", "4.0"),
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "");
-             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Mum", "N:;;;;"}));
+             EXPECT_EQ(c.card().m_formatted_name, "Mum");
          }},
         {"fn_that_is_the_email_address_gives_no_names", card("FN:ann@example.org\nEMAIL:ann@example.org", "4.0"),
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "");
              EXPECT_EQ(c.m_last, "");
              EXPECT_TRUE(c.m_kept.empty());
+             EXPECT_EQ(c.card().m_formatted_name, "");
          }},
         {"organisation_keeps_its_fn", card("KIND:org\nFN:Acme Widgets", "4.0"),
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "");
-             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Acme Widgets", "N:;;;;", "KIND:org"}));
+             EXPECT_EQ(c.card().m_formatted_name, "Acme Widgets");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"KIND:org"}));
          }},
         {"fn_with_an_empty_n", card("FN:Lee\\, Ann\nN:;;;;"),
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "");
              EXPECT_EQ(c.m_last, "");
-             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Lee\\, Ann", "N:;;;;"}));
+             EXPECT_EQ(c.card().m_formatted_name, "Lee, Ann");
+             EXPECT_TRUE(c.m_kept.empty());
          }},
-        {"fn_that_differs_from_the_names_is_kept_with_its_n", card("FN:Ann  Lee\nN:Lee;Ann"),
+        {"fn_that_differs_from_the_names", card("FN:Ann  Lee\nN:Lee;Ann"),
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "Ann");
              EXPECT_EQ(c.m_last, "Lee");
-             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Ann  Lee", "N:Lee;Ann"}));
+             EXPECT_EQ(c.card().m_formatted_name, "Ann  Lee");
+             EXPECT_TRUE(c.m_kept.empty());
          }},
-        {"n_with_a_suffix_is_kept", card("N:Lee;Ann;;;Jr.\nFN:Ann Lee\nX-A:b"),
+        {"every_part_of_n", card("N:Public;John;Quinlan,Q.;Dr.,Prof.;III,Esq.\nFN:Dr. John Q. Public\\, III\nX-A:b"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_first, "John");
+             EXPECT_EQ(c.m_last, "Public");
+             EXPECT_EQ(c.card().m_additional_names, (std::vector<Bytes>{"Quinlan", "Q."}));
+             EXPECT_EQ(c.card().m_prefixes, (std::vector<Bytes>{"Dr.", "Prof."}));
+             EXPECT_EQ(c.card().m_suffixes, (std::vector<Bytes>{"III", "Esq."}));
+             EXPECT_EQ(c.card().m_formatted_name, "Dr. John Q. Public, III");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"X-A:b"}));
+         }},
+        {"fn_that_the_parts_make_is_not_stored", card("N:Lee;Ann;Marie;;Jr.\nFN:Ann Marie Lee Jr."),
+         [](const Contact& c) {
+             EXPECT_EQ(c.card().m_suffixes, std::vector<Bytes>{"Jr."});
+             EXPECT_EQ(c.card().m_formatted_name, "");
+         }},
+        // N and FN that say more than the fields hold stay the card's own,
+        // the first and last name taken from N.
+        {"n_with_a_parameter_stays_with_its_fn", card("N;SORT-AS=\"Lee,Ann\":Lee;Ann;;;Jr.\nFN:Ann Lee Jr."),
          [](const Contact& c) {
              EXPECT_EQ(c.m_first, "Ann");
-             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Ann Lee", "N:Lee;Ann;;;Jr.", "X-A:b"}));
+             EXPECT_TRUE(c.card().m_suffixes.empty());
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Ann Lee Jr.", "N;SORT-AS=\"Lee,Ann\":Lee;Ann;;;Jr."}));
+         }},
+        {"n_of_six_parts", card("N:Lee;Ann;;;;Smith\nFN:Ann Lee"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Ann Lee", "N:Lee;Ann;;;;Smith"}));
+         }},
+        {"given_names_in_a_list", card("N:Lee;Ann,Marie;;;\nFN:Ann Marie Lee"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_first, "Ann,Marie");
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Ann Marie Lee", "N:Lee;Ann,Marie;;;"}));
+         }},
+        {"two_fn", card("N:Lee;Ann\nFN:Ann Lee\nFN:アン・リー"),
+         [](const Contact& c) {
+             EXPECT_EQ(c.m_kept, (std::vector<Bytes>{"FN:Ann Lee", "N:Lee;Ann", "FN:アン・リー"}));
          }},
         {"plain_names_are_not_kept", card("N:Lee;Ann;;;\nFN:Ann Lee"),
          [](const Contact& c) { EXPECT_TRUE(c.m_kept.empty()); }},

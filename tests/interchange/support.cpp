@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "encoding/base64.h"
+
 namespace orv::test {
 using namespace orv::interchange;
 
@@ -87,6 +89,31 @@ void expect_contact(const Contact& actual, const Expected& expected, const std::
     EXPECT_EQ(actual.m_note, expected.note);
     if (!expected.uid.empty()) {
         EXPECT_EQ(actual.m_uid, expected.uid);
+    }
+    EXPECT_EQ(actual.card().m_formatted_name, expected.formatted_name);
+    EXPECT_EQ(actual.card().m_prefixes, std::vector<Bytes>(expected.prefixes.begin(), expected.prefixes.end()));
+    EXPECT_EQ(actual.card().m_additional_names,
+              std::vector<Bytes>(expected.additional_names.begin(), expected.additional_names.end()));
+    EXPECT_EQ(actual.card().m_suffixes, std::vector<Bytes>(expected.suffixes.begin(), expected.suffixes.end()));
+    EXPECT_EQ(actual.card().m_nicknames, std::vector<Bytes>(expected.nicknames.begin(), expected.nicknames.end()));
+    EXPECT_EQ(actual.card().m_org, expected.org);
+    EXPECT_EQ(actual.card().m_org_units, std::vector<Bytes>(expected.org_units.begin(), expected.org_units.end()));
+    EXPECT_EQ(actual.card().m_title, expected.title);
+    EXPECT_EQ(actual.card().m_role, expected.role);
+    ASSERT_EQ(actual.card().m_urls.size(), expected.urls.size());
+    for (std::size_t i = 0; i < expected.urls.size(); ++i) {
+        EXPECT_EQ(actual.card().m_urls[i].m_url, expected.urls[i].m_url) << "web address " << i;
+        EXPECT_EQ(actual.card().m_urls[i].m_kind, expected.urls[i].m_kind) << "web address " << i;
+    }
+    EXPECT_EQ(actual.card().m_categories, std::vector<Bytes>(expected.categories.begin(), expected.categories.end()));
+    EXPECT_EQ(actual.card().m_photo.m_media_type, expected.photo.media_type);
+    EXPECT_EQ(encoding::base64_encoded(actual.card().m_photo.m_data), expected.photo.base64);
+    EXPECT_EQ(actual.card().m_photo.m_uri, expected.photo.uri);
+    EXPECT_EQ(actual.card().m_photo.m_kind, expected.photo.kind);
+    ASSERT_EQ(actual.card().m_impps.size(), expected.impps.size());
+    for (std::size_t i = 0; i < expected.impps.size(); ++i) {
+        EXPECT_EQ(actual.card().m_impps[i].m_uri, expected.impps[i].m_uri) << "IM address " << i;
+        EXPECT_EQ(actual.card().m_impps[i].m_kind, expected.impps[i].m_kind) << "IM address " << i;
     }
     EXPECT_EQ(actual.m_kept, expected.kept);
 }

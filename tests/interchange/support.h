@@ -38,6 +38,11 @@ struct ExpectedEvent {
     std::string details = "";
 };
 
+// A photo with its bytes as base64.
+struct ExpectedPhoto {
+    std::string media_type = "", base64 = "", uri = "", kind = "";
+};
+
 struct Expected {
     std::string first, last;
     std::string email = "", email_kind = "";
@@ -47,6 +52,15 @@ struct Expected {
     std::vector<ExpectedEvent> events = {};
     std::string note = "";
     std::string uid = "";  // empty: any
+    std::string formatted_name = "";
+    std::vector<std::string> prefixes = {}, additional_names = {}, suffixes = {}, nicknames = {};
+    std::string org = "";
+    std::vector<std::string> org_units = {};
+    std::string title = "", role = "";
+    std::vector<WebAddress> urls = {};
+    std::vector<std::string> categories = {};
+    ExpectedPhoto photo = {};
+    std::vector<ImAddress> impps = {};
     std::vector<std::string> kept = {};
     // The kept lines after a 4.0 or 3.0 export and import, when they differ.
     std::optional<std::vector<std::string>> kept_in_4_0 = std::nullopt;

@@ -68,6 +68,33 @@ ContactBook layout_3_book() {
     return book;
 }
 
+// Bytes of every value, as an image's are.
+Bytes image_bytes(std::size_t size) {
+    Bytes bytes = "\xFF\xD8\xFF\xE0";
+    for (std::size_t i = bytes.size(); i < size; ++i) bytes += static_cast<char>(i * 7 % 256);
+    return bytes;
+}
+
+ContactBook layout_4_book() {
+    ContactBook book = layout_3_book();
+    Contact& ann = book[2];
+    ann.change_card().m_formatted_name = "Dr. Ann M. Lee, PhD";
+    ann.change_card().m_prefixes = {"Dr."};
+    ann.change_card().m_additional_names = {"Marie", "Q."};
+    ann.change_card().m_suffixes = {"PhD"};
+    ann.change_card().m_nicknames = {"Annie"};
+    ann.change_card().m_org = "ABC, Inc.";
+    ann.change_card().m_org_units = {"Research", ""};
+    ann.change_card().m_title = "Director \"R&D\"";
+    ann.change_card().m_role = "Programmer";
+    ann.change_card().m_urls = {{"blog", "https://ann.example/blog"}, {"", "https://lee.example"}};
+    ann.change_card().m_categories = {"Work", "Friends"};
+    ann.change_card().m_photo = {"image/jpeg", image_bytes(300), "", ";PREF=1"};
+    ann.change_card().m_impps = {{"home;X-SERVICE-TYPE=Skype", "skype:ann.lee"}};
+    book[5].change_card().m_photo.m_uri = "https://photos.example/bob.jpg";
+    return book;
+}
+
 class BookFileTest : public testing::Test {
 protected:
     void SetUp() override { register_model_classes(); }
@@ -126,7 +153,36 @@ INSTANTIATE_TEST_SUITE_P(
                        b[2].m_email = "ann@example.org";
                        b[5].m_note = "n";
                    },
-                   3}),
+                   3},
+        LayoutCase{"a_formatted_name", [](ContactBook& b) { b[2].change_card().m_formatted_name = "Annie Lee"; }, 4},
+        LayoutCase{"a_prefix", [](ContactBook& b) { b[2].change_card().m_prefixes = {"Dr."}; }, 4},
+        LayoutCase{"an_additional_name", [](ContactBook& b) { b[2].change_card().m_additional_names = {"Marie"}; }, 4},
+        LayoutCase{"a_suffix", [](ContactBook& b) { b[2].change_card().m_suffixes = {"III"}; }, 4},
+        LayoutCase{"a_nickname", [](ContactBook& b) { b[2].change_card().m_nicknames = {"Annie"}; }, 4},
+        LayoutCase{"an_organisation", [](ContactBook& b) { b[2].change_card().m_org = "Acme"; }, 4},
+        LayoutCase{"an_empty_organisation_unit", [](ContactBook& b) { b[2].change_card().m_org_units = {""}; }, 4},
+        LayoutCase{"a_title", [](ContactBook& b) { b[2].change_card().m_title = "Boss"; }, 4},
+        LayoutCase{"a_role", [](ContactBook& b) { b[2].change_card().m_role = "Lead"; }, 4},
+        LayoutCase{"a_web_address",
+                   [](ContactBook& b) {
+                       b[2].change_card().m_urls = {{"", "https://x.example"}};
+                   },
+                   4},
+        LayoutCase{"a_category", [](ContactBook& b) { b[2].change_card().m_categories = {"Work"}; }, 4},
+        LayoutCase{"a_photo", [](ContactBook& b) { b[5].change_card().m_photo.m_data = image_bytes(10); }, 4},
+        LayoutCase{"a_photo_uri", [](ContactBook& b) { b[5].change_card().m_photo.m_uri = "https://x.example/p.png"; },
+                   4},
+        LayoutCase{"an_im_address",
+                   [](ContactBook& b) {
+                       b[5].change_card().m_impps = {{"", "xmpp:bob@example.org"}};
+                   },
+                   4},
+        LayoutCase{"a_nickname_with_a_note_before",
+                   [](ContactBook& b) {
+                       b[2].m_note = "n";
+                       b[5].change_card().m_nicknames = {"Bobby"};
+                   },
+                   4}),
     [](const testing::TestParamInfo<LayoutCase>& p) { return std::string(p.param.what); });
 
 TEST_F(BookFileTest, LayoutOneIsTheDescriptionAtVersionOneByteForByte) {
@@ -134,10 +190,10 @@ TEST_F(BookFileTest, LayoutOneIsTheDescriptionAtVersionOneByteForByte) {
     EXPECT_EQ(saved_text(book), save_at(book, 1));
 }
 
-// Layouts 2 and 3 are the book's description at their version, after the
+// Layouts 2 to 4 are the book's description at their version, after the
 // element that stops a layout-1 reader.
 TEST_F(BookFileTest, LaterLayoutsAreTheDescriptionAfterTheLayoutElement) {
-    for (ContactBook book : {layout_2_book(), layout_3_book()}) {
+    for (ContactBook book : {layout_2_book(), layout_3_book(), layout_4_book()}) {
         const std::int32_t layout = needed_layout(book);
         SCOPED_TRACE(layout);
         const Bytes root = "<root version=\"" + std::to_string(layout) + "\">\n";
@@ -151,7 +207,7 @@ TEST_F(BookFileTest, LaterLayoutsAreTheDescriptionAfterTheLayoutElement) {
 // the map right after the root; it opens with all it holds, the e-mail
 // addresses included, and is saved again in the marked form.
 TEST_F(BookFileTest, LaterLayoutsOpenWithoutTheLayoutElementToo) {
-    for (ContactBook book : {layout_2_book(), layout_3_book()}) {
+    for (ContactBook book : {layout_2_book(), layout_3_book(), layout_4_book()}) {
         const std::int32_t layout = needed_layout(book);
         SCOPED_TRACE(layout);
         const Bytes unmarked = save_at(book, layout);
@@ -188,7 +244,7 @@ TEST_F(BookFileTest, StoredUidsCountUnlessAskedNotTo) {
 }
 
 TEST_F(BookFileTest, EachLayoutOpensToTheSameContactsAndSavesToTheSameBytes) {
-    for (const ContactBook& book : {layout_1_book(), layout_2_book(), layout_3_book()}) {
+    for (const ContactBook& book : {layout_1_book(), layout_2_book(), layout_3_book(), layout_4_book()}) {
         const Bytes first = saved_text(book);
         SCOPED_TRACE(first.substr(0, 80));
         ContactBook opened;
@@ -284,6 +340,127 @@ the fair"/>
     EXPECT_STREQ(loaded.find(1)->m_events.at(0)->class_name(), "Anniversary");
 }
 
+// The fields of layout 4 are one element after the members of layout 3; a
+// contact without any of them has that element empty.
+TEST_F(BookFileTest, LayoutFourWorkedExample) {
+    ContactBook book;
+    Contact& ann = book[1] = Contact("Ann", "Lee", "");
+    ann.change_card().m_prefixes = {"Dr."};
+    ann.change_card().m_nicknames = {"Annie", "A"};
+    ann.change_card().m_org = "Acme";
+    ann.change_card().m_urls = {{"work", "https://acme.example"}};
+    ann.change_card().m_photo = {"image/png", "\x89PNG\r\n\x1A\n", "", ""};
+    ann.change_card().m_impps = {{"", "xmpp:ann@acme.example"}};
+    book[2] = Contact("Bob", "", "");
+    book[2].m_uid = "urn:uuid:2";
+    const Bytes expected = tabs(R"(
+<?xml version="1.0" encoding="UTF-8" standalone="yes" ?>
+<root version="4">
+<unsigned_long name="layout" value="4"/>
+<map name="contacts" count="2" >
+  <unsigned_long name="K0" value="1"/>
+  <class derived_type="Contact" name="V0" >
+    <string name="m_first" length="3" value="Ann"/>
+    <string name="m_last" length="3" value="Lee"/>
+    <vector name="m_addresses" count="0" >
+      </vector>
+    <vector name="m_events" count="0" >
+      </vector>
+    <string name="m_email" length="0" value=""/>
+    <vector name="m_phones" count="0" >
+      </vector>
+    <vector name="m_emails" count="0" >
+      </vector>
+    <vector name="m_note" count="0" >
+      </vector>
+    <string name="m_uid" length="0" value=""/>
+    <vector name="m_kept" count="0" >
+      </vector>
+    <string name="m_email_kind" length="0" value=""/>
+    <vector name="m_card_fields" count="1" >
+      <class derived_type="CardFields" name="V0" >
+        <string name="m_formatted_name" length="0" value=""/>
+        <vector name="m_prefixes" count="1" >
+          <string name="V0" length="3" value="Dr."/>
+          </vector>
+        <vector name="m_additional_names" count="0" >
+          </vector>
+        <vector name="m_suffixes" count="0" >
+          </vector>
+        <vector name="m_nicknames" count="2" >
+          <string name="V0" length="5" value="Annie"/>
+          <string name="V1" length="1" value="A"/>
+          </vector>
+        <string name="m_org" length="4" value="Acme"/>
+        <vector name="m_org_units" count="0" >
+          </vector>
+        <string name="m_title" length="0" value=""/>
+        <string name="m_role" length="0" value=""/>
+        <vector name="m_urls" count="1" >
+          <class derived_type="WebAddress" name="V0" >
+            <string name="m_kind" length="4" value="work"/>
+            <string name="m_url" length="20" value="https://acme.example"/>
+            </class>
+          </vector>
+        <vector name="m_categories" count="0" >
+          </vector>
+        <class derived_type="Photo" name="m_photo" >
+          <string name="m_media_type" length="9" value="image/png"/>
+          <vector name="m_data" count="1" >
+            <string name="V0" length="12" value="iVBORw0KGgo="/>
+            </vector>
+          <vector name="m_uri" count="0" >
+            </vector>
+          <string name="m_kind" length="0" value=""/>
+          </class>
+        <vector name="m_impps" count="1" >
+          <class derived_type="ImAddress" name="V0" >
+            <string name="m_kind" length="0" value=""/>
+            <string name="m_uri" length="21" value="xmpp:ann@acme.example"/>
+            </class>
+          </vector>
+        </class>
+      </vector>
+    </class>
+  <unsigned_long name="K1" value="2"/>
+  <class derived_type="Contact" name="V1" >
+    <string name="m_first" length="3" value="Bob"/>
+    <string name="m_last" length="0" value=""/>
+    <vector name="m_addresses" count="0" >
+      </vector>
+    <vector name="m_events" count="0" >
+      </vector>
+    <string name="m_email" length="0" value=""/>
+    <vector name="m_phones" count="0" >
+      </vector>
+    <vector name="m_emails" count="0" >
+      </vector>
+    <vector name="m_note" count="0" >
+      </vector>
+    <string name="m_uid" length="10" value="urn:uuid:2"/>
+    <vector name="m_kept" count="0" >
+      </vector>
+    <string name="m_email_kind" length="0" value=""/>
+    <vector name="m_card_fields" count="0" >
+      </vector>
+    </class>
+  </map>
+</root>
+)");
+    EXPECT_EQ(saved_text(book), expected);
+    ContactBook loaded;
+    EXPECT_EQ(load_book(expected, loaded), 4);
+    EXPECT_EQ(loaded, book);
+    // A photo whose stored text is not base64 is damage, named as such.
+    const Bytes damaged = replaced(expected, "iVBORw0KGgo=", "iVBORw0K*go=");
+    try {
+        load_book(damaged, loaded);
+        ADD_FAILURE() << "the damaged photo was read";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "m_data holds text that is not base64");
+    }
+}
+
 // What the root's version attribute selects. Each text is the root start
 // tag of a file whose body is of the given layout.
 struct VersionCase {
@@ -299,7 +476,10 @@ class RootVersionTest : public BookFileTest, public testing::WithParamInterface<
 
 TEST_P(RootVersionTest, ChoosesTheLayout) {
     const VersionCase& c = GetParam();
-    const ContactBook book = c.body == 1 ? layout_1_book() : c.body == 2 ? layout_2_book() : layout_3_book();
+    const ContactBook book = c.body == 1   ? layout_1_book()
+                             : c.body == 2 ? layout_2_book()
+                             : c.body == 3 ? layout_3_book()
+                                           : layout_4_book();
     const Bytes root = "<root version=\"" + std::to_string(c.body) + "\">";
     const Bytes text = replaced(saved_text(book), root, c.root);
     ContactBook loaded;
@@ -325,15 +505,16 @@ INSTANTIATE_TEST_SUITE_P(
                     VersionCase{"one", "<root version=\"1\">", 1, 1, nullptr},
                     VersionCase{"two", "<root version=\"2\">", 2, 2, nullptr},
                     VersionCase{"three", "<root version=\"3\">", 3, 3, nullptr},
-                    VersionCase{"four", "<root version=\"4\">", 3, 0,
-                                "This book uses file layout 4; this program reads layouts 1 to 3"},
+                    VersionCase{"four", "<root version=\"4\">", 4, 4, nullptr},
+                    VersionCase{"five", "<root version=\"5\">", 4, 0,
+                                "This book uses file layout 5; this program reads layouts 1 to 4"},
                     VersionCase{"ninety_nine", "<root version=\"99\">", 1, 0,
-                                "This book uses file layout 99; this program reads layouts 1 to 3"},
+                                "This book uses file layout 99; this program reads layouts 1 to 4"},
                     VersionCase{"leading_zeros", "<root version=\"007\">", 1, 0,
-                                "This book uses file layout 7; this program reads layouts 1 to 3"},
+                                "This book uses file layout 7; this program reads layouts 1 to 4"},
                     VersionCase{"thirty_digits", "<root version=\"123456789012345678901234567890\">", 1, 0,
                                 "This book uses file layout 12345678901234567890...; this program reads layouts 1 "
-                                "to 3"},
+                                "to 4"},
                     VersionCase{"zero", "<root version=\"0\">", 1, 1, nullptr},
                     VersionCase{"two_with_leading_zero", "<root version=\"02\">", 2, 0, refused_as_layout_1},
                     VersionCase{"space_two", "<root version=\" 2\">", 1, 1, nullptr},
@@ -346,6 +527,25 @@ INSTANTIATE_TEST_SUITE_P(
                     VersionCase{"other_attribute_only", "<root layout=\"3\">", 1, 1, nullptr}),
     [](const testing::TestParamInfo<VersionCase>& p) { return std::string(p.param.what); });
 
+// The earlier program read the layouts 1 to 3: a layout-4 book stops it at
+// the root with its own message, before it reads a contact.
+TEST_F(BookFileTest, TheEarlierProgramRefusesLayoutFour) {
+    const Bytes text = saved_text(layout_4_book());
+    ASSERT_NE(text.find("<root version=\"4\">"), Bytes::npos);
+    const std::string_view four = "4";
+    try {
+        layout_from_root(&four, 3);
+        ADD_FAILURE() << "the earlier program took layout 4";
+    } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), "This book uses file layout 4; this program reads layouts 1 to 3");
+    }
+    for (const std::string_view known : {"1", "2", "3"}) EXPECT_EQ(layout_from_root(&known, 3), known[0] - '0');
+    // What it reads of a layout-3 book is all there is: nothing of layout 4.
+    ContactBook book = layout_3_book();
+    EXPECT_EQ(needed_layout(book), 3);
+    EXPECT_EQ(saved_text(book).find(tags::contact::card_fields), Bytes::npos);
+}
+
 // The Windows program reads every file with the layout-1 description and
 // matches elements by tag. One contact is the case that needs the layout
 // element: the e-mail after the last contact is never reached.
@@ -357,7 +557,7 @@ TEST_F(BookFileTest, TheWindowsReaderRefusesLayoutsTwoAndThree) {
     load_at(save_at(one_contact, 2), misread, 1);
     EXPECT_EQ(misread.find(1)->m_email, "") << "without the layout element the e-mail is dropped silently";
 
-    for (const ContactBook& book : {one_contact, layout_2_book(), layout_3_book()}) {
+    for (const ContactBook& book : {one_contact, layout_2_book(), layout_3_book(), layout_4_book()}) {
         const Bytes text = saved_text(book);
         SCOPED_TRACE(text.substr(0, 80));
         ASSERT_GT(needed_layout(book), 1);
@@ -478,6 +678,25 @@ TEST_F(BookFileTest, ALongNoteAndKeptPropertySaveInPieces) {
     const Bytes text = saved_text(book);
     ContactBook loaded;
     load_book(text, loaded);
+    EXPECT_EQ(loaded, book);
+}
+
+// A photo of 100 KB is 136 KB of base64: nine pieces, no line of the file
+// longer than the writer's limit.
+TEST_F(BookFileTest, ALargePhotoSavesInPieces) {
+    ContactBook book = layout_1_book();
+    book[2].change_card().m_photo = {"image/jpeg", image_bytes(100000), "https://x.example/" + Bytes(30000, 'u'), ""};
+    const Bytes text = saved_text(book);
+    std::size_t longest = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        longest = std::max(longest, end - at);
+        at = end + 1;
+    }
+    EXPECT_LT(longest, 16192u);
+    EXPECT_NE(text.find("<vector name=\"m_data\" count=\"9\" >"), Bytes::npos);
+    ContactBook loaded;
+    EXPECT_EQ(load_book(text, loaded), 4);
     EXPECT_EQ(loaded, book);
 }
 

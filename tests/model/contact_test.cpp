@@ -151,6 +151,57 @@ TEST(ContactTest, ConstructedFromThreeTextsHasNoAddressesOrEvents) {
     EXPECT_TRUE(contact.m_events.empty());
 }
 
+// Each member, changed alone, makes the contact differ, is copied by
+// assign and says whether the contact has fields of layout 4.
+TEST(ContactTest, EveryMemberCountsInEqualityAndCopies) {
+    struct Change {
+        const char* member;
+        void (*change)(Contact&);
+        bool card_field;
+    };
+    const Change changes[] = {
+        {"m_first", [](Contact& c) { c.m_first = "x"; }, false},
+        {"m_last", [](Contact& c) { c.m_last = "x"; }, false},
+        {"m_addresses", [](Contact& c) { c.m_addresses.emplace_back(); }, false},
+        {"m_events", [](Contact& c) { c.m_events.push_back(std::make_unique<Birthday>()); }, false},
+        {"m_email", [](Contact& c) { c.m_email = "x"; }, false},
+        {"m_phones", [](Contact& c) { c.m_phones.emplace_back(); }, false},
+        {"m_emails", [](Contact& c) { c.m_emails.emplace_back(); }, false},
+        {"m_note", [](Contact& c) { c.m_note = "x"; }, false},
+        {"m_uid", [](Contact& c) { c.m_uid = "x"; }, false},
+        {"m_kept", [](Contact& c) { c.m_kept.emplace_back(); }, false},
+        {"m_email_kind", [](Contact& c) { c.m_email_kind = "x"; }, false},
+        {"m_formatted_name", [](Contact& c) { c.change_card().m_formatted_name = "x"; }, true},
+        {"m_prefixes", [](Contact& c) { c.change_card().m_prefixes.emplace_back(); }, true},
+        {"m_additional_names", [](Contact& c) { c.change_card().m_additional_names.emplace_back(); }, true},
+        {"m_suffixes", [](Contact& c) { c.change_card().m_suffixes.emplace_back(); }, true},
+        {"m_nicknames", [](Contact& c) { c.change_card().m_nicknames.emplace_back(); }, true},
+        {"m_org", [](Contact& c) { c.change_card().m_org = "x"; }, true},
+        {"m_org_units", [](Contact& c) { c.change_card().m_org_units.emplace_back(); }, true},
+        {"m_title", [](Contact& c) { c.change_card().m_title = "x"; }, true},
+        {"m_role", [](Contact& c) { c.change_card().m_role = "x"; }, true},
+        {"m_urls", [](Contact& c) { c.change_card().m_urls.emplace_back(); }, true},
+        {"m_categories", [](Contact& c) { c.change_card().m_categories.emplace_back(); }, true},
+        {"m_photo.m_media_type", [](Contact& c) { c.change_card().m_photo.m_media_type = "x"; }, true},
+        {"m_photo.m_data", [](Contact& c) { c.change_card().m_photo.m_data = "x"; }, true},
+        {"m_photo.m_uri", [](Contact& c) { c.change_card().m_photo.m_uri = "x"; }, true},
+        {"m_photo.m_kind", [](Contact& c) { c.change_card().m_photo.m_kind = "x"; }, true},
+        {"m_impps", [](Contact& c) { c.change_card().m_impps.emplace_back(); }, true},
+    };
+    const Contact plain("Ann", "Lee", "");
+    EXPECT_FALSE(plain.has_card_fields());
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.member);
+        Contact changed = plain;
+        c.change(changed);
+        EXPECT_FALSE(changed == plain);
+        Contact copy;
+        copy.assign(changed);
+        EXPECT_TRUE(copy == changed);
+        EXPECT_EQ(changed.has_card_fields(), c.card_field);
+    }
+}
+
 // The event classes through the registry, the way loading and the
 // view's Add Event make them.
 class EventTest : public testing::TestWithParam<const char*> {

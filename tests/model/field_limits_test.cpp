@@ -24,6 +24,12 @@ ContactBook book_with(Field field, const Bytes& value) {
     c.m_events.push_back(std::make_unique<Gig>());
     c.m_phones.resize(2);
     c.m_emails.resize(2);
+    c.change_card().m_urls.resize(2);
+    c.change_card().m_impps.resize(2);
+    for (std::vector<Bytes>* list :
+         {&c.change_card().m_prefixes, &c.change_card().m_additional_names, &c.change_card().m_suffixes,
+          &c.change_card().m_nicknames, &c.change_card().m_org_units, &c.change_card().m_categories})
+        list->resize(2);
     Address& a = c.m_addresses[1];
     Event& e = dynamic_cast<Event&>(*c.m_events[1]);
     switch (field) {
@@ -45,6 +51,22 @@ ContactBook book_with(Field field, const Bytes& value) {
         case Field::phone_number: c.m_phones[1].m_number = value; break;
         case Field::email_kind: c.m_emails[1].m_kind = value; break;
         case Field::email_address: c.m_emails[1].m_address = value; break;
+        case Field::formatted_name: c.change_card().m_formatted_name = value; break;
+        case Field::name_prefix: c.change_card().m_prefixes[1] = value; break;
+        case Field::additional_name: c.change_card().m_additional_names[1] = value; break;
+        case Field::name_suffix: c.change_card().m_suffixes[1] = value; break;
+        case Field::nickname: c.change_card().m_nicknames[1] = value; break;
+        case Field::org: c.change_card().m_org = value; break;
+        case Field::org_unit: c.change_card().m_org_units[1] = value; break;
+        case Field::title: c.change_card().m_title = value; break;
+        case Field::role: c.change_card().m_role = value; break;
+        case Field::url_kind: c.change_card().m_urls[1].m_kind = value; break;
+        case Field::url: c.change_card().m_urls[1].m_url = value; break;
+        case Field::impp_kind: c.change_card().m_impps[1].m_kind = value; break;
+        case Field::impp: c.change_card().m_impps[1].m_uri = value; break;
+        case Field::category: c.change_card().m_categories[1] = value; break;
+        case Field::photo_media_type: c.change_card().m_photo.m_media_type = value; break;
+        case Field::photo_kind: c.change_card().m_photo.m_kind = value; break;
     }
     return book;
 }
@@ -128,10 +150,34 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{Field::address_po_box, "po_box", 16145}, LimitCase{Field::event_kind, "m_event", 16144},
                     LimitCase{Field::event_details, "m_details", 16142}, LimitCase{Field::phone_kind, "m_kind", 16145},
                     LimitCase{Field::phone_number, "m_number", 16143}, LimitCase{Field::email_kind, "m_kind", 16145},
-                    LimitCase{Field::email_address, "m_address", 16142}),
+                    LimitCase{Field::email_address, "m_address", 16142},
+                    LimitCase{Field::formatted_name, "m_formatted_name", 16135}, LimitCase{Field::org, "m_org", 16146},
+                    LimitCase{Field::title, "m_title", 16144}, LimitCase{Field::role, "m_role", 16145},
+                    LimitCase{Field::url_kind, "m_kind", 16145}, LimitCase{Field::url, "m_url", 16146},
+                    LimitCase{Field::impp_kind, "m_kind", 16145}, LimitCase{Field::impp, "m_uri", 16146},
+                    LimitCase{Field::photo_media_type, "m_media_type", 16139},
+                    LimitCase{Field::photo_kind, "m_kind", 16145}),
     [](const testing::TestParamInfo<LimitCase>& p) {
         return std::string(p.param.member) + "_" + std::to_string(p.index);
     });
+
+// An element of a list of texts is named after its place (V0, V1, ...):
+// its limit is that of the longest name, never more than the writer takes
+// and a few bytes less than it takes for the second element.
+TEST(FieldLimitsOfListElements, NeverLetThroughWhatTheWriterRefuses) {
+    register_model_classes();
+    for (const Field field : {Field::name_prefix, Field::additional_name, Field::name_suffix, Field::nickname,
+                              Field::org_unit, Field::category}) {
+        SCOPED_TRACE(field_description(field, 2));
+        EXPECT_EQ(field_member(field), "V4294967295");
+        const std::size_t limit = field_limit(field);
+        EXPECT_EQ(limit, 16140u);
+        EXPECT_TRUE(saves(field, Bytes(limit, 'a')));
+        EXPECT_FALSE(check_field(field, Bytes(limit + 1, 'a')).fits);
+        EXPECT_FALSE(saves(field, Bytes(limit + 10, 'a')));
+        EXPECT_FALSE(saves(field, Bytes(limit / 5 + 5, '<')));
+    }
+}
 
 TEST(FieldLimitMessages, NameTheFieldAndItsLimit) {
     EXPECT_EQ(field_too_long_message(Field::first),
@@ -145,6 +191,10 @@ TEST(FieldLimitMessages, NameTheFieldAndItsLimit) {
     EXPECT_EQ(field_too_long_message(Field::uid), "The UID can hold at most 16146 bytes (each \", < or > counts as 5)");
     EXPECT_EQ(field_description(Field::email_kind, 3), "the e-mail kind in e-mail address 3");
     EXPECT_EQ(field_description(Field::email, 0), "the e-mail address");
+    EXPECT_EQ(field_description(Field::nickname, 2), "the nickname 2");
+    EXPECT_EQ(field_description(Field::url, 1), "the web address in web address 1");
+    EXPECT_EQ(field_too_long_message(Field::title),
+              "The job title can hold at most 16144 bytes (each \", < or > counts as 5)");
 }
 
 TEST(FieldLimitProblems, OnlyTheLayoutsFieldsCountAndTheFirstInFileOrderIsNamed) {
@@ -160,6 +210,13 @@ TEST(FieldLimitProblems, OnlyTheLayoutsFieldsCountAndTheFirstInFileOrderIsNamed)
     EXPECT_EQ(problem->field, Field::phone_number);
     EXPECT_EQ(problem->position, 1u);
     EXPECT_EQ(problem->written, 20000u);
+    contact.m_phones.clear();
+    contact.change_card().m_nicknames = {"Annie", Bytes(20000, 'n')};
+    EXPECT_FALSE(first_field_too_long(contact, 3)) << "layout 3 holds no nickname";
+    const auto nickname = first_field_too_long(contact, 4);
+    ASSERT_TRUE(nickname);
+    EXPECT_EQ(nickname->field, Field::nickname);
+    EXPECT_EQ(nickname->position, 2u);
 }
 
 }  // namespace

@@ -109,6 +109,26 @@ INSTANTIATE_TEST_SUITE_P(
                         b[5].m_events.insert(b[5].m_events.begin(), made("Anniversary", ""));
                     },
                     "Left out: 2 Anniversary events (layout 1 cannot hold them)"},
+        LeftOutCase{"the_fields_of_a_card",
+                    [](ContactBook& b) {
+                        b[2].change_card().m_formatted_name = "Dr. Ann Lee";
+                        b[2].change_card().m_prefixes = {"Dr."};
+                        b[2].change_card().m_additional_names = {"Marie", "Q."};
+                        b[5].change_card().m_nicknames = {"Bobby", "B"};
+                        b[5].change_card().m_org_units = {"Sales"};  // an organisation of units alone
+                        b[2].change_card().m_org = "Acme";
+                        b[2].change_card().m_title = "Boss";
+                        b[2].change_card().m_role = "Lead";
+                        b[5].change_card().m_urls = {{"", "https://bob.example"}};
+                        b[2].change_card().m_categories = {"Work", "Friends"};
+                        b[5].change_card().m_categories = {"Work"};
+                        b[5].change_card().m_photo.m_uri = "https://bob.example/me.jpg";
+                        b[2].change_card().m_impps = {{"", "xmpp:ann@example.org"}, {"", "skype:ann"}};
+                    },
+                    "Left out: 1 formatted name, 3 name parts, 2 nicknames, 2 organisations, 1 job title, 1 role, "
+                    "1 web address, 3 categories, 1 photo, 2 IM addresses (layout 1 cannot hold them)"},
+        LeftOutCase{"one_category", [](ContactBook& b) { b[5].change_card().m_categories = {"Work"}; },
+                    "Left out: 1 category (layout 1 cannot hold it)"},
         LeftOutCase{"everything_in_order",
                     [](ContactBook& b) {
                         b[5].m_events.push_back(made("Anniversary", ""));
@@ -142,6 +162,9 @@ TEST(WindowsCopy, HoldsWhatLayoutOneHoldsUnderTheSameIds) {
     ann.m_addresses[0].po_box = "7";
     ann.m_events.insert(ann.m_events.begin(), made("Anniversary", "wedding"));
     full[5].m_events.push_back(made("Anniversary", ""));
+    full[5].change_card().m_nicknames = {"Bobby"};
+    full[5].change_card().m_photo.m_data = "\xFF\xD8\xFF";
+    full[5].change_card().m_urls = {{"", "https://bob.example"}};
     const ContactBook before = full;
 
     const ContactBook copy = windows_copy(full);

@@ -264,7 +264,6 @@ TEST(XmlParser, LineNumbersWithLfAndCrLf) {
     EXPECT_EQ(parse_all(in_reference).error, lexical + "3: <x <");
 }
 
-
 // Names and values longer than one 16-byte block, with control bytes that
 // are not white space inside them.
 TEST(XmlParser, LongNamesAndControlBytes) {
@@ -281,7 +280,6 @@ TEST(XmlParser, LongNamesAndControlBytes) {
     EXPECT_EQ(parser.attribute(name + "2"), "x");
     EXPECT_EQ(parser.line(), 3u);
 }
-
 
 // The counters run as long as an item does: a declaration of 2^31 '<' or a
 // CDATA section of 2^32 + 2 ']' needs more bytes than a test should make,

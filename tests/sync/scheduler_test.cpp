@@ -25,8 +25,10 @@ namespace orv::test {
 
 namespace {
 
-// Qt's coarse timers, which the scheduler's are, may fire up to 5 % early.
-constexpr qint64 Early(qint64 ms) { return ms * 95 / 100; }
+// Qt's coarse timers, which the scheduler's are, may fire up to 5 % early,
+// counted from a due time cut to whole milliseconds; the test's clock reads
+// whole milliseconds as well, so two readings lose one more.
+constexpr qint64 Early(qint64 ms) { return ms * 95 / 100 - 2; }
 
 class SchedulerTest : public testing::Test {
 protected:

@@ -1,9 +1,9 @@
-#include "app/cli/case_folding.h"
+#include "encoding/case_folding.h"
 
 #include <algorithm>
 #include <iterator>
 
-namespace orv::cli {
+namespace orv::encoding {
 
 namespace {
 
@@ -310,11 +310,11 @@ constexpr Fold Folds[] = {
 
 }  // namespace
 
-char32_t FoldCase(char32_t c) {
+char32_t fold_case(char32_t c) {
     if (c < 0x80) return c >= 'A' && c <= 'Z' ? c + 0x20 : c;
     const auto at =
         std::lower_bound(std::begin(Folds), std::end(Folds), c, [](const Fold& f, char32_t x) { return f.from < x; });
     return at != std::end(Folds) && at->from == c ? at->to : c;
 }
 
-}  // namespace orv::cli
+}  // namespace orv::encoding
