@@ -10,7 +10,7 @@
 
 // Marks a text for lupdate where Qt's header is not included.
 #ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, text) text
+#define QT_TRANSLATE_NOOP(scope, x) x  // as Qt defines it
 #endif
 
 namespace orv::cli {

@@ -37,6 +37,31 @@ protected:
         call.lang = "de_DE.UTF-8";
         return run_orv(dir.path(), call);
     }
+
+    // The English texts of a help that a translation replaces: each line's
+    // text after its name column, when it has three words or more.
+    static QStringList translated_texts(const std::string& help) {
+        static const QRegularExpression column(QStringLiteral("^ *\\S.*?  +(\\S.*)$"));
+        QStringList texts;
+        for (const QString& line : QString::fromStdString(help).split(u'\n')) {
+            const QRegularExpressionMatch match = column.match(line);
+            const QString text = (match.hasMatch() ? match.captured(1) : line).trimmed();
+            if (text.count(u' ') >= 2) texts << text;
+        }
+        return texts;
+    }
+
+    static void expect_german_help(const Result& shown, const Result& inEnglish, const char* beginning) {
+        EXPECT_EQ(shown.exit, 0) << shown.err;
+        EXPECT_EQ(shown.err, "");
+        EXPECT_EQ(shown.out.rfind(beginning, 0), 0u) << shown.out;
+        const QString text = QString::fromStdString(shown.out);
+        for (const QString& line : text.split(u'\n')) EXPECT_LE(line.size(), 79) << line.toStdString();
+        const QStringList english = translated_texts(inEnglish.out);
+        EXPECT_GT(english.size(), 3) << inEnglish.out;
+        for (const QString& left : english)
+            EXPECT_FALSE(text.contains(left)) << "left in English: " << left.toStdString();
+    }
 };
 
 TEST_F(LanguageTest, AWrongCallIsSaidInGerman) {
@@ -57,6 +82,16 @@ TEST_F(LanguageTest, AWrongCallIsSaidInGerman) {
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err, c.err);
     }
+}
+
+TEST_F(LanguageTest, TheHelpIsGerman) {
+    expect_german_help(german({"--help"}), english({"--help"}), "Aufruf: orv BEFEHL ARGUMENT...\n");
+    expect_german_help(german({"help", "show"}), english({"help", "show"}), "Aufruf: orv show ");
+    expect_german_help(german({"account", "add", "--help"}), english({"account", "add", "--help"}),
+                       "Aufruf: orv account add ");
+    const std::string help = german({"--help"}).out;
+    EXPECT_NE(help.find("\nBefehle:\n"), std::string::npos);
+    EXPECT_NE(help.find("\nOptionen:\n"), std::string::npos);
 }
 
 // The quick orv answers a query itself; when its answer cannot be written,
