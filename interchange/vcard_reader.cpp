@@ -297,6 +297,7 @@ private:
     void index_labels();
     LineCounts classify_lines();
     void find_kept_groups();
+    void own_label(std::size_t start, std::size_t end);
 
     // One function for each Property, taking the card's line `index`.
     void map_line(std::size_t index, Card& card);
@@ -339,7 +340,8 @@ private:
     void match_address_labels();
     bool group_is_kept(std::string_view group) const;
     bool plain_kind(const ContentLine& line, Bytes& text, bool& preferred);
-    std::ptrdiff_t find_label(std::string_view group) const;
+    // The X-ABLabel of `group` that the property at `index` takes, or -1.
+    std::ptrdiff_t find_label(std::string_view group, std::size_t index) const;
     void read_date_event(std::size_t index, const char* class_name, Contact& contact);
     void read_orv_event(std::size_t index, Contact& contact);
     std::unique_ptr<Event> read_escaped_orv_event(std::size_t index);
@@ -371,6 +373,7 @@ private:
     std::vector<Property> properties_;
     std::vector<char> as_text_;  // kept with VALUE=text added
     std::vector<std::pair<std::string_view, std::size_t>> labels_;
+    std::vector<std::ptrdiff_t> label_owners_;  // for each of labels_: the line that takes it, or -1
     std::vector<std::string_view> components_;
     std::vector<EmailCandidate> emails_;
     std::vector<std::ptrdiff_t> address_labels_;                     // for each ADR line, its LABEL line or -1
@@ -574,7 +577,7 @@ bool Reader::group_is_kept(std::string_view group) const {
     return at != grouped_.end() && icompare(at->first, group) == 0 && group_kept_[at - grouped_.begin()];
 }
 
-std::ptrdiff_t Reader::find_label(std::string_view group) const {
+std::ptrdiff_t Reader::find_label(std::string_view group, std::size_t index) const {
     const auto it = std::lower_bound(labels_.begin(), labels_.end(), group, [](const auto& label, std::string_view g) {
         detail::count_work(1);
         return icompare(label.first, g) < 0;
@@ -584,6 +587,7 @@ std::ptrdiff_t Reader::find_label(std::string_view group) const {
     auto end = it;
     while (end != labels_.end() && icompare(end->first, group) == 0) ++end;
     if (end - it != 1 || consumed_[it->second]) return -1;
+    if (label_owners_[std::size_t(it - labels_.begin())] != static_cast<std::ptrdiff_t>(index)) return -1;
     return static_cast<std::ptrdiff_t>(it->second);
 }
 
@@ -726,6 +730,7 @@ void Reader::index_labels() {
         detail::count_work(1);
         return icompare(a.first, b.first) < 0;
     });
+    label_owners_.assign(labels_.size(), -1);
 }
 
 // The groups of the phones, e-mail addresses and postal addresses, and for
@@ -764,8 +769,31 @@ void Reader::find_kept_groups() {
         kept = kept || labels > 1;
         std::fill(group_kept_.begin() + static_cast<std::ptrdiff_t>(start),
                   group_kept_.begin() + static_cast<std::ptrdiff_t>(end), kept);
+        if (labels == 1) own_label(start, end);
         start = end;
     }
+}
+
+// The one label of the group grouped_[start, end) goes to the property it
+// follows (the last before it), else to the first after it. The writer puts
+// a label right after its property, so the next reading gives it to the same
+// one, whichever other properties share the group.
+void Reader::own_label(std::size_t start, std::size_t end) {
+    std::size_t label = start;
+    while (label < end && !iequals(parsed_[grouped_[label].second].content.name, "X-ABLABEL")) ++label;
+    if (label == end) return;
+    std::ptrdiff_t owner = -1;
+    for (std::size_t k = label; k > start && owner < 0;)
+        if (is_typed(properties_[grouped_[--k].second])) owner = static_cast<std::ptrdiff_t>(grouped_[k].second);
+    for (std::size_t k = label + 1; k < end && owner < 0; ++k)
+        if (is_typed(properties_[grouped_[k].second])) owner = static_cast<std::ptrdiff_t>(grouped_[k].second);
+    const std::string_view group = grouped_[label].first;
+    const auto it = std::lower_bound(labels_.begin(), labels_.end(), group, [](const auto& entry, std::string_view g) {
+        detail::count_work(1);
+        return icompare(entry.first, g) < 0;
+    });
+    if (it != labels_.end() && it->second == grouped_[label].second)
+        label_owners_[std::size_t(it - labels_.begin())] = owner;
 }
 
 void Reader::map_version(std::size_t index, Card& card) {
@@ -791,7 +819,7 @@ Bytes Reader::typed_kind(std::size_t index, bool& preferred, Bytes* number) {
     const bool is_address = properties_[index] == Property::address;
     Bytes label;
     if (!line.group.empty()) {
-        const std::ptrdiff_t at = find_label(line.group);
+        const std::ptrdiff_t at = find_label(line.group, index);
         if (at >= 0) {
             consumed_[static_cast<std::size_t>(at)] = true;
             decode_text(parsed_[static_cast<std::size_t>(at)].content.value, encodings_[static_cast<std::size_t>(at)],

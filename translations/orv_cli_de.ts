@@ -628,6 +628,60 @@ und seinen Synchronisationsstand; --delete-folder löscht auch den Ordner mit
 seinen Karten.
 </translation>
     </message>
+    <message>
+        <source>BOOK</source>
+        <translation>BUCH</translation>
+    </message>
+    <message>
+        <source>Print the groups of contacts that look like one person.</source>
+        <translation>Die Gruppen von Kontakten ausgeben, die nach einer Person aussehen.</translation>
+    </message>
+    <message>
+        <source>Print the groups of contacts that look like one person, one line per
+group: the ids and names, then what they share (&quot;1 Ann Lee, 2 ann lee:
+e-mail ann@example.org&quot;): the same UID, an e-mail address equal but for
+case, a phone number with the same digits (the same last nine when only
+one is written with its country code; numbers of fewer than 7 digits do
+not count) or the same name, case and accents aside. Exit status 1 when
+there is none.
+</source>
+        <translation>Gibt die Gruppen von Kontakten aus, die nach einer Person aussehen, eine
+Zeile je Gruppe: die IDs und Namen, dann, was sie gemeinsam haben (&quot;1 Ann
+Lee, 2 ann lee: e-mail ann@example.org&quot;): dieselbe UID, eine E-Mail-Adresse,
+die bis auf Groß- und Kleinschreibung gleich ist, eine Telefonnummer mit
+denselben Ziffern (denselben letzten neun, wenn nur eine mit ihrer
+Landesvorwahl geschrieben ist; Nummern mit weniger als 7 Ziffern zählen
+nicht) oder denselben Namen, ohne Rücksicht auf Groß- und Kleinschreibung
+und Akzente. Rückgabewert 1, wenn es keine gibt.
+</translation>
+    </message>
+    <message>
+        <source>[--name ID] [--organisation ID] [--photo ID] BOOK ID ID...</source>
+        <translation>[--name ID] [--organisation ID] [--photo ID] BUCH ID ID...</translation>
+    </message>
+    <message>
+        <source>Merge contacts into the first one.</source>
+        <translation>Kontakte in den ersten zusammenführen.</translation>
+    </message>
+    <message>
+        <source>Merge the contacts into the first one, which keeps its id and UID: it
+takes every e-mail address, phone, address, web and IM address, group,
+nickname, event and kept property of the others (each once), their
+single fields where its own are empty, and each of their notes that
+differs, after a blank line; the others are deleted. --name, --organisation
+and --photo take that field from the contact with that id instead. Save
+BOOK and print &quot;Merged 7 into 2 Ann Lee&quot;.
+</source>
+        <translation>Führt die Kontakte in den ersten zusammen, der seine ID und UID behält: er
+übernimmt jede E-Mail-Adresse, jedes Telefon, jede Adresse, Web- und
+IM-Adresse, Gruppe, jeden Spitznamen, jedes Ereignis und jede bewahrte
+Eigenschaft der anderen (jede einmal), ihre einzelnen Felder, wo seine
+eigenen leer sind, und jede ihrer Notizen, die sich unterscheidet, nach
+einer Leerzeile; die anderen werden gelöscht. --name, --organisation und
+--photo nehmen dieses Feld stattdessen vom Kontakt mit dieser ID. Speichert
+BUCH und gibt &quot;7 in 2 Ann Lee zusammengeführt&quot; aus.
+</translation>
+    </message>
 </context>
 <context>
     <name>Edit</name>
@@ -685,84 +739,6 @@ einem vdir-Ordner von vCards genau so, wie es das Desktop-Programm tut.
 </translation>
     </message>
     <message>
-        <source>&apos;orv help COMMAND&apos; (or &apos;orv COMMAND --help&apos;) prints what a command takes
-and its options; orv(1) tells it all.
-
-Options take their value as --name VALUE or --name=VALUE, and -- ends the
-options: what follows is a name even when it begins with a dash.
-
-Commands that change a file hold a lock beside it (FILE.lock) while they read,
-change and write it, so that commands run at the same time change it one after
-the other; a command that cannot get the lock within a few seconds changes
-nothing and fails. A save replaces the file in one step and keeps its owner,
-group and mode. A text longer than the file can hold is refused with a message
-naming the field and its limit.
-
-A book may also be a folder of vCard files, a vdir as vdirsyncer and khard keep
-them: each *.vcf file in it is one contact, other files are passed by, and a
-file that cannot be read is named and left as it is. A save writes only the
-cards that changed, each in one step; a card that another program changed
-since it was read is not overwritten: the command fails and names the file.
-The ids are kept in DIR/.orv-ids, the lock is DIR/.orv-ids.lock. resave into
-an existing folder writes the book there as export --vdir does.
-
-A book may also be one file of vCards, as phones and webmail export them: a
-file whose text begins with BEGIN:VCARD, whatever its name, or an empty or new
-file named *.vcf or *.vcard. Each card is one contact. A save writes the whole
-file in one step: the cards that did not change keep their bytes and their
-place, a changed card keeps its version (2.1 is written as 3.0) and its line
-ends, a new one is 4.0 after the others, and a card that cannot be read is
-named and kept as it is. The ids are kept beside it in .FILE.orv-ids.
-
-Results go to standard output, messages to standard error. Exit status: 0 on
-success, 1 when a file cannot be opened or saved, an edit fails (the message
-is the one the program shows), find, email, phone or postaddress matches
-nothing, the message of add-email holds no address, a SOURCE of import
-cannot be read or the output cannot be written, 2 for a wrong call.
-</source>
-        <translation>&apos;orv help BEFEHL&apos; (oder &apos;orv BEFEHL --help&apos;) zeigt, was ein Befehl erwartet
-und welche Optionen er hat; orv(1) beschreibt alles.
-
-Optionen nehmen ihren Wert als --name WERT oder --name=WERT, und -- beendet die
-Optionen: was folgt, ist ein Name, auch wenn es mit einem Strich beginnt.
-
-Befehle, die eine Datei ändern, halten neben ihr eine Sperre (DATEI.lock),
-während sie sie lesen, ändern und schreiben, sodass gleichzeitig laufende
-Befehle sie nacheinander ändern; ein Befehl, der die Sperre nicht binnen
-weniger Sekunden erhält, ändert nichts und schlägt fehl. Speichern ersetzt
-die Datei in einem Schritt und behält Eigentümer, Gruppe und Rechte. Ein Text,
-der länger ist, als die Datei fassen kann, wird mit einer Meldung abgewiesen,
-die das Feld und seine Grenze nennt.
-
-Ein Buch kann auch ein Ordner von vCard-Dateien sein, ein vdir, wie vdirsyncer
-und khard sie führen: jede *.vcf-Datei darin ist ein Kontakt, andere Dateien
-werden übergangen, und eine Datei, die nicht gelesen werden kann, wird genannt
-und bleibt, wie sie ist. Speichern schreibt nur die geänderten Karten, jede in
-einem Schritt; eine Karte, die ein anderes Programm seit dem Lesen geändert
-hat, wird nicht überschrieben: der Befehl schlägt fehl und nennt die Datei.
-Die IDs stehen in ORDNER/.orv-ids, die Sperre ist ORDNER/.orv-ids.lock. resave
-in einen vorhandenen Ordner schreibt das Buch dorthin, wie export --vdir es
-tut.
-
-Ein Buch kann auch eine Datei von vCards sein, wie Telefone und Webmail sie
-exportieren: eine Datei, deren Text mit BEGIN:VCARD beginnt, wie auch immer sie
-heißt, oder eine leere oder neue Datei namens *.vcf oder *.vcard. Jede Karte
-ist ein Kontakt. Speichern schreibt die ganze Datei in einem Schritt: die
-unveränderten Karten behalten ihre Bytes und ihren Platz, eine geänderte Karte
-behält ihre Version (2.1 wird als 3.0 geschrieben) und ihre Zeilenenden, eine
-neue ist 4.0 nach den anderen, und eine Karte, die nicht gelesen werden kann,
-wird genannt und bleibt, wie sie ist. Die IDs stehen daneben in .DATEI.orv-ids.
-
-Ergebnisse gehen auf die Standardausgabe, Meldungen auf die Standardfehler-
-ausgabe. Rückgabewert: 0 bei Erfolg, 1, wenn eine Datei nicht geöffnet oder
-gespeichert werden kann, eine Änderung fehlschlägt (die Meldung ist die, die
-das Programm zeigt), find, email, phone oder postaddress nichts finden, die
-Nachricht von add-email keine Adresse enthält, eine QUELLE von import nicht
-gelesen oder die Ausgabe nicht geschrieben werden kann, 2 bei einem falschen
-Aufruf.
-</translation>
-    </message>
-    <message>
         <source>help COMMAND</source>
         <translation>help BEFEHL</translation>
     </message>
@@ -801,6 +777,92 @@ Aufruf.
     <message>
         <source>   or: orv </source>
         <translation>  oder: orv </translation>
+    </message>
+    <message>
+        <source>&apos;orv help COMMAND&apos; (or &apos;orv COMMAND --help&apos;) prints what a command takes
+and its options; orv(1) tells it all.
+
+Options take their value as --name VALUE or --name=VALUE, and -- ends the
+options: what follows is a name even when it begins with a dash.
+
+Commands that change a file hold a lock beside it (FILE.lock) while they read,
+change and write it, so that commands run at the same time change it one after
+the other; a command that cannot get the lock within a few seconds changes
+nothing and fails. A save replaces the file in one step and keeps its owner,
+group and mode. A text longer than the file can hold is refused with a message
+naming the field and its limit.
+
+A book may also be a folder of vCard files, a vdir as vdirsyncer and khard keep
+them: each *.vcf file in it is one contact, other files are passed by, and a
+file that cannot be read is named and left as it is. A save writes only the
+cards that changed, each in one step; a card that another program changed
+since it was read is not overwritten: the command fails and names the file.
+The ids are kept in DIR/.orv-ids, the lock is DIR/.orv-ids.lock. resave into
+an existing folder writes the book there as export --vdir does.
+
+A book may also be one file of vCards, as phones and webmail export them: a
+file whose text begins with BEGIN:VCARD, whatever its name, or an empty or new
+file named *.vcf or *.vcard. Each card is one contact. A save writes the whole
+file in one step: the cards that did not change keep their bytes and their
+place, a changed card keeps its version (2.1 is written as 3.0) and its line
+ends, a new one is 4.0 after the others, and a card that cannot be read is
+named and kept as it is. The ids are kept beside it in .FILE.orv-ids.
+
+Results go to standard output, messages to standard error. Exit status: 0 on
+success, 1 when a file cannot be opened or saved, an edit fails (the message
+is the one the program shows), find, email, phone or postaddress matches
+nothing, duplicates finds none, the message of add-email holds no address,
+a SOURCE of import cannot be read or the output cannot be written, 2 for a
+wrong call.
+</source>
+        <translation>&apos;orv help BEFEHL&apos; (oder &apos;orv BEFEHL --help&apos;) zeigt, was ein Befehl erwartet
+und welche Optionen er hat; orv(1) beschreibt alles.
+
+Optionen nehmen ihren Wert als --name WERT oder --name=WERT, und -- beendet die
+Optionen: was folgt, ist ein Name, auch wenn es mit einem Strich beginnt.
+
+Befehle, die eine Datei ändern, halten neben ihr eine Sperre (DATEI.lock),
+während sie sie lesen, ändern und schreiben, sodass gleichzeitig laufende
+Befehle sie nacheinander ändern; ein Befehl, der die Sperre nicht binnen
+weniger Sekunden erhält, ändert nichts und schlägt fehl. Speichern ersetzt
+die Datei in einem Schritt und behält Eigentümer, Gruppe und Rechte. Ein Text,
+der länger ist, als die Datei fassen kann, wird mit einer Meldung abgewiesen,
+die das Feld und seine Grenze nennt.
+
+Ein Buch kann auch ein Ordner von vCard-Dateien sein, ein vdir, wie vdirsyncer
+und khard sie führen: jede *.vcf-Datei darin ist ein Kontakt, andere Dateien
+werden übergangen, und eine Datei, die nicht gelesen werden kann, wird genannt
+und bleibt, wie sie ist. Speichern schreibt nur die geänderten Karten, jede in
+einem Schritt; eine Karte, die ein anderes Programm seit dem Lesen geändert
+hat, wird nicht überschrieben: der Befehl schlägt fehl und nennt die Datei.
+Die IDs stehen in ORDNER/.orv-ids, die Sperre ist ORDNER/.orv-ids.lock. resave
+in einen vorhandenen Ordner schreibt das Buch dorthin, wie export --vdir es
+tut.
+
+Ein Buch kann auch eine Datei von vCards sein, wie Telefone und Webmail sie
+exportieren: eine Datei, deren Text mit BEGIN:VCARD beginnt, wie auch immer sie
+heißt, oder eine leere oder neue Datei namens *.vcf oder *.vcard. Jede Karte
+ist ein Kontakt. Speichern schreibt die ganze Datei in einem Schritt: die
+unveränderten Karten behalten ihre Bytes und ihren Platz, eine geänderte Karte
+behält ihre Version (2.1 wird als 3.0 geschrieben) und ihre Zeilenenden, eine
+neue ist 4.0 nach den anderen, und eine Karte, die nicht gelesen werden kann,
+wird genannt und bleibt, wie sie ist. Die IDs stehen daneben in .DATEI.orv-ids.
+
+Ergebnisse gehen auf die Standardausgabe, Meldungen auf die Standardfehler-
+ausgabe. Rückgabewert: 0 bei Erfolg, 1, wenn eine Datei nicht geöffnet oder
+gespeichert werden kann, eine Änderung fehlschlägt (die Meldung ist die, die
+das Programm zeigt), find, email, phone oder postaddress nichts finden,
+duplicates keine findet, die Nachricht von add-email keine Adresse enthält,
+eine QUELLE von import nicht gelesen oder die Ausgabe nicht geschrieben
+werden kann, 2 bei einem falschen Aufruf.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Merge</name>
+    <message>
+        <source>Merged %1 into %2</source>
+        <translation>%1 in %2 zusammengeführt</translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1151,22 @@ Aufruf.
         <source>also delete the folder with its cards</source>
         <translation>auch den Ordner mit seinen Karten löschen</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>take the name from the contact with this id</source>
+        <translation>den Namen vom Kontakt mit dieser ID nehmen</translation>
+    </message>
+    <message>
+        <source>take the organisation from the contact with this id</source>
+        <translation>die Organisation vom Kontakt mit dieser ID nehmen</translation>
+    </message>
+    <message>
+        <source>take the photo from the contact with this id</source>
+        <translation>das Foto vom Kontakt mit dieser ID nehmen</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -1131,6 +1209,14 @@ Aufruf.
     <message>
         <source>it</source>
         <translation>er</translation>
+    </message>
+    <message>
+        <source>the contacts were merged in %1</source>
+        <translation>die Kontakte wurden in %1 zusammengeführt</translation>
+    </message>
+    <message>
+        <source>what was merged</source>
+        <translation>das Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -1330,6 +1416,22 @@ Aufruf.
     <message>
         <source>%1 takes %2 arguments, not %3</source>
         <translation>%1 nimmt %2 Argumente, nicht %3</translation>
+    </message>
+    <message>
+        <source>%1 takes a contact&apos;s id, not %2</source>
+        <translation>%1 nimmt die ID eines Kontakts, nicht %2</translation>
+    </message>
+    <message>
+        <source>merge takes BOOK and at least two ids</source>
+        <translation>merge nimmt BUCH und mindestens zwei IDs</translation>
+    </message>
+    <message>
+        <source>not a contact&apos;s id: %1</source>
+        <translation>keine ID eines Kontakts: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not one of the merged ids</source>
+        <translation>%1 %2 ist keine der zusammengeführten IDs</translation>
     </message>
 </context>
 <context>

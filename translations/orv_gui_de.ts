@@ -557,6 +557,18 @@ Open %1 with File &gt; Open Folder to see the book.</source>
         <source>Keyboard Shortcuts</source>
         <translation>Tastenkürzel</translation>
     </message>
+    <message>
+        <source>Fi&amp;nd Duplicates...</source>
+        <translation>&amp;Duplikate suchen...</translation>
+    </message>
+    <message>
+        <source>List the contacts that look like one person, and merge them</source>
+        <translation>Die Kontakte auflisten, die wie eine Person aussehen, und sie zusammenführen</translation>
+    </message>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Duplikate suchen</translation>
+    </message>
 </context>
 <context>
     <name>ContactEditor</name>
@@ -805,6 +817,33 @@ Sie als neue Kontakte hinzufügen oder die vorhandenen Kontakte durch sie ersetz
     </message>
 </context>
 <context>
+    <name>DuplicatesDialog</name>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Duplikate suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Merge...</source>
+        <translation>&amp;Zusammenführen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>1 group of contacts looks like one person:</source>
+        <translation>1 Gruppe von Kontakten sieht wie eine Person aus:</translation>
+    </message>
+    <message>
+        <source>%1 groups of contacts look like one person each:</source>
+        <translation>%1 Gruppen von Kontakten sehen je wie eine Person aus:</translation>
+    </message>
+    <message>
+        <source>Groups of contacts</source>
+        <translation>Gruppen von Kontakten</translation>
+    </message>
+</context>
+<context>
     <name>EventEditor</name>
     <message>
         <source>Event Editor</source>
@@ -958,6 +997,77 @@ Das hier geöffnete Buch behält alles.</translation>
     <message>
         <source>Standard</source>
         <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>MergeDialog</name>
+    <message>
+        <source>image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Merge Contacts</source>
+        <translation>Kontakte zusammenführen</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>&amp;Zusammenführen</translation>
+    </message>
+    <message>
+        <source>The merged contact keeps this one&apos;s id</source>
+        <translation>Der zusammengeführte Kontakt behält die ID dieses Kontakts</translation>
+    </message>
+    <message>
+        <source>Clear to leave this contact out of the merge</source>
+        <translation>Abwählen, um diesen Kontakt nicht mit zusammenzuführen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Organisation</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>The contacts become one, with every address, number and note of each. Where they differ, choose the value the merged contact keeps.</source>
+        <translation>Die Kontakte werden zu einem, mit jeder Adresse, Nummer und Notiz jedes einzelnen. Wo sie sich unterscheiden, wählen Sie den Wert, den der zusammengeführte Kontakt behält.</translation>
+    </message>
+    <message>
+        <source>Leave at least one other contact in the merge.</source>
+        <translation>Lassen Sie mindestens einen weiteren Kontakt in der Zusammenführung.</translation>
     </message>
 </context>
 <context>
@@ -1241,6 +1351,26 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>F&amp;ind:</source>
         <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <source>e-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>No contacts look like one person.</source>
+        <translation>Keine Kontakte sehen wie eine Person aus.</translation>
     </message>
 </context>
 </TS>

@@ -50,8 +50,9 @@ const char* const Remarks =
                       "Results go to standard output, messages to standard error. Exit status: 0 on\n"
                       "success, 1 when a file cannot be opened or saved, an edit fails (the message\n"
                       "is the one the program shows), find, email, phone or postaddress matches\n"
-                      "nothing, the message of add-email holds no address, a SOURCE of import\n"
-                      "cannot be read or the output cannot be written, 2 for a wrong call.\n");
+                      "nothing, duplicates finds none, the message of add-email holds no address,\n"
+                      "a SOURCE of import cannot be read or the output cannot be written, 2 for a\n"
+                      "wrong call.\n");
 
 // The columns a text takes on a terminal: its characters, not its UTF-8
 // bytes.

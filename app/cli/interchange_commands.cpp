@@ -11,6 +11,7 @@
 #include "app/document/app_doc.h"
 #include "app/document/contact_export.h"
 #include "app/document/contact_import.h"
+#include "app/document/duplicates.h"
 #include "app/files/file_path.h"
 
 using namespace orv::doc;
@@ -56,11 +57,12 @@ int ImportCommand(CAppDoc& doc, const CommandCall& call) {
     files.clear();
     for (const QString& warning : import.Warnings()) doc.ShowMessage(warning);
     const std::size_t count = import.Contacts().size();
-    if (count > 0 && AddImportedContacts(doc, std::move(import.Contacts())).empty()) return ExitFailed;
+    std::vector<quint32> added;
+    if (count > 0 && (added = AddImportedContacts(doc, std::move(import.Contacts()))).empty()) return ExitFailed;
     if ((count > 0 || created) && !doc.DoSave(path)) return ExitFailed;
     doc.ReleaseLock();
 
-    WriteOut(Utf8(ImportedText(count)) + "\n");
+    WriteOut(Utf8(ImportedWithLookAlikes(count, LookAlikeCount(doc.m_contacts, added))) + "\n");
     if (!ResultWritten("the contacts were imported into " + ShownPath(args[0]), "their number")) return ExitFailed;
     return ExitOk;
 }

@@ -27,6 +27,7 @@
 #include "app/cli/completion_script.h"
 #include "app/cli/contact_lines.h"
 #include "app/cli/contact_queries.h"
+#include "app/cli/duplicate_commands.h"
 #include "app/cli/email_query.h"
 #include "app/cli/help_text.h"
 #include "app/cli/interchange_commands.h"
@@ -515,6 +516,14 @@ constexpr OptionRow AddEmailOptions[] = {
 constexpr OptionRow ParsableOption[] = {
     {"--parsable", "", QT_TRANSLATE_NOOP("Options", "print TEXT<TAB>NAME<TAB>KIND lines, as khard prints them")},
 };
+constexpr OptionRow MergeOptions[] = {
+    {"--name", QT_TRANSLATE_NOOP("Options", "ID"),
+     QT_TRANSLATE_NOOP("Options", "take the name from the contact with this id")},
+    {"--organisation", QT_TRANSLATE_NOOP("Options", "ID"),
+     QT_TRANSLATE_NOOP("Options", "take the organisation from the contact with this id")},
+    {"--photo", QT_TRANSLATE_NOOP("Options", "ID"),
+     QT_TRANSLATE_NOOP("Options", "take the photo from the contact with this id")},
+};
 constexpr OptionRow AccountAddOptions[] = {
     {"--name", QT_TRANSLATE_NOOP("Options", "NAME"),
      QT_TRANSLATE_NOOP("Options", "the account's name (after DIR unless given)")},
@@ -726,6 +735,34 @@ constexpr CommandRow Commands[] = {
                        "'street': '5 High St', 'code': 'OX1 1AA', 'city': 'Oxford', 'region': '',\n"
                        "'country': 'UK'}. Exit status 1 when none is found.\n"),
      ParsableOption, "f-", 2, SIZE_MAX, orv::cli::PostaddressCommand},
+    // One person twice (duplicate_commands.h).
+    {"duplicates",
+     QT_TRANSLATE_NOOP("Commands", "BOOK"),
+     QT_TRANSLATE_NOOP("Commands", "Print the groups of contacts that look like one person."),
+     QT_TRANSLATE_NOOP("Commands",
+                       "Print the groups of contacts that look like one person, one line per\n"
+                       "group: the ids and names, then what they share (\"1 Ann Lee, 2 ann lee:\n"
+                       "e-mail ann@example.org\"): the same UID, an e-mail address equal but for\n"
+                       "case, a phone number with the same digits (the same last nine when only\n"
+                       "one is written with its country code; numbers of fewer than 7 digits do\n"
+                       "not count) or the same name, case and accents aside. Exit status 1 when\n"
+                       "there is none.\n"),
+     {},
+     "f",
+     1,
+     0,
+     orv::cli::DuplicatesCommand},
+    {"merge", QT_TRANSLATE_NOOP("Commands", "[--name ID] [--organisation ID] [--photo ID] BOOK ID ID..."),
+     QT_TRANSLATE_NOOP("Commands", "Merge contacts into the first one."),
+     QT_TRANSLATE_NOOP("Commands",
+                       "Merge the contacts into the first one, which keeps its id and UID: it\n"
+                       "takes every e-mail address, phone, address, web and IM address, group,\n"
+                       "nickname, event and kept property of the others (each once), their\n"
+                       "single fields where its own are empty, and each of their notes that\n"
+                       "differs, after a blank line; the others are deleted. --name, --organisation\n"
+                       "and --photo take that field from the contact with that id instead. Save\n"
+                       "BOOK and print \"Merged 7 into 2 Ann Lee\".\n"),
+     MergeOptions, "f-*", 3, SIZE_MAX, orv::cli::MergeCommand},
     // Books kept as vdir folders (vdir_commands.h); export --vdir is export's.
     {"init-vdir",
      QT_TRANSLATE_NOOP("Commands", "DIR BOOK"),

@@ -2,13 +2,18 @@
 
 #include "app/document/app_doc.h"
 #include "app/document/contact_block.h"
+#include "app/document/contact_merge.h"
+#include "app/document/duplicates.h"
+#include "app/files/message_text.h"
 #include "app/files/text_codec.h"
 #include "app/gui/app_printer.h"
 #include "app/gui/commands.h"
 #include "app/gui/contact_transfer.h"
 #include "app/gui/dlg_address.h"
+#include "app/gui/dlg_duplicates.h"
 #include "app/gui/dlg_edit.h"
 #include "app/gui/dlg_event.h"
+#include "app/gui/dlg_merge.h"
 #include "app/gui/icons.h"
 #include "app/gui/name_collation.h"
 #include "app/gui/print_options.h"
@@ -65,6 +70,10 @@ constexpr ColumnDef kColumns[] = {{QT_TRANSLATE_NOOP("View", "Contact"), 200},
                                   {QT_TRANSLATE_NOOP("View", "Name / Number / Date"), 240},
                                   {QT_TRANSLATE_NOOP("View", "E-mail / Street / Details"), 160},
                                   {QT_TRANSLATE_NOOP("View", "Town"), 160}};
+
+// What the contacts of a duplicate group share, by DuplicateSign::Kind.
+constexpr const char* kSignKinds[] = {QT_TRANSLATE_NOOP("View", "UID"), QT_TRANSLATE_NOOP("View", "e-mail"),
+                                      QT_TRANSLATE_NOOP("View", "phone"), QT_TRANSLATE_NOOP("View", "name")};
 
 // How long the message pane shows a note.
 constexpr int kNoteMs = 5000;
@@ -200,6 +209,7 @@ void CAppView::ConnectCommands(const CCommands& commands) {
     commands.Connect(ID_EDIT_SELECT_ALL, this, &CAppView::OnSelectAll);
     commands.Connect(ID_FILE_EXPORT_SELECTION, this, &CAppView::OnExportSelection);
     commands.Connect(ID_EDIT_FIND, this, &CAppView::OnFind);
+    commands.Connect(ID_EDIT_FIND_DUPLICATES, this, &CAppView::OnFindDuplicates);
     commands.Connect(ID_FILE_PRINT, this, &CAppView::OnFilePrint);
     commands.Connect(ID_FILE_PRINT_PREVIEW, this, &CAppView::OnFilePrintPreview);
     UpdateCommandStates();
@@ -563,6 +573,7 @@ void CAppView::UpdateCommandStates() {
     enable(ID_EDIT_COPY, contact);
     enable(ID_EDIT_PASTE, m_pDocument && m_clipboardHasCards);
     enable(ID_EDIT_SELECT_ALL, m_pDocument && m_wndTree.GetTreeCtrl().topLevelItemCount() > 0);
+    enable(ID_EDIT_FIND_DUPLICATES, m_pDocument && m_pDocument->m_contacts.size() > 1);
     enable(ID_FILE_EXPORT_SELECTION, selection);
 }
 
@@ -709,6 +720,41 @@ void CAppView::OnFind() {
     }
     m_pFindEdit->setFocus(Qt::ShortcutFocusReason);
     m_pFindEdit->selectAll();
+}
+
+void CAppView::OnFindDuplicates() {
+    int choice = 0;
+    while (m_pDocument) {
+        std::vector<DuplicateGroup> groups;
+        {
+            CWaitCursor wait;
+            groups = FindDuplicates(m_pDocument->m_contacts);
+        }
+        if (groups.empty()) {
+            m_prompts.ShowMessage(QCoreApplication::translate("View", "No contacts look like one person."));
+            return;
+        }
+        QStringList lines;
+        for (const DuplicateGroup& group : groups) {
+            QStringList names, signs;
+            for (const quint32 key : group.keys)
+                names << QStringLiteral("%1 %2").arg(key).arg(ContactName(key, *m_pDocument->m_contacts.find(key)));
+            for (const DuplicateSign& sign : group.signs)
+                signs << EscapeControls(QCoreApplication::translate("View", kSignKinds[sign.kind]) + QLatin1Char(' ') +
+                                        BytesToDisplay(sign.value));
+            lines << names.join(QStringLiteral(", ")) + QStringLiteral(": ") + signs.join(QStringLiteral(", "));
+        }
+        CDlgDuplicates list(lines, window());
+        list.m_nChoice = qMin(choice, static_cast<int>(groups.size()) - 1);
+        if (list.DoModal(m_prompts) != IDOK || list.m_nChoice < 0) return;
+        choice = list.m_nChoice;
+        const DuplicateGroup& group = groups[static_cast<std::size_t>(choice)];
+        std::vector<std::pair<quint32, const orv::Contact*>> contacts;
+        for (const quint32 key : group.keys) contacts.emplace_back(key, m_pDocument->m_contacts.find(key));
+        CDlgMerge merge(std::move(contacts), window());
+        if (merge.DoModal(m_prompts) != IDOK) continue;
+        MergeContacts(*m_pDocument, merge.Keys(), merge.Choices());
+    }
 }
 
 void CAppView::CloseFind() {

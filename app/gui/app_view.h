@@ -199,6 +199,9 @@ private:
     void EditEventRow(quint32 key, std::size_t index);
     // Shows the filter field and puts the focus in it.
     void OnFind();
+    // Edit > Find Duplicates: the groups, then the merge of the one chosen,
+    // again until the user closes the list.
+    void OnFindDuplicates();
     void CloseFind();
 
     // Print offers "Selection" while there are selected contacts to print;

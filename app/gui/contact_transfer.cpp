@@ -9,6 +9,7 @@
 #include "app/document/app_doc.h"
 #include "app/document/contact_edits.h"
 #include "app/document/contact_import.h"
+#include "app/document/duplicates.h"
 #include "app/files/file_path.h"
 #include "app/gui/user_prompts.h"
 #include "app/gui/wait_cursor.h"
@@ -41,12 +42,18 @@ std::vector<quint32> Finish(CAppDoc& doc, CardImport& import, const QString& ver
         ids = AddImportedContacts(doc, std::move(import.Contacts()), std::move(import.Replacements()), verb);
         if (ids.empty()) return ids;  // the reason has been shown
     }
-    if (!import.Warnings().isEmpty())
-        doc.ShowMessage(WithWarnings(ImportedText(count), import.Warnings()));
-    else if (count == 0)
+    // An import says how many of its cards look like contacts the book had.
+    const bool imported = verb == QLatin1String("Import");
+    const std::size_t lookAlikes = imported && !ids.empty() ? LookAlikeCount(doc.m_contacts, ids) : 0;
+    if (!import.Warnings().isEmpty()) {
+        QString text = WithWarnings(ImportedText(count), import.Warnings());
+        if (lookAlikes > 0) text += QLatin1Char('\n') + LookAlikeText(lookAlikes);
+        doc.ShowMessage(text);
+    } else if (count == 0) {
         doc.ShowMessage(QCoreApplication::translate("ContactTransfer", "No contact was found to import"));
-    else if (verb == QLatin1String("Import"))
-        doc.ShowNote(ImportedText(count));
+    } else if (imported) {
+        doc.ShowNote(ImportedWithLookAlikes(count, lookAlikes));
+    }
     return ids;
 }
 

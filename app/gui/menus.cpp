@@ -96,7 +96,8 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
               {ID_EDIT_PROPERTIES},
               {ID_SEPARATOR},
               {ID_EDIT_SELECT_ALL},
-              {ID_EDIT_FIND}});
+              {ID_EDIT_FIND},
+              {ID_EDIT_FIND_DUPLICATES}});
     QMenu* view = bar.addMenu(QCoreApplication::translate("Menus", "&View"));
     AddItems(view, commands, {{ID_VIEW_TOOLBAR}, {ID_VIEW_STATUS_BAR}});
     QMenu* help = bar.addMenu(QCoreApplication::translate("Menus", "&Help"));

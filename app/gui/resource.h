@@ -15,6 +15,8 @@ constexpr int IDD_ADDRESS = 136;
 constexpr int IDD_ACCOUNT = 137;              // Add CardDAV Account
 constexpr int IDD_CHOOSE_ADDRESS_BOOK = 138;  // one of several address books
 constexpr int IDD_SHORTCUTS = 139;            // Help > Keyboard Shortcuts
+constexpr int IDD_DUPLICATES = 140;           // Find Duplicates
+constexpr int IDD_MERGE = 141;                // the contacts of a group side by side
 
 // Dialog results.
 constexpr int IDOK = 1;
@@ -32,6 +34,7 @@ constexpr int ID_FILE_EXPORT = 32793;
 constexpr int ID_FILE_ADD_ACCOUNT = 32794;       // a CardDAV account as a synchronised vdir
 constexpr int ID_FILE_EXPORT_SELECTION = 32795;  // the selected contacts only
 constexpr int ID_HELP_KEYBOARD = 32796;          // the keys of every command
+constexpr int ID_EDIT_FIND_DUPLICATES = 32797;
 
 // The framework's commands.
 constexpr int ID_FILE_NEW = 57600;

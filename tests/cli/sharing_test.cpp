@@ -249,6 +249,21 @@ const Writer every_writer[] = {
          EXPECT_EQ(count(shown, ".Last20\t"), 1u);
          EXPECT_EQ(count(shown, ".Last21\t"), 1u);
      }},
+    // Each writer merges another contact into the first: a lost update
+    // would bring a merged contact back.
+    {"merge", Start::numbered, every_kind,
+     [](ConcurrentWriters& t, int i) -> QStringList {
+         return {"merge", t.book, "1", QString::number(i + 2)};
+     },
+     [](ConcurrentWriters& t) {
+         for (int i = 0; i < writers; ++i)
+             EXPECT_EQ(t.results[i].out,
+                       "Merged " + std::to_string(i + 2) + " into 1 " + std::string(200, 'n') + " Last0\n");
+         const std::string shown = t.shown(t.book);
+         EXPECT_EQ(count(shown, "Contact\t"), 2u) << shown;
+         EXPECT_EQ(count(shown, ".Last0\t"), 1u);
+         EXPECT_EQ(count(shown, ".Last21\t"), 1u);
+     }},
     {"import", Start::sample, every_kind, import_call, [](ConcurrentWriters& t) { check_imported_cards(t, 2); }},
     {"import_into_a_new_book", Start::none, every_kind, import_call,
      [](ConcurrentWriters& t) { check_imported_cards(t, 0); }},

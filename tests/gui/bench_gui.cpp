@@ -41,6 +41,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/document/contact_merge.h"
 #include "app/gui/contact_transfer.h"
 #include "bench/gen/book_generator.h"
 #include "model/book_file.h"
@@ -169,11 +170,12 @@ void MeasureEdits(Program& program) {
 
 // Commands as the user gives them, each through the document's undo step
 // and the view's update, from the command to the repainted tree: Undo of a
-// delete, Paste of one new contact, and Delete of 100 highlighted contacts
-// (one step, undone after each measurement).
+// delete, Paste of one new contact, a merge of two contacts and Delete of
+// 100 highlighted contacts (one step; the last two undone after each
+// measurement).
 void MeasureCommands(Program& program) {
     CColumnTreeCtrl& tree = program.tree();
-    std::vector<double> undone, pasted, deleted;
+    std::vector<double> undone, pasted, merged, deleted;
     for (int i = 0; i < 5; ++i) {
         tree.setCurrentItem(tree.topLevelItem(tree.topLevelItemCount() / 2));
         program.Command(ID_DELETE_ITEM);
@@ -193,6 +195,16 @@ void MeasureCommands(Program& program) {
         Repaint(tree);
         pasted.push_back(Ms(t));
 
+        const int middle = tree.topLevelItemCount() / 3;
+        const std::vector<quint32> pair = {quint32(tree.GetItemData(tree.topLevelItem(middle))),
+                                           quint32(tree.GetItemData(tree.topLevelItem(middle + 1)))};
+        t.start();
+        MergeContacts(*program.doc(), pair);
+        Repaint(tree);
+        merged.push_back(Ms(t));
+        program.Command(ID_EDIT_UNDO);
+        Repaint(tree);
+
         QList<CColumnTreeItem> rows;
         const int first = tree.topLevelItemCount() / 4;
         for (int j = 0; j < 100 && first + j < tree.topLevelItemCount(); ++j) rows.append(tree.topLevelItem(first + j));
@@ -207,6 +219,7 @@ void MeasureCommands(Program& program) {
     }
     Report("edit: delete undone (ms)", Median(undone));
     Report("edit: one contact pasted (ms)", Median(pasted));
+    Report("edit: two contacts merged (ms)", Median(merged));
     Report("edit: 100 highlighted contacts deleted in one step (ms)", Median(deleted));
 }
 

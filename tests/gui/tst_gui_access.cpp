@@ -21,8 +21,10 @@
 #include "app/gui/dlg_account.h"
 #include "app/gui/dlg_address.h"
 #include "app/gui/dlg_choose_book.h"
+#include "app/gui/dlg_duplicates.h"
 #include "app/gui/dlg_edit.h"
 #include "app/gui/dlg_event.h"
+#include "app/gui/dlg_merge.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace orv::test {
@@ -150,8 +152,8 @@ private slots:
 
     void everyControlHasAName_data() {
         QTest::addColumn<QString>("window");
-        for (const char* name :
-             {"main window", "contact editor", "event editor", "address editor", "account", "choose book", "about"})
+        for (const char* name : {"main window", "contact editor", "event editor", "address editor", "account",
+                                 "choose book", "about", "duplicates", "merge"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void everyControlHasAName() {
@@ -160,6 +162,10 @@ private slots:
         Hooks hooks;
         Program program(hooks, {m_book});
         QVERIFY(program.started);
+        // Names and organisations that differ, so that the merge offers its choices.
+        orv::Contact ann("Ann", "Lee", "ann@example.org"), other("ann", "lee", "ann@example.org");
+        ann.change_card().m_org = "Acme";
+        other.change_card().m_org = "Acme Ltd";
         std::unique_ptr<QWidget> dialog;
         if (window == QLatin1String("contact editor")) dialog = std::make_unique<CDlgEdit>(QStringLiteral("Edit"));
         if (window == QLatin1String("event editor")) dialog = std::make_unique<CDlgEvent>();
@@ -169,6 +175,14 @@ private slots:
             dialog = std::make_unique<CDlgChooseBook>(QStringLiteral("dav.example.org"),
                                                       QList<sync::FoundAddressBook>{{}, {}});
         if (window == QLatin1String("about")) dialog = std::make_unique<CAboutDlg>();
+        if (window == QLatin1String("duplicates"))
+            dialog = std::make_unique<CDlgDuplicates>(QStringList{"1 Ann Lee, 2 ann lee: name ann lee"});
+        if (window == QLatin1String("merge")) {
+            auto merge = std::make_unique<CDlgMerge>(
+                std::vector<std::pair<quint32, const orv::Contact*>>{{1, &ann}, {2, &other}});
+            QVERIFY(merge->m_groupName && merge->m_groupOrganisation);
+            dialog = std::move(merge);
+        }
         QWidget* shown = dialog ? dialog.get() : static_cast<QWidget*>(program.frame());
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));

@@ -58,7 +58,7 @@ private slots:
                  QStringList({"57643 &Undo\tCtrl+Z", "57644 &Redo\tCtrl+Y", "-", "57635 Cu&t\tCtrl+X",
                               "57634 &Copy\tCtrl+C", "57637 &Paste\tCtrl+V", "-", "32771 &Add\tIns",
                               "32772 &Delete\tDel", "32780 Pr&operties...\tAlt+Return", "-",
-                              "57642 Select A&ll\tCtrl+A", "57636 &Find...\tCtrl+F"}));
+                              "57642 Select A&ll\tCtrl+A", "57636 &Find...\tCtrl+F", "32797 Fi&nd Duplicates..."}));
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(2)), QStringList({"59392 &Toolbar", "59393 &Status Bar"}));
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(3)),
                  QStringList({"32796 &Keyboard Shortcuts", "-", "57664 &About orv_gui..."}));
@@ -71,10 +71,11 @@ private slots:
         QTest::addColumn<bool>("enabled");
         // Undo and Redo with nothing to undo or redo, Delete, Properties and
         // Add Event without a row, Synchronise without a vdir.
-        // Select All without rows, Export Selection without several.
-        for (int id :
-             {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_DELETE_ITEM, ID_EDIT_PROPERTIES,
-              ID_ADD_EVENT, ID_FILE_MRU_FILE1, ID_FILE_SYNCHRONISE, ID_EDIT_SELECT_ALL, ID_FILE_EXPORT_SELECTION})
+        // Select All without rows, Export Selection without several, Find
+        // Duplicates without two contacts.
+        for (int id : {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_DELETE_ITEM,
+                       ID_EDIT_PROPERTIES, ID_ADD_EVENT, ID_FILE_MRU_FILE1, ID_FILE_SYNCHRONISE, ID_EDIT_SELECT_ALL,
+                       ID_FILE_EXPORT_SELECTION, ID_EDIT_FIND_DUPLICATES})
             QTest::newRow(qPrintable(QStringLiteral("%1 off").arg(id))) << id << false;
         for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_OPEN_FOLDER, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_PRINT,
                        ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP, ID_FILE_IMPORT, ID_FILE_EXPORT, ID_FILE_ADD_ACCOUNT,
