@@ -1,6 +1,7 @@
 #include "app/cli/help_text.h"
 
 #include <QCoreApplication>
+#include <QString>
 
 #include <algorithm>
 
@@ -57,8 +58,7 @@ const char* const Remarks =
 // The columns a text takes on a terminal: its characters, not its UTF-8
 // bytes.
 std::size_t Columns(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).size());
 }
 
 // "  name    text\n", the texts beginning in one column, lines of at most
