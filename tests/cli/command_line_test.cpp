@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <string>
@@ -163,7 +164,10 @@ TEST_P(CommandLineTest, OptionsTakeTheirValueAfterAnEqualsSign) {
         EXPECT_EQ(separate.exit, 0) << separate.err;
         EXPECT_NE(separate.out, "");
         EXPECT_EQ(joined.exit, separate.exit);
-        EXPECT_EQ(joined.out, separate.out);
+        // An event's DTSTAMP is the moment of the export, which a second may part.
+        static const QRegularExpression stamp(QStringLiteral("DTSTAMP:[0-9TZ]+"));
+        EXPECT_EQ(QString::fromStdString(joined.out).replace(stamp, QStringLiteral("DTSTAMP:")),
+                  QString::fromStdString(separate.out).replace(stamp, QStringLiteral("DTSTAMP:")));
         EXPECT_EQ(joined.err, separate.err);
     }
     EXPECT_NE(orv({"edit", book, "2"}).out.find("note\t--x\n"), std::string::npos);
