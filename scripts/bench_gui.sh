@@ -6,7 +6,8 @@
 #   - until the window has drawn the book and is ready for input
 #     (ORV_GUI_QUIT_AFTER_SHOW), with the resident memory at that moment;
 # then runs bench_gui, which splits opening into load and view and measures
-# one edit's view update, paging, expanding and printing inside the process.
+# one edit's view update, paging, expanding, the contact card following the
+# caret (onto contacts with and without a photo) and printing inside the process.
 # Every figure is wall-clock time: run it on a quiet machine.
 #
 # Usage: scripts/bench_gui.sh [--sizes 10000,100000] [--repetitions 5] [--outside-only]

@@ -569,6 +569,113 @@ Open %1 with File &gt; Open Folder to see the book.</source>
         <source>Find Duplicates</source>
         <translation>Duplikate suchen</translation>
     </message>
+    <message>
+        <source>&amp;Contact Card</source>
+        <translation>&amp;Kontaktkarte</translation>
+    </message>
+    <message>
+        <source>Show or hide the card of the selected contact</source>
+        <translation>Die Karte des ausgewählten Kontakts ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Contact Card</source>
+        <translation>Kontaktkarte</translation>
+    </message>
+    <message>
+        <source>&amp;Groups</source>
+        <translation>&amp;Gruppen</translation>
+    </message>
+    <message>
+        <source>Show or hide the list of groups</source>
+        <translation>Die Liste der Gruppen ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>&amp;Upcoming Birthdays</source>
+        <translation>&amp;Anstehende Geburtstage</translation>
+    </message>
+    <message>
+        <source>List the birthdays and anniversaries of the next 30 days</source>
+        <translation>Die Geburtstage und Jahrestage der nächsten 30 Tage auflisten</translation>
+    </message>
+    <message>
+        <source>Upcoming Birthdays</source>
+        <translation>Anstehende Geburtstage</translation>
+    </message>
+</context>
+<context>
+    <name>ContactCard</name>
+    <message>
+        <source>Contact card</source>
+        <translation>Kontaktkarte</translation>
+    </message>
+    <message>
+        <source>No contact selected</source>
+        <translation>Kein Kontakt ausgewählt</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Instant messaging</source>
+        <translation>Sofortnachrichten</translation>
+    </message>
+    <message>
+        <source>Show on map</source>
+        <translation>Auf der Karte zeigen</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Address (%1)</source>
+        <translation>Adresse (%1)</translation>
+    </message>
+    <message>
+        <source>turns %1</source>
+        <translation>wird %1</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+    <message>
+        <source>age %1</source>
+        <translation>%1 Jahre alt</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>Anniversary</source>
+        <translation>Jahrestag</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
 </context>
 <context>
     <name>ContactEditor</name>
@@ -720,6 +827,110 @@ Open %1 with File &gt; Open Folder to see the book.</source>
         <source>This does not look like a phone number (+44 20 7946 0958)</source>
         <translation>Das sieht nicht wie eine Telefonnummer aus (+44 20 7946 0958)</translation>
     </message>
+    <message>
+        <source>Web address</source>
+        <translation>Webadresse</translation>
+    </message>
+    <message>
+        <source>IM address</source>
+        <translation>Chat-Adresse</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Nicknames, separated by commas</source>
+        <translation>Spitznamen, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>The organisation, then its units after semicolons: Acme; Research</source>
+        <translation>Die Organisation, dann ihre Abteilungen nach Semikolons: Acme; Forschung</translation>
+    </message>
+    <message>
+        <source>The contact&apos;s groups, separated by commas</source>
+        <translation>Die Gruppen des Kontakts, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Web addresses</source>
+        <translation>Webadressen</translation>
+    </message>
+    <message>
+        <source>IM addresses</source>
+        <translation>Chat-Adressen</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Choose, paste or drop an image</source>
+        <translation>Ein Bild auswählen, einfügen oder hier ablegen</translation>
+    </message>
+    <message>
+        <source>Nic&amp;kname</source>
+        <translation>&amp;Spitzname</translation>
+    </message>
+    <message>
+        <source>Or&amp;ganisation</source>
+        <translation>&amp;Organisation</translation>
+    </message>
+    <message>
+        <source>&amp;Title</source>
+        <translation>&amp;Position</translation>
+    </message>
+    <message>
+        <source>R&amp;ole</source>
+        <translation>Ro&amp;lle</translation>
+    </message>
+    <message>
+        <source>Gro&amp;ups</source>
+        <translation>&amp;Gruppen</translation>
+    </message>
+    <message>
+        <source>&amp;Web addresses</source>
+        <translation>&amp;Webadressen</translation>
+    </message>
+    <message>
+        <source>&amp;IM addresses</source>
+        <translation>&amp;Chat-Adressen</translation>
+    </message>
+    <message>
+        <source>(a web address)</source>
+        <translation>(eine Webadresse)</translation>
+    </message>
+    <message>
+        <source>No photo</source>
+        <translation>Kein Foto</translation>
+    </message>
+    <message>
+        <source>Choose a Photo</source>
+        <translation>Ein Foto auswählen</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.jpeg *.png *.gif *.webp *.bmp)</source>
+        <translation>Bilder (*.jpg *.jpeg *.png *.gif *.webp *.bmp)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 is no image this program can read.</source>
+        <translation>%1 ist kein Bild, das dieses Programm lesen kann.</translation>
+    </message>
+    <message>
+        <source>More n&amp;ame fields</source>
+        <translation>Vollst&amp;ändiger Name</translation>
+    </message>
+    <message>
+        <source>Prefix, middle names, suffix and display name</source>
+        <translation>Titel, zweite Vornamen, Namenszusatz und Anzeigename</translation>
+    </message>
 </context>
 <context>
     <name>ContactTransfer</name>
@@ -795,6 +1006,21 @@ Sie als neue Kontakte hinzufügen oder die vorhandenen Kontakte durch sie ersetz
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>DaysToGo</name>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <translation>morgen</translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation>in %1 Tagen</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1196,29 @@ Das hier geöffnete Buch behält alles.</translation>
     <message>
         <source>Open this document</source>
         <translation>Dieses Dokument öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>GroupsList</name>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>All contacts (%1)</source>
+        <translation>Alle Kontakte (%1)</translation>
+    </message>
+    <message>
+        <source>Show every contact of the book</source>
+        <translation>Jeden Kontakt des Buchs anzeigen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Show the contacts of this group; drop contacts here to add them to it</source>
+        <translation>Die Kontakte dieser Gruppe anzeigen; hier abgelegte Kontakte kommen in die Gruppe</translation>
     </message>
 </context>
 <context>
@@ -1179,6 +1428,17 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>SidePanes</name>
+    <message>
+        <source>Contact Card</source>
+        <translation>Kontaktkarte</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+</context>
+<context>
     <name>Strings</name>
     <message>
         <source>Ready</source>
@@ -1255,6 +1515,61 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>UpcomingBirthdays</name>
+    <message>
+        <source>Upcoming Birthdays</source>
+        <translation>Anstehende Geburtstage</translation>
+    </message>
+    <message>
+        <source>Upcoming birthdays and anniversaries</source>
+        <translation>Anstehende Geburtstage und Jahrestage</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>No birthdays or anniversaries in the next %1 days.</source>
+        <translation>Keine Geburtstage oder Jahrestage in den nächsten %1 Tagen.</translation>
+    </message>
+    <message>
+        <source>The next %1 days; double-click one to select its contact.</source>
+        <translation>Die nächsten %1 Tage; ein Doppelklick wählt den Kontakt aus.</translation>
+    </message>
+    <message>
+        <source>Birthday</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <source>Anniversary</source>
+        <translation>Jahrestag</translation>
+    </message>
+    <message>
+        <source>turns %1</source>
+        <translation>wird %1</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 Jahre</translation>
+    </message>
+</context>
+<context>
     <name>View</name>
     <message>
         <source>Contact</source>
@@ -1275,10 +1590,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Click Contact to sort by last name, first name or id, up or down</source>
         <translation>Klicken Sie auf Kontakt, um nach Nachname, Vorname oder Nummer zu sortieren, auf- oder absteigend</translation>
-    </message>
-    <message>
-        <source>Names, e-mail, phones, addresses, notes, event details</source>
-        <translation>Namen, E-Mail, Telefone, Adressen, Notizen, Ereignisdetails</translation>
     </message>
     <message>
         <source>1 contact selected</source>
@@ -1371,6 +1682,22 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>No contacts look like one person.</source>
         <translation>Keine Kontakte sehen wie eine Person aus.</translation>
+    </message>
+    <message>
+        <source>Any field: names, organisation, e-mail, phones, addresses, web, groups, notes, events</source>
+        <translation>Jedes Feld: Namen, Organisation, E-Mail, Telefone, Adressen, Web, Gruppen, Notizen, Ereignisse</translation>
+    </message>
+    <message>
+        <source> in %1</source>
+        <translation> in %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 contacts in %3</source>
+        <translation>%1 von %2 Kontakten in %3</translation>
+    </message>
+    <message>
+        <source>Birthday today: %1</source>
+        <translation>Heute Geburtstag: %1</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "app/gui/file_watch.h"
 #include "app/gui/main_frame.h"
 #include "app/gui/resource.h"
+#include "app/gui/side_panes.h"
 #include "app/gui/vdir_commands.h"
 
 #include <QCoreApplication>
@@ -75,6 +76,11 @@ void CApp::CreateFrame() {
     vdirCommands->ConnectCommands(commands);
     // Add CardDAV Account: a new book of that kind, set up from the window.
     (new CAccountCommands(*m_pDocManager, m_prompts, frame))->ConnectCommands(commands);
+
+    // The contact card, the groups and the upcoming birthdays.
+    m_pPanes = new CSidePanes(*frame, *m_pView, doc);
+    // File > Export saves what the tree shows while Find or a group narrows it.
+    m_pDocManager->SetExportedContacts([this] { return m_pView->GetNarrowedContacts(); });
 
     m_pView->LoadSettings();
 

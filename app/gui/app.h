@@ -17,6 +17,7 @@ namespace orv::gui {
 class CAppDocManager;
 class CAppView;
 class CMainFrame;
+class CSidePanes;
 class IUserPrompts;
 
 class CApp : public QObject {
@@ -37,6 +38,7 @@ public:
     CAppDocManager& GetDocManager() { return *m_pDocManager; }
     CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
     CAppView* GetView() const { return m_pView; }
+    CSidePanes* GetPanes() const { return m_pPanes; }
     // The printer every print command uses.
     CAppPrinter& GetPrinter() { return m_printer; }
 
@@ -56,6 +58,7 @@ private:
     // Destroyed before the document manager, whose document the view shows.
     std::unique_ptr<CMainFrame> m_pFrame;
     CAppView* m_pView = nullptr;
+    CSidePanes* m_pPanes = nullptr;  // the frame's
 };
 
 }  // namespace orv::gui

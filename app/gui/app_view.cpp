@@ -2,8 +2,10 @@
 
 #include "app/document/app_doc.h"
 #include "app/document/contact_block.h"
+#include "app/document/contact_groups.h"
 #include "app/document/contact_merge.h"
 #include "app/document/duplicates.h"
+#include "app/document/upcoming_events.h"
 #include "app/files/message_text.h"
 #include "app/files/text_codec.h"
 #include "app/gui/app_printer.h"
@@ -23,11 +25,14 @@
 #include "interchange/names.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QCollator>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDateTime>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -38,6 +43,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -118,7 +124,7 @@ EventInput EventFromDialog(const CDlgEvent& dlg) {
 CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     : QWidget(parent), m_wndTree(nullptr, IDC_TREE_WND), m_prompts(prompts), m_printer(printer),
       m_pFindBar(new QWidget(this)), m_pFindEdit(new QLineEdit(m_pFindBar)), m_collator(NameCollator()),
-      m_pNoteTimer(new QTimer(this)) {
+      m_pNoteTimer(new QTimer(this)), m_pMidnight(new QTimer(this)) {
     m_wndTree.Create(this, IDC_TREE_WND, QRect());
     m_ImageList = TreeImages();
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
@@ -132,14 +138,16 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     m_wndTree.SetStretchLastColumn(true);
     setFocusProxy(&m_wndTree);
     tree.installEventFilter(this);
+    tree.viewport()->installEventFilter(this);  // drags of contacts start there
+    m_pTreeViewport = tree.viewport();
     m_wndTree.GetHeaderCtrl().setToolTip(
         QCoreApplication::translate("View", "Click Contact to sort by last name, first name or id, up or down"));
 
     // The filter field, shown by Find above the tree.
     m_pFindBar->setObjectName(QStringLiteral("findBar"));
     m_pFindEdit->setObjectName(QStringLiteral("findEdit"));
-    m_pFindEdit->setPlaceholderText(
-        QCoreApplication::translate("View", "Names, e-mail, phones, addresses, notes, event details"));
+    m_pFindEdit->setPlaceholderText(QCoreApplication::translate(
+        "View", "Any field: names, organisation, e-mail, phones, addresses, web, groups, notes, events"));
     m_pFindEdit->setClearButtonEnabled(true);
     m_pFindEdit->installEventFilter(this);
     // Alt+F stays the File menu's.
@@ -157,6 +165,12 @@ CAppView::CAppView(IUserPrompts& prompts, CAppPrinter& printer, QWidget* parent)
     m_pNoteTimer->setSingleShot(true);
     connect(m_pNoteTimer, &QTimer::timeout, this, [this] {
         m_note.clear();
+        UpdateIdleMessage();
+    });
+    // The day changed: other birthdays are today.
+    m_pMidnight->setSingleShot(true);
+    connect(m_pMidnight, &QTimer::timeout, this, [this] {
+        UpdateBirthdaysToday();
         UpdateIdleMessage();
     });
     connect(&m_wndTree, &CColumnTreeWnd::rClick, this, &CAppView::OnTreeRClick);
@@ -273,6 +287,26 @@ bool CAppView::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    const QEvent::Type type = event->type();
+    // The viewport as it was when watched: the tree's own calls may not be
+    // made while it is torn down.
+    if (watched == m_pTreeViewport &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        if (type == QEvent::MouseButtonPress)
+            m_pressAt = mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier
+                            ? std::optional<QPoint>(at)
+                            : std::nullopt;
+        else if (type == QEvent::MouseButtonRelease)
+            m_pressAt.reset();
+        else if ((mouse->buttons() & Qt::LeftButton) && m_pressAt &&
+                 (at - *m_pressAt).manhattanLength() >= QApplication::startDragDistance()) {
+            m_pressAt.reset();
+            StartDrag();
+            return true;
+        }
+    }
     if (watched == &m_wndTree.GetTreeCtrl()) {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
@@ -308,8 +342,11 @@ void CAppView::OnUpdate(CView*, int hint) {
             m_rows.SetBook(&m_pDocument->m_contacts);
             tree.setModel(&m_rows);
         }
+        UpdateBirthdaysToday();
         UpdateIdleMessage();
         UpdateCommandStates();
+        NotifyCaret(true);
+        NotifyBookChanged();
     }
 }
 
@@ -328,12 +365,16 @@ void CAppView::Rebuild() {
     // arrive expanded.
     m_rows.SetBook(&m_pDocument->m_contacts);
     tree.setModel(&m_rows);
-    if (!m_findText.isEmpty()) Reshow();
+    if (!m_findText.isEmpty() || m_group) Reshow();
 
     m_wndTree.setUpdatesEnabled(true);
     m_wndTree.repaint();
     m_wndTree.setFocus();
+    UpdateBirthdaysToday();
+    UpdateIdleMessage();
     UpdateCommandStates();
+    NotifyCaret(true);
+    NotifyBookChanged();
 }
 
 void CAppView::Reshow() {
@@ -350,10 +391,14 @@ void CAppView::Reshow() {
         for (const CColumnTreeItem& item : tree.GetHighlightedItems())
             if (const std::optional<RowPlace> place = PlaceOf(item)) selected.push_back(*place);
     CContactTreeModel::Shown shown;
-    if (!m_findText.isEmpty()) {
-        shown = m_search.Find(ContactFinder(m_findText), m_pDocument->m_contacts);
-        m_found = *shown;
-    }
+    const orv::ContactBook& book = m_pDocument->m_contacts;
+    if (!m_findText.isEmpty() && m_group)
+        shown = KeepGroup(book, m_search.Find(ContactFinder(m_findText), book), *m_group);
+    else if (!m_findText.isEmpty())
+        shown = m_search.Find(ContactFinder(m_findText), book);
+    else if (m_group)
+        shown = GroupMembers(book, *m_group);
+    if (shown) m_found = *shown;
     m_rows.SetOrderAndShown(CurrentOrder(), std::move(shown));
     if (caret) SetCaret(*caret, -1);
     if (!selected.empty()) {
@@ -382,6 +427,7 @@ void CAppView::OnContactAdded(quint32 key) {
     // the event loop; what arrives otherwise (a sync) leaves the caret alone.
     if (m_arrived.empty()) QTimer::singleShot(0, this, [this] { m_arrived.clear(); });
     m_arrived.push_back(key);
+    NotifyBookChanged();
     if (!m_inStep) UpdateIdleMessage();
 }
 
@@ -393,6 +439,8 @@ void CAppView::OnStepBegins() {
 void CAppView::OnStepEnds() {
     CatchUpWithStep();
     m_inStep = false;
+    // The caret's row may have gone or come with the step.
+    NotifyCaret();
     UpdateIdleMessage();
     UpdateCommandStates();
 }
@@ -433,6 +481,8 @@ void CAppView::OnContactChanged(quint32 key) {
     m_sortNames.erase(key);
     m_rows.ContactChanged(key);
     UpdateCommandStates();
+    if (key == m_caretShown) NotifyCaret(true);
+    NotifyBookChanged();
 }
 
 void CAppView::OnContactRemoved(quint32 key) {
@@ -443,6 +493,7 @@ void CAppView::OnContactRemoved(quint32 key) {
             found != m_found.end() && *found == key)
             m_found.erase(found);
         m_stepRemoved.push_back(key);
+        NotifyBookChanged();
         return;
     }
     // The caret goes to the contact that takes the removed one's place.
@@ -461,6 +512,8 @@ void CAppView::OnContactRemoved(quint32 key) {
         const CColumnTreeItem next = tree.topLevelItem(std::min(row, tree.topLevelItemCount() - 1));
         SetCaret(quint32(tree.GetItemData(next)), -1);
     }
+    NotifyCaret();
+    NotifyBookChanged();
     UpdateIdleMessage();
     UpdateCommandStates();
 }
@@ -594,7 +647,14 @@ void CAppView::UpdateIdleMessage() {
                                       : QCoreApplication::translate("View", "%1 of %2 contacts match"))
                      .arg(m_found.size())
                      .arg(total);
+        if (m_group) parts.back() += QCoreApplication::translate("View", " in %1").arg(BytesToDisplay(*m_group));
+    } else if (m_group && m_pDocument) {
+        parts << QCoreApplication::translate("View", "%1 of %2 contacts in %3")
+                     .arg(m_found.size())
+                     .arg(qsizetype(m_pDocument->m_contacts.size()))
+                     .arg(BytesToDisplay(*m_group));
     }
+    if (!m_birthdaysToday.isEmpty()) parts << m_birthdaysToday;
     emit idleMessageChanged(parts.join(QStringLiteral("; ")));
 }
 
@@ -611,6 +671,7 @@ void CAppView::OnHighlightChanged() {
 
 void CAppView::OnTreeSelChanged(int, const CColumnTreeItem& newItem, const CColumnTreeItem&) {
     UpdateCommandStates();
+    NotifyCaret();
     if (!newItem || !m_pDocument) return;
     CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
     m_pDocument->SetStatus(tree.GetItemText(newItem, 0).value_or(QString()), tree.GetCellValue(newItem, 0));
@@ -764,6 +825,90 @@ void CAppView::CloseFind() {
     m_wndTree.setFocus();
 }
 
+void CAppView::SetGroupFilter(const std::optional<orv::Bytes>& group) {
+    if (group == m_group) return;
+    m_group = group;
+    Reshow();
+}
+
+std::optional<std::vector<quint32>> CAppView::GetNarrowedContacts() const {
+    if (m_findText.isEmpty() && !m_group) return std::nullopt;
+    return ShownContactsToPrint();
+}
+
+quint32 CAppView::GetCaretContact() const {
+    auto& tree = const_cast<CColumnTreeWnd&>(m_wndTree).GetTreeCtrl();
+    const CColumnTreeItem item = tree.currentItem();
+    if (!item || tree.model() != &m_rows) return 0;
+    const CColumnTreeItem top = item.parent() ? item.parent() : item;
+    return quint32(tree.GetItemData(top));
+}
+
+void CAppView::SelectContact(quint32 key) {
+    if (!m_pDocument || !m_pDocument->m_contacts.find(key)) return;
+    if (!m_rows.ContactIndex(key).isValid()) {
+        // Hidden by Find or a group: every contact again.
+        m_group.reset();
+        if (m_pFindBar->isVisible())
+            CloseFind();
+        else
+            m_pFindEdit->clear();
+        Reshow();
+        NotifyBookChanged();  // the groups list shows "All contacts" again
+    }
+    SetCaret(key, -1);
+    CColumnTreeCtrl& tree = m_wndTree.GetTreeCtrl();
+    if (const QModelIndex index = m_rows.ContactIndex(key); index.isValid())
+        tree.SetHighlightedItems({CColumnTreeItem(index)});
+    m_wndTree.setFocus();
+}
+
+void CAppView::NotifyCaret(bool always) {
+    const quint32 key = GetCaretContact();
+    if (key == m_caretShown && !always) return;
+    m_caretShown = key;
+    emit caretContactChanged(key);
+}
+
+void CAppView::NotifyBookChanged() {
+    if (m_bookChangeDue) return;
+    m_bookChangeDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bookChangeDue = false;
+        UpdateBirthdaysToday();
+        UpdateIdleMessage();
+        emit bookChanged();
+    });
+}
+
+void CAppView::UpdateBirthdaysToday() {
+    const QDateTime now = QDateTime::currentDateTime();
+    m_birthdaysToday.clear();
+    if (m_pDocument) {
+        QStringList names;
+        const orv::ContactBook& book = m_pDocument->m_contacts;
+        for (const UpcomingEvent& each : UpcomingEvents(book, now.date(), 0))
+            if (const orv::Contact* contact = book.find(each.key); contact && each.birthday)
+                names << ContactName(each.key, *contact);
+        names.removeDuplicates();
+        if (!names.isEmpty())
+            m_birthdaysToday =
+                QCoreApplication::translate("View", "Birthday today: %1").arg(names.join(QStringLiteral(", ")));
+    }
+    // Again just after midnight.
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0, 1));
+    m_pMidnight->start(int(std::min<qint64>(now.msecsTo(midnight), 24 * 3600 * 1000)));
+}
+
+void CAppView::StartDrag() {
+    if (!m_pDocument) return;
+    const std::vector<quint32> keys = GetTargetContacts();
+    if (keys.empty()) return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(DraggedContactsMimeData(m_pDocument->m_contacts, keys));
+    drag->exec(Qt::CopyAction);
+}
+
 void CAppView::SetFindText(const QString& text) {
     if (m_pFindEdit->text() != text) {
         m_pFindEdit->setText(text);  // comes back here through textChanged
@@ -874,17 +1019,20 @@ void CAppView::OnExportSelection() {
 }
 
 void CAppView::dragEnterEvent(QDragEnterEvent* event) {
+    // Contacts dragged out of this tree go to a group, not in again.
+    if (!DraggedContactsOf(event->mimeData()).empty()) return;
     if (m_pDocument && (!VcardFilesOf(event->mimeData()).isEmpty() || !VcardBytesOf(event->mimeData()).isEmpty()))
         event->acceptProposedAction();
 }
 
 void CAppView::dragMoveEvent(QDragMoveEvent* event) {
+    if (!DraggedContactsOf(event->mimeData()).empty()) return;
     if (m_pDocument && (!VcardFilesOf(event->mimeData()).isEmpty() || !VcardBytesOf(event->mimeData()).isEmpty()))
         event->acceptProposedAction();
 }
 
 void CAppView::dropEvent(QDropEvent* event) {
-    if (!m_pDocument) return;
+    if (!m_pDocument || !DraggedContactsOf(event->mimeData()).empty()) return;
     const QStringList files = VcardFilesOf(event->mimeData());
     const QByteArray cards = files.isEmpty() ? VcardBytesOf(event->mimeData()) : QByteArray();
     if (files.isEmpty() && cards.isEmpty()) return;
@@ -1010,6 +1158,8 @@ AddressListSheet CAppView::MakeAddressList(const PrintJob& job) const {
                 .arg(m_findText);
     else
         sheet.subtitle = contacts;
+    if (!job.selection && m_group)
+        sheet.subtitle += QCoreApplication::translate("View", " in %1").arg(BytesToDisplay(*m_group));
     return sheet;
 }
 

@@ -18,6 +18,7 @@
 #include <QCollatorSortKey>
 #include <QIcon>
 #include <QList>
+#include <QPoint>
 #include <QWidget>
 
 #include <optional>
@@ -86,6 +87,18 @@ public:
     // empty one), as typing into the filter field does.
     void SetFindText(const QString& text);
     QLineEdit* GetFindEdit() const { return m_pFindEdit; }
+    // Shows only the group's contacts (none: every contact), together with
+    // the filter field's text.
+    void SetGroupFilter(const std::optional<orv::Bytes>& group);
+    const std::optional<orv::Bytes>& GetGroupFilter() const { return m_group; }
+    // The contacts the tree shows while Find or a group narrows it, in the
+    // tree's order; none while it shows every contact.
+    std::optional<std::vector<quint32>> GetNarrowedContacts() const;
+    // Makes the contact the caret row and the highlight, showing every
+    // contact again first when Find or a group hides it.
+    void SelectContact(quint32 key);
+    // The contact of the caret row, or 0.
+    quint32 GetCaretContact() const;
 
     // The contacts a command on contacts acts on (Copy, Cut, Export
     // Selection, printing a selection): those of the highlighted rows while
@@ -108,6 +121,13 @@ signals:
     // how many contacts are selected and how many match the filter, or
     // nothing (the idle "Ready").
     void idleMessageChanged(const QString& text);
+    // The caret moved to another contact's row (0: none), or the caret's
+    // contact changed.
+    void caretContactChanged(quint32 key);
+    // The book changed (contacts added, changed or removed, another book
+    // shown), once for all the changes before control returns to the event
+    // loop.
+    void bookChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -174,6 +194,15 @@ private:
     void ParkCaretBeside(const std::vector<quint32>& keys);
     void SetCaret(quint32 key, int child);
     void ShowHeaderSort();
+    // Tells of the caret's contact when it is another one, or always.
+    void NotifyCaret(bool always = false);
+    // bookChanged once control returns to the event loop.
+    void NotifyBookChanged();
+    // The contacts whose birthday is today, for the idle message; again
+    // after each change of the book and at midnight.
+    void UpdateBirthdaysToday();
+    // A drag of the highlighted contacts (or the caret's) out of the tree.
+    void StartDrag();
 
     // Runs the contact editor; true when a contact was added.
     bool AddContact();
@@ -244,7 +273,8 @@ private:
     QWidget* m_pFindBar;
     QLineEdit* m_pFindEdit;
     QString m_findText;
-    std::vector<quint32> m_found;  // the contacts that matched it, ascending
+    std::vector<quint32> m_found;  // the contacts that matched it and the group, ascending
+    std::optional<orv::Bytes> m_group;
     doc::ContactSearchIndex m_search;
 
     bool m_clipboardHasCards = false;  // Paste has something to take
@@ -263,6 +293,13 @@ private:
     std::vector<quint32> m_stepAdded, m_stepRemoved;
     QString m_note;  // shown for a while after an import
     QTimer* m_pNoteTimer;
+
+    quint32 m_caretShown = 0;  // told with caretContactChanged
+    bool m_bookChangeDue = false;
+    QString m_birthdaysToday;  // "Birthday today: Ada Quist", or empty
+    QTimer* m_pMidnight;
+    std::optional<QPoint> m_pressAt;  // where a drag may start
+    const QObject* m_pTreeViewport = nullptr;
 };
 
 }  // namespace orv::gui

@@ -189,6 +189,36 @@ QMimeData* ContactsMimeData(const orv::ContactBook& book, const std::vector<quin
     return data;
 }
 
+namespace {
+const QString kDraggedIds = QStringLiteral("application/x-orv-contact-ids");
+}  // namespace
+
+QMimeData* DraggedContactsMimeData(const orv::ContactBook& book, const std::vector<quint32>& keys) {
+    QMimeData* data = ContactsMimeData(book, keys);
+    // "pid:1,2,3": ids mean something only to the process that made them.
+    QByteArray ids = QByteArray::number(QCoreApplication::applicationPid()) + ':';
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0) ids += ',';
+        ids += QByteArray::number(keys[i]);
+    }
+    data->setData(kDraggedIds, ids);
+    return data;
+}
+
+std::vector<quint32> DraggedContactsOf(const QMimeData* data) {
+    std::vector<quint32> keys;
+    if (!data || !data->hasFormat(kDraggedIds)) return keys;
+    const QByteArray ids = data->data(kDraggedIds);
+    const qsizetype colon = ids.indexOf(':');
+    if (colon < 0 || ids.left(colon) != QByteArray::number(QCoreApplication::applicationPid())) return keys;
+    for (const QByteArray& id : ids.mid(colon + 1).split(',')) {
+        bool ok = false;
+        const uint key = id.toUInt(&ok);
+        if (ok) keys.push_back(quint32(key));
+    }
+    return keys;
+}
+
 QByteArray VcardBytesOf(const QMimeData* data) {
     if (!data) return {};
     for (const char* type : kVcardTypes)

@@ -54,6 +54,14 @@ bool ExportToFile(doc::CAppDoc& doc, const QString& path, doc::ExportFormat form
 QMimeData* ContactMimeData(const orv::Contact& contact, quint32 key);
 QMimeData* ContactsMimeData(const orv::ContactBook& book, const std::vector<quint32>& keys);
 
+// What a drag of contacts out of the tree carries: their vCards, as Copy
+// has them, for other programs, and their ids in this book for a drop in
+// this program (a group).
+QMimeData* DraggedContactsMimeData(const orv::ContactBook& book, const std::vector<quint32>& keys);
+// The ids of contacts dragged out of this process's tree; none for any
+// other drag (another program, another orv_gui).
+std::vector<quint32> DraggedContactsOf(const QMimeData* data);
+
 // vCard text in clipboard or drop data: text/vcard, text/x-vcard,
 // text/directory, or plain text that holds "BEGIN:VCARD". Empty when none.
 QByteArray VcardBytesOf(const QMimeData* data);

@@ -2,9 +2,13 @@
 
 #include "app/document/kind_text.h"
 #include "app/files/text_codec.h"
+#include "app/gui/card_fields_editor.h"
 #include "app/gui/dlg_address.h"
 #include "app/gui/edited_text.h"
 #include "app/gui/field_check.h"
+#include "model/book_file.h"
+#include "model/field_limits.h"
+#include "app/gui/kind_table.h"
 #include "app/gui/resource.h"
 #include "app/gui/user_prompts.h"
 #include "model/contact_book.h"
@@ -24,6 +28,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -41,81 +46,6 @@ namespace {
 const QStringList kEmailKinds = {QStringLiteral("home"), QStringLiteral("work"), QStringLiteral("other")};
 const QStringList kPhoneKinds = {QStringLiteral("home"), QStringLiteral("work"), QStringLiteral("cell"),
                                  QStringLiteral("other")};
-
-// The kind cell of a list: chosen from the kinds, or typed.
-class CKindDelegate : public QStyledItemDelegate {
-public:
-    CKindDelegate(const QStringList* kinds, QObject* parent) : QStyledItemDelegate(parent), m_kinds(kinds) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(true);
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(*m_kinds);
-        return combo;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        static_cast<QComboBox*>(editor)->setCurrentText(index.data(Qt::EditRole).toString());
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
-        model->setData(index, static_cast<QComboBox*>(editor)->currentText(), Qt::EditRole);
-    }
-
-private:
-    const QStringList* m_kinds;
-};
-
-QTableWidget* KindTable(QWidget* parent, const QString& what, const QStringList* kinds) {
-    auto* table = new QTableWidget(0, 2, parent);
-    table->setHorizontalHeaderLabels({QCoreApplication::translate("ContactEditor", "Kind"), what});
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->verticalHeader()->hide();
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setTabKeyNavigation(false);
-    table->setItemDelegateForColumn(0, new CKindDelegate(kinds, table));
-    // As tall as its rows, so that the dialog opens showing all of them
-    // when the screen has the room.
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    table->setToolTip(QCoreApplication::translate("ContactEditor", "Insert adds a row, Delete removes the selected one"));
-    return table;
-}
-
-// Stored rows (phones or e-mail addresses), each showing its kind as it
-// reads and its text, and keeping the index of the stored row it shows.
-template <class Row>
-void FillTable(QTableWidget* table, const std::vector<Row>& rows, orv::Bytes Row::*text) {
-    table->setRowCount(0);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int at = table->rowCount();
-        table->insertRow(at);
-        auto* kind = new QTableWidgetItem(KindToDisplay(rows[i].m_kind));
-        kind->setData(Qt::UserRole, int(i));
-        table->setItem(at, 0, kind);
-        table->setItem(at, 1, new QTableWidgetItem(BytesToDisplay(rows[i].*text)));
-    }
-}
-
-QString CellText(const QTableWidget* table, int row, int column) {
-    const QTableWidgetItem* item = table->item(row, column);
-    return item ? item->text() : QString();
-}
-
-// The stored row a table row shows; none for a row the user added. A row
-// keeps what the dialog does not show of its stored row, also when rows
-// above it go.
-template <class Row>
-const Row* StoredRow(const QTableWidget* table, int row, const std::vector<Row>& stored) {
-    const QTableWidgetItem* item = table->item(row, 0);
-    const QVariant source = item ? item->data(Qt::UserRole) : QVariant();
-    if (!source.isValid()) return nullptr;
-    const int at = source.toInt();
-    return at >= 0 && std::size_t(at) < stored.size() ? &stored[std::size_t(at)] : nullptr;
-}
-
-void RemoveRow(QTableWidget* table) {
-    if (table->currentRow() >= 0) table->removeRow(table->currentRow());
-}
 
 // The columns of the address list.
 QStringList AddressColumns(const orv::Address& address) {
@@ -164,29 +94,36 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     : CDialog(IDD_EDITOR, parent), m_strTitle(title), m_editFirst(new QLineEdit(this)), m_editLast(new QLineEdit(this)),
       m_editPrefix(new QLineEdit(this)), m_editMiddle(new QLineEdit(this)), m_editSuffix(new QLineEdit(this)),
       m_editDisplay(new QLineEdit(this)), m_editEmail(new QLineEdit(this)), m_markEmail(new QAction(this)),
-      m_comboEmailKind(new QComboBox(this)), m_tableEmails(KindTable(this, QCoreApplication::translate("ContactEditor", "Address"), &m_emailKinds)),
+      m_comboEmailKind(new QComboBox(this)),
+      m_tableEmails(KindTable(this, QCoreApplication::translate("ContactEditor", "Address"), &m_emailKinds)),
       m_btnAddEmail(new QPushButton(QCoreApplication::translate("ContactEditor", "Add"), this)),
       m_btnRemoveEmail(new QPushButton(QCoreApplication::translate("ContactEditor", "Remove"), this)),
       m_tablePhones(KindTable(this, QCoreApplication::translate("ContactEditor", "Number"), &m_phoneKinds)),
       m_btnAddPhone(new QPushButton(QCoreApplication::translate("ContactEditor", "Add"), this)),
-      m_btnRemovePhone(new QPushButton(QCoreApplication::translate("ContactEditor", "Remove"), this)), m_listAddresses(new QTreeWidget(this)),
+      m_btnRemovePhone(new QPushButton(QCoreApplication::translate("ContactEditor", "Remove"), this)),
+      m_listAddresses(new QTreeWidget(this)),
       m_btnAddAddress(new QPushButton(QCoreApplication::translate("ContactEditor", "Add..."), this)),
       m_btnChangeAddress(new QPushButton(QCoreApplication::translate("ContactEditor", "&Change..."), this)),
-      m_btnRemoveAddress(new QPushButton(QCoreApplication::translate("ContactEditor", "Remove"), this)), m_editNote(new QPlainTextEdit(this)),
-      m_emailKinds(kEmailKinds), m_phoneKinds(kPhoneKinds) {
+      m_btnRemoveAddress(new QPushButton(QCoreApplication::translate("ContactEditor", "Remove"), this)),
+      m_editNote(new QPlainTextEdit(this)), m_btnMoreNames(new QToolButton(this)), m_moreNames(new QWidget(this)),
+      m_cardFields(new CCardFieldsEditor(this)), m_emailKinds(kEmailKinds), m_phoneKinds(kPhoneKinds) {
     setWindowTitle(QCoreApplication::translate("ContactEditor", "Editor"));
     AddOkCancel();
+    m_cardFields->SetPrompts([this] { return Prompts(); });
     m_comboEmailKind->setEditable(true);
     m_comboEmailKind->addItems(QStringList{QString()} + m_emailKinds);
     m_comboEmailKind->setToolTip(QCoreApplication::translate("ContactEditor", "Kind of the e-mail address"));
     m_markEmail->setIcon(WarningMark(this));
-    m_markEmail->setToolTip(QCoreApplication::translate("ContactEditor", "This does not look like an e-mail address (name@example.org)"));
+    m_markEmail->setToolTip(
+        QCoreApplication::translate("ContactEditor", "This does not look like an e-mail address (name@example.org)"));
     m_listAddresses->setRootIsDecorated(false);
-    m_listAddresses->setHeaderLabels({QCoreApplication::translate("ContactEditor", "Number"), QCoreApplication::translate("ContactEditor", "Street"), QCoreApplication::translate("ContactEditor", "Town"),
-                                      QCoreApplication::translate("ContactEditor", "State"), QCoreApplication::translate("ContactEditor", "Postal code"),
-                                      QCoreApplication::translate("ContactEditor", "Country")});
-    m_listAddresses->setToolTip(
-        QCoreApplication::translate("ContactEditor", "Insert adds an address, Enter changes the selected one, Delete removes it"));
+    m_listAddresses->setHeaderLabels(
+        {QCoreApplication::translate("ContactEditor", "Number"), QCoreApplication::translate("ContactEditor", "Street"),
+         QCoreApplication::translate("ContactEditor", "Town"), QCoreApplication::translate("ContactEditor", "State"),
+         QCoreApplication::translate("ContactEditor", "Postal code"),
+         QCoreApplication::translate("ContactEditor", "Country")});
+    m_listAddresses->setToolTip(QCoreApplication::translate(
+        "ContactEditor", "Insert adds an address, Enter changes the selected one, Delete removes it"));
     m_editNote->setTabChangesFocus(true);
     // A few rows at the least; more as the dialog grows.
     for (QAbstractItemView* list :
@@ -201,10 +138,37 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
                                 m_btnChangeAddress, m_btnRemoveAddress})
         button->setAutoDefault(false);
     // The first field has the focus; the buttons come last.
-    SetTabOrder({m_editFirst,      m_editLast,         m_editPrefix,       m_editMiddle,     m_editSuffix,
-                 m_editDisplay,    m_editEmail,        m_comboEmailKind,   m_tableEmails,    m_btnAddEmail,
-                 m_btnRemoveEmail, m_tablePhones,      m_btnAddPhone,      m_btnRemovePhone, m_listAddresses,
-                 m_btnAddAddress,  m_btnChangeAddress, m_btnRemoveAddress, m_editNote,       m_btnOk,
+    SetTabOrder({m_editFirst,
+                 m_editLast,
+                 m_btnMoreNames,
+                 m_editPrefix,
+                 m_editMiddle,
+                 m_editSuffix,
+                 m_editDisplay,
+                 m_editEmail,
+                 m_comboEmailKind,
+                 m_cardFields->m_editNicknames,
+                 m_cardFields->m_editOrg,
+                 m_cardFields->m_editTitle,
+                 m_cardFields->m_editRole,
+                 m_cardFields->m_editGroups,
+                 m_cardFields->m_btnChoosePhoto,
+                 m_cardFields->m_btnPastePhoto,
+                 m_cardFields->m_btnRemovePhoto,
+                 m_cardFields->m_tableUrls,
+                 m_cardFields->m_tableImpps,
+                 m_tableEmails,
+                 m_btnAddEmail,
+                 m_btnRemoveEmail,
+                 m_tablePhones,
+                 m_btnAddPhone,
+                 m_btnRemovePhone,
+                 m_listAddresses,
+                 m_btnAddAddress,
+                 m_btnChangeAddress,
+                 m_btnRemoveAddress,
+                 m_editNote,
+                 m_btnOk,
                  m_btnCancel});
 
     connect(m_btnAddEmail, &QPushButton::clicked, this, [this] { AddRow(m_tableEmails); });
@@ -245,16 +209,34 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     names->addWidget(m_editFirst, 0, 1, 1, 2);
     names->addWidget(label(QCoreApplication::translate("ContactEditor", "&Last"), m_editLast), 1, 0);
     names->addWidget(m_editLast, 1, 1, 1, 2);
+    // The rest of the name, behind its button.
+    m_btnMoreNames->setText(QCoreApplication::translate("ContactEditor", "More n&ame fields"));
+    m_btnMoreNames->setCheckable(true);
+    m_btnMoreNames->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_btnMoreNames->setArrowType(Qt::RightArrow);
+    m_btnMoreNames->setAutoRaise(true);
+    m_btnMoreNames->setToolTip(
+        QCoreApplication::translate("ContactEditor", "Prefix, middle names, suffix and display name"));
+    connect(m_btnMoreNames, &QToolButton::toggled, this, [this](bool shown) {
+        m_btnMoreNames->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+        m_moreNames->setVisible(shown);
+    });
+    names->addWidget(m_btnMoreNames, 2, 0, 1, 3, Qt::AlignLeft);
+    auto* more = new QGridLayout(m_moreNames);
+    more->setContentsMargins(0, 0, 0, 0);
     auto* parts = new QHBoxLayout;
     parts->addWidget(m_editPrefix, 2);
     parts->addWidget(label(QCoreApplication::translate("ContactEditor", "&Middle"), m_editMiddle));
     parts->addWidget(m_editMiddle, 3);
     parts->addWidget(label(QCoreApplication::translate("ContactEditor", "&Suffix"), m_editSuffix));
     parts->addWidget(m_editSuffix, 2);
-    names->addWidget(label(QCoreApplication::translate("ContactEditor", "&Prefix"), m_editPrefix), 2, 0);
-    names->addLayout(parts, 2, 1, 1, 2);
-    names->addWidget(label(QCoreApplication::translate("ContactEditor", "Displa&y name"), m_editDisplay), 3, 0);
-    names->addWidget(m_editDisplay, 3, 1, 1, 2);
+    more->addWidget(label(QCoreApplication::translate("ContactEditor", "&Prefix"), m_editPrefix), 0, 0);
+    more->addLayout(parts, 0, 1);
+    more->addWidget(label(QCoreApplication::translate("ContactEditor", "Displa&y name"), m_editDisplay), 1, 0);
+    more->addWidget(m_editDisplay, 1, 1);
+    more->setColumnStretch(1, 1);
+    m_moreNames->hide();
+    names->addWidget(m_moreNames, 3, 0, 1, 3);
     names->addWidget(label(QCoreApplication::translate("ContactEditor", "&Email"), m_editEmail), 4, 0);
     names->addWidget(m_editEmail, 4, 1);
     names->addWidget(m_comboEmailKind, 4, 2);
@@ -278,12 +260,16 @@ CDlgEdit::CDlgEdit(const QString& title, QWidget* parent)
     m_listAddresses->setAccessibleName(QCoreApplication::translate("ContactEditor", "Addresses"));
     auto* fields = new QVBoxLayout;
     fields->addLayout(names);
-    fields->addWidget(group(QCoreApplication::translate("ContactEditor", "More e-mail a&ddresses"), m_tableEmails, {m_btnAddEmail, m_btnRemoveEmail}),
+    fields->addWidget(m_cardFields);
+    fields->addWidget(group(QCoreApplication::translate("ContactEditor", "More e-mail a&ddresses"), m_tableEmails,
+                            {m_btnAddEmail, m_btnRemoveEmail}),
                       1);
-    fields->addWidget(group(QCoreApplication::translate("ContactEditor", "P&hone numbers"), m_tablePhones, {m_btnAddPhone, m_btnRemovePhone}), 2);
-    fields->addWidget(
-        group(QCoreApplication::translate("ContactEditor", "Add&resses"), m_listAddresses, {m_btnAddAddress, m_btnChangeAddress, m_btnRemoveAddress}),
-        1);
+    fields->addWidget(group(QCoreApplication::translate("ContactEditor", "P&hone numbers"), m_tablePhones,
+                            {m_btnAddPhone, m_btnRemovePhone}),
+                      2);
+    fields->addWidget(group(QCoreApplication::translate("ContactEditor", "Add&resses"), m_listAddresses,
+                            {m_btnAddAddress, m_btnChangeAddress, m_btnRemoveAddress}),
+                      1);
     fields->addWidget(label(QCoreApplication::translate("ContactEditor", "&Note"), m_editNote));
     fields->addWidget(m_editNote, 1);
     m_editNote->setMinimumHeight(DialogUnits(0, 36).height());
@@ -309,6 +295,7 @@ void CDlgEdit::SetBookKinds(const orv::ContactBook& book) {
         for (const orv::EmailAddress& email : contact.m_emails) emails.insert(KindToDisplay(email.m_kind));
         for (const orv::Phone& phone : contact.m_phones) phones.insert(KindToDisplay(phone.m_kind));
     }
+    m_cardFields->SetBook(book);
     m_emailKinds = KindList(kEmailKinds, emails);
     m_phoneKinds = KindList(kPhoneKinds, phones);
     const QString shown = m_comboEmailKind->currentText();
@@ -338,6 +325,10 @@ orv::Contact CDlgEdit::ReadBack(const orv::Contact& original, std::vector<ShownT
     shown(orv::Field::first, name.given, &original.m_first, m_editFirst);
     shown(orv::Field::last, name.family, &original.m_last, m_editLast);
     interchange::set_name_parts(contact, name);
+    // The card's other fields, beside the name parts that went in above.
+    orv::CardFields card = contact.card();
+    m_cardFields->ReadBack(original.card(), card);
+    if (!(card == contact.card())) contact.change_card() = std::move(card);
     contact.m_email = EditedBytes(original.m_email, m_editEmail->text());
     contact.m_email_kind = EditedKind(original.m_email_kind, m_comboEmailKind->currentText());
     shown(orv::Field::email, contact.m_email, &original.m_email, m_editEmail);
@@ -385,6 +376,11 @@ void CDlgEdit::Load() {
     m_editedAddresses = m_contact.m_addresses;
     ShowAddresses();
     m_editNote->setPlainText(BytesToDisplay(m_contact.m_note));
+    m_cardFields->Load(m_contact.card());
+    // The rest of the name shows when the contact has some.
+    const bool otherName = !name.prefixes.empty() || !name.additional.empty() || !name.suffixes.empty() ||
+                           name.formatted != interchange::formatted_name(name);
+    m_btnMoreNames->setChecked(otherName);
     MarkEmail();
     for (QTableWidget* table : {m_tableEmails, m_tablePhones})
         for (int row = 0; row < table->rowCount(); ++row) MarkCell(table, row);
@@ -413,10 +409,22 @@ bool CDlgEdit::Validate(IUserPrompts& prompts) {
         if (auto* table = qobject_cast<QTableWidget*>(text.control)) table->setCurrentCell(text.row, text.column);
         return false;
     }
+    // The card's other fields (title, web addresses, ...) have limits too:
+    // refused here, the typed text is still in the dialog. One that was too
+    // long already when the contact came is not the user's doing.
+    if (const auto problem = orv::first_field_too_long(shown, orv::highest_layout)) {
+        const auto before = orv::first_field_too_long(m_contact, orv::highest_layout);
+        if (!before || before->field != problem->field || before->position != problem->position ||
+            before->written != problem->written) {
+            prompts.ShowMessage(TooLongMessage(problem->field));
+            return false;
+        }
+    }
     // A contact that is called nothing would show as an empty row; one
     // that came so with the book may stay so.
     if (!HasNameOrAddress(shown) && (!m_editing || HasNameOrAddress(m_contact))) {
-        prompts.ShowMessage(QCoreApplication::translate("ContactEditor", "Give the contact a name or an e-mail address."));
+        prompts.ShowMessage(
+            QCoreApplication::translate("ContactEditor", "Give the contact a name or an e-mail address."));
         m_editFirst->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -454,8 +462,10 @@ void CDlgEdit::MarkCell(QTableWidget* table, int row) {
     const QSignalBlocker quiet(table);  // the marks are no change of the text
     item->setData(Qt::DecorationRole, odd ? WarningMark(this) : QIcon());
     item->setToolTip(!odd    ? QString()
-                     : email ? QCoreApplication::translate("ContactEditor", "This does not look like an e-mail address (name@example.org)")
-                             : QCoreApplication::translate("ContactEditor", "This does not look like a phone number (+44 20 7946 0958)"));
+                     : email ? QCoreApplication::translate(
+                                   "ContactEditor", "This does not look like an e-mail address (name@example.org)")
+                             : QCoreApplication::translate(
+                                   "ContactEditor", "This does not look like a phone number (+44 20 7946 0958)"));
 }
 
 bool CDlgEdit::eventFilter(QObject* watched, QEvent* event) {

@@ -25,6 +25,7 @@
 #include "model/field_limits.h"
 
 class QAction;
+class QToolButton;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -37,6 +38,8 @@ class ContactBook;
 }
 
 namespace orv::gui {
+
+class CCardFieldsEditor;
 
 class CDlgEdit : public CDialog {
     Q_OBJECT
@@ -81,6 +84,12 @@ public:
     QPushButton* m_btnChangeAddress;
     QPushButton* m_btnRemoveAddress;
     QPlainTextEdit* m_editNote;
+    // Prefix, middle names, suffix and display name, shown by "More name
+    // fields" (at once for a contact that has any of them).
+    QToolButton* m_btnMoreNames;
+    QWidget* m_moreNames;
+    // Nicknames, organisation, title, role, web and IM addresses, groups, photo.
+    CCardFieldsEditor* m_cardFields;
 
 protected:
     void Load() override;

@@ -143,7 +143,11 @@ void CAppDocManager::OnFileExport() {
     }
     const std::optional<FileChoice> choice = m_prompts.ChooseFiles(request);
     if (!choice || choice->paths.isEmpty()) return;
-    ExportToFile(m_doc, choice->paths.constFirst(), FormatOfFilter(choice->filter));
+    const std::optional<std::vector<quint32>> shown = m_exported ? m_exported() : std::nullopt;
+    if (shown)
+        ExportToFile(m_doc, choice->paths.constFirst(), FormatOfFilter(choice->filter), *shown);
+    else
+        ExportToFile(m_doc, choice->paths.constFirst(), FormatOfFilter(choice->filter));
 }
 
 CAppDoc* CAppDocManager::OpenDocumentFile(const QString& path) { return Open(path) == Opened::yes ? &m_doc : nullptr; }

@@ -10,7 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/document/app_doc.h"
 #include "app/gui/file_watch.h"
@@ -86,6 +88,11 @@ public:
     QString m_strFilter;
     QString m_strDefExt;
 
+    // The contacts File > Export saves; none: the whole book.
+    void SetExportedContacts(std::function<std::optional<std::vector<quint32>>()> contacts) {
+        m_exported = std::move(contacts);
+    }
+
 signals:
     // A file that is open already was asked for.
     void activated();
@@ -107,6 +114,7 @@ private:
     void OnFileOpen();
     void OnFileImport();
     void OnFileExport();
+    std::function<std::optional<std::vector<quint32>>()> m_exported;
     // What DoPromptFileName asks the file dialog for.
     FileDialogRequest MakeRequest(bool bOpenFileDialog) const;
     // Asks for a file name; false when the user cancelled.

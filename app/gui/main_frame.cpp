@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -74,6 +75,25 @@ void CMainFrame::SetView(QWidget* view) {
     setCentralWidget(view);
 }
 
+QDockWidget* CMainFrame::AddDock(Qt::DockWidgetArea area, QWidget* content, int toggleId, const QString& title,
+                                 const QString& name) {
+    auto* dock = new QDockWidget(title, this);
+    dock->setObjectName(name);  // saveState knows the pane by it
+    dock->setWidget(content);
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                      QDockWidget::DockWidgetFloatable);
+    addDockWidget(area, dock);
+    if (QAction* toggle = m_commands.Find(toggleId)) {
+        toggle->setChecked(true);
+        m_commands.Connect(toggleId, dock, [toggle, dock] { dock->setVisible(toggle->isChecked()); });
+        // The pane's own close button, and a saved layout, uncheck it; a
+        // pane hidden with the window stays checked.
+        m_dockToggles.emplace_back(dock, toggle);
+        dock->installEventFilter(this);
+    }
+    return dock;
+}
+
 void CMainFrame::SetRecentFileMenu(const QStringList& displayNames) {
     QMenu* file = GetSubMenu(0);
     for (QAction* item : m_recentFileItems) delete item;
@@ -126,17 +146,31 @@ void CMainFrame::OnUpdateFrameTitle(const QString& docTitle) {
 void CMainFrame::LoadGeometry() {
     const QSettings settings(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"));
     const QByteArray saved = settings.value(QStringLiteral("Window/Geometry")).toByteArray();
-    if (saved.isEmpty() || !restoreGeometry(saved)) return;
-    // Saved on a larger screen, or at a smaller scale: within the screen
-    // the window opens on.
-    const QScreen* on = QGuiApplication::screenAt(normalGeometry().center());
-    const QRect fitted = FitOn(on ? on : screen(), normalGeometry());
-    if (fitted != normalGeometry()) setGeometry(fitted);
+    if (!saved.isEmpty() && restoreGeometry(saved)) {
+        // Saved on a larger screen, or at a smaller scale: within the screen
+        // the window opens on.
+        const QScreen* on = QGuiApplication::screenAt(normalGeometry().center());
+        const QRect fitted = FitOn(on ? on : screen(), normalGeometry());
+        if (fitted != normalGeometry()) setGeometry(fitted);
+    }
+    const QByteArray state = settings.value(QStringLiteral("Window/State")).toByteArray();
+    if (!state.isEmpty()) restoreState(state);
+    // A bar or pane the saved layout hid is unchecked in the View menu.
+    m_commands.Find(ID_VIEW_TOOLBAR)->setChecked(!m_wndToolBar.isHidden());
+    for (const auto& [dock, toggle] : m_dockToggles) toggle->setChecked(!dock->isHidden());
 }
 
 void CMainFrame::SaveGeometry() const {
     QSettings settings(QStringLiteral("Velmoth"), QStringLiteral("ORV_GUI"));
     settings.setValue(QStringLiteral("Window/Geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("Window/State"), saveState());
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        for (const auto& [dock, toggle] : m_dockToggles)
+            if (dock == watched) toggle->setChecked(!dock->isHidden());
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool CMainFrame::event(QEvent* event) {

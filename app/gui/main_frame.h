@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/gui/commands.h"
@@ -15,6 +16,7 @@
 #include "app/gui/status_bar.h"
 #include "app/gui/tool_bar.h"
 
+class QDockWidget;
 class QMenu;
 
 namespace orv::gui {
@@ -37,8 +39,12 @@ public:
     // The contact view's context menu, made of the same actions.
     QMenu* GetContextMenu() const { return m_pContextMenu; }
 
-    // Puts the view in as the frame's only pane.
+    // Puts the view in as the frame's central pane.
     void SetView(QWidget* view);
+    // A pane beside the view that the checkable command shows and hides,
+    // shown unless the saved layout says otherwise.
+    QDockWidget* AddDock(Qt::DockWidgetArea area, QWidget* content, int toggleId, const QString& title,
+                         const QString& name);
 
     // Replaces the recent-file items of the File menu ("Recent File",
     // disabled, when there are none).
@@ -56,7 +62,8 @@ public:
     // title while it is modified (setWindowModified).
     void OnUpdateFrameTitle(const QString& docTitle);
 
-    // Size and place of the window from the per-user settings, and back.
+    // Size and place of the window and of its panes (their widths, whether
+    // they show) from the per-user settings, and back.
     void LoadGeometry();
     void SaveGeometry() const;
 
@@ -72,6 +79,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    // Keeps the command of each pane checked while the pane shows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     QMenu* createPopupMenu() override { return nullptr; }
 
@@ -82,6 +91,7 @@ private:
     std::vector<QAction*> m_recentFileItems;
     std::function<bool()> m_closeQuery;
     QString m_idleMessage;
+    std::vector<std::pair<QDockWidget*, QAction*>> m_dockToggles;
 };
 
 }  // namespace orv::gui

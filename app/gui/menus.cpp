@@ -99,7 +99,13 @@ QAction* BuildMainMenu(QMenuBar& bar, const CCommands& commands) {
               {ID_EDIT_FIND},
               {ID_EDIT_FIND_DUPLICATES}});
     QMenu* view = bar.addMenu(QCoreApplication::translate("Menus", "&View"));
-    AddItems(view, commands, {{ID_VIEW_TOOLBAR}, {ID_VIEW_STATUS_BAR}});
+    AddItems(view, commands,
+             {{ID_VIEW_TOOLBAR},
+              {ID_VIEW_STATUS_BAR},
+              {ID_VIEW_CONTACT_CARD},
+              {ID_VIEW_GROUPS},
+              {ID_SEPARATOR},
+              {ID_VIEW_UPCOMING_BIRTHDAYS}});
     QMenu* help = bar.addMenu(QCoreApplication::translate("Menus", "&Help"));
     AddItems(help, commands, {{ID_HELP_KEYBOARD}, {ID_SEPARATOR}, {ID_APP_ABOUT}});
 

@@ -35,6 +35,9 @@ constexpr int ID_FILE_ADD_ACCOUNT = 32794;       // a CardDAV account as a synch
 constexpr int ID_FILE_EXPORT_SELECTION = 32795;  // the selected contacts only
 constexpr int ID_HELP_KEYBOARD = 32796;          // the keys of every command
 constexpr int ID_EDIT_FIND_DUPLICATES = 32797;
+constexpr int ID_VIEW_CONTACT_CARD = 32810;      // the card dock
+constexpr int ID_VIEW_GROUPS = 32811;            // the groups dock
+constexpr int ID_VIEW_UPCOMING_BIRTHDAYS = 32812;
 
 // The framework's commands.
 constexpr int ID_FILE_NEW = 57600;

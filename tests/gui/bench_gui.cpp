@@ -15,6 +15,10 @@
 //   narrowed tree drawn;
 // - paging through the whole tree (PageDown, then a synchronous repaint, per
 //   frame) and collapsing and expanding all contacts;
+// - the contact card: the caret moved down one contact (Down on a collapsed
+//   contact row), from the key press to the tree and the card drawn, over
+//   contacts of the middle of the book, every tenth with a 400 x 400 JPEG
+//   photo of its own;
 // - for the smaller books: Save, print preview and printing to a PDF file,
 //   as an address list and as the tree.
 //
@@ -25,11 +29,13 @@
 //   build/bench-gui/tests/gui/bench_gui [--sizes 10000,100000] [--repetitions 3] [--find]
 //   (--find: open and Find only)
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -42,7 +48,9 @@
 #include <vector>
 
 #include "app/document/contact_merge.h"
+#include "app/gui/contact_card.h"
 #include "app/gui/contact_transfer.h"
+#include "app/gui/side_panes.h"
 #include "bench/gen/book_generator.h"
 #include "model/book_file.h"
 #include "model/registrations.h"
@@ -258,6 +266,57 @@ void MeasureFind(Program& program) {
     QTest::keyClick(field, Qt::Key_Escape);
 }
 
+// A photo as a phone takes one: a JPEG of 400 x 400 pixels, about 30 KB.
+orv::Bytes MakePhoto(int seed) {
+    QImage image(400, 400, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), QColor::fromHsv(seed * 37 % 360, 120, 200));
+    for (int i = 0; i < 40; ++i)
+        painter.fillRect(QRect((i * 53 + seed) % 400, (i * 97) % 400, 60, 40), QColor::fromHsv(i * 9 % 360, 200, 150));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 85);
+    return bytes.toStdString();
+}
+
+void MeasureCard(Program& program) {
+    CColumnTreeCtrl& tree = program.tree();
+    CContactCard& card = *program.app->GetPanes()->GetCard();
+    orv::ContactBook& book = program.doc()->m_contacts;
+    const int contacts = tree.topLevelItemCount();
+    constexpr int kSteps = 300;
+    if (contacts < kSteps + 2) return;
+    const int first = contacts / 2;
+    for (int i = 0; i < kSteps; i += 10)
+        if (orv::Contact* contact = book.find(quint32(tree.GetItemData(tree.topLevelItem(first + i + 1))))) {
+            orv::Photo& photo = contact->change_card().m_photo;
+            photo.m_media_type = "image/jpeg";
+            photo.m_data = MakePhoto(i);
+        }
+    tree.collapseAll();
+    tree.setFocus();
+    tree.setCurrentItem(tree.topLevelItem(first));
+    tree.scrollTo(tree.topLevelItem(first).index());
+    Repaint(tree);
+    card.repaint();
+    std::vector<double> frames, photoFrames;
+    for (int i = 0; i < kSteps; ++i) {
+        QElapsedTimer t;
+        t.start();
+        QTest::keyClick(&tree, Qt::Key_Down);
+        Repaint(tree);
+        card.repaint();
+        (i % 10 == 0 ? photoFrames : frames).push_back(Ms(t));
+    }
+    Report("card: caret down one contact, median frame (ms)", Median(frames));
+    Report("card: caret down one contact, slowest frame (ms)", Percentile(frames, 1.0));
+    Report("card: onto a contact with a photo, median frame (ms)", Median(photoFrames));
+    Report("card: onto a contact with a photo, slowest frame (ms)", Percentile(photoFrames, 1.0));
+    tree.expandAll();
+}
+
 void MeasureScrolling(Program& program) {
     CColumnTreeCtrl& tree = program.tree();
     tree.setFocus();
@@ -362,7 +421,7 @@ int Run(const QString& path, bool scrolling, bool findOnly) {
     Hooks hooks;
     Program program(hooks);
     if (!program.started) return 1;
-    program.frame()->resize(1000, 800);
+    program.frame()->resize(1500, 800);  // the tree as wide as it was before the panes beside it
     QApplication::processEvents();
     CAppView& view = *program.view();
     CAppDoc& doc = *program.doc();
@@ -396,6 +455,7 @@ int Run(const QString& path, bool scrolling, bool findOnly) {
     MeasureEdits(program);
     MeasureCommands(program);
     MeasureFind(program);
+    MeasureCard(program);
     if (scrolling) MeasureScrolling(program);
     if (doc.m_contacts.size() <= std::size_t(kPrintUpTo)) MeasurePrinting(program, hooks, QFileInfo(path).path());
     return 0;

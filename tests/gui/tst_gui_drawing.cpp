@@ -174,7 +174,7 @@ private slots:
         Hooks hooks;
         Program program(hooks, {path});
         QVERIFY(program.active);
-        program.frame()->resize(1000, 600);
+        program.frame()->resize(1500, 600);  // the tree beside the panes as wide as it was alone
         CColumnTreeCtrl& tree = program.tree();
         ALL_DRAWN(tree);
 
@@ -232,7 +232,7 @@ private slots:
         Hooks hooks;
         Program program(hooks, {path});
         QVERIFY(program.active);
-        program.frame()->resize(1000, 600);
+        program.frame()->resize(1500, 600);  // the tree beside the panes as wide as it was alone
         QApplication::processEvents();
 
         // The bottom line of a row, left of its label where no cell covers it.

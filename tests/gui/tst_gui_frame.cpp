@@ -59,7 +59,9 @@ private slots:
                               "57634 &Copy\tCtrl+C", "57637 &Paste\tCtrl+V", "-", "32771 &Add\tIns",
                               "32772 &Delete\tDel", "32780 Pr&operties...\tAlt+Return", "-",
                               "57642 Select A&ll\tCtrl+A", "57636 &Find...\tCtrl+F", "32797 Fi&nd Duplicates..."}));
-        QCOMPARE(MenuItems(program.frame()->GetSubMenu(2)), QStringList({"59392 &Toolbar", "59393 &Status Bar"}));
+        QCOMPARE(MenuItems(program.frame()->GetSubMenu(2)),
+                 QStringList({"59392 &Toolbar", "59393 &Status Bar", "32810 &Contact Card", "32811 &Groups", "-",
+                              "32812 &Upcoming Birthdays"}));
         QCOMPARE(MenuItems(program.frame()->GetSubMenu(3)),
                  QStringList({"32796 &Keyboard Shortcuts", "-", "57664 &About orv_gui..."}));
     }

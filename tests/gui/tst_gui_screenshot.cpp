@@ -26,7 +26,7 @@ private slots:
         Program program(hooks, {QStringLiteral(ORV_SOURCE_DIR "/data/sample-contacts.xml")});
         QVERIFY(program.started);
         QVERIFY(hooks.messages.isEmpty());
-        program.frame()->resize(1000, 560);
+        program.frame()->resize(1500, 640);  // the tree and the panes beside it
         QApplication::processEvents();
 
         // Click the second contact's first event, in the e-mail column.

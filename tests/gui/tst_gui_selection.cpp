@@ -173,7 +173,7 @@ private slots:
         Hooks hooks;
         Program program(hooks, {kSample});
         QVERIFY(program.active);
-        program.frame()->resize(1000, 400);  // so that rows are out of view
+        program.frame()->resize(1500, 400);  // rows out of view; the tree as wide as it was alone
         CColumnTreeCtrl& tree = program.tree();
         CColumnTreeItem bruno = ContactRow(tree, QStringLiteral("Bruno.Okafor"));
         Click(tree, bruno.child(1));  // his gig
@@ -224,6 +224,7 @@ private slots:
         Hooks hooks;
         Program program(hooks, {kSample});
         QVERIFY(program.active);
+        program.frame()->resize(1500, 700);  // the tree beside the panes as wide as it was alone
         CColumnTreeCtrl& tree = program.tree();
         Click(tree, ContactRow(tree, QStringLiteral("Bruno.Okafor")).child(0));
         program.doc()->m_contacts[40] = orv::Contact("Ann", "Aardvark", "");
@@ -241,7 +242,7 @@ private slots:
         Hooks hooks;
         Program program(hooks, {kSample});
         QVERIFY(program.active);
-        program.frame()->resize(1000, 700);
+        program.frame()->resize(1500, 700);
         CColumnTreeCtrl& tree = program.tree();
         CAppView& view = *program.view();
         const auto enabled = [&](int id) { return program.frame()->FindAction(id)->isEnabled(); };
@@ -312,6 +313,7 @@ private slots:
         Hooks hooks;
         Program program(hooks, {kSample});
         QVERIFY(program.active);
+        program.frame()->resize(1500, 700);  // the tree beside the panes as wide as it was alone
         CColumnTreeCtrl& tree = program.tree();
         const CColumnTreeItem ada = ContactRow(tree, QStringLiteral("Ada.Quist"));
         Click(tree, ada.child(1));
