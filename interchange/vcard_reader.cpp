@@ -1206,6 +1206,14 @@ Bytes ReadWarning::message() const {
         case ReadProblem::card_too_large:
             return (detail.empty() ? Bytes("the card") : "the card \"" + detail + '"') +
                    " is larger than 16 MB and was skipped";
+        case ReadProblem::row_not_closed: return "a quote in the row is never closed; the row was skipped";
+        case ReadProblem::row_too_long:
+            return "the row has " + detail + " cells, more than the heading row, and was skipped";
+        case ReadProblem::empty_row: return "the " + detail + " holds nothing of a contact and was skipped";
+        case ReadProblem::not_ldif: return "\"" + detail + "\" is not an LDIF line; the entry was skipped";
+        case ReadProblem::not_base64: return "the value of " + detail + " is not base64; the entry was skipped";
+        case ReadProblem::mailing_list:
+            return "the mailing list \"" + detail + "\" was skipped: a contact book holds no lists";
     }
     return {};
 }

@@ -41,6 +41,13 @@ enum class ReadProblem {
     not_a_date,        // BDAY or ANNIVERSARY that is not a date; kept as text
     unreadable_event,  // X-ORV-EVENT we cannot read; kept as text
     card_too_large,    // a card of more than card_size_limit bytes; skipped
+    // CSV (csv_reader.h) and LDIF (ldif_reader.h) come with the same sink.
+    row_not_closed,  // a quoted cell of a CSV row is never closed; the row was skipped
+    row_too_long,    // a CSV row has more cells than the heading row; skipped
+    empty_row,       // a CSV row or LDIF entry holds nothing a contact holds; skipped
+    not_ldif,        // an LDIF line that is no "name: value"; its entry was skipped
+    not_base64,      // an LDIF value after "::" that is not base64; its entry was skipped
+    mailing_list,    // an LDIF entry of a mailing list; skipped
 };
 
 // The most bytes a card may take from BEGIN:VCARD to END:VCARD. Reading a

@@ -24,7 +24,7 @@ build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
   -DORV_SANITIZE=ON -DORV_BUILD_FUZZ=ON -DORV_BUILD_TESTS=OFF
-targets=(parser vcard mail)
+targets=(parser vcard mail table)
 if grep -q '^build open_fuzzer:' "$build/build.ninja"; then targets+=(open roundtrip vcf_book); fi
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/%/_fuzzer}"
 

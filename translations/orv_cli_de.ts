@@ -332,58 +332,6 @@ wegfällt, ist dies resave QUELLE ZIEL.
         <translation>BUCH QUELLE...</translation>
     </message>
     <message>
-        <source>Add the contacts of vCard files to BOOK.</source>
-        <translation>Die Kontakte von vCard-Dateien zu BUCH hinzufügen.</translation>
-    </message>
-    <message>
-        <source>Add the contacts of vCard files (2.1, 3.0 or 4.0) to BOOK, a contact file
-that is started when it does not exist, and print how many were imported.
-A SOURCE is a .vcf file or a folder whose .vcf files are read. A card that
-cannot be read, one with the UID of a contact in BOOK and one with a text
-too long for BOOK are left out with a warning that names file and line.
-When a SOURCE cannot be read, nothing is imported.
-</source>
-        <translation>Fügt die Kontakte von vCard-Dateien (2.1, 3.0 oder 4.0) zu BUCH hinzu, einer
-Kontaktdatei, die begonnen wird, wenn sie nicht existiert, und gibt aus, wie
-viele importiert wurden. Eine QUELLE ist eine .vcf-Datei oder ein Ordner,
-dessen .vcf-Dateien gelesen werden. Eine Karte, die nicht gelesen werden
-kann, eine mit der UID eines Kontakts in BUCH und eine mit einem Text, der
-für BUCH zu lang ist, werden mit einer Warnung weggelassen, die Datei und
-Zeile nennt. Wenn eine QUELLE nicht gelesen werden kann, wird nichts
-importiert.
-</translation>
-    </message>
-    <message>
-        <source>[--vcard-version 3.0|4.0] [--format vcf|ics] BOOK OUT
---vdir BOOK DIR</source>
-        <translation>[--vcard-version 3.0|4.0] [--format vcf|ics] BUCH ZIEL
---vdir BUCH ORDNER</translation>
-    </message>
-    <message>
-        <source>Write the contacts of BOOK as vCards or its events as iCalendar.</source>
-        <translation>Die Kontakte von BUCH als vCards oder seine Ereignisse als iCalendar schreiben.</translation>
-    </message>
-    <message>
-        <source>Write every contact of BOOK to OUT as vCard 4.0 (or 3.0) when OUT ends in
-.vcf, or every event as iCalendar when it ends in .ics; --format says it
-for any other name. OUT - is standard output, as vCard unless --format
-ics. A file is replaced in one step.
-With --vdir make the folder DIR hold exactly the contacts of BOOK: its
-cards are matched to the contacts by UID, and only the cards that differ
-are written; the cards of contacts not in BOOK are removed.
-</source>
-        <translation>Schreibt jeden Kontakt von BUCH nach ZIEL als vCard 4.0 (oder 3.0), wenn
-ZIEL auf .vcf endet, oder jedes Ereignis als iCalendar, wenn es auf .ics
-endet; --format sagt es für jeden anderen Namen. ZIEL - ist die
-Standardausgabe, als vCard, außer mit --format ics. Eine Datei wird in einem
-Schritt ersetzt.
-Mit --vdir enthält der Ordner ORDNER danach genau die Kontakte von BUCH:
-seine Karten werden den Kontakten nach UID zugeordnet, und nur die Karten,
-die sich unterscheiden, werden geschrieben; die Karten von Kontakten, die
-nicht in BUCH sind, werden entfernt.
-</translation>
-    </message>
-    <message>
         <source>[--parsable [--remove-first-line]] [--category NAME]
     BOOK [QUERY]</source>
         <translation>[--parsable [--remove-first-line]] [--category NAME]
@@ -680,6 +628,67 @@ eigenen leer sind, und jede ihrer Notizen, die sich unterscheidet, nach
 einer Leerzeile; die anderen werden gelöscht. --name, --organisation und
 --photo nehmen dieses Feld stattdessen vom Kontakt mit dieser ID. Speichert
 BUCH und gibt &quot;7 in 2 Ann Lee zusammengeführt&quot; aus.
+</translation>
+    </message>
+    <message>
+        <source>Add the contacts of vCard, CSV or LDIF files to BOOK.</source>
+        <translation>Die Kontakte von vCard-, CSV- oder LDIF-Dateien zu BUCH hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Add the contacts of vCard files (2.1, 3.0 or 4.0) to BOOK, a contact file
+that is started when it does not exist, and print how many were imported.
+A SOURCE is a .vcf file or a folder whose .vcf files are read; a file of
+CSV (Google Contacts, Outlook, Thunderbird) or LDIF (Thunderbird) is read
+as what it holds, whatever its name. A card or row that cannot be read,
+one with the UID of a contact in BOOK and one with a text too long for
+BOOK are left out with a warning that names file and line. When a SOURCE
+cannot be read, nothing is imported.
+</source>
+        <translation>Fügt die Kontakte von vCard-Dateien (2.1, 3.0 oder 4.0) zu BUCH hinzu, einer
+Kontaktdatei, die begonnen wird, wenn sie nicht existiert, und gibt aus, wie
+viele importiert wurden. Eine QUELLE ist eine .vcf-Datei oder ein Ordner,
+dessen .vcf-Dateien gelesen werden; eine Datei mit CSV (Google Contacts,
+Outlook, Thunderbird) oder LDIF (Thunderbird) wird als das gelesen, was sie
+enthält, wie auch immer sie heißt. Eine Karte oder Zeile, die nicht gelesen
+werden kann, eine mit der UID eines Kontakts in BUCH und eine mit einem
+Text, der für BUCH zu lang ist, werden mit einer Warnung weggelassen, die
+Datei und Zeile nennt. Wenn eine QUELLE nicht gelesen werden kann, wird
+nichts importiert.
+</translation>
+    </message>
+    <message>
+        <source>[--vcard-version 3.0|4.0]
+    [--format vcf|ics|csv|ldif] BOOK OUT
+--vdir BOOK DIR</source>
+        <translation>[--vcard-version 3.0|4.0]
+    [--format vcf|ics|csv|ldif] BUCH ZIEL
+--vdir BUCH ORDNER</translation>
+    </message>
+    <message>
+        <source>Write BOOK as vCards, CSV or LDIF, its events as iCalendar.</source>
+        <translation>BUCH als vCards, CSV oder LDIF schreiben, seine Ereignisse als iCalendar.</translation>
+    </message>
+    <message>
+        <source>Write every contact of BOOK to OUT as vCard 4.0 (or 3.0) when OUT ends in
+.vcf, every event as iCalendar when it ends in .ics, CSV with the headings
+of Google Contacts when it ends in .csv, LDIF with Thunderbird&apos;s attributes
+when it ends in .ldif; --format says it for any other name. OUT - is
+standard output, as vCard unless --format says otherwise. A file is
+replaced in one step.
+With --vdir make the folder DIR hold exactly the contacts of BOOK: its
+cards are matched to the contacts by UID, and only the cards that differ
+are written; the cards of contacts not in BOOK are removed.
+</source>
+        <translation>Schreibt jeden Kontakt von BUCH nach ZIEL als vCard 4.0 (oder 3.0), wenn
+ZIEL auf .vcf endet, jedes Ereignis als iCalendar, wenn es auf .ics endet,
+CSV mit den Spaltenköpfen von Google Contacts, wenn es auf .csv endet, LDIF
+mit den Attributen von Thunderbird, wenn es auf .ldif endet; --format sagt
+es für jeden anderen Namen. ZIEL - ist die Standardausgabe, als vCard, außer
+--format sagt anderes. Eine Datei wird in einem Schritt ersetzt.
+Mit --vdir enthält der Ordner ORDNER danach genau die Kontakte von BUCH:
+seine Karten werden den Kontakten nach UID zugeordnet, und nur die Karten,
+die sich unterscheiden, werden geschrieben; die Karten von Kontakten, die
+nicht in BUCH sind, werden entfernt.
 </translation>
     </message>
 </context>
@@ -1088,10 +1097,6 @@ werden kann, 2 bei einem falschen Aufruf.
         <translation>die vCard-Version (ohne Angabe 4.0)</translation>
     </message>
     <message>
-        <source>vCards or iCalendar events, whatever OUT is called</source>
-        <translation>vCards oder iCalendar-Ereignisse, wie auch immer ZIEL heißt</translation>
-    </message>
-    <message>
         <source>make the folder DIR hold exactly the contacts of BOOK</source>
         <translation>den Ordner ORDNER genau die Kontakte von BUCH enthalten lassen</translation>
     </message>
@@ -1167,6 +1172,10 @@ werden kann, 2 bei einem falschen Aufruf.
         <source>take the photo from the contact with this id</source>
         <translation>das Foto vom Kontakt mit dieser ID nehmen</translation>
     </message>
+    <message>
+        <source>vCards, iCalendar events, Google&apos;s CSV or Thunderbird&apos;s LDIF, whatever OUT is called</source>
+        <translation>vCards, iCalendar-Ereignisse, CSV von Google oder LDIF von Thunderbird, wie auch immer ZIEL heißt</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -1217,6 +1226,14 @@ werden kann, 2 bei einem falschen Aufruf.
     <message>
         <source>what was merged</source>
         <translation>das Ergebnis</translation>
+    </message>
+    <message>
+        <source>the contacts were imported into %1</source>
+        <translation>die Kontakte wurden in %1 importiert</translation>
+    </message>
+    <message>
+        <source>their number</source>
+        <translation>ihre Zahl</translation>
     </message>
 </context>
 <context>
@@ -1432,6 +1449,42 @@ werden kann, 2 bei einem falschen Aufruf.
     <message>
         <source>%1 %2 is not one of the merged ids</source>
         <translation>%1 %2 ist keine der zusammengeführten IDs</translation>
+    </message>
+    <message>
+        <source>--vcard-version is 3.0 or 4.0, not %1</source>
+        <translation>--vcard-version ist 3.0 oder 4.0, nicht %1</translation>
+    </message>
+    <message>
+        <source>--format is vcf, ics, csv or ldif, not %1</source>
+        <translation>--format ist vcf, ics, csv oder ldif, nicht %1</translation>
+    </message>
+    <message>
+        <source>export takes BOOK and OUT, not %1 name</source>
+        <translation>export nimmt BUCH und ZIEL, nicht %1 Namen</translation>
+    </message>
+    <message>
+        <source>export takes BOOK and OUT, not %1 names</source>
+        <translation>export nimmt BUCH und ZIEL, nicht %1 Namen</translation>
+    </message>
+    <message>
+        <source>--vdir writes vCard 4.0 files; it takes no --vcard-version or --format</source>
+        <translation>--vdir schreibt vCard-4.0-Dateien; es nimmt kein --vcard-version und kein --format</translation>
+    </message>
+    <message>
+        <source>%1 is named .%2, but --format says %3</source>
+        <translation>%1 heißt .%2, aber --format sagt %3</translation>
+    </message>
+    <message>
+        <source>the format of %1 is not known: name it .vcf, .ics, .csv or .ldif, or give --format</source>
+        <translation>das Format von %1 ist nicht bekannt: nennen Sie es .vcf, .ics, .csv oder .ldif, oder geben Sie --format an</translation>
+    </message>
+    <message>
+        <source>--vcard-version is for vCards, not for %1</source>
+        <translation>--vcard-version ist für vCards, nicht für %1</translation>
+    </message>
+    <message>
+        <source>--days takes a whole number of days, not %1</source>
+        <translation>--days nimmt eine ganze Zahl von Tagen, nicht %1</translation>
     </message>
 </context>
 <context>

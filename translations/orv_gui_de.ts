@@ -992,6 +992,14 @@ Sie als neue Kontakte hinzufügen oder die vorhandenen Kontakte durch sie ersetz
         <source>%1 was saved</source>
         <translation>%1 wurde gespeichert</translation>
     </message>
+    <message>
+        <source>CSV, as Google Contacts writes it (*.csv)</source>
+        <translation>CSV, wie Google Kontakte es schreibt (*.csv)</translation>
+    </message>
+    <message>
+        <source>LDIF, as Thunderbird writes it (*.ldif)</source>
+        <translation>LDIF, wie Thunderbird es schreibt (*.ldif)</translation>
+    </message>
 </context>
 <context>
     <name>Dates</name>
@@ -1185,6 +1193,10 @@ Das hier geöffnete Buch behält alles.</translation>
     <message>
         <source>Save Contact Book As</source>
         <translation>Adressbuch speichern unter</translation>
+    </message>
+    <message>
+        <source>Address books of other programs (*.csv *.ldif *.ldi)</source>
+        <translation>Adressbücher anderer Programme (*.csv *.ldif *.ldi)</translation>
     </message>
 </context>
 <context>

@@ -49,7 +49,6 @@ int UsageError(std::string_view reason) {
 }
 
 int UsageError(const QString& reason) { return UsageError(Utf8(reason)); }
-int UsageError(const char* reason) { return UsageError(std::string_view(reason)); }
 
 QString PathArgument(const std::string& argument) { return PathFromBytes(QByteArray::fromStdString(argument)); }
 

@@ -41,7 +41,6 @@ bool ResultWritten(const std::string& saved, const std::string& result);
 // "orv: <reason>" and where to find help, on standard error; returns ExitUsage.
 int UsageError(std::string_view reason);
 int UsageError(const QString& reason);
-int UsageError(const char* reason);
 
 // The bytes of the argument name the file, whatever the locale (no UTF-8
 // decoding that would replace bytes).

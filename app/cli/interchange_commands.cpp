@@ -1,5 +1,7 @@
 #include "app/cli/interchange_commands.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 #include <utility>
 
@@ -63,7 +65,10 @@ int ImportCommand(CAppDoc& doc, const CommandCall& call) {
     doc.ReleaseLock();
 
     WriteOut(Utf8(ImportedWithLookAlikes(count, LookAlikeCount(doc.m_contacts, added))) + "\n");
-    if (!ResultWritten("the contacts were imported into " + ShownPath(args[0]), "their number")) return ExitFailed;
+    if (!ResultWritten(
+            Filled(QCoreApplication::translate("Output", "the contacts were imported into %1"), {ShownPath(args[0])}),
+            Utf8(QCoreApplication::translate("Output", "their number"))))
+        return ExitFailed;
     return ExitOk;
 }
 
@@ -74,20 +79,27 @@ int ExportCommand(CAppDoc& doc, const CommandCall& call) {
         const std::string& value = option.values.empty() ? std::string() : option.Value();
         if (option.name == "--vcard-version") {
             if (value != "3.0" && value != "4.0")
-                return UsageError("--vcard-version is 3.0 or 4.0, not " + Quoted(value));
+                return UsageError(Filled(QCoreApplication::translate("Usage", "--vcard-version is 3.0 or 4.0, not %1"),
+                                         {Quoted(value)}));
             version = value;
         } else if (option.name == "--format") {
-            if (value != "vcf" && value != "ics") return UsageError("--format is vcf or ics, not " + Quoted(value));
+            if (value != "vcf" && value != "ics" && value != "csv" && value != "ldif")
+                return UsageError(
+                    Filled(QCoreApplication::translate("Usage", "--format is vcf, ics, csv or ldif, not %1"),
+                           {Quoted(value)}));
             format = value;
         }
     }
     const std::vector<std::string>& files = call.args;
     if (files.size() != 2)
-        return UsageError("export takes BOOK and OUT, not " + std::to_string(files.size()) +
-                          (files.size() == 1 ? " name" : " names"));
+        return UsageError(Filled(files.size() == 1
+                                     ? QCoreApplication::translate("Usage", "export takes BOOK and OUT, not %1 name")
+                                     : QCoreApplication::translate("Usage", "export takes BOOK and OUT, not %1 names"),
+                                 {std::to_string(files.size())}));
     if (vdir) {
         if (version || format)
-            return UsageError("--vdir writes vCard 4.0 files; it takes no --vcard-version or --format");
+            return UsageError(QCoreApplication::translate(
+                "Usage", "--vdir writes vCard 4.0 files; it takes no --vcard-version or --format"));
         return ExportVdir(doc, files[0], files[1]);
     }
     const std::string& out = files[1];
@@ -96,15 +108,27 @@ int ExportCommand(CAppDoc& doc, const CommandCall& call) {
     std::optional<std::string> named;
     if (EndsWith(out, ".vcf")) named = "vcf";
     if (EndsWith(out, ".ics")) named = "ics";
+    if (EndsWith(out, ".csv")) named = "csv";
+    if (EndsWith(out, ".ldif") || EndsWith(out, ".ldi")) named = "ldif";
     if (format && named && *format != *named)
-        return UsageError(Quoted(out) + " is named ." + *named + ", but --format says " + *format);
+        return UsageError(Filled(QCoreApplication::translate("Usage", "%1 is named .%2, but --format says %3"),
+                                 {Quoted(out), *named, *format}));
     if (!format) format = named ? *named : out == "-" ? std::optional<std::string>("vcf") : std::nullopt;
     if (!format)
-        return UsageError("the format of " + Quoted(out) + " is not known: name it .vcf or .ics, or give --format");
-    if (version && *format == "ics") return UsageError("--vcard-version is for vCards, not for iCalendar");
+        return UsageError(
+            Filled(QCoreApplication::translate(
+                       "Usage", "the format of %1 is not known: name it .vcf, .ics, .csv or .ldif, or give --format"),
+                   {Quoted(out)}));
+    if (version && *format != "vcf")
+        return UsageError(Filled(QCoreApplication::translate("Usage", "--vcard-version is for vCards, not for %1"),
+                                 {*format == "ics"   ? "iCalendar"
+                                  : *format == "csv" ? "CSV"
+                                                     : "LDIF"}));
 
     if (!doc.DoOpen(PathArgument(files[0]))) return ExitFailed;
     const ExportFormat chosen = *format == "ics"                ? ExportFormat::ICalendar
+                                : *format == "csv"              ? ExportFormat::Csv
+                                : *format == "ldif"             ? ExportFormat::Ldif
                                 : version.value_or("") == "3.0" ? ExportFormat::Vcard3
                                                                 : ExportFormat::Vcard4;
     const ExportText text = MakeExport(doc.m_contacts, chosen);
@@ -146,16 +170,23 @@ int BirthdaysCommand(CAppDoc& doc, const CommandCall& call) {
         const std::string& value = option.Value();
         if (option.name == "--days") {
             const std::optional<quint32> number = ParseId(value);
-            if (!number) return UsageError("--days takes a whole number of days, not " + Quoted(value));
+            if (!number)
+                return UsageError(
+                    Filled(QCoreApplication::translate("Usage", "--days takes a whole number of days, not %1"),
+                           {Quoted(value)}));
             days = *number;
         } else {
             const std::optional<QDate> date = ParseDate(value);
-            if (!date) return UsageError("not a day in the form YYYY-MM-DD: " + Quoted(value));
+            if (!date)
+                return UsageError(Filled(QCoreApplication::translate("Usage", "not a day in the form YYYY-MM-DD: %1"),
+                                         {Quoted(value)}));
             today = *date;
         }
     }
     const std::vector<std::string>& rest = call.args;
-    if (rest.size() != 1) return UsageError("birthdays takes one BOOK, not " + std::to_string(rest.size()));
+    if (rest.size() != 1)
+        return UsageError(Filled(QCoreApplication::translate("Usage", "%1 takes one BOOK, not %2"),
+                                 {"birthdays", std::to_string(rest.size())}));
 
     if (!doc.DoOpen(PathArgument(rest[0]))) return ExitFailed;
     std::string text;

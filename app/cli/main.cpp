@@ -501,7 +501,9 @@ constexpr OptionRow ResaveOptions[] = {
 };
 constexpr OptionRow ExportOptions[] = {
     {"--vcard-version", "3.0|4.0", QT_TRANSLATE_NOOP("Options", "the vCard version (4.0 unless given)")},
-    {"--format", "vcf|ics", QT_TRANSLATE_NOOP("Options", "vCards or iCalendar events, whatever OUT is called")},
+    {"--format", "vcf|ics|csv|ldif",
+     QT_TRANSLATE_NOOP("Options",
+                       "vCards, iCalendar events, Google's CSV or Thunderbird's LDIF, whatever OUT is called")},
     {"--vdir", "", QT_TRANSLATE_NOOP("Options", "make the folder DIR hold exactly the contacts of BOOK")},
 };
 constexpr OptionRow BirthdaysOptions[] = {
@@ -652,26 +654,32 @@ constexpr CommandRow Commands[] = {
      ResaveOptions, "ff", 2, 4, ResaveCommand},
     {"import",
      QT_TRANSLATE_NOOP("Commands", "BOOK SOURCE..."),
-     QT_TRANSLATE_NOOP("Commands", "Add the contacts of vCard files to BOOK."),
+     QT_TRANSLATE_NOOP("Commands", "Add the contacts of vCard, CSV or LDIF files to BOOK."),
      QT_TRANSLATE_NOOP("Commands",
                        "Add the contacts of vCard files (2.1, 3.0 or 4.0) to BOOK, a contact file\n"
                        "that is started when it does not exist, and print how many were imported.\n"
-                       "A SOURCE is a .vcf file or a folder whose .vcf files are read. A card that\n"
-                       "cannot be read, one with the UID of a contact in BOOK and one with a text\n"
-                       "too long for BOOK are left out with a warning that names file and line.\n"
-                       "When a SOURCE cannot be read, nothing is imported.\n"),
+                       "A SOURCE is a .vcf file or a folder whose .vcf files are read; a file of\n"
+                       "CSV (Google Contacts, Outlook, Thunderbird) or LDIF (Thunderbird) is read\n"
+                       "as what it holds, whatever its name. A card or row that cannot be read,\n"
+                       "one with the UID of a contact in BOOK and one with a text too long for\n"
+                       "BOOK are left out with a warning that names file and line. When a SOURCE\n"
+                       "cannot be read, nothing is imported.\n"),
      {},
      "ff*",
      2,
      SIZE_MAX,
      orv::cli::ImportCommand},
-    {"export", QT_TRANSLATE_NOOP("Commands", "[--vcard-version 3.0|4.0] [--format vcf|ics] BOOK OUT\n--vdir BOOK DIR"),
-     QT_TRANSLATE_NOOP("Commands", "Write the contacts of BOOK as vCards or its events as iCalendar."),
+    {"export",
+     QT_TRANSLATE_NOOP("Commands",
+                       "[--vcard-version 3.0|4.0]\n    [--format vcf|ics|csv|ldif] BOOK OUT\n--vdir BOOK DIR"),
+     QT_TRANSLATE_NOOP("Commands", "Write BOOK as vCards, CSV or LDIF, its events as iCalendar."),
      QT_TRANSLATE_NOOP("Commands",
                        "Write every contact of BOOK to OUT as vCard 4.0 (or 3.0) when OUT ends in\n"
-                       ".vcf, or every event as iCalendar when it ends in .ics; --format says it\n"
-                       "for any other name. OUT - is standard output, as vCard unless --format\n"
-                       "ics. A file is replaced in one step.\n"
+                       ".vcf, every event as iCalendar when it ends in .ics, CSV with the headings\n"
+                       "of Google Contacts when it ends in .csv, LDIF with Thunderbird's attributes\n"
+                       "when it ends in .ldif; --format says it for any other name. OUT - is\n"
+                       "standard output, as vCard unless --format says otherwise. A file is\n"
+                       "replaced in one step.\n"
                        "With --vdir make the folder DIR hold exactly the contacts of BOOK: its\n"
                        "cards are matched to the contacts by UID, and only the cards that differ\n"
                        "are written; the cards of contacts not in BOOK are removed.\n"),

@@ -8,7 +8,9 @@
 #include "app/files/file_path.h"
 #include "app/files/file_save.h"
 #include "app/files/message_text.h"
+#include "interchange/csv_writer.h"
 #include "interchange/icalendar_writer.h"
+#include "interchange/ldif_writer.h"
 #include "interchange/vcard_writer.h"
 
 namespace orv::doc {
@@ -42,6 +44,8 @@ bool IsDocumentFile(const CAppDoc& doc, const SaveTarget& target) {
 ExportText MakeExport(const orv::ContactBook& book, ExportFormat format) {
     if (format == ExportFormat::ICalendar)
         return Finished(orv::interchange::write_calendar(book, orv::interchange::utc_now()));
+    if (format == ExportFormat::Csv) return Finished(orv::interchange::write_csv(book));
+    if (format == ExportFormat::Ldif) return Finished(orv::interchange::write_ldif(book));
     return Finished(orv::interchange::write_vcards(book, VersionOf(format)));
 }
 
@@ -49,6 +53,8 @@ ExportText MakeExport(const orv::ContactBook& book, const std::vector<quint32>& 
     const std::vector<orv::UnsignedLong> keys(ids.begin(), ids.end());
     if (format == ExportFormat::ICalendar)
         return Finished(orv::interchange::write_calendar(book, keys, orv::interchange::utc_now()));
+    if (format == ExportFormat::Csv) return Finished(orv::interchange::write_csv(book, keys));
+    if (format == ExportFormat::Ldif) return Finished(orv::interchange::write_ldif(book, keys));
     return Finished(orv::interchange::write_vcards(book, keys, VersionOf(format)));
 }
 

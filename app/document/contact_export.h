@@ -1,6 +1,7 @@
 #pragma once
 // Taking contacts out of a book, for File > Export, Copy and `orv export`:
-// vCard 4.0 or 3.0, or the events as iCalendar, written to a file in one
+// vCard 4.0 or 3.0, CSV with Google's headings, LDIF with Thunderbird's
+// attributes, or the events as iCalendar, written to a file in one
 // step as a save writes a book.
 
 #include <QString>
@@ -17,7 +18,7 @@ namespace orv::doc {
 
 class CAppDoc;
 
-enum class ExportFormat { Vcard4, Vcard3, ICalendar };
+enum class ExportFormat { Vcard4, Vcard3, ICalendar, Csv, Ldif };
 
 struct ExportText {
     orv::Bytes text;

@@ -18,6 +18,8 @@
 #include "app/files/file_path.h"
 #include "app/files/file_read.h"
 #include "app/files/message_text.h"
+#include "interchange/csv_reader.h"
+#include "interchange/ldif_reader.h"
 #include "interchange/vcard_reader.h"
 #include "model/book_file.h"
 #include "model/field_limits.h"
@@ -127,7 +129,13 @@ void CardImport::ReadBytes(std::string_view bytes, const QString& shown) {
     orv::interchange::ReadOptions options;
     // The collector gives a UID to a card that has none.
     options.make_uid = [] { return orv::Bytes(); };
-    orv::interchange::read_vcards(bytes, collector, options);
+    // By what the text holds, whatever the file is called.
+    if (orv::interchange::looks_like_ldif(bytes))
+        orv::interchange::read_ldif(bytes, collector, options);
+    else if (orv::interchange::looks_like_csv(bytes))
+        orv::interchange::read_csv(bytes, collector, options);
+    else
+        orv::interchange::read_vcards(bytes, collector, options);
 }
 
 bool CardImport::LoadSource(const QString& path, const QString& shown, std::vector<SourceFile>& files,

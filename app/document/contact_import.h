@@ -40,8 +40,9 @@ public:
     // file, a new one in a vdir book.
     explicit CardImport(const CAppDoc& doc, TakenUid taken = TakenUid::Skip);
 
-    // Reads the cards in `bytes`; `shown` names their source in warnings
-    // ("cards.vcf", "the clipboard").
+    // Reads the cards in `bytes`, or the rows of a CSV file or the entries
+    // of an LDIF file, by what the bytes hold; `shown` names their source
+    // in warnings ("cards.vcf", "the clipboard").
     void ReadBytes(std::string_view bytes, const QString& shown);
 
     // The bytes of one file of a source, and how messages name it.

@@ -126,13 +126,17 @@ std::vector<quint32> ImportText(CAppDoc& doc, const QByteArray& bytes, IUserProm
 QStringList ExportFilters() {
     return {QCoreApplication::translate("ContactTransfer", "vCard 4.0 (*.vcf)"),
             QCoreApplication::translate("ContactTransfer", "vCard 3.0 (*.vcf)"),
-            QCoreApplication::translate("ContactTransfer", "iCalendar, the events (*.ics)")};
+            QCoreApplication::translate("ContactTransfer", "iCalendar, the events (*.ics)"),
+            QCoreApplication::translate("ContactTransfer", "CSV, as Google Contacts writes it (*.csv)"),
+            QCoreApplication::translate("ContactTransfer", "LDIF, as Thunderbird writes it (*.ldif)")};
 }
 
 ExportFormat FormatOfFilter(const QString& filter) {
     const QStringList filters = ExportFilters();
     if (filter == filters[1]) return ExportFormat::Vcard3;
     if (filter == filters[2]) return ExportFormat::ICalendar;
+    if (filter == filters[3]) return ExportFormat::Csv;
+    if (filter == filters[4]) return ExportFormat::Ldif;
     return ExportFormat::Vcard4;
 }
 

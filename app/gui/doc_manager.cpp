@@ -118,6 +118,7 @@ void CAppDocManager::OnFileImport() {
     request.title = QCoreApplication::translate("Files", "Import Contacts");
     request.directory = StartFolder();
     request.filters = {QCoreApplication::translate("Files", "vCard Files (*.vcf *.vcard)"),
+                       QCoreApplication::translate("Files", "Address books of other programs (*.csv *.ldif *.ldi)"),
                        QCoreApplication::translate("Files", "All files (*)")};
     request.fileMode = QFileDialog::ExistingFiles;
     if (const std::optional<FileChoice> choice = m_prompts.ChooseFiles(request)) ImportFiles(m_doc, choice->paths);
@@ -317,7 +318,8 @@ QStringList CAppDocManager::QtFilters() const {
 
 FileDialogRequest CAppDocManager::MakeRequest(bool bOpenFileDialog) const {
     FileDialogRequest request;
-    request.title = bOpenFileDialog ? QCoreApplication::translate("Files", "Open Contact Book") : QCoreApplication::translate("Files", "Save Contact Book As");
+    request.title = bOpenFileDialog ? QCoreApplication::translate("Files", "Open Contact Book")
+                                    : QCoreApplication::translate("Files", "Save Contact Book As");
     request.directory = StartFolder();
     request.open = bOpenFileDialog;
     request.filters = QtFilters();

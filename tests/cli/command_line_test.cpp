@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringList>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,12 @@
 
 namespace orv::test {
 namespace {
+
+// An iCalendar export is stamped with the second it was made, and two runs
+// under the sanitizers are often a second apart.
+std::string WithoutStamps(const std::string& text) {
+    return std::regex_replace(text, std::regex("\r\nDTSTAMP:[0-9TZ]+\r\n"), "\r\nDTSTAMP:\r\n");
+}
 
 class CommandLineTest : public testing::TestWithParam<const char*>, public Folder {
 protected:
@@ -164,10 +170,7 @@ TEST_P(CommandLineTest, OptionsTakeTheirValueAfterAnEqualsSign) {
         EXPECT_EQ(separate.exit, 0) << separate.err;
         EXPECT_NE(separate.out, "");
         EXPECT_EQ(joined.exit, separate.exit);
-        // An event's DTSTAMP is the moment of the export, which a second may part.
-        static const QRegularExpression stamp(QStringLiteral("DTSTAMP:[0-9TZ]+"));
-        EXPECT_EQ(QString::fromStdString(joined.out).replace(stamp, QStringLiteral("DTSTAMP:")),
-                  QString::fromStdString(separate.out).replace(stamp, QStringLiteral("DTSTAMP:")));
+        EXPECT_EQ(WithoutStamps(joined.out), WithoutStamps(separate.out));
         EXPECT_EQ(joined.err, separate.err);
     }
     EXPECT_NE(orv({"edit", book, "2"}).out.find("note\t--x\n"), std::string::npos);

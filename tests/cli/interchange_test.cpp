@@ -71,10 +71,10 @@ protected:
 };
 
 TEST_P(InterchangeTest, HelpExplainsTheCommands) {
-    for (const char* usage :
-         {"import BOOK SOURCE...\n", "export [--vcard-version 3.0|4.0] [--format vcf|ics] BOOK OUT\n",
-          "email [--parsable [--remove-first-line]] [--category NAME]\n          BOOK [QUERY]\n",
-          "birthdays [--days N] [--today YYYY-MM-DD] BOOK\n"}) {
+    for (const char* usage : {"import BOOK SOURCE...\n",
+                              "export [--vcard-version 3.0|4.0]\n          [--format vcf|ics|csv|ldif] BOOK OUT\n",
+                              "email [--parsable [--remove-first-line]] [--category NAME]\n          BOOK [QUERY]\n",
+                              "birthdays [--days N] [--today YYYY-MM-DD] BOOK\n"}) {
         const std::string command(usage, std::string_view(usage).find(' '));
         const Result result = orv({"help", QString::fromStdString(command)});
         EXPECT_EQ(result.exit, 0);
@@ -103,6 +103,41 @@ TEST_P(InterchangeTest, ImportStartsABookAndAddsToIt) {
     const std::string rows = orv({"show", book}).out;
     // A card with FN and no N keeps its FN and gets no made-up names.
     EXPECT_EQ(rows.substr(rows.rfind("Contact")), "Contact\tDee Fox\tdee@example.org\t\n");
+}
+
+// Google's CSV and Thunderbird's LDIF, whatever the files are called; the
+// book's CSV export imported into another book gives the same contacts.
+TEST_P(InterchangeTest, ImportsCsvAndLdifByContentAndExportsThem) {
+    write_bytes(path("google.txt"),
+                "First Name,Last Name,E-mail 1 - Label,E-mail 1 - Value,Phone 1 - Label,Phone 1 - Value,Birthday\r\n"
+                "Ann,Lee,* Home,ann@example.org,Mobile,+44 7700 900123,1990-12-31\r\n"
+                "\"Bob,Ray,bob@example.org\r\n");
+    write_bytes(path("tb.vcf"),
+                "dn: cn=Cy Young,mail=cy@example.org\ngivenName: Cy\nsn: Young\nmail: cy@example.org\n");
+    const Result imported = orv({"import", path("book.xml"), path("google.txt"), path("tb.vcf")});
+    EXPECT_EQ(imported.exit, 0);
+    EXPECT_EQ(imported.out, "2 contacts imported\n");
+    EXPECT_EQ(imported.err,
+              path("google.txt").toStdString() + ": line 3: a quote in the row is never closed; the row was skipped\n");
+    const std::string shown = orv({"show", path("book.xml")}).out;
+    EXPECT_EQ(shown,
+              "Contact\tAnn.Lee\tann@example.org\t\n"
+              "\tBirthday\t00:00 Monday, December 31, 1990\t\t\n"
+              "Contact\tCy.Young\tcy@example.org\t\n");
+
+    ASSERT_EQ(orv({"export", path("book.xml"), path("out.csv")}).exit, 0);
+    ASSERT_EQ(orv({"export", path("book.xml"), path("out.ldif")}).exit, 0);
+    EXPECT_EQ(read_bytes(path("out.csv")).rfind("First Name,Middle Name,Last Name,", 0), 0u);
+    EXPECT_EQ(read_bytes(path("out.ldif")).rfind("dn: cn=Ann Lee,mail=ann@example.org\n", 0), 0u);
+    for (const char* out : {"out.csv", "out.ldif"}) {
+        SCOPED_TRACE(out);
+        const QString again = path((std::string("again-") + out + ".xml").c_str());
+        const Result back = orv({"import", again, path(out)});
+        EXPECT_EQ(back.out, "2 contacts imported\n");
+        EXPECT_EQ(back.err, "");
+        EXPECT_EQ(orv({"show", again}).out, shown);
+    }
+    EXPECT_EQ(orv({"export", "--format", "csv", path("book.xml"), "-"}).out, read_bytes(path("out.csv")));
 }
 
 TEST_P(InterchangeTest, ImportReadsTheVcardFilesOfAFolderInNameOrder) {
@@ -291,8 +326,11 @@ TEST_P(InterchangeTest, ExportSaysWhatItLeftOutAndRefusesWrongCalls) {
     };
     const Case cases[] = {
         {{"export", "--vcard-version", "2.1", book, "out.vcf"}, "--vcard-version is 3.0 or 4.0, not '2.1'"},
-        {{"export", "--format", "csv", book, "out.vcf"}, "--format is vcf or ics, not 'csv'"},
-        {{"export", book, "out.txt"}, "the format of 'out.txt' is not known: name it .vcf or .ics, or give --format"},
+        {{"export", "--format", "xls", book, "out.vcf"}, "--format is vcf, ics, csv or ldif, not 'xls'"},
+        {{"export", book, "out.txt"},
+         "the format of 'out.txt' is not known: name it .vcf, .ics, .csv or .ldif, or give --format"},
+        {{"export", "--format", "csv", book, "out.ldif"}, "'out.ldif' is named .ldif, but --format says csv"},
+        {{"export", "--vcard-version", "4.0", book, "out.csv"}, "--vcard-version is for vCards, not for CSV"},
         {{"export", "--format", "ics", book, "out.vcf"}, "'out.vcf' is named .vcf, but --format says ics"},
         {{"export", "--vcard-version", "3.0", book, "out.ics"}, "--vcard-version is for vCards, not for iCalendar"},
         {{"export", "--colour", book, "out.vcf"}, "export has no option '--colour'"},

@@ -139,6 +139,29 @@ private slots:
         QCOMPARE(program.frame()->FindAction(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Import 2 Contacts"));
     }
 
+    // Whatever the file is called: a Google CSV named .txt and an LDIF
+    // named .vcf are read by what they hold.
+    void importReadsCsvAndLdifByTheirContent() {
+        Hooks hooks;
+        Program program(hooks);
+        const QString csv = File("google.txt",
+                                 "First Name,Last Name,E-mail 1 - Label,E-mail 1 - Value\r\n"
+                                 "Ann,Lee,* Work,ann@example.org\r\n");
+        const QString ldif = File("thunderbird.vcf",
+                                  "dn: cn=Bob Ray,mail=bob@example.org\nobjectclass: top\n"
+                                  "givenName: Bob\nsn: Ray\nmail: bob@example.org\n\n");
+        hooks.choices.push_back(FileChoice{{csv, ldif}, QString()});
+        program.Command(ID_FILE_IMPORT);
+        QCOMPARE(hooks.messages, QStringList());
+        const orv::ContactBook& book = program.doc()->m_contacts;
+        QCOMPARE(book.size(), std::size_t{2});
+        QCOMPARE(book.find(1)->m_first, orv::Bytes("Ann"));
+        QCOMPARE(book.find(1)->m_email, orv::Bytes("ann@example.org"));
+        QCOMPARE(book.find(2)->m_last, orv::Bytes("Ray"));
+        QCOMPARE(book.find(2)->m_email, orv::Bytes("bob@example.org"));
+        QCOMPARE(program.doc()->GetUndoStack().undoText(), QStringLiteral("Import 2 Contacts"));
+    }
+
     void importOfAFileThatCannotBeReadAddsNothing() {
         Hooks hooks;
         Program program(hooks);
@@ -156,6 +179,8 @@ private slots:
         QTest::newRow("vCard 4.0") << 0 << QStringLiteral("BEGIN:VCARD\r\nVERSION:4.0\r\n");
         QTest::newRow("vCard 3.0") << 1 << QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\n");
         QTest::newRow("iCalendar") << 2 << QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
+        QTest::newRow("CSV") << 3 << QStringLiteral("First Name,Middle Name,Last Name,");
+        QTest::newRow("LDIF") << 4 << QStringLiteral("dn: cn=Ann Lee,mail=ann@example.org\n");
     }
 
     void exportWritesWhatTheFilterSays() {
@@ -169,7 +194,9 @@ private slots:
         }));
         Program program(hooks, {book});
         const QString out = m_dir.filePath(QStringLiteral("out%1").arg(filter));
-        const QStringList filters = {"vCard 4.0 (*.vcf)", "vCard 3.0 (*.vcf)", "iCalendar, the events (*.ics)"};
+        const QStringList filters = {"vCard 4.0 (*.vcf)", "vCard 3.0 (*.vcf)", "iCalendar, the events (*.ics)",
+                                     "CSV, as Google Contacts writes it (*.csv)",
+                                     "LDIF, as Thunderbird writes it (*.ldif)"};
         hooks.choices.push_back(FileChoice{{out}, filters[filter]});
         program.Command(ID_FILE_EXPORT);
         QCOMPARE(hooks.fileRequests.back().initialName, m_dir.filePath("book.vcf"));
@@ -178,6 +205,8 @@ private slots:
         QVERIFY2(text.startsWith(start.toUtf8()), text.left(80).constData());
         if (filter == 0) QVERIFY(text.contains("BDAY;X-ORV-DETAILS=cake:19900412T083000\r\n"));
         if (filter == 1) QVERIFY(text.contains("BDAY;VALUE=date-time;X-ORV-DETAILS=cake:1990-04-12T08:30:00\r\n"));
+        if (filter == 3) QVERIFY(text.contains("\r\nAnn,,Lee,,,,,,,,,,,1990-04-12,"));
+        if (filter == 4) QVERIFY(text.contains("\nbirthyear: 1990\nbirthmonth: 04\nbirthday: 12\n"));
         QVERIFY(hooks.messages.isEmpty());
         QVERIFY(!program.doc()->IsModified());
     }
