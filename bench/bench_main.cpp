@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed and memory of orv's save, load and parser beside the libraries a C++
 // user would pick instead, on the same generated contact books, and the cost
 // of hostile documents beside pugixml's. Prints Markdown tables.

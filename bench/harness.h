@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Measuring an operation in a process of its own: each repetition forks a
 // child that prepares its inputs, runs the operation once on freshly mapped

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The peer model described for Boost.Serialization, saved and loaded with
 // its XML archives.
 

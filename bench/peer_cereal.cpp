@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The peer model described for cereal, saved and loaded with its XML archives.
 
 #include <istream>

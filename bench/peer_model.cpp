@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/peer_model.h"
 
 #include <typeinfo>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The contact model as a user of cereal or Boost.Serialization would write
 // it: the same members, events held through a polymorphic base, a map of

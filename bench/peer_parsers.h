@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The XML parsers a C++ user might pick instead, each run the way its
 // documentation suggests for reading a whole document.

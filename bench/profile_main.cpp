@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One of the benchmark's operations in a plain process, for profilers
 // (callgrind, perf): no fork, no peers, no timing of its own.
 //

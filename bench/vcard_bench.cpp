@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of vCard import and export on generated address books of 10,000
 // and 100,000 contacts, and iCalendar export, beside Debian's python3-vobject
 // reading and writing the same 10,000-card file (on 100,000 it takes

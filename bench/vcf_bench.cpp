@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A book kept as one file of vCards at 10,000 and 100,000 contacts, as a
 // phone or a webmail exports one (vCard 3.0): opening it through the
 // document, and saving it after one contact changed (which writes the whole

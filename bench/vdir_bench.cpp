@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A book kept as a vdir folder at 10,000 and 100,000 contacts: opening the
 // folder through the document, and saving it after one contact changed
 // (which writes that contact's card alone), beside opening the same book as

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The peer of the vCard benchmark: Debian's python3-vobject reads a file of
 cards and writes them again. Prints one JSON line with the times.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The build flags Debian builds its packages with (dpkg-buildflags with
 # hardening=+all; GCC makes position-independent executables by itself):
 # checked libc calls where the size is known, a stack protector, format

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # How tests join CTest. Every CTest name begins with its subsystem and a dot
 # ("model.", "gui.", ...), so that a run reads by part and `ctest -R ^model\.`
 # picks one.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The release is named once, in project(VERSION) above, with its date here;
 # the package, the manual pages and the AppStream release take them from
 # these variables, and the programs from the target orv_version, which

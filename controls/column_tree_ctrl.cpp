@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "controls/column_tree_ctrl.h"
+
+#include "controls/column_tree_colours.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -349,6 +352,11 @@ void CColumnTreeCtrl::SetHighlightedItems(const QList<Item>& items) {
     emit highlightChanged();
 }
 
+QColor CColumnTreeCtrl::HighlightColor(const QPalette& palette) {
+    return ReadableHighlight(palette.color(QPalette::Active, QPalette::Highlight),
+                             palette.color(QPalette::Active, QPalette::HighlightedText));
+}
+
 QColor CColumnTreeCtrl::GridColor(const QPalette& palette) {
     // A quarter of the way from the background to the text: it shows on
     // either and never outshines the text.
@@ -626,7 +634,7 @@ void CColumnTreeCtrl::DrawCells(QPainter* painter, const QRect& rowRect, const Q
     const QPalette& pal = palette();
     const QRect L = LabelRect(index);
     const bool highlighted = m_highlight.Contains(index);
-    const QColor highlight = pal.color(QPalette::Active, QPalette::Highlight);
+    const QColor highlight = HighlightColor(pal);
     const QColor base = pal.color(QPalette::Active, QPalette::Base);
     const int columns = GetColumnCount();
 

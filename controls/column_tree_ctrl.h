@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A tree whose rows are split into columns. The tree view keeps the
@@ -95,6 +96,10 @@ public:
     // palette's base and text: a faint line in a light palette and in a
     // dark one alike.
     static QColor GridColor(const QPalette& palette);
+    // The colour highlighted rows are drawn in: the palette's highlight,
+    // darker or lighter in its hue where its text would be hard to read on
+    // it (ReadableHighlight).
+    static QColor HighlightColor(const QPalette& palette);
 
     // Where the row's own text would start (after indentation, button and
     // image), spanning the row's height.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/column_tree_highlight.h"
 
 #include <QAbstractItemModel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The rows a column tree draws as highlighted: the user's selection. Rows

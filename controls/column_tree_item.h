@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A row of a column tree, whatever model holds it. The handle follows its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A header above a column tree, scrolled sideways together. The header owns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoding/base64.h"
 
 #include <array>

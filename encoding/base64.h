@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Base64 (RFC 4648, the standard alphabet with '=' padding): how a photo's
 // bytes are written in a book file and in a vCard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Unicode simple case folding without a library: the folding Qt's
 // QString::toCaseFolded does, as a table, so that texts fold alike in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Texts compared as people type them: case aside and accents aside ("umea"
 // finds "Umeå", "muller" finds "Müller"). The one rule for every search of

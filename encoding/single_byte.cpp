@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoding/single_byte.h"
 
 #include "encoding/utf8.h"

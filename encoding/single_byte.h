@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The single-byte code pages of older files: Windows-1252, which the Windows
 // program and Outlook store, ISO-8859-1, which vCards name, and ISO-8859-15,

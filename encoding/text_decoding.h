@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Texts whose encoding nothing states: the names in a book (this program
 // writes UTF-8, the Windows program wrote Windows-1252), a vCard line

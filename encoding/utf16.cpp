@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoding/utf16.h"
 
 #include "encoding/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // UTF-16 as files that begin with a byte order mark hold it (a vCard file
 // saved by Windows' Notepad or exported by Outlook).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoding/utf8.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // UTF-8 as RFC 3629 has it: no overlong forms, no surrogates, nothing above
 // U+10FFFF. Texts are bytes in std::string, never converted behind the

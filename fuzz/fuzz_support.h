@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the fuzz targets share: the message texts the library may produce,
 // files in a private temporary folder, and a way to stop loudly.

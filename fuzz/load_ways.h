@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The targets that open books read each text in pieces as well, forced on
 // small texts (four threads, pieces of any size), and demand what reading

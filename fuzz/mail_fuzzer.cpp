@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reader of mail headers over arbitrary bytes: the header sections do
 // not depend on the pieces the input arrives in, every text it hands on is
 // UTF-8, every address has a local part and a domain, a display name has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The document's open path over arbitrary bytes: the file is read, parsed,
 // and loaded through the reader, the registry and the model. An open either
 // succeeds without a message or fails with exactly one of the library's

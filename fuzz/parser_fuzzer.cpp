@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parser over arbitrary bytes: every item is consumed or rejected with
 // one of its messages, the cursor only moves forward and stays inside the
 // input, every call makes progress, the state it reports is consistent, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Open, save, open, save through the document: whatever the first open
 // kept (all of a good file, or the contacts before a failure) must save,
 // open again unchanged (also read in pieces) and save to the same text.

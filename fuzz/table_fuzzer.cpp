@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CSV and LDIF readers over arbitrary bytes, and their writers over what
 // they read: every warning names a line of the input, rows begin on lines
 // that only grow, every text read is UTF-8, and an export read back and

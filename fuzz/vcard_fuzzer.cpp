@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The vCard reader over arbitrary bytes, and the writers over what it reads:
 // every warning names a line of the input, every export is well formed (CR
 // LF, at most 75 octets a line, UTF-8), and exporting what the export reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A file of vCards opened as a book and saved again without a change:
 // whatever its bytes, the open succeeds, naming only the cards it cannot
 // read, and the save writes the file back byte for byte (a file whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/address_label.h"
 
 #include <algorithm>

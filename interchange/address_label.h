@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An address's label (its LABEL parameter, vCard 3.0's LABEL property) is
 // the address as an envelope shows it, written by the program the card came

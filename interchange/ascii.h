@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // ASCII-only helpers: vCard and iCalendar names are case-insensitive ASCII,
 // and nothing here may depend on the process locale.

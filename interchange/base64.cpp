@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/base64.h"
 
 namespace orv::interchange {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Base64 (RFC 4648) read back into bytes: the B encoding of a mail header's
 // encoded words.

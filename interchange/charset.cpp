@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/charset.h"
 
 #include "encoding/single_byte.h"

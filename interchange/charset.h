@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Character sets met in vCards and mail headers. Everything the reader hands to the model is
 // UTF-8; everything the writers emit is UTF-8. A card that names no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/content_line.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One content line of a vCard, taken apart without copying:
 //   [group "."] name *(";" parameter) ":" value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rows and cells of a CSV text (RFC 4180): cells separated by commas
 // (or by the semicolons or tabs a heading row is separated by), a cell in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the heading of a CSV column names, in the words of the programs that
 // write address books as CSV: Google Contacts (the older "Given Name",

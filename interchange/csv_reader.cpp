@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/csv_reader.h"
 
 #include <map>

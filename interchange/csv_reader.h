@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Contacts from the CSV files of address books (Google Contacts, Outlook,
 // Thunderbird, and any table whose headings name fields in English,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Contacts as CSV with the headings of Google Contacts' export (the newer
 // "First Name", "E-mail 1 - Label", "E-mail 1 - Value", ...): UTF-8 without

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/dates.h"
 
 #include "interchange/ascii.h"

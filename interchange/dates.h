@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Date and time texts of vCard (RFC 6350 4.3, RFC 2426) and iCalendar
 // (RFC 5545 3.3.4, 3.3.5). A date without a year is held as year 1604, as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/event_properties.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The properties that carry events. BDAY and ANNIVERSARY (X-ANNIVERSARY in
 // 3.0, as KAddressBook writes it, or the name the card came with:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/file_text.h"
 
 #include "encoding/text_decoding.h"

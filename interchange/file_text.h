@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text of a whole file that names no encoding of its own, as the
 // address-book exports of other programs come: UTF-16 after its byte order

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/icalendar_writer.h"
 
 #include <ctime>

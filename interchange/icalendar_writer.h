@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The contacts' events as one iCalendar object (RFC 5545): a VCALENDAR with
 // one VEVENT per event. Birthdays and anniversaries are yearly all-day

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Books of layout 3 keep what a card said beyond the fields of that layout
 // as the card's own lines (m_kept): FN and N with more than the first and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Lines the model keeps as they are (m_kept), and the transfer encoding of a
 // line. vCard 2.1's quoted-printable and CHARSET do not exist in 3.0 and 4.0,

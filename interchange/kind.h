@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The kind text of a phone, an e-mail address or a postal address holds what
 // the vCard property said about it besides its value, so that nothing is lost

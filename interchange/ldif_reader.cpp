@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/ldif_reader.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Contacts from LDIF (RFC 2849) as Thunderbird exports its address books:
 // an entry a contact, separated by blank lines, lines folded by a leading

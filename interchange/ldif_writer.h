@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Contacts as LDIF (RFC 2849) with the attributes Thunderbird exports and
 // imports (ldif_reader.h reads them back): an entry a contact, its dn made

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/line_folding.h"
 
 #include "encoding/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writing content lines: folded so that no physical line is longer than 75
 // octets without its line break (RFC 6350 3.2, RFC 5545 3.1), never inside a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/mail_address.h"
 
 #include "interchange/ascii.h"

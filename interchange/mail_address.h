@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The mailboxes of an address field of a mail message (From, To, Cc,
 // Reply-To: RFC 5322's address-list), as mail programs write them:

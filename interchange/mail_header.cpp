@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/mail_header.h"
 
 #include <optional>

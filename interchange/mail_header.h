@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The header of a mail message (RFC 5322): fields "Name: value" up to the
 // first empty line, each continued on the lines after it that begin with a

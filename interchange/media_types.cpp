@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/media_types.h"
 
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The names vCard gives the media types of binary values: 3.0's TYPE values
 // ("JPEG", "PNG") beside the media types of 4.0 ("image/jpeg").

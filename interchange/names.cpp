@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/names.h"
 
 #include <algorithm>

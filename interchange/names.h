@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A contact's names on the way to and from FN and N. The contact holds the
 // parts of N (m_first is the given name, m_last the family name, and the

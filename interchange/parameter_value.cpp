@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/parameter_value.h"
 
 #include "serialization/work_count.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Parameter values with the RFC 6868 caret escapes: ^n is a line break, ^'
 // a double quote and ^^ a caret. The writer quotes a value whenever it holds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/person_name.h"
 
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A person's name written as one text, as the display name of a mail is,
 // taken apart into the parts of vCard's N:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/photo_property.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A card's PHOTO and the contact's photo (model/photo.h). A photo comes as
 //   2.1 / 3.0  PHOTO;ENCODING=b;TYPE=JPEG:<base64>   (2.1: ENCODING=BASE64, or a bare JPEG)

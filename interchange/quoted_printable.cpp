@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/quoted_printable.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Quoted-printable values of vCard 2.1 (ENCODING=QUOTED-PRINTABLE). Soft line
 // breaks are joined while unfolding; what is left here is "=XX".

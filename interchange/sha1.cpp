@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/sha1.h"
 
 #include <cstring>

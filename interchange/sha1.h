@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SHA-1 (FIPS 180-4), only for name-based UUIDs (RFC 4122 version 5): an
 // identifier derived from names, not a security measure.

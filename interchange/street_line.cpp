@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/street_line.h"
 
 #include "interchange/ascii.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An address's house number and street as one line of a vCard's ADR. The
 // model keeps the number apart (the Windows program's "Number"), but ADR has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/table_fields.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pieces of a contact as the tables of other programs hold them (CSV,
 // LDIF): a kind as Google labels it ("Mobile", "Work Fax", "* Home" for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/text_escape.h"
 
 #include <array>

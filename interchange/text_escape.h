@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Backslash escapes of vCard and iCalendar values (RFC 6350 3.4, RFC 5545
 // 3.3.11) and the splitting of structured values into components.

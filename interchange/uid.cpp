@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/uid.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Physical lines to logical content lines. A line that begins with a space
 // or a tab continues the one before it (RFC 6350 3.2; the one white-space

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/vcard_reader.h"
 
 #include <algorithm>

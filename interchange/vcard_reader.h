@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading vCards (2.1, 3.0 and 4.0) into contacts. The reader is lenient: it
 // takes what phones, webmail and desktop programs write, keeps every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/vcard_writer.h"
 
 #include <algorithm>

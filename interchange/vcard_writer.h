@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writing contacts as vCard 4.0 (RFC 6350) or 3.0 (RFC 2426): UTF-8, CR LF,
 // folded at 75 octets, VERSION right after BEGIN, then PRODID, UID, FN, N

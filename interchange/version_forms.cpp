@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "interchange/version_forms.h"
 
 #include <vector>

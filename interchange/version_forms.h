@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a kept line becomes in the version a card is written in. A kept line
 // is written as it was read, from a card of any version; where that is not

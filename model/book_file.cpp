@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/book_file.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The contact book file: root element "root" with the layout version, 64
 // indentation levels, the book as the map "contacts". Layout 1 is the file

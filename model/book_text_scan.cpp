@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/book_text_scan.h"
 
 #include <algorithm>

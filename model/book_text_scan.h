@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A book file read as text, for a query that wants to read only some of its
 // contacts. Only a file laid out exactly as this program's writer lays it

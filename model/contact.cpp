@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/contact.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One person of the contact book. A contact owns its events: copies get
 // fresh clones, never shared pointers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/contact_book.h"
 
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every contact of a document under its numeric id, in ascending id order.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A calendar moment to the second with a validity status, kept as an OLE
 // Automation day number so that it behaves exactly like the Windows type the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Dated entries of a contact. Contacts hold them through IEvent; the file
 // names each event's class so that loading can make it again through the

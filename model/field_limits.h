@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How long a single-line text of a contact may be. Each such text is one
 // string element of the file, and one element's text may not exceed the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/parallel_load.h"
 
 #include <algorithm>

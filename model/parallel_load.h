@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading the contacts of a large book file on several threads at once: the
 // text is cut where the writer begins a contact, each piece is read by a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A contact's picture: the image itself with its media type, or where it
 // is (a URI), as a vCard's PHOTO holds it.

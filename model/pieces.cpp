@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/pieces.h"
 
 #include "encoding/base64.h"

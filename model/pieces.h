@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Texts longer than one line of the file can hold (a note, a photo)
 // are stored as a "vector" of strings, each short enough for its own line;

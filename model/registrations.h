@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fills the root registries with the model's classes. Each document calls it
 // when it is constructed; calling it again leaves the registries as they are.

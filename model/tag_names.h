@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The names a book file gives its elements: the book's own and the members
 // of the persistent classes. The class descriptions write and read them, the

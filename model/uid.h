@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Stable unique ids for contacts, as vCard's UID and sync tools expect.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A book as the Windows program's layout holds it: the names, the six texts
 // of each address and the Birthday, Meeting and Gig events. What a copy

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the manual page orv(1) against the tool: groff and man find nothing
 # to warn about, and the COMMANDS section has an entry for exactly the
 # commands that "orv --help" lists.

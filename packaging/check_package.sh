@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the Debian package from a build tree and checks it the way a system
 # would meet it: the files it installs, the packages it depends on, the
 # installed tool running, its manual pages, the AppStream metadata, the
@@ -38,6 +39,7 @@ expected=(/usr/bin/orv /usr/libexec/orv/orv-tool /usr/bin/orv_gui /usr/share/app
           /usr/share/man/man1/orv.1.gz /usr/share/man/man1/orv_gui.1.gz "$metainfo"
           /usr/share/doc/orv/copyright /usr/share/doc/orv/changelog.gz /usr/share/doc/orv/changelog.Debian.gz
           /usr/share/orv/translations/orv_gui_de.qm /usr/share/orv/translations/orv_cli_de.qm
+          /usr/share/orv/translations/orv_document_de.qm
           /usr/share/bash-completion/completions/orv /usr/share/zsh/vendor-completions/_orv
           /usr/share/fish/vendor_completions.d/orv.fish)
 for size in 16 24 32 48 64 128 256; do
@@ -60,7 +62,8 @@ depended=$(echo "$depends" | tr ',' '\n' | awk '{ print $1 }')
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
     grep -qxF "$library" <<<"$depended" || fail "Depends lacks $library: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = vdirsyncer ] || fail "the package does not recommend vdirsyncer"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "vdirsyncer, qt6-translations-l10n" ] ||
+    fail "the package does not recommend vdirsyncer and qt6-translations-l10n: $(dpkg-deb -f "$deb" Recommends)"
 
 # Unpacked as a system would install it: the programs find every library,
 # and the tool runs.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by CPack on the files it is about to package: splits each program into
 # the stripped program that goes into the package and its debug symbols,
 # which go into orv-dbgsym_<version>_<arch>.ddeb beside the package, as

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmark and its peers (Debian packages only) in build/bench and
 # prints the tables: orv's save, load and parser beside cereal, Boost.Serialization,
 # pugixml, libxml2 and expat on generated books of 1,000, 10,000 and 100,000

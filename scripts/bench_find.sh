@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Find on big books, against its two budgets:
 #   - the desktop program: from a key typed into the filter field to the
 #     narrowed tree drawn (bench_gui --find, inside the process, offscreen);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The desktop program with big books, as a user waits for it: starts orv_gui
 # under Xvfb on the generated books (the benchmark's, from bench/gen) and
 # times, from the moment the process is started,

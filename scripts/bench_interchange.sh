@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The interchange commands as a user meets them, with hyperfine: orv import
 # and orv export of generated address books, then the query of mail clients,
 # orv email --parsable, beside Debian's abook --mutt-query and khard email

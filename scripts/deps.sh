@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that a step needs and that are missing.
 # Usage: scripts/deps.sh build|test|package|bench|fuzz|gui ...
 set -euo pipefail

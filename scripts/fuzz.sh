@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang (AddressSanitizer and UBSan on) in
 # build/fuzz and fuzzes each target for a while, all at once. A crash, time-out
 # or out-of-memory input is written to fuzz/regressions/<target>/, which the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the desktop program and starts it on the sample contact book, or on
 # the file given as the argument.
 set -euo pipefail

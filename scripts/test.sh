@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the project twice, optimised and with AddressSanitizer + UBSan (the
 # presets "release" and "asan" of CMakePresets.json), and runs every test of
 # each. Prints one line per failing test and a summary per build; the whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serialization/adapters.h"
 
 #include <charconv>

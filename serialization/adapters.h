@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The adapter family: serialize(archive, member, name) describes one member
 // for both directions. Each adapter asks is_storing once and then stores or

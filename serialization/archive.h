@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // IArchive: the typed vocabulary through which every persistent class
 // describes its members once, for both directions. A storing archive overrides

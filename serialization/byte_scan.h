@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finding the next interesting byte of a document, 16 bytes at a time where
 // the processor allows. Never reads outside [p, end).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serialization/c_locale.h"
 
 #include <new>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // File text must not follow the process locale (a GUI process adopts the
 // user's, with its decimal comma). These give the C library's "C" locale on

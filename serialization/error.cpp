@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serialization/error.h"
 
 namespace orv {

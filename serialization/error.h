@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The library reports every failure as one kind of exception carrying its
 // message text; whoever catches shows what() unchanged.

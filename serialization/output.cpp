@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serialization/output.h"
 
 #include <cstdlib>

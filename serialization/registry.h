@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Class registry: one per root class of a polymorphic family, mapping class
 // names to creators, so that an object written with its class name can be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Counters that the parser's scans keep for as long as an item runs, which
 // can be the whole document: they must neither overflow nor wrap around.

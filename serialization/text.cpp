@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serialization/text.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text helpers shared by the archives and adapters: bounded printf-style
 // formatting, the GUID text form, the bool words, and the number texts of the

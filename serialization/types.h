@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Value kinds carried by the archive. Widths are fixed on every platform: files
 // written where `long` is 32 bits must read back where it is 64.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serialization/value_escape.h"
 
 #include <cstring>

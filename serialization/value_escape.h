@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Carrying string values that would break their element. A value holding a
 // double quote, '<' or '>' is written with the references &#34; &#38; &#60;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A count of the bytes examined and comparisons made by the parser and the
 // reader, for tests that bound the work spent on hostile input independently

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text a parser reads: a complete document held in memory by the caller,
 // who keeps the bytes alive and unchanged while parser and reader use them.

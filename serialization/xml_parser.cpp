@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serialization/xml_parser.h"
 
 #include <algorithm>

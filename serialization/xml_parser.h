@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // XmlParser: splits the XML text form into items, one per parse_next call,
 // checking tags, attributes, the pairing of end tags and stray data outside

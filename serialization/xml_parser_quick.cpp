@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parser's quick ways: the items that make up nearly all of a document
 // the writer made, each taken in one pass. Each way does exactly what the
 // general way would do with its item and takes only items for which that is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serialization/xml_reader.h"
 
 #include <algorithm>

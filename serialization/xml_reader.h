@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // XmlReader: the loading archive. Each load operation takes the next element
 // of the document, demands the expected tag and converts one attribute.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "serialization/xml_writer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // XmlWriter: the storing archive. Each call becomes one line of the XML text
 // form, indented with TABs by nesting depth and ended by a LINE FEED.

@@ -212,6 +212,25 @@ Open %1 with File &gt; Open Folder to see the book.</source>
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The desktop contact book: opens BOOK, an orv contact file, a file of
+vCards or a vdir folder, or the book it had open last. Qt&apos;s own options
+(-platform, -style, -reverse, ...) are read as well.</source>
+        <translation>Das Adressbuch für den Desktop: öffnet BUCH, eine orv-Kontaktdatei, eine
+Datei mit vCards oder einen vdir-Ordner, oder das zuletzt geöffnete Buch.
+Qts eigene Optionen (-platform, -style, -reverse, ...) werden ebenfalls gelesen.</translation>
+    </message>
+    <message>
+        <source>The book to open.</source>
+        <translation>Das zu öffnende Adressbuch.</translation>
+    </message>
+    <message>
+        <source>[BOOK]</source>
+        <translation>[BUCH]</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;New</source>
@@ -604,6 +623,11 @@ Open %1 with File &gt; Open Folder to see the book.</source>
     <message>
         <source>Upcoming Birthdays</source>
         <translation>Anstehende Geburtstage</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Undo or Redo, then the step</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1145,17 @@ Sie als neue Kontakte hinzufügen oder die vorhandenen Kontakte durch sie ersetz
     </message>
 </context>
 <context>
+    <name>FieldCheck</name>
+    <message>
+        <source>%1 are too long: at most %2 characters fit in the file (fewer when it holds quotes or &lt; &gt;, or letters such as é, which take the room of two or more)</source>
+        <translation>%1 sind zu lang: Höchstens %2 Zeichen passen in die Datei (weniger bei Anführungszeichen, &lt; &gt; oder Buchstaben wie é, die den Platz von zwei oder mehr einnehmen)</translation>
+    </message>
+    <message>
+        <source>%1 is too long: at most %2 characters fit in the file (fewer when it holds quotes or &lt; &gt;, or letters such as é, which take the room of two or more)</source>
+        <translation>%1 ist zu lang: Höchstens %2 Zeichen passen in die Datei (weniger bei Anführungszeichen, &lt; &gt; oder Buchstaben wie é, die den Platz von zwei oder mehr einnehmen)</translation>
+    </message>
+</context>
+<context>
     <name>Files</name>
     <message>
         <source>XML Files (*.xml)|*.xml;|vCard files (*.vcf *.vcard)|*.vcf;*.vcard;|All files (*.*)|*.*||</source>
@@ -1387,33 +1422,6 @@ Baum wie angezeigt: die Zeilen, die das Fenster zeigt, in seinen Spalten.</trans
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Möchten Sie die Datei ersetzen?</translation>
-    </message>
-</context>
-<context>
-    <name>RowKinds</name>
-    <message>
-        <source>Contact</source>
-        <translation>Kontakt</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Adresse</translation>
-    </message>
-    <message>
-        <source>Birthday</source>
-        <translation>Geburtstag</translation>
-    </message>
-    <message>
-        <source>Meeting</source>
-        <translation>Treffen</translation>
-    </message>
-    <message>
-        <source>Gig</source>
-        <translation>Auftritt</translation>
-    </message>
-    <message>
-        <source>Anniversary</source>
-        <translation>Jahrestag</translation>
     </message>
 </context>
 <context>

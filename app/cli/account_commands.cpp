@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/account_commands.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // orv account add | list | remove: CardDAV accounts kept in the user's
 // vdirsyncer configuration, each a vdir book kept in step with one address

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/add_email.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // `orv add-email`: the senders of a mail message into the book, as mail
 // clients pipe a message to khard's and abook's command of that name. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // `orv birthdays`: the birthdays to come, from the contacts' Birthday events.
 // A birthday on 29 February falls on 28 February in other years, as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/card_options.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The options of `orv edit` for the fields of a card beyond names, e-mail,
 // phones and addresses: nicknames, organisation, title, role, web and IM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/cli_language.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,8 @@ bool InstallTranslations(QCoreApplication& app, const std::vector<std::string>& 
         const QString name = QString::fromLocal8Bit(language.substr(0, language.find_first_of(".@")));
         for (const QString& folder : folders) {
             if (!Install(app, QStringLiteral("orv_cli_") + name, folder)) continue;
+            // The document layer's messages: a book that cannot be opened or saved.
+            Install(app, QStringLiteral("orv_document_") + name, folder);
             Install(app, QStringLiteral("qtbase_") + name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
             return true;
         }

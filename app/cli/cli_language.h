@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: MIT
 #pragma once
-// orv in the user's language: its own texts (translations/orv_cli_*.ts) and
-// Qt's (the texts of system errors), for the languages message_language.h
-// reads from the environment. Texts are marked for lupdate where they are
+// orv in the user's language: its own texts (translations/orv_cli_*.ts), the
+// document layer's (orv_document_*.ts) and Qt's (the texts of system errors),
+// for the languages message_language.h reads from the environment as gettext
+// does. Texts are marked for lupdate where they are
 // written, with QCoreApplication::translate or QT_TRANSLATE_NOOP.
 
 #include <QString>
@@ -21,7 +23,8 @@ namespace orv::cli {
 QStringList TranslationFolders();
 
 // Installs into `app` (owned by it) the translation of the first of
-// `languages` that has one in `folders`, and Qt's of the same language. An
+// `languages` that has one in `folders`, with the document layer's beside
+// it, and Qt's of the same language. An
 // English or C language before it keeps the texts as written. Returns whether
 // orv's texts were found.
 bool InstallTranslations(QCoreApplication& app, const std::vector<std::string>& languages, const QStringList& folders);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What every command of orv shares: exit statuses, checked output, usage
 // errors, file names from arguments and the escaping of texts for a

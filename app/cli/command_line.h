@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The options of a command, as its row of the command table names them,
 // read from its words the way GNU programs read theirs: "--name value" or

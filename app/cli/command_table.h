@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rows of orv's command table (main.cpp): each command with its usage,
 // its line in `orv --help`, its help and its options. The help, the reading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/completion_script.h"
 
 #include <vector>

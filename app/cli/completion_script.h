@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The completion scripts of bash, zsh and fish, made from the command
 // table: the commands, their options, and file or folder names where a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Contacts as JSON for scripts: every field of a contact in one object,
 // texts as the program shows them (UTF-8, else Windows-1252), events with

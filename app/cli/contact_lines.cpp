@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/contact_lines.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A contact as `orv edit` prints it: one field a line, its label, then its
 // texts after TABs, escaped as show escapes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/contact_queries.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // `orv phone` and `orv postaddress`: the phone numbers and the postal
 // addresses of the contacts a query finds (loose_match.h), in the lines

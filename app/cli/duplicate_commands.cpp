@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/duplicate_commands.h"
 
 #include <QCoreApplication>

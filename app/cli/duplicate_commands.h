@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The commands of orv for contacts that are one person twice: listing the
 // groups that look alike, and merging contacts into one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/email_query.h"
 
 #include <algorithm>

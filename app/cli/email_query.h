@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // `orv email`: the addresses a mail client asks for. A query finds a contact
 // when a part of its first name, last name, "first last", what its card

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/error_text.h"
 
 #include <cerrno>

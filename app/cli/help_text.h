@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The help texts made from the command table: the whole list of
 // `orv --help`, one line a command, and a command's own help.

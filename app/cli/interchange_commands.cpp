@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/interchange_commands.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The commands that bring contacts in and take them out: import, export,
 // email (the query of mail clients) and birthdays. Each takes the arguments

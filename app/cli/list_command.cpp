@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/list_command.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // orv list, the contacts of a book one a line or as JSON, and orv show's
 // form for one contact (FILE ID [--format text|vcard|json]).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The query of `orv phone` and `orv postaddress`: a text found in another
 // with case and accents aside ("zoe" finds "Zoë", "angstrom" "Ångström"),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv: works on a contact file the way the desktop program does, through the
 // same document code, for scripts and tests.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/mapped_file.h"
 
 #include <fcntl.h>

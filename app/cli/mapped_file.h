@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A regular file's bytes mapped into memory, read only: the text is there at
 // once, without a copy. Should another program cut the file short in place

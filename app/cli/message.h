@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A message of orv as written in English, "%1" and on standing for its
 // arguments, which the full tool shows in the user's language

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/message_language.h"
 
 #include <cstdlib>

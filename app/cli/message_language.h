@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The languages the user wants messages in, read from the environment as
 // gettext reads it, without Qt, so that the quick orv and the full tool

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // khard prints a postal address as Python prints a dict of its parts; orv
 // writes the same text, so that what reads khard's lines reads orv's.

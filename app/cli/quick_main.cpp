@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv, the command-line tool. The commands run in the full tool (orv-tool,
 // beside this program in a build and in ../libexec/orv when installed),
 // which works through the document layer and loads Qt and the libraries of

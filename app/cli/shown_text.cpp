@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/shown_text.h"
 
 #include "encoding/case_folding.h"

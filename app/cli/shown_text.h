@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Texts of the model as the program shows them (BytesToDisplay of the
 // document layer, without Qt): UTF-8 when the bytes are valid UTF-8,

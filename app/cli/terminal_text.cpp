@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/terminal_text.h"
 
 #include "encoding/utf8.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Texts written to a terminal (or a mail client): control characters never
 // reach it as they are.

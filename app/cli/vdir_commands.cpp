@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/cli/vdir_commands.h"
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The commands of orv for books kept as vdir folders: writing a book as a
 // vdir, and synchronising a vdir with its CardDAV server through vdirsyncer.

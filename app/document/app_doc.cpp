@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/app_doc.h"
+
+#include <QCoreApplication>
 
 #include <new>
 #include <optional>
@@ -31,7 +34,7 @@ void show_out_of_memory(const CDocument& doc, const QString& format, const QStri
     try {
         doc.ShowMessage(format.arg(DisplayPath(path)));
     } catch (...) {
-        doc.ShowMessage(QStringLiteral("Not enough memory"));
+        doc.ShowMessage(QCoreApplication::translate("Document", "Not enough memory"));
     }
 }
 
@@ -86,7 +89,7 @@ bool CAppDoc::OnOpenDocument(const QString& path) {
             return true;
         }
     } catch (const std::bad_alloc&) {
-        show_out_of_memory(*this, QStringLiteral("Not enough memory to open %1"), path);
+        show_out_of_memory(*this, QCoreApplication::translate("Document", "Not enough memory to open %1"), path);
     } catch (...) {
         ShowCaughtException();
     }
@@ -121,7 +124,7 @@ bool CAppDoc::OnSaveDocument(const QString& path) {
         if (!notes.isEmpty()) ShowMessage(notes);
         return true;
     } catch (const std::bad_alloc&) {
-        show_out_of_memory(*this, QStringLiteral("Not enough memory to save %1"), path);
+        show_out_of_memory(*this, QCoreApplication::translate("Document", "Not enough memory to save %1"), path);
     } catch (...) {
         ShowCaughtException();
     }
@@ -157,9 +160,11 @@ QString CAppDoc::LeftOutForWindows() const {
 bool CAppDoc::SaveForWindows(const QString& path) {
     try {
         if (KindOfFile(path) == FileKind::Folder) {
-            ShowMessage(QStringLiteral("Cannot save %1 for the Windows program: it is a folder, and the Windows "
-                                       "program reads a book from one file")
-                            .arg(DisplayPath(path)));
+            ShowMessage(
+                QCoreApplication::translate("Document",
+                                            "Cannot save %1 for the Windows program: it is a folder, and the Windows "
+                                            "program reads a book from one file")
+                    .arg(DisplayPath(path)));
             return false;
         }
         // Nothing lost: the file holds the whole book, which becomes it.
@@ -181,7 +186,7 @@ bool CAppDoc::SaveForWindows(const QString& path) {
         }
         return true;
     } catch (const std::bad_alloc&) {
-        show_out_of_memory(*this, QStringLiteral("Not enough memory to save %1"), path);
+        show_out_of_memory(*this, QCoreApplication::translate("Document", "Not enough memory to save %1"), path);
     } catch (...) {
         ShowCaughtException();
     }

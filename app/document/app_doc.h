@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The contact book's document: opens and saves the book through the store
 // of where it lives (its XML file or a vdir folder, book_store.h), keeps the

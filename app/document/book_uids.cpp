@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/book_uids.h"
 
 #include "interchange/vcard_writer.h"

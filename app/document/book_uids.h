@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The UIDs of a book file's contacts. A contact made here stores none while
 // the book's layout cannot hold one: outside the book (an export, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/contact_block.h"
 
 #include "app/document/kind_text.h"
@@ -5,7 +6,9 @@
 #include "app/files/text_codec.h"
 #include "interchange/kind.h"
 #include "interchange/names.h"
+#include "model/events.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace orv::doc {
@@ -15,8 +18,7 @@ using namespace orv::files;
 namespace {
 
 // "E-mail", or "E-mail (work)" when the field has a kind.
-QString Labelled(const char* what, std::string_view kind) {
-    QString label = QString::fromLatin1(what);
+QString Labelled(QString label, std::string_view kind) {
     const QString caption = KindToDisplay(kind);
     if (!caption.isEmpty()) label += QStringLiteral(" (") + caption + QLatin1Char(')');
     return label;
@@ -45,25 +47,29 @@ QString AddressText(const orv::Address& address) {
 
 }  // namespace
 
-ContactBlock ContactBlockOf(const orv::Contact& contact) {
+ContactBlock ContactBlockOf(const orv::Contact& contact, const EventDateText& dateText) {
     ContactBlock block;
     orv::Bytes title = interchange::shown_name(contact);
     if (title.empty()) title = interchange::derived_full_name(contact);
-    block.title = title.empty() ? QStringLiteral("(no name)") : BytesToDisplay(title);
+    block.title = title.empty() ? QCoreApplication::translate("AddressList", "(no name)") : BytesToDisplay(title);
     std::vector<BlockLine>& lines = block.lines;
 
     // The name from its parts, where the title is another one (a display
     // name of its own, an organisation).
     const orv::Bytes parts = interchange::formatted_name(interchange::name_parts(contact));
-    if (parts != title) AddLine(lines, QStringLiteral("Name"), parts);
+    if (parts != title) AddLine(lines, QCoreApplication::translate("AddressList", "Name"), parts);
 
-    AddLine(lines, Labelled("E-mail", contact.m_email_kind), contact.m_email);
+    AddLine(lines, Labelled(QCoreApplication::translate("AddressList", "E-mail"), contact.m_email_kind),
+            contact.m_email);
     for (const orv::EmailAddress& email : contact.m_emails)
-        AddLine(lines, Labelled("E-mail", email.m_kind), email.m_address);
-    for (const orv::Phone& phone : contact.m_phones) AddLine(lines, Labelled("Phone", phone.m_kind), phone.m_number);
+        AddLine(lines, Labelled(QCoreApplication::translate("AddressList", "E-mail"), email.m_kind), email.m_address);
+    for (const orv::Phone& phone : contact.m_phones)
+        AddLine(lines, Labelled(QCoreApplication::translate("AddressList", "Phone"), phone.m_kind), phone.m_number);
     for (const orv::Address& address : contact.m_addresses) {
         QString text = AddressText(address);
-        if (!text.isEmpty()) lines.push_back({Labelled("Address", address.kind), std::move(text)});
+        if (!text.isEmpty())
+            lines.push_back(
+                {Labelled(QCoreApplication::translate("AddressList", "Address"), address.kind), std::move(text)});
     }
 
     // Events as the tree shows them: the kind, the date, then the details
@@ -75,12 +81,19 @@ ContactBlock ContactBlockOf(const orv::Contact& contact) {
         EventRowTexts(*event, texts);
         if (texts.empty()) continue;
         QStringList text;
-        for (std::size_t i = 1; i < texts.size() && i < 3; ++i)
-            if (!texts[i].empty()) text << BytesToDisplay(texts[i]);
-        lines.push_back({BytesToDisplay(texts[0]), text.join(QLatin1Char('\n'))});
+        for (std::size_t i = 1; i < texts.size() && i < 3; ++i) {
+            std::optional<QString> date;
+            if (const auto* dated = dynamic_cast<const orv::Event*>(event.get()); dated && i == 1 && dateText)
+                date = dateText(dated->m_date, ShowsDayWithoutYear(*event));
+            if (date)
+                text << *date;
+            else if (!texts[i].empty())
+                text << BytesToDisplay(texts[i]);
+        }
+        lines.push_back({ShownRowKind(BytesToDisplay(texts[0])), text.join(QLatin1Char('\n'))});
     }
 
-    AddLine(lines, QStringLiteral("Note"), contact.m_note);
+    AddLine(lines, QCoreApplication::translate("AddressList", "Note"), contact.m_note);
     return block;
 }
 

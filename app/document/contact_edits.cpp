@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/contact_edits.h"
 
+#include <QCoreApplication>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -8,6 +10,8 @@
 
 #include "app/document/app_doc.h"
 #include "app/document/edit_commands.h"
+#include "app/document/field_text.h"
+#include "app/document/kind_text.h"
 #include "app/document/row_texts.h"
 #include "app/files/message_text.h"
 #include "encoding/utf8.h"
@@ -42,7 +46,7 @@ QString EventKind(const orv::IEvent& event) {
     std::vector<orv::Bytes> texts;
     event.describe(texts);
     const QString kind = texts.empty() ? QString() : ShortText(texts[0]);
-    return kind.isEmpty() ? QStringLiteral("Event") : kind;
+    return kind.isEmpty() ? QCoreApplication::translate("Document", "Event") : ShownRowKind(kind);
 }
 
 void Push(CAppDoc& doc, const QString& text, std::vector<ContactEdit> edits) {
@@ -63,7 +67,7 @@ bool RefuseTooLong(CAppDoc& doc, const orv::Contact& contact, const orv::Contact
             old->written == problem->written)
             return false;
     }
-    doc.ShowMessage(QString::fromStdString(orv::field_too_long_message(problem->field)));
+    doc.ShowMessage(FieldTooLongText(problem->field));
     return true;
 }
 
@@ -85,7 +89,7 @@ bool ChangeContact(CAppDoc& doc, quint32 key, MakeStep&& make) {
     try {
         const orv::Contact* contact = doc.m_contacts.find(key);
         if (!contact) {
-            doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(key));
+            doc.ShowMessage(QCoreApplication::translate("Document", "No contact has the id %1").arg(key));
             return false;
         }
         StepOrAnswer outcome = make(*contact);
@@ -99,9 +103,10 @@ bool ChangeContact(CAppDoc& doc, quint32 key, MakeStep&& make) {
     return false;
 }
 
-// "Contact 7 has no event 3"; `index` counts from 0.
-bool SayNoSuch(CAppDoc& doc, quint32 key, const char* what, std::size_t index) {
-    doc.ShowMessage(QStringLiteral("Contact %1 has no %2 %3").arg(key).arg(QLatin1String(what)).arg(index + 1));
+// "Contact 7 has no event 3" (`message`, with the contact's id and the
+// number); `index` counts from 0.
+bool SayNoSuch(CAppDoc& doc, quint32 key, const char* message, std::size_t index) {
+    doc.ShowMessage(QCoreApplication::translate("Document", message).arg(key).arg(index + 1));
     return false;
 }
 
@@ -115,7 +120,7 @@ std::unique_ptr<orv::IEvent> MakeEvent(const EventInput& input) {
 
 bool RefuseLongDetails(CAppDoc& doc, const EventInput& input) {
     if (orv::check_field(orv::Field::event_details, input.details).fits) return false;
-    doc.ShowMessage(QString::fromStdString(orv::field_too_long_message(orv::Field::event_details)));
+    doc.ShowMessage(FieldTooLongText(orv::Field::event_details));
     return true;
 }
 
@@ -123,7 +128,7 @@ bool RefuseLongDetails(CAppDoc& doc, const EventInput& input) {
 
 QString ContactName(quint32 key, const orv::Contact& contact) {
     const QString shown = ShortText(interchange::shown_name(contact));
-    return shown.isEmpty() ? QStringLiteral("contact %1").arg(key) : shown;
+    return shown.isEmpty() ? QCoreApplication::translate("Document", "contact %1").arg(key) : shown;
 }
 
 quint32 AddContact(CAppDoc& doc, orv::Contact contact) {
@@ -136,7 +141,7 @@ quint32 AddContact(CAppDoc& doc, orv::Contact contact) {
         std::vector<ContactEdit> edits(1);
         edits[0].key = key;
         edits[0].after = std::move(contact);
-        Push(doc, QStringLiteral("Add Contact"), std::move(edits));
+        Push(doc, QCoreApplication::translate("Document", "Add Contact"), std::move(edits));
         return key;
     } catch (...) {
         doc.ShowCaughtException();
@@ -154,10 +159,9 @@ std::vector<quint32> AddContacts(CAppDoc& doc, std::vector<orv::Contact> contact
         const auto refuse = [&doc](std::size_t number, const orv::Contact& contact) {
             const auto problem = orv::first_field_too_long(contact, orv::highest_layout);
             if (!problem) return false;
-            doc.ShowMessage(
-                QStringLiteral("Contact %1 (%2): %3")
-                    .arg(number)
-                    .arg(ContactName(0, contact), QString::fromStdString(orv::field_too_long_message(problem->field))));
+            doc.ShowMessage(QCoreApplication::translate("Document", "Contact %1 (%2): %3")
+                                .arg(number)
+                                .arg(ContactName(0, contact), FieldTooLongText(problem->field)));
             return true;
         };
         std::vector<ContactEdit> edits;
@@ -168,7 +172,7 @@ std::vector<quint32> AddContacts(CAppDoc& doc, std::vector<orv::Contact> contact
             auto& [id, replacement] = replacements[i];
             const orv::Contact* existing = doc.m_contacts.find(id);
             if (!existing) {
-                doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(id));
+                doc.ShowMessage(QCoreApplication::translate("Document", "No contact has the id %1").arg(id));
                 return {};
             }
             if (refuse(i + 1, replacement)) return {};
@@ -197,13 +201,33 @@ bool EditContact(CAppDoc& doc, quint32 key, const orv::Contact& edited) {
     return ChangeContact(doc, key, [&](const orv::Contact& contact) -> StepOrAnswer {
         if (contact == edited) return true;
         if (RefuseTooLong(doc, edited, &contact)) return false;
-        return ContactStep{QStringLiteral("Edit ") + ContactName(key, contact), edited};
+        return ContactStep{QCoreApplication::translate("Document", "Edit %1").arg(ContactName(key, contact)), edited};
     });
 }
 
+namespace {
+
+// "Delete Ann Lee", "Cut Ann Lee": whole sentences, so that a translation
+// can order the words as it must.
+QString RemovalText(const QString& verb, const QString& name) {
+    if (verb == QLatin1String("Delete")) return QCoreApplication::translate("Document", "Delete %1").arg(name);
+    if (verb == QLatin1String("Cut")) return QCoreApplication::translate("Document", "Cut %1").arg(name);
+    return verb + QLatin1Char(' ') + name;
+}
+
+// "Delete 3 Contacts", "Cut 3 Contacts".
+QString RemovalText(const QString& verb, std::size_t count) {
+    if (verb == QLatin1String("Delete"))
+        return QCoreApplication::translate("Document", "Delete %1 Contacts").arg(count);
+    if (verb == QLatin1String("Cut")) return QCoreApplication::translate("Document", "Cut %1 Contacts").arg(count);
+    return verb + QStringLiteral(" %1 Contacts").arg(count);
+}
+
+}  // namespace
+
 bool DeleteContact(CAppDoc& doc, quint32 key, const QString& verb) {
     return ChangeContact(doc, key, [&](const orv::Contact& contact) -> StepOrAnswer {
-        return ContactStep{verb + QLatin1Char(' ') + ContactName(key, contact), std::nullopt};
+        return ContactStep{RemovalText(verb, ContactName(key, contact)), std::nullopt};
     });
 }
 
@@ -215,13 +239,13 @@ bool DeleteContacts(CAppDoc& doc, const std::vector<quint32>& keys, const QStrin
         for (const quint32 key : keys) {
             const orv::Contact* contact = doc.m_contacts.find(key);
             if (!contact) {
-                doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(key));
+                doc.ShowMessage(QCoreApplication::translate("Document", "No contact has the id %1").arg(key));
                 return false;
             }
             edits.push_back({key, *contact, std::nullopt});
         }
         if (edits.empty()) return false;
-        const QString text = verb + QStringLiteral(" %1 Contacts").arg(edits.size());
+        const QString text = RemovalText(verb, edits.size());
         Push(doc, text, std::move(edits));
         return true;
     } catch (...) {
@@ -232,17 +256,20 @@ bool DeleteContacts(CAppDoc& doc, const std::vector<quint32>& keys, const QStrin
 
 bool DeleteAddress(CAppDoc& doc, quint32 key, std::size_t index) {
     return ChangeContact(doc, key, [&](const orv::Contact& contact) -> StepOrAnswer {
-        if (index >= contact.m_addresses.size()) return SayNoSuch(doc, key, "address", index);
+        if (index >= contact.m_addresses.size())
+            return SayNoSuch(doc, key, QT_TRANSLATE_NOOP("Document", "Contact %1 has no address %2"), index);
         orv::Contact after = contact;
         after.m_addresses.erase(after.m_addresses.begin() + static_cast<std::ptrdiff_t>(index));
-        return ContactStep{QStringLiteral("Delete Address"), std::move(after)};
+        return ContactStep{QCoreApplication::translate("Document", "Delete Address"), std::move(after)};
     });
 }
 
 bool DeleteEvent(CAppDoc& doc, quint32 key, std::size_t index) {
     return ChangeContact(doc, key, [&](const orv::Contact& contact) -> StepOrAnswer {
-        if (index >= contact.m_events.size()) return SayNoSuch(doc, key, "event", index);
-        const QString text = QStringLiteral("Delete ") + EventKind(*contact.m_events[index]);
+        if (index >= contact.m_events.size())
+            return SayNoSuch(doc, key, QT_TRANSLATE_NOOP("Document", "Contact %1 has no event %2"), index);
+        const QString text =
+            QCoreApplication::translate("Document", "Delete %1").arg(EventKind(*contact.m_events[index]));
         orv::Contact after = contact;
         after.m_events.erase(after.m_events.begin() + static_cast<std::ptrdiff_t>(index));
         return ContactStep{text, std::move(after)};
@@ -255,13 +282,14 @@ bool AddEvent(CAppDoc& doc, quint32 key, const EventInput& input) {
         if (RefuseLongDetails(doc, input)) return false;
         orv::Contact after = contact;
         after.m_events.push_back(std::move(event));
-        return ContactStep{QStringLiteral("Add Event"), std::move(after)};
+        return ContactStep{QCoreApplication::translate("Document", "Add Event"), std::move(after)};
     });
 }
 
 bool EditEvent(CAppDoc& doc, quint32 key, std::size_t index, const EventInput& input) {
     return ChangeContact(doc, key, [&](const orv::Contact& contact) -> StepOrAnswer {
-        if (index >= contact.m_events.size()) return SayNoSuch(doc, key, "event", index);
+        if (index >= contact.m_events.size())
+            return SayNoSuch(doc, key, QT_TRANSLATE_NOOP("Document", "Contact %1 has no event %2"), index);
         const orv::IEvent& old = *contact.m_events[index];
         std::unique_ptr<orv::IEvent> event = MakeEvent(input);
         if (RefuseLongDetails(doc, input)) return false;
@@ -271,7 +299,7 @@ bool EditEvent(CAppDoc& doc, quint32 key, std::size_t index, const EventInput& i
         if (*event == old) return true;
         orv::Contact after = contact;
         after.m_events[index] = std::move(event);
-        return ContactStep{QStringLiteral("Edit ") + EventKind(old), std::move(after)};
+        return ContactStep{QCoreApplication::translate("Document", "Edit %1").arg(EventKind(old)), std::move(after)};
     });
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The editing steps of the book, written once for the GUI and the
 // command-line tool, and the rows the view shows. Each step checks what it

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/contact_export.h"
+
+#include <QCoreApplication>
 
 #include <sys/stat.h>
 
@@ -66,7 +69,8 @@ bool WriteExportFile(CAppDoc& doc, const QString& path, std::string_view text) {
     bool written = FindSaveTarget(path, target, message) && lock.Acquire(path, target.file, 5000, message) &&
                    FindSaveTarget(path, target, message);
     if (written && IsDocumentFile(doc, target)) {
-        message = QStringLiteral("Cannot export to %1: it is the book itself").arg(DisplayPath(path));
+        message = QCoreApplication::translate("Document", "Cannot export to %1: it is the book itself")
+                      .arg(DisplayPath(path));
         written = false;
     }
     FileIdentity identity;

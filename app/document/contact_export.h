@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Taking contacts out of a book, for File > Export, Copy and `orv export`:
 // vCard 4.0 or 3.0, CSV with Google's headings, LDIF with Thunderbird's

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/contact_groups.h"
 
+#include <QCoreApplication>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -61,7 +63,7 @@ bool AddToGroup(CAppDoc& doc, const std::vector<quint32>& keys, const orv::Bytes
         for (const quint32 key : keys) {
             const orv::Contact* contact = doc.m_contacts.find(key);
             if (!contact) {
-                doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(key));
+                doc.ShowMessage(QCoreApplication::translate("Document", "No contact has the id %1").arg(key));
                 return false;
             }
             if (InGroup(*contact, group) ||
@@ -73,8 +75,12 @@ bool AddToGroup(CAppDoc& doc, const std::vector<quint32>& keys, const orv::Bytes
             edits.push_back({key, *contact, std::move(after)});
         }
         if (edits.empty()) return true;
-        const QString who = edits.size() == 1 ? named : QStringLiteral("%1 Contacts").arg(edits.size());
-        const QString text = QStringLiteral("Add %1 to %2").arg(who, files::BytesToDisplay(group));
+        const QString text =
+            edits.size() == 1
+                ? QCoreApplication::translate("Document", "Add %1 to %2").arg(named, files::BytesToDisplay(group))
+                : QCoreApplication::translate("Document", "Add %1 Contacts to %2")
+                      .arg(edits.size())
+                      .arg(files::BytesToDisplay(group));
         auto command = std::make_unique<CContactsCommand>(doc, text, std::move(edits));
         doc.GetUndoStack().push(command.get());  // carries out the step; throws before the stack owns it
         command.release();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A book's groups: the names its contacts list as their categories, how
 // many contacts each holds, who is in one, and the step that puts contacts

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/contact_import.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -14,10 +16,12 @@
 #include "app/document/app_doc.h"
 #include "app/document/book_uids.h"
 #include "app/document/contact_edits.h"
+#include "app/document/field_text.h"
 #include "app/document/message_box.h"
 #include "app/files/file_path.h"
 #include "app/files/file_read.h"
 #include "app/files/message_text.h"
+#include "app/files/read_warning_text.h"
 #include "interchange/csv_reader.h"
 #include "interchange/ldif_reader.h"
 #include "interchange/vcard_reader.h"
@@ -40,16 +44,21 @@ public:
 
     void contact(orv::Contact&& contact, std::size_t line) override {
         if (const auto problem = orv::first_field_too_long(contact, orv::highest_layout)) {
-            warn(line, "the card was skipped: " + orv::field_description(problem->field, problem->position) +
-                           " takes " + std::to_string(problem->written) + " bytes, more than a book can hold (" +
-                           std::to_string(orv::field_limit(problem->field)) + ")");
+            warn(line, QCoreApplication::translate("Document",
+                                                   "the card was skipped: %1 takes %2 bytes, more than a book can "
+                                                   "hold (%3)")
+                           .arg(FieldText(problem->field, problem->position))
+                           .arg(problem->written)
+                           .arg(orv::field_limit(problem->field)));
             return;
         }
         if (contact.m_uid.empty()) {
             GiveUid(contact);
         } else if (!m_uids.taken.insert(contact.m_uid).second) {
             if (m_taken == CardImport::TakenUid::Skip) {
-                warn(line, "the card has the UID of a contact already in the book and was skipped");
+                warn(line, QCoreApplication::translate("Document",
+                                                       "the card has the UID of a contact already in the book and "
+                                                       "was skipped"));
                 return;
             }
             if (m_taken == CardImport::TakenUid::Replace) {
@@ -68,12 +77,12 @@ public:
     }
 
     void warning(orv::interchange::ReadWarning&& warning) override {
-        m_warnings.push_back(m_prefix + MessageText(warning.text()));
+        m_warnings.push_back(m_prefix + ReadWarningText(warning));
     }
 
 private:
-    void warn(std::size_t line, const orv::Bytes& text) {
-        m_warnings.push_back(m_prefix + MessageText("line " + std::to_string(line) + ": " + text));
+    void warn(std::size_t line, const QString& text) {
+        m_warnings.push_back(m_prefix + QCoreApplication::translate("Document", "line %1: %2").arg(line).arg(text));
     }
 
     // A contact without a UID. In a book file it stores none: it will have
@@ -102,7 +111,7 @@ bool HasVcardExtension(const QByteArray& name) { return name.size() > 4 && name.
 bool ReadBytesOf(const QString& path, const QString& shown, orv::Bytes& bytes, QString& message) {
     try {
         if (ReadWholeFile(path, bytes)) return true;
-        message = QStringLiteral("Cannot open %1").arg(shown);
+        message = QCoreApplication::translate("Document", "Cannot open %1").arg(shown);
     } catch (...) {
         message = CaughtExceptionText();
     }
@@ -146,7 +155,7 @@ bool CardImport::LoadSource(const QString& path, const QString& shown, std::vect
     }
     QStringList names;
     if (!VcardFilesIn(path, names)) {
-        message = QStringLiteral("Cannot open %1").arg(shown);
+        message = QCoreApplication::translate("Document", "Cannot open %1").arg(shown);
         return false;
     }
     const QString folder = shown.endsWith(QLatin1Char('/')) ? shown : shown + QLatin1Char('/');
@@ -196,13 +205,22 @@ std::vector<quint32> AddImportedContacts(CAppDoc& doc, std::vector<orv::Contact>
                                          const QString& verb) {
     const std::size_t count = contacts.size() + replacements.size();
     if (count == 0) return {};
-    const QString text =
-        count == 1 ? verb + QStringLiteral(" 1 Contact") : QStringLiteral("%1 %2 Contacts").arg(verb).arg(count);
+    QString text;
+    // Whole sentences, so that a translation can order them as it must.
+    if (verb == QLatin1String("Import"))
+        text = count == 1 ? QCoreApplication::translate("Document", "Import 1 Contact")
+                          : QCoreApplication::translate("Document", "Import %1 Contacts").arg(count);
+    else if (verb == QLatin1String("Paste"))
+        text = count == 1 ? QCoreApplication::translate("Document", "Paste 1 Contact")
+                          : QCoreApplication::translate("Document", "Paste %1 Contacts").arg(count);
+    else
+        text = count == 1 ? verb + QStringLiteral(" 1 Contact") : QStringLiteral("%1 %2 Contacts").arg(verb).arg(count);
     return AddContacts(doc, std::move(contacts), text, std::move(replacements));
 }
 
 QString ImportedText(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 contact imported") : QStringLiteral("%1 contacts imported").arg(count);
+    return count == 1 ? QCoreApplication::translate("Document", "1 contact imported")
+                      : QCoreApplication::translate("Document", "%1 contacts imported").arg(count);
 }
 
 }  // namespace orv::doc

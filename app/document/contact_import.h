@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Bringing vCards into a book, for File > Import, dropped files, Paste and
 // `orv import`: the cards of every source are read first, and only when all

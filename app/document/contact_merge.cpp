@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/contact_merge.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QUndoStack>
 
@@ -172,22 +174,23 @@ bool MergeContacts(CAppDoc& doc, const std::vector<quint32>& keys, const MergeCh
         for (const quint32 key : keys) {
             const orv::Contact* contact = doc.m_contacts.find(key);
             if (!contact) {
-                doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(key));
+                doc.ShowMessage(QCoreApplication::translate("Document", "No contact has the id %1").arg(key));
                 return false;
             }
             if (!seen.insert(key).second) {
-                doc.ShowMessage(QStringLiteral("Contact %1 is named twice").arg(key));
+                doc.ShowMessage(QCoreApplication::translate("Document", "Contact %1 is named twice").arg(key));
                 return false;
             }
             contacts.push_back(contact);
         }
         if (contacts.size() < 2) {
-            doc.ShowMessage(QStringLiteral("A merge needs at least two contacts"));
+            doc.ShowMessage(QCoreApplication::translate("Document", "A merge needs at least two contacts"));
             return false;
         }
         for (const std::optional<std::size_t>& choice : {choices.name, choices.organisation, choices.photo}) {
             if (choice && *choice >= contacts.size()) {
-                doc.ShowMessage(QStringLiteral("The merge has no contact %1").arg(*choice + 1));
+                doc.ShowMessage(
+                    QCoreApplication::translate("Document", "The merge has no contact %1").arg(*choice + 1));
                 return false;
             }
         }
@@ -199,8 +202,8 @@ bool MergeContacts(CAppDoc& doc, const std::vector<quint32>& keys, const MergeCh
         std::vector<ContactEdit> edits;
         edits.push_back({keys.front(), *contacts.front(), std::move(merged)});
         for (std::size_t i = 1; i < keys.size(); ++i) edits.push_back({keys[i], *contacts[i], std::nullopt});
-        auto command = std::make_unique<CContactsCommand>(doc, QStringLiteral("Merge %1 Contacts").arg(keys.size()),
-                                                          std::move(edits));
+        auto command = std::make_unique<CContactsCommand>(
+            doc, QCoreApplication::translate("Document", "Merge %1 Contacts").arg(keys.size()), std::move(edits));
         doc.GetUndoStack().push(command.get());  // carries out the step; throws before the stack owns it
         command.release();
         return true;

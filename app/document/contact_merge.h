@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Several contacts made one without losing anything: the first keeps its
 // id, takes every e-mail address, phone, address, web and IM address,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/contact_search.h"
 
 #include <QByteArray>

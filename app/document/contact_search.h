@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finding contacts by a piece of text, for the view's filter and `orv find`:
 // a contact matches when its names (name parts, the name its card shows,

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/document.h"
+
+#include <QCoreApplication>
 
 #include "app/files/file_path.h"
 
@@ -42,7 +45,7 @@ void CDocument::SetPathName(const QString& path) {
 }
 
 QString CDocument::GetTitle() const {
-    if (m_pathName.isEmpty()) return QStringLiteral("Untitled");
+    if (m_pathName.isEmpty()) return QCoreApplication::translate("Document", "Untitled");
     return DisplayPath(m_pathName.sliced(m_pathName.lastIndexOf(QLatin1Char('/')) + 1));
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A widget-free document in the manner of MFC's: a modified flag, a path, a
 // set of views told about changes through update hints, and the New / Open /

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/duplicates.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -240,8 +242,11 @@ std::size_t LookAlikeCount(const orv::ContactBook& book, const std::vector<quint
 
 QString LookAlikeText(std::size_t count) {
     if (count == 0) return {};
-    if (count == 1) return QStringLiteral("1 of them looks like a contact you had: Edit > Find Duplicates");
-    return QStringLiteral("%1 of them look like contacts you had: Edit > Find Duplicates").arg(count);
+    if (count == 1)
+        return QCoreApplication::translate("Document",
+                                           "1 of them looks like a contact you had: Edit > Find Duplicates");
+    return QCoreApplication::translate("Document", "%1 of them look like contacts you had: Edit > Find Duplicates")
+        .arg(count);
 }
 
 QString ImportedWithLookAlikes(std::size_t count, std::size_t lookAlikes) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Contacts that look like the same person: the same UID, an e-mail address
 // equal but for case, a phone number with the same digits (or the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/edit_commands.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The undoable step behind every edit of the book. A step records each
 // contact it touches as it was and as it becomes, so that undo and redo put

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/message_box.h"
 
+#include <QCoreApplication>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -33,15 +35,15 @@ QString CaughtExceptionText() noexcept {
         try {
             throw;
         } catch (const std::bad_alloc&) {
-            return QStringLiteral("Not enough memory");
+            return QCoreApplication::translate("Document", "Not enough memory");
         } catch (const std::exception& error) {
             return MessageText(error.what());
         } catch (...) {
-            return QStringLiteral("Unknown exception!");
+            return QCoreApplication::translate("Document", "Unknown exception!");
         }
     } catch (...) {
         // Making the text failed: a literal needs no memory.
-        return QStringLiteral("Not enough memory to show the message");
+        return QCoreApplication::translate("Document", "Not enough memory to show the message");
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the document layer tells the user something: each document is given a
 // sink (the GUI shows a modal box, tests collect the texts); without one the

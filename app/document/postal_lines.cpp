@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/postal_lines.h"
 
 #include <initializer_list>

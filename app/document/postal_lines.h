@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A postal address laid out as its country writes it on an envelope: the
 // order of postal code, town and state differs (US "Springfield, IL 62704",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/row_texts.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The texts of the view's rows, which `orv show` prints as well: a contact's
 // (its kind, its name, its e-mail address) and an event's (its kind, its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/document/upcoming_events.h"
 
 #include <algorithm>

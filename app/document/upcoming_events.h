@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Birthdays and anniversaries as dates to come: when each falls next, in
 // how many days, and how many years it marks then. A date without a year

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/files/book_lock.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
@@ -51,11 +53,11 @@ bool same_file(int folder, const QByteArray& name, const struct stat& known) {
 }
 
 QString kind_of(mode_t mode) {
-    if (S_ISFIFO(mode)) return QStringLiteral("a pipe (FIFO)");
-    if (S_ISDIR(mode)) return QStringLiteral("a folder");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("a device");
-    if (S_ISSOCK(mode)) return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
+    if (S_ISFIFO(mode)) return QCoreApplication::translate("FileAccess", "a pipe (FIFO)");
+    if (S_ISDIR(mode)) return QCoreApplication::translate("FileAccess", "a folder");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QCoreApplication::translate("FileAccess", "a device");
+    if (S_ISSOCK(mode)) return QCoreApplication::translate("FileAccess", "a socket");
+    return QCoreApplication::translate("FileAccess", "not a regular file");
 }
 
 // What stands at the lock's name while another lock file is there.
@@ -105,7 +107,7 @@ Look look_at(int folder, const QByteArray& name) {
         if (error == ENOENT) return look;
         if (error == ELOOP) {
             look.kind = Look::Planted;
-            look.what = QStringLiteral("a symbolic link");
+            look.what = QCoreApplication::translate("FileAccess", "a symbolic link");
         } else if (fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && info.st_uid != geteuid()) {
             look.kind = Look::Foreign;
             look.owner = info.st_uid;
@@ -200,7 +202,8 @@ bool BookLock::Acquire(const QString& path, const QByteArray& file, int wait_ms,
         m_folder = open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     } while (m_folder < 0 && errno == EINTR);
     if (m_folder < 0) {
-        message = QStringLiteral("Cannot save %1: %2").arg(DisplayPath(path), qt_error_string(errno));
+        message = QCoreApplication::translate("FileAccess", "Cannot save %1: %2")
+                      .arg(DisplayPath(path), qt_error_string(errno));
         return false;
     }
 
@@ -228,7 +231,7 @@ bool BookLock::Acquire(const QString& path, const QByteArray& file, int wait_ms,
             const int error = errno;
             if (fstat(fd, &info) == 0 && same_file(m_folder, lock, info)) unlinkat(m_folder, lock.constData(), 0);
             close(fd);
-            message = QStringLiteral("Cannot save %1: the lock file %2 cannot be made: %3")
+            message = QCoreApplication::translate("FileAccess", "Cannot save %1: the lock file %2 cannot be made: %3")
                           .arg(DisplayPath(path), lock_shown, qt_error_string(locked ? error : EWOULDBLOCK));
             Release();
             return false;
@@ -239,14 +242,15 @@ bool BookLock::Acquire(const QString& path, const QByteArray& file, int wait_ms,
             return false;
         }
         if (errno != EEXIST && errno != EINTR) {
-            message = QStringLiteral("Cannot save %1: the lock file %2 cannot be made: %3")
+            message = QCoreApplication::translate("FileAccess", "Cannot save %1: the lock file %2 cannot be made: %3")
                           .arg(DisplayPath(path), lock_shown, qt_error_string(errno));
             Release();
             return false;
         }
         const Look look = look_at(m_folder, lock);
         if (look.kind == Look::Planted) {
-            message = QStringLiteral(
+            message = QCoreApplication::translate(
+                          "FileAccess",
                           "Cannot save %1: the lock file %2 is %3, not a lock of this program; remove "
                           "it if no program is saving %1")
                           .arg(DisplayPath(path), lock_shown, look.what);
@@ -261,19 +265,22 @@ bool BookLock::Acquire(const QString& path, const QByteArray& file, int wait_ms,
     }
     switch (last.kind) {
         case Look::Foreign:
-            message = QStringLiteral(
+            message = QCoreApplication::translate(
+                          "FileAccess",
                           "Cannot save %1: the lock file %2 belongs to another user (uid %3), and only "
                           "a lock of your own is taken over")
                           .arg(DisplayPath(path), lock_shown, QString::number(last.owner));
             break;
         case Look::Failed:
-            message = QStringLiteral("Cannot save %1: the lock file %2 cannot be read: %3")
+            message = QCoreApplication::translate("FileAccess", "Cannot save %1: the lock file %2 cannot be read: %3")
                           .arg(DisplayPath(path), lock_shown, last.what);
             break;
         default:
-            message = last.pid > 0 ? QStringLiteral("%1 is being changed by another program (pid %2)")
-                                         .arg(DisplayPath(path), QString::number(last.pid))
-                                   : QStringLiteral("%1 is being changed by another program").arg(DisplayPath(path));
+            message = last.pid > 0
+                          ? QCoreApplication::translate("FileAccess", "%1 is being changed by another program (pid %2)")
+                                .arg(DisplayPath(path), QString::number(last.pid))
+                          : QCoreApplication::translate("FileAccess", "%1 is being changed by another program")
+                                .arg(DisplayPath(path));
     }
     Release();
     return false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The advisory lock every writer of a book takes: a file named like the book
 // with ".lock" added, beside it (symlinks followed, so all names of a book

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/files/file_identity.h"
 
 #include <QHashFunctions>

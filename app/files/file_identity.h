@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a book file was when this program last read or wrote it, so that a
 // change made by another program can be noticed before it is overwritten.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // File names as the system stores them: bytes, which need not be UTF-8. A
 // path held in a QString here keeps valid UTF-8 as its characters and every

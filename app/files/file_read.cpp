@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/files/file_read.h"
+
+#include <QCoreApplication>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,16 +28,18 @@ constexpr qint64 largest_file = std::numeric_limits<std::uint32_t>::max();
 [[noreturn]] void throw_for(const QString& text) { orv::throw_error(text.toUtf8().toStdString()); }
 
 [[noreturn]] void throw_device(const QString& path) {
-    throw_for(QStringLiteral("Cannot open %1: it is a device, not a file").arg(DisplayPath(path)));
+    throw_for(
+        QCoreApplication::translate("FileAccess", "Cannot open %1: it is a device, not a file").arg(DisplayPath(path)));
 }
 
 [[noreturn]] void throw_too_large(const QString& path) {
-    throw_for(QStringLiteral("Cannot open %1: the file is larger than %2 bytes")
+    throw_for(QCoreApplication::translate("FileAccess", "Cannot open %1: the file is larger than %2 bytes")
                   .arg(DisplayPath(path), QString::number(largest_file)));
 }
 
 [[noreturn]] void throw_cannot_read(const QString& path, int code) {
-    throw_for(QStringLiteral("Cannot read %1: %2").arg(DisplayPath(path), qt_error_string(code)));
+    throw_for(
+        QCoreApplication::translate("FileAccess", "Cannot read %1: %2").arg(DisplayPath(path), qt_error_string(code)));
 }
 
 bool is_device(const struct stat& info) { return S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading a whole book file, whatever its name's bytes, and the pieces a
 // reader of other files (the cards of a vdir) shares with it.

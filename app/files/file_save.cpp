@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/files/file_save.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
 
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -27,16 +30,18 @@ constexpr int random_length = 8;
 constexpr int hash_length = 16;
 
 QString cannot_save(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot save %1: %2").arg(DisplayPath(path), reason);
+    return QCoreApplication::translate("FileAccess", "Cannot save %1: %2").arg(DisplayPath(path), reason);
 }
 
 QString cannot_save(const QString& path, int code) { return cannot_save(path, qt_error_string(code)); }
 
 QString not_regular(const struct stat& info) {
-    if (S_ISDIR(info.st_mode)) return QStringLiteral("it is a folder");
-    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return QStringLiteral("it is a device, not a regular file");
-    if (S_ISFIFO(info.st_mode)) return QStringLiteral("it is a pipe (FIFO), not a regular file");
-    return QStringLiteral("it is not a regular file");
+    if (S_ISDIR(info.st_mode)) return QCoreApplication::translate("FileAccess", "it is a folder");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return QCoreApplication::translate("FileAccess", "it is a device, not a regular file");
+    if (S_ISFIFO(info.st_mode))
+        return QCoreApplication::translate("FileAccess", "it is a pipe (FIFO), not a regular file");
+    return QCoreApplication::translate("FileAccess", "it is not a regular file");
 }
 
 bool is_lower_alphanumeric(std::string_view text, std::size_t length) {
@@ -93,18 +98,22 @@ bool take_over_attributes(int fd, const SaveTarget& target) {
 }  // namespace
 
 QString FolderNotWritableMessage(const QString& path, const QByteArray& folder) {
-    return cannot_save(path, QStringLiteral("the folder %1 is not writable, and a save writes the new file there "
-                                            "before it replaces the old one. Save As can save it in another folder.")
-                                 .arg(DisplayPath(QDir::cleanPath(PathFromBytes(folder)))));
+    return cannot_save(
+        path, QCoreApplication::translate("FileAccess",
+                                          "the folder %1 is not writable, and a save writes the new file there "
+                                          "before it replaces the old one. Save As can save it in another folder.")
+                  .arg(DisplayPath(QDir::cleanPath(PathFromBytes(folder)))));
 }
 
-bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message, LinkAtEnd links) {
+bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message, LinkAtEnd links, FolderCheck folder) {
     target = SaveTarget();
     if (links == LinkAtEnd::Follow) {
         const WritePlace place = FollowSymlinksToWrite(path);
         if (place.error == WritePlace::SharedLinkRefused) {
-            message = cannot_save(path, QStringLiteral("it is a symbolic link that another user made in a shared "
-                                                       "folder, and a save does not follow such a link"));
+            message = cannot_save(
+                path, QCoreApplication::translate("FileAccess",
+                                                  "it is a symbolic link that another user made in a shared "
+                                                  "folder, and a save does not follow such a link"));
             return false;
         }
         if (place.error != 0) {
@@ -119,24 +128,26 @@ bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message, L
     target.folder = slash == 0 ? QByteArray("/") : target.file.left(slash);
     target.name = target.file.mid(slash + 1);
     if (target.name.isEmpty()) {
-        message = cannot_save(path, QStringLiteral("it is a folder"));
+        message = cannot_save(path, QCoreApplication::translate("FileAccess", "it is a folder"));
         return false;
     }
+    const bool found = lstat(target.file.constData(), &target.info) == 0;
     // A link that is replaced is no file whose owner and mode the new one keeps.
-    if (links == LinkAtEnd::Replace && lstat(target.file.constData(), &target.info) == 0 &&
-        S_ISLNK(target.info.st_mode)) {
+    if (found && links == LinkAtEnd::Replace && S_ISLNK(target.info.st_mode)) {
         target.info = {};
-    } else if (lstat(target.file.constData(), &target.info) == 0) {
+    } else if (found) {
         target.exists = true;
         if (!S_ISREG(target.info.st_mode)) {
             message = cannot_save(path, not_regular(target.info));
             return false;
         }
         if (target.info.st_nlink > 1) {
-            message = cannot_save(path, QStringLiteral("it has %1 hard links, and saving would split them into "
-                                                       "separate files. Save it under another name with Save As, "
-                                                       "or remove its other links first.")
-                                            .arg(target.info.st_nlink));
+            message = cannot_save(
+                path, QCoreApplication::translate("FileAccess",
+                                                  "it has %1 hard links, and saving would split them into "
+                                                  "separate files. Save it under another name with Save As, "
+                                                  "or remove its other links first.")
+                          .arg(target.info.st_nlink));
             return false;
         }
         if (access(target.file.constData(), W_OK) != 0) {
@@ -147,7 +158,7 @@ bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message, L
         message = cannot_save(path, errno);
         return false;
     }
-    if (access(target.folder.constData(), W_OK | X_OK) != 0) {
+    if (folder == FolderCheck::Each && access(target.folder.constData(), W_OK | X_OK) != 0) {
         message = errno == EACCES || errno == EPERM ? FolderNotWritableMessage(path, target.folder)
                                                     : cannot_save(path, errno);
         return false;
@@ -258,6 +269,79 @@ void SyncFolder(const QByteArray& folder) {
     // not make the save a failure.
     (void)fsync(fd);
     close(fd);
+}
+
+namespace {
+
+// Errors that say the file system has no unnamed files, or that this
+// process cannot give one a name.
+bool no_unnamed_files(int code) { return code == EOPNOTSUPP || code == EISDIR || code == EINVAL; }
+
+}  // namespace
+
+bool WriteUnnamed(const QString& path, const SaveTarget& target, std::string_view text, TemporaryFile& file,
+                  bool& unsupported, QString& message) {
+    file = TemporaryFile();
+    file.path = path;
+    file.target = target;
+    unsupported = false;
+    do {
+        file.fd = open(target.folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    } while (file.fd < 0 && errno == EINTR);
+    if (file.fd < 0) {
+        unsupported = no_unnamed_files(errno);
+        message = errno == EACCES || errno == EPERM ? FolderNotWritableMessage(path, target.folder)
+                                                    : cannot_save(path, errno);
+        return false;
+    }
+    if (write_all(file.fd, text)) return true;
+    message = cannot_save(path, errno);
+    DiscardTemporary(file);
+    return false;
+}
+
+bool FlushUnnamed(TemporaryFile& file, QString& message) {
+    if (fsync(file.fd) == 0 && fstat(file.fd, &file.info) == 0) return true;
+    message = cannot_save(file.path, errno);
+    DiscardTemporary(file);
+    return false;
+}
+
+bool LinkUnnamed(TemporaryFile& file, int folder, bool& exists, bool& unsupported, QString& message) {
+    exists = unsupported = false;
+    const char* name = folder == AT_FDCWD ? file.target.file.constData() : file.target.name.constData();
+    // The file's own descriptor names it where this process may (a
+    // privileged one, or a kernel that lets the opener); otherwise its
+    // entry in /proc, which any process may link.
+    static std::atomic<bool> through_proc{false};
+    int linked = -1;
+    if (!through_proc.load(std::memory_order_relaxed)) {
+        linked = linkat(file.fd, "", folder, name, AT_EMPTY_PATH);
+        if (linked != 0 && (errno == ENOENT || errno == EPERM || errno == EINVAL))
+            through_proc.store(true, std::memory_order_relaxed);
+    }
+    if (through_proc.load(std::memory_order_relaxed)) {
+        char proc[64];
+        std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", file.fd);
+        linked = linkat(AT_FDCWD, proc, folder, name, AT_SYMLINK_FOLLOW);
+    }
+    if (linked == 0) {
+        // Flushed before it was named: whatever close says, the file is whole.
+        (void)close(file.fd);
+        file.fd = -1;
+        return true;
+    }
+    const int code = errno;
+    if (code == EEXIST) {
+        exists = true;
+        return false;
+    }
+    // No /proc either.
+    if (code == ENOENT && through_proc.load(std::memory_order_relaxed) && access("/proc/self/fd", X_OK) != 0)
+        unsupported = true;
+    message = cannot_save(file.path, code);
+    DiscardTemporary(file);
+    return false;
 }
 
 }  // namespace orv::files

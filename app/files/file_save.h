@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Replacing a book file in one step: the new text is written and flushed to
 // a temporary file beside it, which then takes the old file's owner, group
@@ -37,10 +38,15 @@ struct SaveTarget {
 // so nothing is written outside the folder.
 enum class LinkAtEnd { Follow, Replace };
 
+// Whether FindSaveTarget checks that the folder is writable: a writer of
+// many files of one folder checks it with the first.
+enum class FolderCheck { Each, Done };
+
 // Finds the file a save at `path` replaces and checks that it can be
 // replaced: a regular file (or none yet) with one link, writable, in a
 // writable folder. Otherwise false and the message, which names `path`.
-bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message, LinkAtEnd links = LinkAtEnd::Follow);
+bool FindSaveTarget(const QString& path, SaveTarget& target, QString& message, LinkAtEnd links = LinkAtEnd::Follow,
+                    FolderCheck folder = FolderCheck::Each);
 
 // Replaces the target with `text`. The caller holds the book's lock, so
 // temporary files another writer of this program left behind (killed while
@@ -95,5 +101,25 @@ bool CommitTemporary(TemporaryFile& file, bool replace, bool& exists, QString& m
 void DiscardTemporary(TemporaryFile& file);
 // Flushes the folder's names (the renames) to the disk.
 void SyncFolder(const QByteArray& folder);
+
+// --- New files written without a name ---------------------------------------
+// A new file can be written unnamed in its folder and given its name once it
+// is flushed: one change of the folder instead of two (a temporary name, then
+// the rename), and a kill or a crash before that leaves nothing behind. Not
+// every file system has unnamed files; `unsupported` then says to write a
+// named temporary file instead. An unnamed file stays open until it is
+// linked or discarded (DiscardTemporary), as nothing else reaches it.
+
+// Creates an unnamed file in the target's folder with the mode of a new
+// file (0666 less the umask) and writes the text, not yet flushed.
+bool WriteUnnamed(const QString& path, const SaveTarget& target, std::string_view text, TemporaryFile& file,
+                  bool& unsupported, QString& message);
+// Flushes the text to the disk.
+bool FlushUnnamed(TemporaryFile& file, QString& message);
+// Gives the flushed file its target's name and closes it: the name in
+// `folder`, an open descriptor of the target's folder, or the whole path
+// with AT_FDCWD. A file of that name is never replaced: false with `exists`
+// set, the file kept open for another name or DiscardTemporary.
+bool LinkUnnamed(TemporaryFile& file, int folder, bool& exists, bool& unsupported, QString& message);
 
 }  // namespace orv::files

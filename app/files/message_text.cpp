@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/files/message_text.h"
+
+#include <QCoreApplication>
 
 #include "app/files/text_codec.h"
 #include "encoding/utf8.h"
@@ -51,7 +54,8 @@ QString shorten_runs(const QString& message, qsizetype longest_run) {
         const QStringView run = QStringView(message).sliced(start, i - start);
         out += QStringView(message).sliced(copied, start - copied);
         out += run.first(head_end(run, longest_run));
-        out += ellipsis + QStringLiteral(" (") + QString::number(characters(run)) + QStringLiteral(" characters)");
+        out += ellipsis + QStringLiteral(" (") +
+               QCoreApplication::translate("FileAccess", "%1 characters").arg(characters(run)) + QLatin1Char(')');
         copied = i;
     }
     if (copied == 0) return message;
@@ -114,16 +118,17 @@ QString ShortenForDisplay(const QString& message, qsizetype longest_run, qsizety
     QString out = shorten_runs(message, longest_run);
     if (out.size() > longest_message) {
         const QString gap = QStringLiteral(" ") + ellipsis + QStringLiteral(" (") +
-                            QString::number(characters(message)) + QStringLiteral(" characters in all) ") + ellipsis +
-                            QStringLiteral(" ");
+                            QCoreApplication::translate("FileAccess", "%1 characters in all").arg(characters(message)) +
+                            QStringLiteral(") ") + ellipsis + QStringLiteral(" ");
         const qsizetype tail = longest_message / 4;
         out = join_around(out, head_end(out, longest_message - tail), gap, tail_start(out, out.size() - tail));
     }
     if (line_count(out) > most_lines) {
         const qsizetype tail_lines = most_lines / 5;
         const qsizetype head_lines = most_lines - tail_lines - 1;
-        const QString gap = ellipsis + QStringLiteral(" (") + QString::number(line_count(message)) +
-                            QStringLiteral(" lines in all) ") + ellipsis + QLatin1Char('\n');
+        const QString gap = ellipsis + QStringLiteral(" (") +
+                            QCoreApplication::translate("FileAccess", "%1 lines in all").arg(line_count(message)) +
+                            QStringLiteral(") ") + ellipsis + QLatin1Char('\n');
         out = join_around(out, first_lines_end(out, head_lines), gap, last_lines_start(out, tail_lines));
     }
     return out;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How text from outside (a file's bytes, a file name, a library message that
 // quotes them) is put into a message, and how a message is cut down for a

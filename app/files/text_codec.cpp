@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/files/text_codec.h"
 
 #include <QByteArray>

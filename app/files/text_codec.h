@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The model keeps texts as bytes. Files written by this program hold UTF-8;
 // files from the Windows program hold Windows-1252. What is shown is decoded

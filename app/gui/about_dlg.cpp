@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/about_dlg.h"
 
 #include "app/gui/icons.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/account_commands.h"
 
 #include "app/files/file_path.h"

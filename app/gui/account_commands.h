@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // File > Add CardDAV Account...: the account dialog, a progress dialog while
 // the server is asked and vdirsyncer sets the account up (the window stays

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/address_list_printer.h"
 
 #include "app/gui/app_printer.h"

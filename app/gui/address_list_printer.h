@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Prints contacts as an address list: a block per contact (its name, then a
 // labelled line per field), in two columns where the page is wide enough

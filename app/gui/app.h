@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application object: puts the program together (document manager,
 // frame, view) at start-up, processes the command line, and carries out

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/app_printer.h"
 
 #include <QMarginsF>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one printer of the program: every print command prints on it, so the
 // choices of Print Setup hold for the prints that follow, and so does the

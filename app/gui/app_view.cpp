@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/app_view.h"
 
 #include "app/document/app_doc.h"
@@ -11,6 +12,7 @@
 #include "app/gui/app_printer.h"
 #include "app/gui/commands.h"
 #include "app/gui/contact_transfer.h"
+#include "app/gui/date_texts.h"
 #include "app/gui/dlg_address.h"
 #include "app/gui/dlg_duplicates.h"
 #include "app/gui/dlg_edit.h"
@@ -1144,7 +1146,9 @@ AddressListSheet CAppView::MakeAddressList(const PrintJob& job) const {
     sheet.blocks.reserve(job.keys.size());
     for (const quint32 key : job.keys)
         if (const orv::Contact* contact = m_pDocument->m_contacts.find(key))
-            sheet.blocks.push_back(ContactBlockOf(*contact));
+            sheet.blocks.push_back(ContactBlockOf(*contact, [](const orv::DateTime& date, bool withoutYear) {
+                return LocalizedDate(date, withoutYear, TextLocale());
+            }));
     const qsizetype count = qsizetype(sheet.blocks.size());
     const QString contacts = count == 1 ? QCoreApplication::translate("View", "1 contact")
                                         : QCoreApplication::translate("View", "%1 contacts").arg(count);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's only view: the document's contacts as a tree with columns,
 // one root row per contact and under it a row per address and per event.

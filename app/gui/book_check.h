@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Before File > Open closes the open book for another file, the file is
 // looked at: one the book file's reader would take that is no book at all

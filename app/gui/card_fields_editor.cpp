@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/card_fields_editor.h"
 
 #include "app/document/contact_groups.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The part of the contact editor for what a card says beyond names,
 // e-mail addresses, phones, addresses and note: nicknames, organisation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/commands.h"
 
 #include "app/gui/icons.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's commands: one row each in the command table, and from it
 // one QAction per command that the menus, the tool bar and the keys share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/contact_card.h"
 
 #include "app/document/contact_groups.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The contact card beside the tree: one contact at a glance, its photo (or
 // its initials on a disc of a colour of its own), names, organisation and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/contact_transfer.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Contacts in and out of the desktop program: the vCard files of File >
 // Import and of a drop, the vCard text of Paste and of a drop, File >

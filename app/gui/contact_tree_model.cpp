@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/contact_tree_model.h"
 
 #include <QCoreApplication>
@@ -5,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/document/kind_text.h"
 #include "app/document/row_texts.h"
 #include "app/files/text_codec.h"
 #include "app/gui/date_texts.h"
@@ -56,14 +58,7 @@ const orv::IEvent* EventRow(const orv::Contact& contact, int row, std::vector<or
     return nullptr;
 }
 
-// The kinds of rows the program names itself; a kind a file gave any other
-// name stays as it is.
-QString RowKind(const QString& kind) { return QCoreApplication::translate("RowKinds", kind.toUtf8().constData()); }
-
-[[maybe_unused]] constexpr const char* kRowKinds[] = {
-    QT_TRANSLATE_NOOP("RowKinds", "Contact"),  QT_TRANSLATE_NOOP("RowKinds", "Address"),
-    QT_TRANSLATE_NOOP("RowKinds", "Birthday"), QT_TRANSLATE_NOOP("RowKinds", "Meeting"),
-    QT_TRANSLATE_NOOP("RowKinds", "Gig"),      QT_TRANSLATE_NOOP("RowKinds", "Anniversary")};
+QString RowKind(const QString& kind) { return ShownRowKind(kind); }
 
 QVariant Text(const std::vector<orv::Bytes>& texts, int column) {
     const auto c = static_cast<std::size_t>(column);

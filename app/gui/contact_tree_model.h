@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The document's contact book as the rows of the column tree, made when the
 // tree asks for them: a row per contact (in id order, or in the order the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/date_texts.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dates the window shows (the tree, the printed list): in the language
 // of the program's texts, as QLocale writes them there ("12:00 Donnerstag,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/days_to_go.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How far off a day is, as the card and the upcoming birthdays say it:
 // "today", "tomorrow", "in 5 days".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/dialog.h"
 
 #include "app/gui/resource.h"

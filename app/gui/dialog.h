@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's modal dialogs: laid out with Qt's layouts, at least as large
 // as their dialog templates (measured in dialog units) where the screen

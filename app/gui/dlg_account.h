@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Asks for a CardDAV account: the server's address, the user name, the
 // password and where vdirsyncer is to get it (the keyring, a file or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/dlg_address.h"
 
 #include "app/document/kind_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Asks for one postal address of a contact: all eight of its texts, the
 // kind as its caption, and the label the card came with (the address as an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/dlg_choose_book.h"
 
 #include "app/gui/resource.h"

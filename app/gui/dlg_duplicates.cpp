@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/dlg_duplicates.h"
 
 #include "app/gui/resource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Edit > Find Duplicates: the groups of contacts that look like one person,
 // one line each, with what they share. Merge (OK) hands the chosen group to

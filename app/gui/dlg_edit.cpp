@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/dlg_edit.h"
 
 #include "app/document/kind_text.h"

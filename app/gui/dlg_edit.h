@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The contact editor: first name, last name and e-mail address, as Add
 // Contact asks for them, and below them what else a contact holds: the other

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/dlg_event.h"
 
+#include "app/document/kind_text.h"
 #include "app/files/text_codec.h"
 #include "app/gui/date_texts.h"
 #include "app/gui/edited_text.h"
@@ -30,15 +32,16 @@ namespace orv::gui {
 namespace {
 
 // A list that keeps itself sorted, ignoring case, as items are added.
-void AddSortedString(QComboBox* combo, const QString& text) {
+void AddSortedString(QComboBox* combo, const QString& text, const QVariant& data = {}) {
     int at = 0;
     while (at < combo->count() && QString::compare(combo->itemText(at), text, Qt::CaseInsensitive) <= 0) ++at;
-    combo->insertItem(at, text);
+    combo->insertItem(at, text, data);
 }
 
-void SelectByPrefix(QComboBox* combo, const QString& text) {
+// The first item whose text (or, with `role`, whose data) begins with `text`.
+void SelectByPrefix(QComboBox* combo, const QString& text, int role = Qt::DisplayRole) {
     for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
+        if (combo->itemData(i, role).toString().startsWith(text, Qt::CaseInsensitive)) {
             combo->setCurrentIndex(i);
             return;
         }
@@ -91,8 +94,11 @@ CDlgEvent::CDlgEvent(QWidget* parent)
     for (int hour = 0; hour < 24; ++hour) m_comboHour->addItem(TwoDigits(hour));
     for (const char* text : {"00", "15", "30", "45"}) m_comboMinute->addItem(QString::fromLatin1(text));
     // Only what an event can be made as.
-    for (const std::string_view name : orv::event_class_names())
-        AddSortedString(m_comboType, QString::fromLatin1(name.data(), qsizetype(name.size())));
+    for (const std::string_view name : orv::event_class_names()) {
+        // Shown in the language of the texts; the event keeps the class name.
+        const QString className = QString::fromLatin1(name.data(), qsizetype(name.size()));
+        AddSortedString(m_comboType, orv::doc::ShownRowKind(className), className);
+    }
     // Lists start without a selection; Load picks one.
     m_comboHour->setCurrentIndex(-1);
     m_comboMinute->setCurrentIndex(-1);
@@ -158,7 +164,7 @@ void CDlgEvent::Load() {
     ShowDay(m_dtDate.is_valid() ? QDate(m_dtDate.year(), m_dtDate.month(), m_dtDate.day())
                                 : m_calendar->selectedDate());
     m_editDetails->setPlainText(m_strDetails);
-    SelectByPrefix(m_comboType, m_strType);
+    SelectByPrefix(m_comboType, m_strType, Qt::UserRole);
     SelectByPrefix(m_comboHour, m_strHour);
     SelectByPrefix(m_comboMinute, m_strMinute);
 }
@@ -182,7 +188,7 @@ void CDlgEvent::Store() {
     const QDate day = m_editDate->date();
     if (day.isValid()) m_dtDate.set_date_time(day.year(), day.month(), day.day(), 0, 0, 0);
     m_strDetails = m_editDetails->toPlainText();
-    m_strType = SelectedText(m_comboType);
+    m_strType = m_comboType->currentIndex() >= 0 ? m_comboType->currentData().toString() : QString();
     m_strHour = SelectedText(m_comboHour);
     m_strMinute = SelectedText(m_comboMinute);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Asks for an event's day, hour, minute, type and details, for a new event
 // or one being edited. The day is typed into the date field or picked in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/dlg_merge.h"
 
 #include "app/files/text_codec.h"

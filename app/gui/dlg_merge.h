@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Merge: the contacts of a group side by side, a column each, the one kept
 // first. Where their names, organisations or photos differ, the user picks

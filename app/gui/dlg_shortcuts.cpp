@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/dlg_shortcuts.h"
 
 #include "app/gui/commands.h"

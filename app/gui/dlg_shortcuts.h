@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Help > Keyboard Shortcuts: every command of the command table with its
 // keys, as its menu names it, in the order of the table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/doc_manager.h"
 
 #include "app/files/file_path.h"
@@ -88,7 +89,10 @@ void CAppDocManager::ConnectCommands(const CCommands& commands) {
             // A name may hold an ampersand, which a menu would take for a mnemonic.
             QString escaped = step;
             escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
-            action->setText(step.isEmpty() ? plain : plain + QLatin1Char(' ') + escaped);
+            action->setText(step.isEmpty()
+                                ? plain
+                                : QCoreApplication::translate("Commands", "%1 %2", "Undo or Redo, then the step")
+                                      .arg(plain, escaped));
             action->setStatusTip(step.isEmpty() ? prompt : prompt + QStringLiteral(": ") + step);
             action->setEnabled(undo ? stack.canUndo() : stack.canRedo());
         };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The document controller: the program's one document and what the File
 // menu does with it (New, Open, Save, Save As), the "Save changes?"

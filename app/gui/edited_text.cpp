@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/edited_text.h"
 
 #include "app/files/text_codec.h"

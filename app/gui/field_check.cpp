@@ -1,7 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/field_check.h"
 
+#include "app/document/field_text.h"
+#include "app/gui/date_texts.h"
 #include "app/gui/user_prompts.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -26,14 +31,25 @@ bool TextFits(IUserPrompts& prompts, orv::Field field, std::string_view bytes, Q
 }
 
 QString TooLongMessage(orv::Field field) {
-    QString what = QString::fromStdString(orv::field_description(field, 0));
-    what[0] = what[0].toUpper();
-    // "The event details are", "the street is".
-    const bool plural = what.endsWith(QLatin1Char('s')) && !what.endsWith(QLatin1String("address"));
-    return QStringLiteral(
-               "%1 %2 too long: at most %3 characters fit in the file (fewer when it holds quotes or < >, or "
-               "letters such as \u00e9, which take the room of two or more)")
-        .arg(what, plural ? QStringLiteral("are") : QStringLiteral("is"), Grouped(orv::field_limit(field)));
+    QString what = orv::doc::FieldText(field, 0);
+    if (!what.isEmpty()) what[0] = what[0].toUpper();
+    // "The event details are", "the street is", as the English name says.
+    const std::string english = orv::field_description(field, 0);
+    const bool plural = english.ends_with('s') && !english.ends_with("address");
+    const QLocale locale = TextLocale();
+    const std::size_t limit = orv::field_limit(field);
+    const QString count = locale.language() == QLocale::C || locale.language() == QLocale::English
+                              ? Grouped(limit)
+                              : locale.toString(qulonglong(limit));
+    return (plural ? QCoreApplication::translate(
+                         "FieldCheck",
+                         "%1 are too long: at most %2 characters fit in the file (fewer when it holds quotes or < >, "
+                         "or letters such as é, which take the room of two or more)")
+                   : QCoreApplication::translate(
+                         "FieldCheck",
+                         "%1 is too long: at most %2 characters fit in the file (fewer when it holds quotes or < >, "
+                         "or letters such as é, which take the room of two or more)"))
+        .arg(what, count);
 }
 
 bool LooksLikeEmail(const QString& text) {

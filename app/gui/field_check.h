@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Texts typed into a dialog: one that the file could not hold is refused
 // where it is typed, before any command runs; an e-mail address or a phone

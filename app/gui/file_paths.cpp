@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/file_paths.h"
 
 #include "app/files/file_path.h"

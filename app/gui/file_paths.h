@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Paths as the user gives them and as the program compares them. A path
 // keeps any bytes of a file name (PathFromBytes), so none of these asks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/file_watch.h"
 
 #include "app/files/file_identity.h"

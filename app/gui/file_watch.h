@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Tells the program when the document's file may have changed on disk:
 // the file and its folder are watched, and return to the window counts as

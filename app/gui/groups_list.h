@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The book's groups beside the tree: "All contacts" and each group with the
 // number of its contacts. Choosing one narrows the tree to the group;

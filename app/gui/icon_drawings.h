@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The drawings of the tool bar's images, on a 16 x 15 grid, in the colours
 // of a palette: outlines in its button text colour and sheets of paper in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/icons.h"
 
 #include "app/gui/icon_drawings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's images: the application icon and the tree's images from
 // its compiled-in resources, the tool bar's drawn when shown.

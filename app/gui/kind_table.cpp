@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/kind_table.h"
 
 #include <QComboBox>

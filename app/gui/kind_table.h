@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A list of texts with kinds (phones, e-mail addresses, web addresses) as
 // the contact editor shows it: a table of kind and text, the kind chosen

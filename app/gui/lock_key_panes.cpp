@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/lock_key_panes.h"
 
 #include "app/gui/resource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keeps the CAP, NUM and SCRL panes of a status bar in step with the
 // keyboard: the lock states are read again after every key that reaches the

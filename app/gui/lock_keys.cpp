@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/lock_keys.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whether Caps Lock, Num Lock and Scroll Lock are on. Qt has no call for
 // this, so the keyboard's indicators are asked of the window system.

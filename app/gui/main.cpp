@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv_gui: the desktop contact book.
 
 #include <QApplication>
@@ -60,12 +61,14 @@ struct CommandLine {
 
     CommandLine() {
         parser.addVersionOption();
-        parser.setApplicationDescription(
-            QStringLiteral("The desktop contact book: opens BOOK, an orv contact file, a file of\n"
-                           "vCards or a vdir folder, or the book it had open last. Qt's own options\n"
-                           "(-platform, -style, -reverse, ...) are read as well."));
-        parser.addPositionalArgument(QStringLiteral("book"), QStringLiteral("The book to open."),
-                                     QStringLiteral("[BOOK]"));
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine",
+            "The desktop contact book: opens BOOK, an orv contact file, a file of\n"
+            "vCards or a vdir folder, or the book it had open last. Qt's own options\n"
+            "(-platform, -style, -reverse, ...) are read as well."));
+        parser.addPositionalArgument(QStringLiteral("book"),
+                                     QCoreApplication::translate("CommandLine", "The book to open."),
+                                     QCoreApplication::translate("CommandLine", "[BOOK]"));
         parser.addHelpOption();
     }
 };
@@ -81,6 +84,8 @@ std::optional<int> AnswerWithoutWindow(int argc, char** argv) {
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orv"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORV_VERSION));
+    // In the user's language, with Qt's own words for the options.
+    InstallTranslations(core, MessagesLocale(), TranslationFolders());
     CommandLine line;
     line.parser.process(core);  // prints the help, or what is wrong, and ends the process
     return 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/main_frame.h"
 
 #include "app/gui/icons.h"

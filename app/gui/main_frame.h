@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window: the commands with their menus, tool bar and keys, the
 // status bar, and the view as the only pane. The frame owns the actions;

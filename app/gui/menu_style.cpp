@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/menu_style.h"
 
 namespace orv::gui {

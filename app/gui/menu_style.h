@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Menus in which disabled items can be highlighted too, so that their
 // prompts show as for any other item.

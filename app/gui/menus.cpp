@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/menus.h"
 
 #include "app/gui/commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the commands show: the main menu, the contact view's context menu
 // and the tool bar, all made of the same actions. Every menu shows the

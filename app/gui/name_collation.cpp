@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/name_collation.h"
 
 namespace orv::gui {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the names of contacts sort: as the user's language sorts them, case
 // not counting and numbers by their value. A locale without a language (C,

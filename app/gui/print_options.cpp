@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/print_options.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The choice of what is printed, the address list or the tree as it shows:
 // a tab of the print dialog ("Contents", with a word on each), and a field

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/qt_prompts.h"
 
 #include "app/files/file_path.h"

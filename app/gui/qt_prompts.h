@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The user prompts of the running program: Qt's message boxes and file
 // dialogs, modal over the window the user works in. A box shows at most a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/recent_files.h"
 
 #include "app/files/file_path.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The most recently used files, newest first, kept in the per-user
 // settings. The settings hold each name's bytes (PathToBytes), so a name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/row_printer.h"
 
 #include "app/gui/app_printer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Prints rows of texts in columns, the way the contact tree shows them: a
 // header line with the column titles on every page, then the rows, children

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/screen_room.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How much of a screen a window may take: the screen's available area (less
 // its panels) less the window manager's title bar and borders, which a

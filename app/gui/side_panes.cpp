@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/side_panes.h"
 
 #include "app/document/app_doc.h"

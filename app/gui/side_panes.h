@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The panes beside the tree and what they follow: the contact card (right)
 // shows the caret row's contact, the groups list (left) narrows the tree

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the program does with its process before any window exists, and
 // the file names it is started with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/status_bar.h"
 
 #include "app/gui/resource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Panes side by side, each showing the text of one number: the pane with
 // number 0 (ID_SEPARATOR) shows prompts and the idle message, the others

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The program's texts that belong to no command, found by number: the
 // application title, the idle message and the status bar panes. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/tool_bar.h"
 
 #include <QAction>

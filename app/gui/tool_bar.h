@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The tool bar: small flat buttons that can be moved to any side of the
 // frame or float.

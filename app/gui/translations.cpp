@@ -1,57 +1,22 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/translations.h"
 
+#include "app/document/translations.h"
 #include "app/gui/date_texts.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 namespace orv::gui {
 
-namespace {
+QStringList TranslationFolders() { return doc::TranslationFolders(); }
 
-bool Install(QCoreApplication& app, const QLocale& language, const QString& name, const QString& folder) {
-    auto* translator = new QTranslator(&app);
-    if (translator->load(language, name, QStringLiteral("_"), folder) &&
-        QCoreApplication::installTranslator(translator))
-        return true;
-    delete translator;
-    return false;
-}
-
-}  // namespace
-
-QStringList TranslationFolders() {
-    const QString bin = QCoreApplication::applicationDirPath();
-    return {bin, QDir::cleanPath(bin + QStringLiteral("/../share/orv/translations"))};
-}
-
-QLocale MessagesLocale() {
-    const QLocale system = QLocale::system();
-    const QStringList languages = system.uiLanguages();
-    // gettext ignores LANGUAGE under a C messages locale, and so does this.
-    if (languages.isEmpty() || QLocale(languages.constFirst()).language() == QLocale::C) return QLocale::c();
-    return system;
-}
+QLocale MessagesLocale() { return doc::MessagesLocale(); }
 
 bool InstallTranslations(QCoreApplication& app, const QLocale& locale, const QStringList& folders) {
-    if (locale.language() == QLocale::C) return false;
-    // The languages in the user's order; the first that is English, or that
-    // has the program's texts, wins.
-    for (const QString& name : locale.uiLanguages()) {
-        const QLocale language(name);
-        if (language.language() == QLocale::English || language.language() == QLocale::C) return false;
-        for (const QString& folder : folders) {
-            if (!Install(app, language, QStringLiteral("orv_gui"), folder)) continue;
-            Install(app, language, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-            // Dates as the user's locale writes them, in this language.
-            const QLocale system = QLocale::system();
-            SetTextLocale(system.language() == language.language() ? system : language);
-            return true;
-        }
-    }
-    return false;
+    const std::optional<QLocale> language = doc::InstallTranslations(app, locale, QStringLiteral("orv_gui"), folders);
+    if (!language) return false;
+    // Dates as the user's locale writes them, in this language.
+    const QLocale system = QLocale::system();
+    SetTextLocale(system.language() == language->language() ? system : *language);
+    return true;
 }
 
 }  // namespace orv::gui

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/upcoming_wnd.h"
 
 #include "app/document/contact_edits.h"

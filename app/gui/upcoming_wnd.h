@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // View > Upcoming Birthdays: the birthdays and anniversaries of the next 30
 // days, soonest first, with the age each turns (the years married) and how

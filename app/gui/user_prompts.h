@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Everything the program asks or tells its user goes through one interface.
 // The application hands the same one to every part (message boxes and file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/vdir_commands.h"
 
 #include "app/document/app_doc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // File > Open Folder... and File > Synchronise: a folder of vCard files (a
 // vdir) as the book, and that folder kept in step with its CardDAV server by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/gui/wait_cursor.h"
 
 #include <QCursor>

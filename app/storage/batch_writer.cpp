@@ -1,6 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "app/storage/batch_writer.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +12,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -33,13 +38,29 @@ constexpr std::size_t flushers = 128;
 constexpr std::size_t first_batch = 64;
 constexpr std::size_t largest_batch = 4096;
 
+// Threads that make the unnamed files of a batch while the calling thread
+// names the batch before.
+constexpr std::size_t unnamed_makers = 4;
+
 QString path_in(const QByteArray& folder, const QByteArray& name) { return PathFromBytes(folder + '/' + name); }
+
+// How many unnamed files may be open at once: half of what the process may
+// open, and no more than two of the largest batches.
+std::size_t open_files_allowed() {
+    std::size_t allowed = 2 * largest_batch;
+    struct rlimit limit {};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        allowed = std::min<std::size_t>(allowed, std::size_t(limit.rlim_cur) / 2);
+    return std::max<std::size_t>(allowed, 32);
+}
+
+}  // namespace
 
 // Threads that take one job at a time, all of them together with the
 // calling thread: Run(count, work) calls work(i) for every i below count
 // and returns once all calls are done; what one of them throws is thrown
 // there, once the others have stopped.
-class Pool {
+class BatchWriter::Pool {
 public:
     explicit Pool(std::size_t threads) {
         try {
@@ -58,6 +79,8 @@ public:
     }
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
+
+    std::size_t Threads() const { return threads_.size(); }
 
     // The job on all threads, this one too.
     void Run(std::size_t count, const std::function<void(std::size_t)>& work) {
@@ -127,12 +150,15 @@ private:
     bool quit_ = false;
 };
 
+namespace {
+
 // One item's temporary file while it is written, and why it failed.
 struct Temporary {
     SaveTarget target;
     TemporaryFile file;
     QString message;
     bool failed = false;
+    bool unsupported = false;  // the file system has no unnamed files
 };
 
 // The items from `from` on, while they are written.
@@ -152,13 +178,16 @@ struct Batch {
 
 }  // namespace
 
-bool BatchWriter::Write(std::vector<Item>& items, const std::function<void(Item&)>& done, QString& message) {
-    // One file (the index, a single changed card) is written by this thread alone.
-    Pool pool(items.size() > 1 ? std::min(flushers, items.size()) - 1 : 0);
+BatchWriter::Outcome BatchWriter::WriteInBatches(Pool& pool, std::vector<Item>& items, std::size_t& from,
+                                                 std::size_t to, bool unnamed, const std::function<void(Item&)>& done,
+                                                 QString& message) {
     Batch current, next;
-    const auto begin = [&](Batch& batch, std::size_t from, std::size_t size) {
-        batch.from = from;
-        batch.files.assign(std::min(size, items.size() - from), Temporary());
+    // Unnamed files stay open from their making to their names: two
+    // batches of them at once.
+    const std::size_t largest = unnamed ? std::min(largest_batch, open_files_allowed() / 2) : largest_batch;
+    const auto begin = [&](Batch& batch, std::size_t first, std::size_t size) {
+        batch.from = first;
+        batch.files.assign(std::min(size, to - first), Temporary());
     };
     const auto path_of = [&](const Batch& batch, std::size_t i) {
         return path_in(folder_bytes_, *items[batch.from + i].name);
@@ -166,11 +195,26 @@ bool BatchWriter::Write(std::vector<Item>& items, const std::function<void(Item&
     // The steps of one item, on any thread.
     const auto check = [&](Batch& batch, std::size_t i) {
         Temporary& temporary = batch.files[i];
-        temporary.failed = !FindSaveTarget(path_of(batch, i), temporary.target, temporary.message, LinkAtEnd::Replace);
+        if (unnamed) {
+            // A new name, checked when the file takes it, as the name
+            // refuses to replace any file.
+            SaveTarget& target = temporary.target;
+            target.name = *items[batch.from + i].name;
+            target.folder = folder_bytes_;
+            target.file = folder_bytes_ + '/' + target.name;
+            return;
+        }
+        temporary.failed = !FindSaveTarget(path_of(batch, i), temporary.target, temporary.message, LinkAtEnd::Replace,
+                                           FolderCheck::Done);
     };
     const auto make = [&](Batch& batch, std::size_t i) {
         Temporary& temporary = batch.files[i];
         if (temporary.failed) return;
+        if (unnamed) {
+            temporary.failed = !files::WriteUnnamed(path_of(batch, i), temporary.target, items[batch.from + i].text,
+                                                    temporary.file, temporary.unsupported, temporary.message);
+            return;
+        }
         temporary.failed = !WriteTemporary(path_of(batch, i), temporary.target, owner_, items[batch.from + i].text,
                                            temporary.file, temporary.message);
         if (temporary.failed) return;
@@ -183,12 +227,16 @@ bool BatchWriter::Write(std::vector<Item>& items, const std::function<void(Item&
         Temporary& temporary = batch.files[i];
         if (temporary.failed) return;
         TemporaryFile& file = temporary.file;
+        if (unnamed) {
+            temporary.failed = !FlushUnnamed(file, temporary.message);
+            return;
+        }
         do {
             file.fd = open(file.name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         } while (file.fd < 0 && errno == EINTR);
         if (file.fd < 0) {
-            temporary.message =
-                QStringLiteral("Cannot save %1: %2").arg(DisplayPath(file.path), qt_error_string(errno));
+            temporary.message = QCoreApplication::translate("Storage", "Cannot save %1: %2")
+                                    .arg(DisplayPath(file.path), qt_error_string(errno));
             DiscardTemporary(file);
             temporary.failed = true;
             return;
@@ -200,26 +248,34 @@ bool BatchWriter::Write(std::vector<Item>& items, const std::function<void(Item&
         next.Discard();
     };
 
-    std::size_t size = first_batch;
-    begin(current, 0, size);
+    // Unnamed files do not change the folder until they are named: several
+    // threads make them.
+    const std::size_t makers = unnamed ? unnamed_makers : 1;
+    std::size_t size = std::min(first_batch, largest);
+    begin(current, from, size);
     const std::function<void(std::size_t)> check_current = [&](std::size_t i) { check(current, i); };
     const std::function<void(std::size_t)> make_current = [&](std::size_t i) { make(current, i); };
     try {
         pool.Run(current.files.size(), check_current);
-        pool.Start(current.files.size(), make_current, 1);
+        pool.Start(current.files.size(), make_current, makers);
         pool.Wait();
     } catch (...) {
         discard();
         throw;
     }
+    // Some file systems have no unnamed files: the first says so.
+    if (unnamed && !current.files.empty() && current.files.front().unsupported) {
+        discard();
+        return Outcome::Unsupported;
+    }
     while (!current.files.empty()) {
-        size = std::min(2 * size, largest_batch);
+        size = std::min(2 * size, largest);
         begin(next, current.from + current.files.size(), size);
         // While this batch is flushed, the next one's targets are checked
         // (that changes nothing in the folder); while this batch is renamed
-        // here, one other thread makes the next one's files. Making a file
-        // and a rename each take the folder's lock in the kernel: more
-        // threads at it only wait for each other.
+        // or named here, other threads make the next one's files. Making a
+        // named file and a rename each take the folder's lock in the kernel:
+        // more threads at it only wait for each other.
         const std::size_t flushes = current.files.size();
         const std::function<void(std::size_t)> flush_and_check = [&](std::size_t i) {
             if (i < flushes)
@@ -230,26 +286,31 @@ bool BatchWriter::Write(std::vector<Item>& items, const std::function<void(Item&
         const std::function<void(std::size_t)> make_next = [&](std::size_t i) { make(next, i); };
         try {
             pool.Run(flushes + next.files.size(), flush_and_check);
-            pool.Start(next.files.size(), make_next, 1);
+            pool.Start(next.files.size(), make_next, makers);
         } catch (...) {
             discard();
             throw;
         }
-        bool ok = true;
+        bool ok = true, unsupported = false;
         std::exception_ptr thrown;
         try {
             const std::size_t flushed = current.FirstFailed();
             for (std::size_t i = 0; ok && i < flushed; ++i) {
                 Item& item = items[current.from + i];
                 TemporaryFile& file = current.files[i].file;
-                ok = Commit(item, file, message);
-                if (!ok) break;
+                ok = Commit(item, file, unnamed, unsupported, message);
+                if (!ok) {
+                    from = current.from + i;
+                    break;
+                }
                 item.written = IdentityOf(file.target.file, file.info, item.text);
                 file.name.clear();  // in place now
                 done(item);
             }
             if (ok && flushed < current.files.size()) {
                 message = current.files[flushed].message;
+                unsupported = current.files[flushed].unsupported;
+                from = current.from + flushed;
                 ok = false;
             }
         } catch (...) {
@@ -266,17 +327,56 @@ bool BatchWriter::Write(std::vector<Item>& items, const std::function<void(Item&
         }
         if (!ok) {
             discard();
-            return false;
+            return unsupported ? Outcome::Unsupported : Outcome::Failed;
         }
         std::swap(current, next);
+    }
+    from = to;
+    return Outcome::Written;
+}
+
+bool BatchWriter::Write(std::vector<Item>& items, const std::function<void(Item&)>& done, QString& message) {
+    if (items.empty()) return true;
+    // The folder once, rather than with every file.
+    if (access(folder_bytes_.constData(), W_OK | X_OK) != 0) {
+        const QString first = path_in(folder_bytes_, *items.front().name);
+        message = errno == EACCES || errno == EPERM || errno == EROFS
+                      ? FolderNotWritableMessage(first, folder_bytes_)
+                      : QStringLiteral("Cannot save %1: %2").arg(DisplayPath(first), qt_error_string(errno));
+        return false;
+    }
+    // New names are given in the folder's descriptor, not walked to from the root each time.
+    const bool any_new = new_files_ == NewFiles::Unnamed &&
+                         std::any_of(items.begin(), items.end(), [](const Item& item) { return item.fresh; });
+    const int folder_fd = any_new ? open(folder_bytes_.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC) : -1;
+    folder_fd_ = folder_fd >= 0 ? folder_fd : AT_FDCWD;
+    const std::unique_ptr<const int, void (*)(const int*)> closed(&folder_fd, [](const int* fd) {
+        if (*fd >= 0) close(*fd);
+    });
+    // One file (the index, a single changed card) is written by this thread alone.
+    Pool pool(items.size() > 1 ? std::min(flushers, items.size()) - 1 : 0);
+    bool unnamed = new_files_ == NewFiles::Unnamed;
+    // Runs of new items, and runs of the others.
+    for (std::size_t from = 0; from < items.size();) {
+        const bool fresh = unnamed && items[from].fresh;
+        std::size_t to = from;
+        while (to < items.size() && (unnamed && items[to].fresh) == fresh) ++to;
+        const Outcome outcome = WriteInBatches(pool, items, from, to, fresh, done, message);
+        if (outcome == Outcome::Failed) return false;
+        if (outcome == Outcome::Unsupported) {
+            unnamed = false;  // the rest as named files
+            message.clear();
+        }
     }
     return true;
 }
 
-bool BatchWriter::Commit(Item& item, TemporaryFile& file, QString& message) {
+bool BatchWriter::Commit(Item& item, TemporaryFile& file, bool unnamed, bool& unsupported, QString& message) {
     for (int attempt = 2; attempt < 1000; ++attempt) {
         bool exists = false;
-        if (CommitTemporary(file, !item.fresh, exists, message)) return true;
+        if (unnamed ? LinkUnnamed(file, folder_fd_, exists, unsupported, message)
+                    : CommitTemporary(file, !item.fresh, exists, message))
+            return true;
         if (!exists) return false;
         // Another program made a file of that name meanwhile: the next name.
         QByteArray base = *item.name;
@@ -288,8 +388,9 @@ bool BatchWriter::Commit(Item& item, TemporaryFile& file, QString& message) {
         file.target.name = *item.name;
         file.path = path_in(folder_bytes_, *item.name);
     }
-    message = QStringLiteral("Cannot save %1: %2")
-                  .arg(DisplayPath(folder_path_), QStringLiteral("no free file name for a new card"));
+    message =
+        QCoreApplication::translate("Storage", "Cannot save %1: %2")
+            .arg(DisplayPath(folder_path_), QCoreApplication::translate("Storage", "no free file name for a new card"));
     return false;
 }
 

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/storage/book_file_store.h"
+
+#include <QCoreApplication>
 
 #include "app/files/book_lock.h"
 #include "app/files/file_path.h"
@@ -16,7 +19,7 @@ bool BookFileStore::Open(const QString& path, orv::ContactBook& book, const Stor
     FileBytes bytes;
     FileIdentity identity;
     if (!ReadWholeFile(path, bytes, &identity)) {
-        message = QStringLiteral("Cannot open %1").arg(DisplayPath(path));
+        message = QCoreApplication::translate("Storage", "Cannot open %1").arg(DisplayPath(path));
         return false;
     }
     // What a book of an earlier layout kept of its cards as their lines
@@ -95,7 +98,8 @@ bool BookFileStore::MayOverwrite(const QString& path, const QByteArray& file, co
     if (!IsOwnFile(path, file) || CompareWithDisk(path, m_disk) != DiskState::Changed) return true;
     if (access.overwrite) return access.overwrite(path);
     message =
-        QStringLiteral("Cannot save %1: another program changed it after it was opened here").arg(DisplayPath(path));
+        QCoreApplication::translate("Storage", "Cannot save %1: another program changed it after it was opened here")
+            .arg(DisplayPath(path));
     return false;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A book kept in one XML file. A save makes the whole text first, then,
 // holding the book's lock, replaces the file in one step (ReplaceFile), so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/storage/book_store.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a book lives: the one interface through which the document opens,
 // saves and watches its book, whatever holds it. A store keeps what it read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/storage/in_parallel.h"
 
 #include <algorithm>

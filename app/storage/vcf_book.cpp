@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/storage/vcf_book.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <fcntl.h>
@@ -17,6 +19,7 @@
 #include "app/files/file_read.h"
 #include "app/files/file_save.h"
 #include "app/files/message_text.h"
+#include "app/files/read_warning_text.h"
 #include "app/storage/in_parallel.h"
 #include "app/storage/vdir_ids.h"
 #include "interchange/ascii.h"
@@ -41,7 +44,7 @@ constexpr qint64 index_allowance = qint64{1} << 20;
 constexpr qint64 index_bytes_per_card = 512;
 
 QString CannotSave(const QString& path, const QString& reason) {
-    return QStringLiteral("Cannot save %1: %2").arg(DisplayPath(path), reason);
+    return QCoreApplication::translate("Storage", "Cannot save %1: %2").arg(DisplayPath(path), reason);
 }
 
 // The version a changed card is written in: 2.1 and 3.0 cards as 3.0, so
@@ -101,11 +104,11 @@ CardRead ReadCard(std::string_view text, const CardSpan& span) {
         if (warning.problem == orv::interchange::ReadProblem::card_not_closed ||
             warning.problem == orv::interchange::ReadProblem::card_too_large) {
             warning.line += span.line - 1;
-            result.problem = MessageText(warning.text());
+            result.problem = ReadWarningText(warning);
             return result;
         }
     if (read.contacts.size() > 1) {
-        result.problem = QStringLiteral("line %1: it holds more than one card").arg(span.line);
+        result.problem = QCoreApplication::translate("Storage", "line %1: it holds more than one card").arg(span.line);
         return result;
     }
     if (read.contacts.empty()) return result;
@@ -133,19 +136,22 @@ VdirIds ReadIndex(const QByteArray& index, qint64 limit, std::string& text, QStr
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno != ENOENT)
-            problem = errno == ELOOP ? QStringLiteral("it is a symbolic link, not a file of its own")
-                                     : qt_error_string(errno);
+            problem = errno == ELOOP
+                          ? QCoreApplication::translate("Storage", "it is a symbolic link, not a file of its own")
+                          : qt_error_string(errno);
         return ids;
     }
     const FileDescriptor file(fd);
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        problem = QStringLiteral("it is not a regular file");
+        problem = QCoreApplication::translate("Storage", "it is not a regular file");
         return ids;
     }
     switch (ReadToEnd(fd, qint64(info.st_size), limit, text)) {
         case ReadEnd::Done: break;
-        case ReadEnd::TooLarge: problem = QStringLiteral("it is larger than %1 bytes").arg(limit); return ids;
+        case ReadEnd::TooLarge:
+            problem = QCoreApplication::translate("Storage", "it is larger than %1 bytes").arg(limit);
+            return ids;
         case ReadEnd::Failed: problem = qt_error_string(errno); return ids;
     }
     if (!ids.Parse(text, problem)) ids = VdirIds();
@@ -185,7 +191,7 @@ bool VcfBook::Open(const QString& path, orv::ContactBook& book, const StoreAcces
     orv::Bytes bytes;
     FileIdentity identity;
     if (!ReadWholeFile(path, bytes, &identity)) {
-        message = QStringLiteral("Cannot open %1").arg(DisplayPath(path));
+        message = QCoreApplication::translate("Storage", "Cannot open %1").arg(DisplayPath(path));
         return false;
     }
     TextForm form = TextForm::Utf8;
@@ -205,7 +211,8 @@ bool VcfBook::Open(const QString& path, orv::ContactBook& book, const StoreAcces
         const CardSpan& span = spans[i];
         CardRead read = std::move(reads[i]);
         if (!read.problem.isEmpty()) {
-            problems << QStringLiteral("Cannot read a card of %1: %2. The card stays in the file as it is.")
+            problems << QCoreApplication::translate(
+                            "Storage", "Cannot read a card of %1: %2. The card stays in the file as it is.")
                             .arg(DisplayPath(path), read.problem);
             unreadable = true;
             continue;
@@ -257,7 +264,8 @@ bool VcfBook::Open(const QString& path, orv::ContactBook& book, const StoreAcces
     }
     if (!indexProblem.isEmpty())
         problems.prepend(
-            QStringLiteral("The contact ids of %1 were given anew: its index %2 cannot be read (%3).")
+            QCoreApplication::translate("Storage",
+                                        "The contact ids of %1 were given anew: its index %2 cannot be read (%3).")
                 .arg(DisplayPath(path), DisplayPath(PathFromBytes(index).section(QLatin1Char('/'), -1)), indexProblem));
     if (!exact)
         problems << QStringLiteral(
@@ -265,7 +273,7 @@ bool VcfBook::Open(const QString& path, orv::ContactBook& book, const StoreAcces
                         "is. Save As writes a copy.")
                         .arg(DisplayPath(path));
     if (withoutId > 0)
-        problems << QStringLiteral("%1 contacts of %2 were left out: every id is given.")
+        problems << QCoreApplication::translate("Storage", "%1 contacts of %2 were left out: every id is given.")
                         .arg(withoutId)
                         .arg(DisplayPath(path));
     message = problems.join(QLatin1Char('\n'));
@@ -374,13 +382,16 @@ bool VcfBook::Save(const QString& path, orv::ContactBook& book, const StoreAcces
     const bool own =
         (!m_path.isEmpty() && AbsolutePath(path) == m_path) || (m_disk.known && m_disk.file == target.file);
     if (own && !m_formExact) {
-        message = CannotSave(path, QStringLiteral("its UTF-16 text is not whole characters, and writing it again "
-                                                  "would change them. Save As writes a copy."));
+        message = CannotSave(
+            path, QCoreApplication::translate("Storage",
+                                              "its UTF-16 text is not whole characters, and writing it again "
+                                              "would change them. Save As writes a copy."));
         return false;
     }
     if (own && CompareWithDisk(path, m_disk) == DiskState::Changed) {
         if (!access.overwrite) {
-            message = CannotSave(path, QStringLiteral("another program changed it after it was opened here"));
+            message = CannotSave(
+                path, QCoreApplication::translate("Storage", "another program changed it after it was opened here"));
             return false;
         }
         if (!access.overwrite(path)) return false;
@@ -406,16 +417,18 @@ bool VcfBook::Save(const QString& path, orv::ContactBook& book, const StoreAcces
     QStringList notesList;
     QString problem;
     if (!RecordIds(target.file, book, problem))
-        notesList << QStringLiteral(
+        notesList << QCoreApplication::translate(
+                         "Storage",
                          "Saved %1, but the ids of its contacts could not be kept in %2 (%3): the next "
                          "open may give them other ids.")
                          .arg(DisplayPath(path), DisplayPath(PathFromBytes(IndexFile(target.file))), problem);
     if (!warnings.empty()) {
         QStringList lines;
         for (const orv::Bytes& warning : warnings) lines << MessageText(warning);
-        notesList
-            << QStringLiteral("Saved %1, but what a vCard cannot hold was left out of it:\n").arg(DisplayPath(path)) +
-                   lines.join(QLatin1Char('\n'));
+        notesList << QCoreApplication::translate("Storage",
+                                                 "Saved %1, but what a vCard cannot hold was left out of it:\n")
+                             .arg(DisplayPath(path)) +
+                         lines.join(QLatin1Char('\n'));
     }
     notes = notesList.join(QLatin1Char('\n'));
     return true;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A contact book kept in one file of vCards (contacts.vcf, as phones,
 // webmail and other address books export them): each card a contact.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/storage/vcf_text.h"
 
 #include "encoding/utf16.h"

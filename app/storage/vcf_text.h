@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text of a file of vCards, taken apart as a book kept in it needs it:
 // where each card begins and ends, so that a save writes every card that did

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/storage/vdir_book.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <dirent.h>
@@ -28,6 +30,7 @@
 #include "app/files/file_read.h"
 #include "app/files/file_save.h"
 #include "app/files/message_text.h"
+#include "app/files/read_warning_text.h"
 #include "app/storage/batch_writer.h"
 #include "interchange/ascii.h"
 #include "interchange/uid.h"
@@ -62,7 +65,7 @@ bool starts_with_no_case(std::string_view text, std::string_view start) {
 QString path_in(const QByteArray& folder, const QByteArray& name) { return PathFromBytes(folder + '/' + name); }
 
 QString cannot_save(const QString& folder, const QString& reason) {
-    return QStringLiteral("Cannot save %1: %2").arg(DisplayPath(folder), reason);
+    return QCoreApplication::translate("Storage", "Cannot save %1: %2").arg(DisplayPath(folder), reason);
 }
 
 int open_folder(const QByteArray& folder) {
@@ -109,8 +112,9 @@ bool read_at(int folder, const QByteArray& name, qint64 limit, bool follow, orv:
         fd = openat(folder, name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (follow ? 0 : O_NOFOLLOW));
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        reason = !follow && errno == ELOOP ? QStringLiteral("it is a symbolic link, not a file of the folder")
-                                           : qt_error_string(errno);
+        reason = !follow && errno == ELOOP
+                     ? QCoreApplication::translate("Storage", "it is a symbolic link, not a file of the folder")
+                     : qt_error_string(errno);
         return false;
     }
     const FileDescriptor file(fd);
@@ -119,14 +123,14 @@ bool read_at(int folder, const QByteArray& name, qint64 limit, bool follow, orv:
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
-        reason = QStringLiteral("it is not a regular file");
+        reason = QCoreApplication::translate("Storage", "it is not a regular file");
         return false;
     }
     switch (ReadToEnd(fd, qint64(info.st_size), limit, bytes)) {
         case ReadEnd::Done: return true;
         case ReadEnd::TooLarge:
             errno = EFBIG;
-            reason = QStringLiteral("the file is larger than %1 bytes").arg(limit);
+            reason = QCoreApplication::translate("Storage", "the file is larger than %1 bytes").arg(limit);
             break;
         case ReadEnd::Failed: reason = qt_error_string(errno); break;
     }
@@ -301,11 +305,11 @@ FileRead read_card_file(int folder, const QByteArray& folder_bytes, const QByteA
         if (warning.problem == orv::interchange::ReadProblem::card_not_closed ||
             warning.problem == orv::interchange::ReadProblem::card_too_large) {
             // Written back, the file would lose the card that was cut off or left out.
-            file.problem = MessageText(warning.text());
+            file.problem = ReadWarningText(warning);
             return file;
         }
     if (read.contacts.empty()) {
-        file.problem = QStringLiteral("there is no vCard in it");
+        file.problem = QCoreApplication::translate("Storage", "there is no vCard in it");
         return file;
     }
     const VcardVersion version = version_of(bytes);
@@ -397,7 +401,7 @@ FolderCards collect_cards(const VdirBook::Place& place, std::map<QByteArray, std
             continue;
         }
         if (!file.problem.isEmpty()) {
-            found.problems << QStringLiteral("Cannot read %1: %2. The file is left as it is.")
+            found.problems << QCoreApplication::translate("Storage", "Cannot read %1: %2. The file is left as it is.")
                                   .arg(DisplayPath(path_in(place.bytes, name)), file.problem);
             found.unreadable.insert(name);
             continue;
@@ -600,16 +604,22 @@ bool check_changes_elsewhere(const VdirBook::Place& place, const StoreAccess& ac
         (state == DiskState::Gone ? removed : changed) << DisplayPath(path);
     }
     if (changed.size() + removed.size() == 1) {
-        message =
-            cannot_save(place.shown, QStringLiteral("another program %1 %2 after it was opened here")
-                                         .arg(changed.isEmpty() ? QStringLiteral("removed") : QStringLiteral("changed"),
-                                              (changed + removed).front()));
+        message = cannot_save(place.shown,
+                              (changed.isEmpty() ? QCoreApplication::translate("Storage",
+                                                                               "another program removed %1 after it "
+                                                                               "was opened here")
+                                                 : QCoreApplication::translate("Storage",
+                                                                               "another program changed %1 after it "
+                                                                               "was opened here"))
+                                  .arg((changed + removed).front()));
         return false;
     }
     if (!changed.isEmpty() || !removed.isEmpty()) {
-        message = cannot_save(place.shown, QStringLiteral("another program changed or removed these files after they "
+        message = cannot_save(place.shown,
+                              QCoreApplication::translate("Storage",
+                                                          "another program changed or removed these files after they "
                                                           "were opened here: %1")
-                                               .arg((changed + removed).join(QStringLiteral(", "))));
+                                  .arg((changed + removed).join(QStringLiteral(", "))));
         return false;
     }
     std::erase_if(plan.removals, [&](const QByteArray& file) { return gone.count(file) != 0; });
@@ -713,7 +723,7 @@ bool carry_out(const VdirBook::Place& place, const orv::ContactBook& book, SaveP
     for (const QByteArray& file : plan.removals) {
         if (unlinkat(place.fd, file.constData(), 0) != 0 && errno != ENOENT) {
             message =
-                cannot_save(place.shown, QStringLiteral("%1 cannot be removed: %2")
+                cannot_save(place.shown, QCoreApplication::translate("Storage", "%1 cannot be removed: %2")
                                              .arg(DisplayPath(path_in(place.bytes, file)), qt_error_string(errno)));
             return false;
         }
@@ -763,7 +773,8 @@ bool VdirBook::Read(const QString& folder, orv::ContactBook& book, const StoreAc
     const QByteArray folder_bytes = PathToBytes(absolute);
     const FileDescriptor folder_fd(open_folder(folder_bytes));
     if (folder_fd.get() < 0) {
-        message = QStringLiteral("Cannot open %1: %2").arg(DisplayPath(folder), qt_error_string(errno));
+        message = QCoreApplication::translate("Storage", "Cannot open %1: %2")
+                      .arg(DisplayPath(folder), qt_error_string(errno));
         return false;
     }
 
@@ -794,10 +805,11 @@ bool VdirBook::Read(const QString& folder, orv::ContactBook& book, const StoreAc
     }
     QStringList& problems = found.problems;
     if (!plan.index_problem.isEmpty())
-        problems.prepend(QStringLiteral("The contact ids of %1 were given anew: its index %2 cannot be read (%3).")
+        problems.prepend(QCoreApplication::translate(
+                             "Storage", "The contact ids of %1 were given anew: its index %2 cannot be read (%3).")
                              .arg(DisplayPath(folder), QLatin1String(VdirIds::file_name.data()), plan.index_problem));
     if (without_id > 0)
-        problems << QStringLiteral("%1 contacts of %2 were left out: every id is given.")
+        problems << QCoreApplication::translate("Storage", "%1 contacts of %2 were left out: every id is given.")
                         .arg(without_id)
                         .arg(DisplayPath(folder));
     message = problems.join(QLatin1Char('\n'));
@@ -868,10 +880,10 @@ bool VdirBook::Save(const QString& folder, orv::ContactBook& book, const StoreAc
     }
     m_folder = absolute;
     if (!warnings.isEmpty())
-        notes =
-            (notes.isEmpty() ? QString() : notes + QLatin1Char('\n')) +
-            QStringLiteral("Saved %1, but what a vCard cannot hold was left out of it:\n").arg(DisplayPath(folder)) +
-            warnings.join(QLatin1Char('\n'));
+        notes = (notes.isEmpty() ? QString() : notes + QLatin1Char('\n')) +
+                QCoreApplication::translate("Storage", "Saved %1, but what a vCard cannot hold was left out of it:\n")
+                    .arg(DisplayPath(folder)) +
+                warnings.join(QLatin1Char('\n'));
     return true;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A contact book kept as a vdir: a folder in which every *.vcf file holds one
 // contact as a vCard, the storage that vdirsyncer keeps in step with a

@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/storage/vdir_ids.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <limits>
@@ -59,7 +62,9 @@ bool VdirIds::Parse(std::string_view text, QString& problem) {
     *this = VdirIds(m_highest);
     std::size_t line_number = 0;
     const auto fail = [&](const char* what) {
-        problem = QStringLiteral("line %1: %2").arg(line_number).arg(QLatin1String(what));
+        problem = QCoreApplication::translate("Storage", "line %1: %2")
+                      .arg(line_number)
+                      .arg(QCoreApplication::translate("Storage", what));
         *this = VdirIds(m_highest);
         return false;
     };
@@ -70,13 +75,13 @@ bool VdirIds::Parse(std::string_view text, QString& problem) {
         text.remove_prefix(std::min(end + 1, text.size()));
         ++line_number;
         if (line_number == 1) {
-            if (line != first_line) return fail("this is not an index of contact ids");
+            if (line != first_line) return fail(QT_TRANSLATE_NOOP("Storage", "this is not an index of contact ids"));
             continue;
         }
         if (line_number == 2) {
             const std::optional<orv::UnsignedLong> next =
                 line.substr(0, 5) == "next " ? number(line.substr(5)) : std::nullopt;
-            if (!next) return fail("the next id is missing");
+            if (!next) return fail(QT_TRANSLATE_NOOP("Storage", "the next id is missing"));
             m_next = *next;
             seen_next = true;
             continue;
@@ -89,11 +94,13 @@ bool VdirIds::Parse(std::string_view text, QString& problem) {
             tab == std::string_view::npos ? std::nullopt : unescaped(line.substr(tab + 1, second - tab - 1));
         const std::optional<orv::Bytes> file =
             second == std::string_view::npos ? orv::Bytes() : unescaped(line.substr(second + 1));
-        if (!id || !uid || !file) return fail("not an id, a TAB and a UID");
-        if (m_ids.count(*id) != 0) return fail("an id given twice");
+        if (!id || !uid || !file) return fail(QT_TRANSLATE_NOOP("Storage", "not an id, a TAB and a UID"));
+        if (m_ids.count(*id) != 0) return fail(QT_TRANSLATE_NOOP("Storage", "an id given twice"));
         Add({*id, *uid, *file});
     }
-    if (!seen_next) return fail(line_number == 0 ? "the file is empty" : "the next id is missing");
+    if (!seen_next)
+        return fail(line_number == 0 ? QT_TRANSLATE_NOOP("Storage", "the file is empty")
+                                     : QT_TRANSLATE_NOOP("Storage", "the next id is missing"));
     Index();
     return true;
 }

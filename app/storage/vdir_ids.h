@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The contact ids of a vdir book, kept in a small index file in the folder
 // (".orv-ids": no ".vcf" at its end, so vdirsyncer and khard pass it by).

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/sync/account_password.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -60,7 +62,7 @@ QJsonArray PasswordSource::Fetch() const {
 
 QString PasswordSource::Describe() const {
     switch (kind) {
-        case Typed: return QStringLiteral("the password typed");
+        case Typed: return QCoreApplication::translate("SyncSetup", "the password typed");
         case File: return QStringLiteral("cat ") + ShellQuoted(file);
         case Command: {
             if (IsShellText(command)) return command.first();

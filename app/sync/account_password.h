@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where vdirsyncer gets the password of a CardDAV account, so that no file
 // we write holds it: the Secret Service (GNOME Keyring, KeePassXC, KWallet)

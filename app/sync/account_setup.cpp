@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/sync/account_setup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -51,8 +53,9 @@ QString Capitalised(QString text) {
 }  // namespace
 
 QString ContactCount(int count) {
-    if (count == 0) return QStringLiteral("no contacts");
-    return count == 1 ? QStringLiteral("1 contact") : QStringLiteral("%1 contacts").arg(count);
+    if (count == 0) return QCoreApplication::translate("SyncSetup", "no contacts");
+    return count == 1 ? QCoreApplication::translate("SyncSetup", "1 contact")
+                      : QCoreApplication::translate("SyncSetup", "%1 contacts").arg(count);
 }
 
 AccountSetup::AccountSetup(AccountOptions options, QObject* parent) : QObject(parent), m_options(std::move(options)) {
@@ -62,7 +65,7 @@ AccountSetup::AccountSetup(AccountOptions options, QObject* parent) : QObject(pa
         if (!m_running) return;
         if (found.status == DiscoveryResult::Cancelled) return;  // Cancel has ended the run
         if (found.status != DiscoveryResult::Found) {
-            Refuse(found.message + QStringLiteral(" Nothing was written."));
+            Refuse(found.message + QCoreApplication::translate("SyncSetup", " Nothing was written."));
             return;
         }
         m_books = found.books;
@@ -76,7 +79,8 @@ AccountSetup::AccountSetup(AccountOptions options, QObject* parent) : QObject(pa
                 }
             QStringList names;
             for (const FoundAddressBook& book : m_books) names << book.Name();
-            Refuse(QStringLiteral("%1 has no address book named %2; it has: %3. Nothing was written.")
+            Refuse(QCoreApplication::translate("SyncSetup",
+                                               "%1 has no address book named %2; it has: %3. Nothing was written.")
                        .arg(ShownUrl(m_url), m_request.collection, names.join(QLatin1String(", "))));
             return;
         }
@@ -96,7 +100,7 @@ AccountSetup::AccountSetup(AccountOptions options, QObject* parent) : QObject(pa
                                   ? QString()
                                   : QStringLiteral(" (%1)").arg(book.displayName),
                               ShownUrl(book.url));
-        m_result.message = QStringLiteral("%1 has %2 address books; choose one:\n%3")
+        m_result.message = QCoreApplication::translate("SyncSetup", "%1 has %2 address books; choose one:\n%3")
                                .arg(ShownUrl(m_url))
                                .arg(m_books.size())
                                .arg(lines.join(u'\n'));
@@ -154,7 +158,7 @@ void AccountSetup::Cancel() {
         if (m_result.status == AccountResult::ChooseBook) {
             m_password.clear();
             m_result.status = AccountResult::Cancelled;
-            m_result.message = QStringLiteral("Cancelled; nothing was written.");
+            m_result.message = QCoreApplication::translate("SyncSetup", "Cancelled; nothing was written.");
         }
         return;
     }
@@ -169,7 +173,7 @@ void AccountSetup::Cancel() {
         m_sync.reset();  // stops vdirsyncer
     }
     Rollback();
-    End(AccountResult::Cancelled, QStringLiteral("Cancelled; nothing was kept."));
+    End(AccountResult::Cancelled, QCoreApplication::translate("SyncSetup", "Cancelled; nothing was kept."));
 }
 
 AccountResult AccountSetup::Run(const AccountRequest& request) {
@@ -190,35 +194,38 @@ bool AccountSetup::Check() {
         return false;
     }
     if (m_request.user.isEmpty()) {
-        Refuse(QStringLiteral("No user name given: the server's account to log in with."));
+        Refuse(QCoreApplication::translate("SyncSetup", "No user name given: the server's account to log in with."));
         return false;
     }
     for (const QChar c : m_request.user)
         if (c.unicode() < 0x20) {
-            Refuse(QStringLiteral("The user name holds a control character."));
+            Refuse(QCoreApplication::translate("SyncSetup", "The user name holds a control character."));
             return false;
         }
     if (m_request.password.kind == PasswordSource::Typed && m_request.password.password.isEmpty()) {
-        Refuse(QStringLiteral("No password given."));
+        Refuse(QCoreApplication::translate("SyncSetup", "No password given."));
         return false;
     }
 
     if (m_request.folder.trimmed().isEmpty()) {
-        Refuse(QStringLiteral("No folder given for the book."));
+        Refuse(QCoreApplication::translate("SyncSetup", "No folder given for the book."));
         return false;
     }
     m_folder = AbsolutePath(m_request.folder);
     const QFileInfo folderInfo(m_folder);
     if (folderInfo.exists() && !folderInfo.isDir()) {
-        Refuse(QStringLiteral("%1 is not a folder. Give a new folder, or an empty one, for the book.")
+        Refuse(QCoreApplication::translate("SyncSetup",
+                                           "%1 is not a folder. Give a new folder, or an empty one, for the book.")
                    .arg(DisplayPath(m_folder)));
         return false;
     }
     if (folderInfo.isDir()) {
         const QStringList foreign = ForeignEntries(m_folder);
         if (!foreign.isEmpty()) {
-            Refuse(QStringLiteral("%1 holds other files than contacts (%2). Give a new folder, or an empty one, "
-                                  "for the book.")
+            Refuse(QCoreApplication::translate(
+                       "SyncSetup",
+                       "%1 holds other files than contacts (%2). Give a new folder, or an empty one, "
+                       "for the book.")
                        .arg(DisplayPath(m_folder), foreign.mid(0, 3).join(QLatin1String(", "))));
             return false;
         }
@@ -228,7 +235,9 @@ bool AccountSetup::Check() {
                             ? LoadConfigFile(m_options.environment, m_config, error)
                             : LoadConfigFileAt(QFileInfo(m_options.configFile).absoluteFilePath(), m_config, error);
     if (!loaded) {
-        Refuse(QStringLiteral("The vdirsyncer configuration cannot be used, so nothing was written:\n%1").arg(error));
+        Refuse(QCoreApplication::translate("SyncSetup",
+                                           "The vdirsyncer configuration cannot be used, so nothing was written:\n%1")
+                   .arg(error));
         return false;
     }
     m_result.configFile = m_config.path;
@@ -238,12 +247,15 @@ bool AccountSetup::Check() {
     } else {
         m_name = m_request.name;
         if (!IsVdirsyncerName(m_name)) {
-            Refuse(QStringLiteral("%1 cannot name an account: letters A-Z and a-z, digits and _ only.").arg(m_name));
+            Refuse(QCoreApplication::translate("SyncSetup",
+                                               "%1 cannot name an account: letters A-Z and a-z, digits and _ only.")
+                       .arg(m_name));
             return false;
         }
         for (const QString& used : {m_name, m_name + QStringLiteral("_server"), m_name + QStringLiteral("_folder")})
             if (taken.contains(used)) {
-                Refuse(QStringLiteral("%1 already has a pair or storage named %2: choose another name.")
+                Refuse(QCoreApplication::translate("SyncSetup",
+                                                   "%1 already has a pair or storage named %2: choose another name.")
                            .arg(m_config.path, used));
                 return false;
             }
@@ -252,16 +264,17 @@ bool AccountSetup::Check() {
     m_result.folder = m_folder;
     const PairSearch paired = FindSyncTargets(m_config.config, m_folder, m_home);
     if (!paired.targets.isEmpty()) {
-        Refuse(QStringLiteral("%1 is kept in step already, by pair %2 of %3.")
+        Refuse(QCoreApplication::translate("SyncSetup", "%1 is kept in step already, by pair %2 of %3.")
                    .arg(DisplayPath(m_folder), paired.targets.first().pair, m_config.path));
         return false;
     }
 
     m_vdirsyncer = FindProgram(m_options.vdirsyncer, m_options.environment);
     if (m_vdirsyncer.isEmpty()) {
-        Refuse(
-            QStringLiteral("vdirsyncer is not installed; it keeps the folder in step with the server. Install it "
-                           "with: apt-get install vdirsyncer"));
+        Refuse(QCoreApplication::translate(
+            "SyncSetup",
+            "vdirsyncer is not installed; it keeps the folder in step with the server. Install it "
+            "with: apt-get install vdirsyncer"));
         return false;
     }
     m_secretTool = FindProgram(m_options.secretTool, m_options.environment);
@@ -275,22 +288,24 @@ void AccountSetup::ReadPassword() {
         Discover();
         return;
     }
-    emit progress(QStringLiteral("Reading the password with %1 ...").arg(source.Describe()));
+    emit progress(QCoreApplication::translate("SyncSetup", "Reading the password with %1 ...").arg(source.Describe()));
     const QStringList program = source.Program(m_home);
     const QString found = FindProgram(program.first(), m_options.environment);
     if (found.isEmpty()) {
-        Refuse(QStringLiteral("The password could not be read with %1: there is no program %2.")
-                   .arg(source.Describe(), program.first()));
+        Refuse(
+            QCoreApplication::translate("SyncSetup", "The password could not be read with %1: there is no program %2.")
+                .arg(source.Describe(), program.first()));
         return;
     }
     RunChild(found, program.mid(1), {}, [this, source](const Outcome& outcome) {
         const QString how = source.Describe();
         if (!outcome.ran) {
-            Refuse(QStringLiteral("The password could not be read with %1: %2.").arg(how, outcome.failure));
+            Refuse(QCoreApplication::translate("SyncSetup", "The password could not be read with %1: %2.")
+                       .arg(how, outcome.failure));
             return;
         }
         if (outcome.exitCode != 0) {
-            Refuse(QStringLiteral("The password could not be read with %1 (exit status %2)%3")
+            Refuse(QCoreApplication::translate("SyncSetup", "The password could not be read with %1 (exit status %2)%3")
                        .arg(how)
                        .arg(outcome.exitCode)
                        .arg(outcome.errors.trimmed().isEmpty() ? QStringLiteral(".")
@@ -299,7 +314,7 @@ void AccountSetup::ReadPassword() {
         }
         m_password = PasswordFromOutput(outcome.output);
         if (m_password.isEmpty()) {
-            Refuse(QStringLiteral("%1 gave an empty password.").arg(how));
+            Refuse(QCoreApplication::translate("SyncSetup", "%1 gave an empty password.").arg(how));
             return;
         }
         Discover();
@@ -318,9 +333,11 @@ void AccountSetup::StoreInKeyring() {
     const auto fallBack = [this](const QString& why) {
         m_keyringNote = why;
         if (m_request.password.kind == PasswordSource::Typed) {
-            Refuse(QStringLiteral("No keyring answers here (%1), and orv writes the password into no file. Keep the "
-                                  "password in a file, or give a command that prints it, and choose that instead. "
-                                  "Nothing was written.")
+            Refuse(QCoreApplication::translate(
+                       "SyncSetup",
+                       "No keyring answers here (%1), and orv writes the password into no file. Keep the "
+                       "password in a file, or give a command that prints it, and choose that instead. "
+                       "Nothing was written.")
                        .arg(why));
             return;
         }
@@ -333,39 +350,43 @@ void AccountSetup::StoreInKeyring() {
         return;
     }
     if (m_secretTool.isEmpty()) {
-        fallBack(QStringLiteral("secret-tool is not installed; apt-get install libsecret-tools"));
+        fallBack(
+            QCoreApplication::translate("SyncSetup", "secret-tool is not installed; apt-get install libsecret-tools"));
         return;
     }
-    emit progress(QStringLiteral("Keeping the password in the keyring ..."));
+    emit progress(QCoreApplication::translate("SyncSetup", "Keeping the password in the keyring ..."));
     const QString label = QStringLiteral("CardDAV %1 at %2 (orv account %3)").arg(m_request.user, m_url.host(), m_name);
-    RunChild(m_secretTool, KeyringStoreArguments(m_name, label), m_password.toUtf8(),
-             [this, fallBack](const Outcome& stored) {
-                 if (!stored.ran || stored.exitCode != 0) {
-                     fallBack(!stored.ran ? stored.failure
-                              : stored.errors.trimmed().isEmpty()
-                                  ? QStringLiteral("secret-tool store ended with exit status %1").arg(stored.exitCode)
-                                  : FirstLines(stored.errors, 1));
-                     return;
-                 }
-                 m_keyringStored = true;
-                 // What vdirsyncer will be given: the store may have gone to a keyring
-                 // that does not give it back.
-                 RunChild(m_secretTool, KeyringLookupArguments(m_name), {}, [this, fallBack](const Outcome& found) {
-                     if (!found.ran || found.exitCode != 0 || PasswordFromOutput(found.output) != m_password) {
-                         Rollback();
-                         m_keyringStored = false;
-                         fallBack(QStringLiteral("secret-tool lookup does not give the password back"));
-                         return;
-                     }
-                     m_result.inKeyring = true;
-                     m_fetch = KeyringFetch(m_name);
-                     WriteConfiguration();
-                 });
-             });
+    RunChild(
+        m_secretTool, KeyringStoreArguments(m_name, label), m_password.toUtf8(),
+        [this, fallBack](const Outcome& stored) {
+            if (!stored.ran || stored.exitCode != 0) {
+                fallBack(!stored.ran ? stored.failure
+                         : stored.errors.trimmed().isEmpty()
+                             ? QCoreApplication::translate("SyncSetup", "secret-tool store ended with exit status %1")
+                                   .arg(stored.exitCode)
+                             : FirstLines(stored.errors, 1));
+                return;
+            }
+            m_keyringStored = true;
+            // What vdirsyncer will be given: the store may have gone to a keyring
+            // that does not give it back.
+            RunChild(m_secretTool, KeyringLookupArguments(m_name), {}, [this, fallBack](const Outcome& found) {
+                if (!found.ran || found.exitCode != 0 || PasswordFromOutput(found.output) != m_password) {
+                    Rollback();
+                    m_keyringStored = false;
+                    fallBack(
+                        QCoreApplication::translate("SyncSetup", "secret-tool lookup does not give the password back"));
+                    return;
+                }
+                m_result.inKeyring = true;
+                m_fetch = KeyringFetch(m_name);
+                WriteConfiguration();
+            });
+        });
 }
 
 void AccountSetup::WriteConfiguration() {
-    emit progress(QStringLiteral("Adding the account to %1 ...").arg(m_config.path));
+    emit progress(QCoreApplication::translate("SyncSetup", "Adding the account to %1 ...").arg(m_config.path));
     QString error;
     // The lock goes beside the file, in a folder that may have to be made.
     QStringList configFolders;
@@ -377,21 +398,24 @@ void AccountSetup::WriteConfiguration() {
     BookLock lock;
     if (!lock.Acquire(m_config.path, FollowSymlinks(m_config.path), config_lock_wait_ms, error)) {
         Rollback();
-        Refuse(error + QStringLiteral(" Nothing was written."));
+        Refuse(error + QCoreApplication::translate("SyncSetup", " Nothing was written."));
         return;
     }
     // Another program may have changed it since it was read.
     ConfigFile now;
     if (!LoadConfigFileAt(m_config.path, now, error)) {
         Rollback();
-        Refuse(QStringLiteral("The vdirsyncer configuration cannot be used, so nothing was written:\n%1").arg(error));
+        Refuse(QCoreApplication::translate("SyncSetup",
+                                           "The vdirsyncer configuration cannot be used, so nothing was written:\n%1")
+                   .arg(error));
         return;
     }
     if (now.bytes != m_config.bytes) {
         for (const QString& used : {m_name, m_name + QStringLiteral("_server"), m_name + QStringLiteral("_folder")})
             if (now.config.Names().contains(used)) {
                 Rollback();
-                Refuse(QStringLiteral("%1 was given a section named %2 meanwhile. Nothing was written.")
+                Refuse(QCoreApplication::translate("SyncSetup",
+                                                   "%1 was given a section named %2 meanwhile. Nothing was written.")
                            .arg(m_config.path, used));
                 return;
             }
@@ -414,8 +438,11 @@ void AccountSetup::WriteConfiguration() {
         FindSyncTargets(check, m_folder, m_home).targets.isEmpty()) {
         lock.Release();
         Rollback();
-        Refuse(QStringLiteral("The account's sections would not read as meant (%1). Nothing was written.")
-                   .arg(error.isEmpty() ? QStringLiteral("the folder is not found through them") : error));
+        Refuse(QCoreApplication::translate("SyncSetup",
+                                           "The account's sections would not read as meant (%1). Nothing was written.")
+                   .arg(error.isEmpty()
+                            ? QCoreApplication::translate("SyncSetup", "the folder is not found through them")
+                            : error));
         return;
     }
 
@@ -427,7 +454,8 @@ void AccountSetup::WriteConfiguration() {
     for (const QString& path : missing) {
         if (!QDir().mkdir(path)) {
             Rollback();
-            Refuse(QStringLiteral("Cannot make the folder %1. Nothing was written.").arg(DisplayPath(path)));
+            Refuse(QCoreApplication::translate("SyncSetup", "Cannot make the folder %1. Nothing was written.")
+                       .arg(DisplayPath(path)));
             return;
         }
         m_madeFolders << path;
@@ -441,7 +469,7 @@ void AccountSetup::WriteConfiguration() {
     m_configBefore = m_config.bytes;
     if (!WriteConfigFile(m_config.path, text, error)) {
         Rollback();
-        Refuse(error + QStringLiteral(" Nothing was written."));
+        Refuse(error + QCoreApplication::translate("SyncSetup", " Nothing was written."));
         return;
     }
     m_configWritten = true;
@@ -460,18 +488,21 @@ void AccountSetup::RunDiscover() {
                 return;
             }
             Rollback();
-            Refuse(
-                QStringLiteral("vdirsyncer could not take up the account %1%2; nothing was kept.\nvdirsyncer said:\n%3")
-                    .arg(m_name,
-                         outcome.ran ? QStringLiteral(" (exit status %1)").arg(outcome.exitCode)
-                                     : QStringLiteral(" (%1)").arg(outcome.failure),
-                         FirstLines(outcome.output + outcome.errors)));
+            Refuse(QCoreApplication::translate(
+                       "SyncSetup",
+                       "vdirsyncer could not take up the account %1%2; nothing was kept.\nvdirsyncer said:\n%3")
+                       .arg(m_name,
+                            outcome.ran
+                                ? QCoreApplication::translate("SyncSetup", " (exit status %1)").arg(outcome.exitCode)
+                                : QStringLiteral(" (%1)").arg(outcome.failure),
+                            FirstLines(outcome.output + outcome.errors)));
         },
         true);
 }
 
 void AccountSetup::FirstSync() {
-    emit progress(QStringLiteral("Synchronising %1 for the first time ...").arg(DisplayPath(m_folder)));
+    emit progress(
+        QCoreApplication::translate("SyncSetup", "Synchronising %1 for the first time ...").arg(DisplayPath(m_folder)));
     SyncOptions options;
     options.environment = m_options.environment;
     options.configFile = m_options.configFile;
@@ -487,20 +518,24 @@ void AccountSetup::Succeed(const SyncResult& sync) {
     m_password.clear();
     m_result.contacts = CardFiles(m_folder);
     QString where = m_result.inKeyring
-                        ? QStringLiteral("vdirsyncer takes the password from the keyring")
-                        : QStringLiteral("vdirsyncer reads the password with %1").arg(m_request.password.Describe());
-    if (!m_keyringNote.isEmpty()) where += QStringLiteral(" (no keyring answered: %1)").arg(m_keyringNote);
-    const QString kept = QStringLiteral("The folder %1 is the book, kept in step by the pair %2 of %3; %4.")
-                             .arg(DisplayPath(m_folder), m_name, m_config.path, where);
+                        ? QCoreApplication::translate("SyncSetup", "vdirsyncer takes the password from the keyring")
+                        : QCoreApplication::translate("SyncSetup", "vdirsyncer reads the password with %1")
+                              .arg(m_request.password.Describe());
+    if (!m_keyringNote.isEmpty())
+        where += QCoreApplication::translate("SyncSetup", " (no keyring answered: %1)").arg(m_keyringNote);
+    const QString kept =
+        QCoreApplication::translate("SyncSetup", "The folder %1 is the book, kept in step by the pair %2 of %3; %4.")
+            .arg(DisplayPath(m_folder), m_name, m_config.path, where);
     if (!sync.Ok()) {
         End(AccountResult::SyncFailed,
-            QStringLiteral("The account %1 is set up, but its first synchronisation failed:\n%2\n%3\n"
-                           "orv sync %4 tries again.")
+            QCoreApplication::translate("SyncSetup",
+                                        "The account %1 is set up, but its first synchronisation failed:\n%2\n%3\n"
+                                        "orv sync %4 tries again.")
                 .arg(m_name, sync.message, kept, DisplayPath(m_folder)));
         return;
     }
-    End(AccountResult::Added,
-        QStringLiteral("%1 from %2\n%3").arg(Capitalised(ContactCount(m_result.contacts)), ShownUrl(m_book.url), kept));
+    End(AccountResult::Added, QCoreApplication::translate("SyncSetup", "%1 from %2\n%3")
+                                  .arg(Capitalised(ContactCount(m_result.contacts)), ShownUrl(m_book.url), kept));
 }
 
 // ---- child processes, ends and taking back -------------------------------------------
@@ -530,14 +565,14 @@ void AccountSetup::OnChildFinished() {
     m_processTimer.stop();
     Outcome outcome;
     if (m_startFailed) {
-        outcome.failure =
-            QStringLiteral("%1 could not be started: %2").arg(m_process.program(), m_process.errorString());
+        outcome.failure = QCoreApplication::translate("SyncSetup", "%1 could not be started: %2")
+                              .arg(m_process.program(), m_process.errorString());
     } else if (m_processTimedOut) {
-        outcome.failure = QStringLiteral("%1 did not finish within %2 s")
+        outcome.failure = QCoreApplication::translate("SyncSetup", "%1 did not finish within %2 s")
                               .arg(m_process.program())
                               .arg(m_options.processTimeoutMs / 1000);
     } else if (m_process.exitStatus() == QProcess::CrashExit) {
-        outcome.failure = QStringLiteral("%1 stopped unexpectedly").arg(m_process.program());
+        outcome.failure = QCoreApplication::translate("SyncSetup", "%1 stopped unexpectedly").arg(m_process.program());
     } else {
         outcome.ran = true;
         outcome.exitCode = m_process.exitCode();

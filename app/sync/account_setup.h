@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sets up a CardDAV account in one go: reads the password where the user
 // keeps it, finds the address books below the address given, keeps the

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "app/sync/carddav_discovery.h"
 
 #include <QAuthenticator>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -122,16 +124,17 @@ QByteArray PropfindBody(bool probe) {
 bool ParseMultistatus(const QByteArray& body, QList<DavResource>& resources, QString& error) {
     resources.clear();
     if (body.trimmed().isEmpty()) {
-        error = QStringLiteral("the answer is empty");
+        error = QCoreApplication::translate("SyncSetup", "the answer is empty");
         return false;
     }
     QXmlStreamReader xml(body);
     if (!xml.readNextStartElement()) {
-        error = QStringLiteral("the answer is not XML: %1").arg(xml.errorString());
+        error = QCoreApplication::translate("SyncSetup", "the answer is not XML: %1").arg(xml.errorString());
         return false;
     }
     if (!Is(xml, kDav, QLatin1StringView("multistatus"))) {
-        error = QStringLiteral("the answer is not a WebDAV multistatus but <%1>").arg(xml.qualifiedName());
+        error = QCoreApplication::translate("SyncSetup", "the answer is not a WebDAV multistatus but <%1>")
+                    .arg(xml.qualifiedName());
         return false;
     }
     while (xml.readNextStartElement()) {
@@ -151,7 +154,7 @@ bool ParseMultistatus(const QByteArray& body, QList<DavResource>& resources, QSt
         if (!resource.href.isEmpty()) resources << resource;
     }
     if (xml.hasError()) {
-        error = QStringLiteral("the answer is not well-formed XML: %1 (line %2)")
+        error = QCoreApplication::translate("SyncSetup", "the answer is not well-formed XML: %1 (line %2)")
                     .arg(xml.errorString())
                     .arg(xml.lineNumber());
         return false;
@@ -167,7 +170,7 @@ QString FoundAddressBook::Name() const {
 bool ParseServerAddress(const QString& text, QUrl& url, QString& error) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
-        error = QStringLiteral("No server address given.");
+        error = QCoreApplication::translate("SyncSetup", "No server address given.");
         return false;
     }
     url =
@@ -175,15 +178,17 @@ bool ParseServerAddress(const QString& text, QUrl& url, QString& error) {
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("https") && scheme != QLatin1String("http"))) {
-        error = QStringLiteral(
-                    "%1 is not a server address: it should look like https://dav.example.org/ or "
-                    "http://HOST:5232/USER/.")
-                    .arg(trimmed);
+        error =
+            QCoreApplication::translate("SyncSetup",
+                                        "%1 is not a server address: it should look like https://dav.example.org/ or "
+                                        "http://HOST:5232/USER/.")
+                .arg(trimmed);
         return false;
     }
     // The address is written into vdirsyncer's configuration as it is.
     if (!url.password().isEmpty()) {
-        error = QStringLiteral(
+        error = QCoreApplication::translate(
+            "SyncSetup",
             "The server address holds a password; give the address without it, and the password "
             "where the password goes.");
         return false;
@@ -248,7 +253,7 @@ void CardDavDiscovery::Cancel() {
     QNetworkReply* reply = m_reply;
     m_reply = nullptr;
     if (reply) reply->abort();
-    Finish(DiscoveryResult::Cancelled, QStringLiteral("Cancelled."));
+    Finish(DiscoveryResult::Cancelled, QCoreApplication::translate("SyncSetup", "Cancelled."));
 }
 
 DiscoveryResult CardDavDiscovery::Run(const QUrl& url, const QString& user, const QString& password) {
@@ -265,8 +270,10 @@ void CardDavDiscovery::Request(Step step, const QUrl& url, int redirects) {
     m_redirects = redirects;
     m_timedOut = false;
     if (redirects == 0) {
-        emit progress(step == Step::Probe ? QStringLiteral("Asking %1 for its address books ...").arg(Shown(url))
-                                          : QStringLiteral("Listing the address books in %1 ...").arg(Shown(url)));
+        emit progress(
+            step == Step::Probe
+                ? QCoreApplication::translate("SyncSetup", "Asking %1 for its address books ...").arg(Shown(url))
+                : QCoreApplication::translate("SyncSetup", "Listing the address books in %1 ...").arg(Shown(url)));
     }
     QNetworkRequest request(url);
     // Redirects are followed here, keeping the method: Qt turns some into GET.
@@ -290,12 +297,16 @@ void CardDavDiscovery::OnReply(QNetworkReply* reply) {
         const QString where = HostOf(url);
         if (m_timedOut) {
             Finish(DiscoveryResult::Unreachable,
-                   QStringLiteral("The server %1 did not answer within %2 s.").arg(where).arg(m_timeoutMs / 1000.0));
+                   QCoreApplication::translate("SyncSetup", "The server %1 did not answer within %2 s.")
+                       .arg(where)
+                       .arg(m_timeoutMs / 1000.0));
         } else if (!m_sslErrors.isEmpty() || reply->error() == QNetworkReply::SslHandshakeFailedError) {
             Finish(
                 DiscoveryResult::TlsError,
-                QStringLiteral("The secure connection to %1 could not be made: %2. orv trusts the certificates "
-                               "this system trusts.")
+                QCoreApplication::translate(
+                    "SyncSetup",
+                    "The secure connection to %1 could not be made: %2. orv trusts the certificates "
+                    "this system trusts.")
                     .arg(where, m_sslErrors.isEmpty() ? reply->errorString() : m_sslErrors.join(QLatin1String("; "))));
         } else {
             switch (reply->error()) {
@@ -310,11 +321,12 @@ void CardDavDiscovery::OnReply(QNetworkReply* reply) {
                 case QNetworkReply::ProxyNotFoundError:
                 case QNetworkReply::ProxyTimeoutError:
                     Finish(DiscoveryResult::Unreachable,
-                           QStringLiteral("Cannot reach the server %1: %2.").arg(where, reply->errorString()));
+                           QCoreApplication::translate("SyncSetup", "Cannot reach the server %1: %2.")
+                               .arg(where, reply->errorString()));
                     break;
                 default:
-                    Finish(DiscoveryResult::Failed,
-                           QStringLiteral("Asking %1 failed: %2.").arg(Shown(url), reply->errorString()));
+                    Finish(DiscoveryResult::Failed, QCoreApplication::translate("SyncSetup", "Asking %1 failed: %2.")
+                                                        .arg(Shown(url), reply->errorString()));
             }
         }
         return;
@@ -329,10 +341,12 @@ void CardDavDiscovery::OnReply(QNetworkReply* reply) {
         const QUrl target = url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
         if (m_redirects >= 8) {
             Finish(DiscoveryResult::Failed,
-                   QStringLiteral("%1 sends on to other addresses without end.").arg(Shown(m_start)));
+                   QCoreApplication::translate("SyncSetup", "%1 sends on to other addresses without end.")
+                       .arg(Shown(m_start)));
         } else if (url.scheme() == QLatin1String("https") && target.scheme() != QLatin1String("https")) {
             Finish(DiscoveryResult::TlsError,
-                   QStringLiteral("%1 sends on to %2, which is not encrypted; orv does not follow it.")
+                   QCoreApplication::translate("SyncSetup",
+                                               "%1 sends on to %2, which is not encrypted; orv does not follow it.")
                        .arg(Shown(url), Shown(target)));
         } else {
             Request(m_step, target, m_redirects + 1);
@@ -341,35 +355,43 @@ void CardDavDiscovery::OnReply(QNetworkReply* reply) {
     }
     if (status == 401) {
         Finish(DiscoveryResult::WrongPassword,
-               QStringLiteral("The server %1 refused the user name %2 with this password (%3). Check both and try "
-                              "again.")
-                   .arg(HostOf(url), m_user.isEmpty() ? QStringLiteral("(none)") : m_user, statusText));
+               QCoreApplication::translate(
+                   "SyncSetup",
+                   "The server %1 refused the user name %2 with this password (%3). Check both and try "
+                   "again.")
+                   .arg(HostOf(url), m_user.isEmpty() ? QCoreApplication::translate("SyncSetup", "(none)") : m_user,
+                        statusText));
         return;
     }
     if (status == 403) {
         Finish(DiscoveryResult::Failed,
-               QStringLiteral("The server does not let %1 look at %2 (%3).").arg(m_user, Shown(url), statusText));
+               QCoreApplication::translate("SyncSetup", "The server does not let %1 look at %2 (%3).")
+                   .arg(m_user, Shown(url), statusText));
         return;
     }
     if (status != 207) {
         if (m_step == Step::Probe && TryWellKnown(url)) return;
         // 501 and 405: no PROPFIND here, so no WebDAV.
         const bool failed = status >= 500 && status != 501;
-        const QString what = failed ? QStringLiteral("the server failed (%1)").arg(statusText)
-                             : status == 404
-                                 ? QStringLiteral("there is nothing at this address (%1)").arg(statusText)
-                                 : QStringLiteral("it does not answer as a CardDAV server does (%1)").arg(statusText);
+        const QString what =
+            failed ? QCoreApplication::translate("SyncSetup", "the server failed (%1)").arg(statusText)
+            : status == 404
+                ? QCoreApplication::translate("SyncSetup", "there is nothing at this address (%1)").arg(statusText)
+                : QCoreApplication::translate("SyncSetup", "it does not answer as a CardDAV server does (%1)")
+                      .arg(statusText);
         // After the well-known address, the user's own is the one to name.
         const bool wellKnown = m_triedWellKnown && url.path() == QLatin1String("/.well-known/carddav");
         Finish(failed ? DiscoveryResult::Failed : DiscoveryResult::NoAddressBook,
-               QStringLiteral("No address book at %1: %2.").arg(Shown(wellKnown ? m_start : url), what));
+               QCoreApplication::translate("SyncSetup", "No address book at %1: %2.")
+                   .arg(Shown(wellKnown ? m_start : url), what));
         return;
     }
 
     QList<DavResource> resources;
     QString error;
     if (!ParseMultistatus(reply->readAll(), resources, error)) {
-        Finish(DiscoveryResult::NoAddressBook, QStringLiteral("No address book at %1: %2.").arg(Shown(url), error));
+        Finish(DiscoveryResult::NoAddressBook,
+               QCoreApplication::translate("SyncSetup", "No address book at %1: %2.").arg(Shown(url), error));
         return;
     }
     if (m_step == Step::Probe)
@@ -386,7 +408,8 @@ void CardDavDiscovery::OnProbe(const QUrl& url, const QList<DavResource>& resour
     if (!self && !resources.isEmpty()) self = &resources.first();
     if (!self) {
         Finish(DiscoveryResult::NoAddressBook,
-               QStringLiteral("No address book at %1: the server said nothing about it.").arg(Shown(url)));
+               QCoreApplication::translate("SyncSetup", "No address book at %1: the server said nothing about it.")
+                   .arg(Shown(url)));
         return;
     }
 
@@ -414,7 +437,8 @@ void CardDavDiscovery::OnProbe(const QUrl& url, const QList<DavResource>& resour
         return;
     }
     Finish(DiscoveryResult::NoAddressBook,
-           QStringLiteral("No address book at %1: it answers as a WebDAV server, but names no address book of %2.")
+           QCoreApplication::translate(
+               "SyncSetup", "No address book at %1: it answers as a WebDAV server, but names no address book of %2.")
                .arg(Shown(url), m_user));
 }
 
@@ -447,8 +471,10 @@ void CardDavDiscovery::NextHome() {
     for (const QString& path : m_listed) homes << path;
     homes.sort();
     Finish(DiscoveryResult::NoAddressBook,
-           QStringLiteral("The server has no address book for %1 yet (looked in %2). Create one on the server, in its "
-                          "web interface for instance, and try again.")
+           QCoreApplication::translate(
+               "SyncSetup",
+               "The server has no address book for %1 yet (looked in %2). Create one on the server, in its "
+               "web interface for instance, and try again.")
                .arg(m_user, homes.join(QLatin1String(", "))));
 }
 

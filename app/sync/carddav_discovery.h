@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Finds the address books of a CardDAV account from the address a user has:
 // the server's root, the user's principal, the address-book home or an

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/sync/sync_accounts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -129,7 +131,7 @@ bool WithoutAccount(const QByteArray& text, const VdirsyncerConfig& config, cons
     for (const VdirsyncerPair& candidate : config.pairs)
         if (candidate.name == name) pair = &candidate;
     if (!pair) {
-        error = QStringLiteral("%1 has no account (pair) named %2.").arg(config.file, name);
+        error = QCoreApplication::translate("SyncSetup", "%1 has no account (pair) named %2.").arg(config.file, name);
         return false;
     }
     const QList<QByteArray> lines = SplitLines(text);
@@ -213,7 +215,8 @@ bool RemovePairStatus(const QString& statusFolder, const QString& pair, QString&
     for (const QString& path : PairStatusFiles(statusFolder, pair)) {
         const bool gone = QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path);
         if (!gone) {
-            error = QStringLiteral("Cannot remove vdirsyncer's status %1.").arg(DisplayPath(path));
+            error = QCoreApplication::translate("SyncSetup", "Cannot remove vdirsyncer's status %1.")
+                        .arg(DisplayPath(path));
             return false;
         }
     }
@@ -226,7 +229,8 @@ bool LoadConfigFileAt(const QString& path, ConfigFile& file, QString& error) {
     QFile input(path);
     if (!input.exists()) return true;
     if (!input.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Cannot read the vdirsyncer configuration %1: %2").arg(path, input.errorString());
+        error = QCoreApplication::translate("SyncSetup", "Cannot read the vdirsyncer configuration %1: %2")
+                    .arg(path, input.errorString());
         return false;
     }
     file.exists = true;
@@ -242,7 +246,8 @@ bool LoadConfigFile(const QProcessEnvironment& environment, ConfigFile& file, QS
 bool WriteConfigFile(const QString& path, const QByteArray& bytes, QString& error) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        error = QStringLiteral("Cannot make the folder %1 for the vdirsyncer configuration.").arg(folder);
+        error = QCoreApplication::translate("SyncSetup", "Cannot make the folder %1 for the vdirsyncer configuration.")
+                    .arg(folder);
         return false;
     }
     SaveTarget target;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The CardDAV accounts of the user's vdirsyncer configuration: the sections
 // `orv account add` adds to it, the accounts `orv account list` shows, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/sync/sync_scheduler.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keeps an open vdir book in step with its server while it is open: a sync
 // a few seconds after each save (later saves move it on, so a burst of

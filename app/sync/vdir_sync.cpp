@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/sync/vdir_sync.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -40,10 +42,11 @@ QString PairList(const VdirsyncerConfig& config) {
             if (const VdirsyncerStorage* storage = config.Storage(side);
                 storage && storage->type == QLatin1String("filesystem") && !storage->path.isEmpty())
                 folders << storage->path;
-        pairs << QStringLiteral("  %1 (%2 and %3%4)")
+        pairs << QCoreApplication::translate("SyncSetup", "  %1 (%2 and %3%4)")
                      .arg(pair.name, pair.a, pair.b,
                           folders.isEmpty() ? QString()
-                                            : QStringLiteral("; folder ") + folders.join(QLatin1String(", ")));
+                                            : QCoreApplication::translate("SyncSetup", "; folder ") +
+                                                  folders.join(QLatin1String(", ")));
     }
     return pairs.join(u'\n');
 }
@@ -91,15 +94,17 @@ SyncPlan PlanSync(const QString& folder, const SyncOptions& options) {
     if (plan.program.isEmpty()) {
         plan.error = Refusal(
             SyncResult::NotInstalled,
-            QStringLiteral("vdirsyncer is not installed; it keeps the folder in step with the "
-                           "server. Install it with: apt-get install vdirsyncer\n"
-                           "Then save a configuration like this one as %1 and fill in your "
-                           "server:\n\n%2")
+            QCoreApplication::translate("SyncSetup",
+                                        "vdirsyncer is not installed; it keeps the folder in step with the "
+                                        "server. Install it with: apt-get install vdirsyncer\n"
+                                        "Then save a configuration like this one as %1 and fill in your "
+                                        "server:\n\n%2")
                 .arg(FindVdirsyncerConfig(options.environment).preferred, SampleVdirsyncerConfig(plan.folder, home)));
         return plan;
     }
     if (!QFileInfo(plan.folder).isDir()) {
-        plan.error = Refusal(SyncResult::Failed, QStringLiteral("%1 is not a folder.").arg(plan.folder));
+        plan.error = Refusal(SyncResult::Failed,
+                             QCoreApplication::translate("SyncSetup", "%1 is not a folder.").arg(plan.folder));
         return plan;
     }
 
@@ -107,21 +112,25 @@ SyncPlan PlanSync(const QString& folder, const SyncOptions& options) {
     if (plan.configGiven) {
         plan.configFile = QFileInfo(options.configFile).absoluteFilePath();
         if (!QFileInfo::exists(plan.configFile)) {
-            plan.error = Refusal(SyncResult::NoConfig,
-                                 QStringLiteral("The vdirsyncer configuration %1 does not exist. A configuration "
-                                                "that keeps %2 in step with a CardDAV server:\n\n%3")
-                                     .arg(plan.configFile, plan.folder, SampleVdirsyncerConfig(plan.folder, home)));
+            plan.error =
+                Refusal(SyncResult::NoConfig,
+                        QCoreApplication::translate("SyncSetup",
+                                                    "The vdirsyncer configuration %1 does not exist. A configuration "
+                                                    "that keeps %2 in step with a CardDAV server:\n\n%3")
+                            .arg(plan.configFile, plan.folder, SampleVdirsyncerConfig(plan.folder, home)));
             return plan;
         }
     } else {
         const ConfigLocation location = FindVdirsyncerConfig(options.environment);
         if (location.file.isEmpty()) {
-            plan.error = Refusal(SyncResult::NoConfig,
-                                 QStringLiteral("No vdirsyncer configuration found. Looked for:\n  %1\n"
-                                                "Save this as %2, fill in your server, run `vdirsyncer discover "
-                                                "%3` once, then synchronise:\n\n%4")
-                                     .arg(location.searched.join(QLatin1String("\n  ")), location.preferred,
-                                          SamplePairName(plan.folder, {}), SampleVdirsyncerConfig(plan.folder, home)));
+            plan.error =
+                Refusal(SyncResult::NoConfig,
+                        QCoreApplication::translate("SyncSetup",
+                                                    "No vdirsyncer configuration found. Looked for:\n  %1\n"
+                                                    "Save this as %2, fill in your server, run `vdirsyncer discover "
+                                                    "%3` once, then synchronise:\n\n%4")
+                            .arg(location.searched.join(QLatin1String("\n  ")), location.preferred,
+                                 SamplePairName(plan.folder, {}), SampleVdirsyncerConfig(plan.folder, home)));
             return plan;
         }
         plan.configFile = location.file;
@@ -130,27 +139,32 @@ SyncPlan PlanSync(const QString& folder, const SyncOptions& options) {
     VdirsyncerConfig config;
     QString error;
     if (!ReadVdirsyncerConfig(plan.configFile, config, error)) {
-        plan.error = Refusal(SyncResult::BadConfig, QStringLiteral("The vdirsyncer configuration cannot be "
-                                                                   "used:\n%1")
-                                                        .arg(error));
+        plan.error =
+            Refusal(SyncResult::BadConfig, QCoreApplication::translate("SyncSetup",
+                                                                       "The vdirsyncer configuration cannot be "
+                                                                       "used:\n%1")
+                                               .arg(error));
         return plan;
     }
 
     const PairSearch search = FindSyncTargets(config, plan.folder, home);
     if (search.targets.isEmpty()) {
-        QString message =
-            QStringLiteral("No pair in %1 keeps %2 in step with a server.\n").arg(plan.configFile, plan.folder);
-        message += config.pairs.isEmpty() ? QStringLiteral("The file has no pairs.\n")
-                                          : QStringLiteral("Pairs found:\n%1\n").arg(PairList(config));
-        for (const QString& miss : search.nearMisses) message += QStringLiteral("Note: %1.\n").arg(miss);
+        QString message = QCoreApplication::translate("SyncSetup", "No pair in %1 keeps %2 in step with a server.\n")
+                              .arg(plan.configFile, plan.folder);
+        message += config.pairs.isEmpty()
+                       ? QCoreApplication::translate("SyncSetup", "The file has no pairs.\n")
+                       : QCoreApplication::translate("SyncSetup", "Pairs found:\n%1\n").arg(PairList(config));
+        for (const QString& miss : search.nearMisses)
+            message += QCoreApplication::translate("SyncSetup", "Note: %1.\n").arg(miss);
         if (!search.collectionsInside.isEmpty()) {
             // A pair of its own for the parent would sync the collections' cards twice over.
             const QStringList books = QDir(plan.folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-            message += QStringLiteral(
+            message += QCoreApplication::translate(
+                           "SyncSetup",
                            "This folder holds the address books of pair %1, one in each subfolder: open "
                            "one of them as the book (%2).")
                            .arg(search.collectionsInside.join(QLatin1String(", pair ")),
-                                books.isEmpty() ? QStringLiteral("none yet: run `%1`")
+                                books.isEmpty() ? QCoreApplication::translate("SyncSetup", "none yet: run `%1`")
                                                       .arg(UserCommand(plan, QStringLiteral("discover ") +
                                                                                  search.collectionsInside.first()))
                                                 : books.join(QLatin1String(", ")));
@@ -158,11 +172,12 @@ SyncPlan PlanSync(const QString& folder, const SyncOptions& options) {
             return plan;
         }
         const QString name = SamplePairName(plan.folder, config.Names());
-        message += QStringLiteral(
-                       "To sync this folder, add these sections to %1, fill in your server, and run "
-                       "`%2` once:\n\n%3")
-                       .arg(plan.configFile, UserCommand(plan, QStringLiteral("discover ") + name),
-                            SamplePairSections(plan.folder, home, config.Names()));
+        message +=
+            QCoreApplication::translate("SyncSetup",
+                                        "To sync this folder, add these sections to %1, fill in your server, and run "
+                                        "`%2` once:\n\n%3")
+                .arg(plan.configFile, UserCommand(plan, QStringLiteral("discover ") + name),
+                     SamplePairSections(plan.folder, home, config.Names()));
         plan.error = Refusal(SyncResult::NoPair, message);
         return plan;
     }
@@ -228,8 +243,9 @@ SyncResult InterpretSyncOutput(const SyncPlan& plan, int exitCode, const QString
     QStringList pairs;
     for (const SyncTarget& target : plan.targets)
         if (!pairs.contains(target.pair)) pairs << target.pair;
-    const QString contacts = result.conflicts.size() == 1 ? QStringLiteral("1 contact")
-                                                          : QStringLiteral("%1 contacts").arg(result.conflicts.size());
+    const QString contacts = result.conflicts.size() == 1
+                                 ? QCoreApplication::translate("SyncSetup", "1 contact")
+                                 : QCoreApplication::translate("SyncSetup", "%1 contacts").arg(result.conflicts.size());
     const QString conflictNote =
         QStringLiteral(
             "%1 changed both here and on the other side since the last sync; vdirsyncer left them as "
@@ -240,12 +256,14 @@ SyncResult InterpretSyncOutput(const SyncPlan& plan, int exitCode, const QString
 
     if (exitCode == 0) {
         result.status = SyncResult::Succeeded;
-        result.message = result.received == 0 && result.sent == 0
-                             ? QStringLiteral("%1 was already in step with the server.").arg(plan.folder)
-                             : QStringLiteral("Synchronised %1: %2 card(s) changed here, %3 on the server.")
-                                   .arg(plan.folder)
-                                   .arg(result.received)
-                                   .arg(result.sent);
+        result.message =
+            result.received == 0 && result.sent == 0
+                ? QCoreApplication::translate("SyncSetup", "%1 was already in step with the server.").arg(plan.folder)
+                : QCoreApplication::translate("SyncSetup",
+                                              "Synchronised %1: %2 card(s) changed here, %3 on the server.")
+                      .arg(plan.folder)
+                      .arg(result.received)
+                      .arg(result.sent);
     } else if (!discoverPair.isEmpty()) {
         result.status = SyncResult::NeedsDiscover;
         result.message =
@@ -261,10 +279,11 @@ SyncResult InterpretSyncOutput(const SyncPlan& plan, int exitCode, const QString
         result.status = SyncResult::Failed;
         if (errors.isEmpty())
             for (const QString& line : lines.mid(qMax(0, lines.size() - 5))) errors << EscapeControls(line);
-        result.message = QStringLiteral("vdirsyncer could not synchronise %1 (exit status %2):\n%3")
-                             .arg(plan.folder)
-                             .arg(exitCode)
-                             .arg(errors.join(u'\n'));
+        result.message =
+            QCoreApplication::translate("SyncSetup", "vdirsyncer could not synchronise %1 (exit status %2):\n%3")
+                .arg(plan.folder)
+                .arg(exitCode)
+                .arg(errors.join(u'\n'));
         // What a 404 of the server means here: Radicale, for one, makes no
         // address book on its own.
         for (const QString& error : errors)
@@ -375,10 +394,12 @@ void VdirSync::StartFailed() {
     if (!m_running) return;
     m_running = false;
     m_timeout.stop();
-    m_result = Refusal(SyncResult::NotInstalled,
-                       QStringLiteral("vdirsyncer (%1) could not be started: %2. Install it with: apt-get install "
-                                      "vdirsyncer")
-                           .arg(m_plan.program, m_process.errorString()));
+    m_result = Refusal(
+        SyncResult::NotInstalled,
+        QCoreApplication::translate("SyncSetup",
+                                    "vdirsyncer (%1) could not be started: %2. Install it with: apt-get install "
+                                    "vdirsyncer")
+            .arg(m_plan.program, m_process.errorString()));
     if (!m_starting) emit finished(m_result);
 }
 
@@ -413,9 +434,10 @@ SyncResult VdirSync::Outcome(const SyncPlan& plan, QStringList lines, Stop stop,
         result.exitCode = -1;
         if (stop == Stop::Cancel) {
             result.status = SyncResult::Cancelled;
-            result.message = QStringLiteral(
-                "Synchronisation cancelled: vdirsyncer was stopped. What it had done "
-                "stays; synchronise again to finish.");
+            result.message =
+                QCoreApplication::translate("SyncSetup",
+                                            "Synchronisation cancelled: vdirsyncer was stopped. What it had done "
+                                            "stays; synchronise again to finish.");
         } else {
             result.status = SyncResult::TimedOut;
             result.message = QStringLiteral(
@@ -426,7 +448,9 @@ SyncResult VdirSync::Outcome(const SyncPlan& plan, QStringList lines, Stop stop,
     } else if (exitStatus == QProcess::CrashExit) {
         result = InterpretSyncOutput(plan, -1, lines);
         result.status = SyncResult::Failed;
-        result.message = QStringLiteral("vdirsyncer stopped unexpectedly while synchronising %1.").arg(plan.folder);
+        result.message =
+            QCoreApplication::translate("SyncSetup", "vdirsyncer stopped unexpectedly while synchronising %1.")
+                .arg(plan.folder);
     } else {
         result = InterpretSyncOutput(plan, exitCode, lines);
     }

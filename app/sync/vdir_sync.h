@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Synchronises a vdir book (a folder of .vcf files) with its CardDAV server
 // by running `vdirsyncer sync` for the pair of the user's vdirsyncer

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "app/sync/vdir_sync_config.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,7 +45,7 @@ bool Fail(QString& error, const QString& message) {
 }
 
 QString LineError(const QString& file, int line, const QString& what) {
-    return QStringLiteral("%1, line %2: %3").arg(file).arg(line).arg(what);
+    return QCoreApplication::translate("SyncSetup", "%1, line %2: %3").arg(file).arg(line).arg(what);
 }
 
 int IndentOf(const QString& line) {
@@ -78,26 +80,34 @@ bool ReadIni(const QString& text, const QString& file, QList<RawSection>& sectio
             const QString header = stripped.mid(1, stripped.lastIndexOf(u']') - 1);
             option = nullptr;
             if (headersSeen.contains(header))
-                return Fail(error, LineError(file, number, QStringLiteral("section [%1] appears twice").arg(header)));
+                return Fail(
+                    error,
+                    LineError(file, number,
+                              QCoreApplication::translate("SyncSetup", "section [%1] appears twice").arg(header)));
             headersSeen.insert(header);
             sections.append(RawSection{header, number, {}});
             current = &sections.last();
             continue;
         }
         if (!current)
-            return Fail(error,
-                        LineError(file, number, QStringLiteral("text before the first [section]: %1").arg(stripped)));
+            return Fail(
+                error,
+                LineError(
+                    file, number,
+                    QCoreApplication::translate("SyncSetup", "text before the first [section]: %1").arg(stripped)));
         const qsizetype equals = stripped.indexOf(u'=');
         const qsizetype colon = stripped.indexOf(u':');
         const qsizetype delimiter = equals < 0 ? colon : (colon < 0 ? equals : qMin(equals, colon));
         const QString key = delimiter < 0 ? QString() : stripped.left(delimiter).trimmed().toLower();
         if (key.isEmpty())
-            return Fail(error,
-                        LineError(file, number, QStringLiteral("expected NAME = VALUE, found: %1").arg(stripped)));
+            return Fail(
+                error,
+                LineError(file, number,
+                          QCoreApplication::translate("SyncSetup", "expected NAME = VALUE, found: %1").arg(stripped)));
         if (current->Find(key))
-            return Fail(error,
-                        LineError(file, number,
-                                  QStringLiteral("option \"%1\" appears twice in [%2]").arg(key, current->header)));
+            return Fail(error, LineError(file, number,
+                                         QCoreApplication::translate("SyncSetup", "option \"%1\" appears twice in [%2]")
+                                             .arg(key, current->header)));
         current->options.append(RawOption{key, {stripped.mid(delimiter + 1).trimmed()}, number});
         option = &current->options.last();
     }
@@ -115,10 +125,11 @@ bool DecodeValue(const RawOption& option, const RawSection& section, const QStri
         value = document.array().first();
         return true;
     }
-    QString what = QStringLiteral("the value of \"%1\" in [%2] is not one JSON value: %3")
-                       .arg(option.key, section.header, raw.isEmpty() ? QStringLiteral("(empty)") : raw);
+    QString what =
+        QCoreApplication::translate("SyncSetup", "the value of \"%1\" in [%2] is not one JSON value: %3")
+            .arg(option.key, section.header, raw.isEmpty() ? QCoreApplication::translate("SyncSetup", "(empty)") : raw);
     if (!raw.isEmpty() && !raw.startsWith(u'"') && !raw.startsWith(u'[') && !raw.startsWith(u'{'))
-        what += QStringLiteral(" (vdirsyncer wants texts in double quotes: \"%1\")").arg(raw);
+        what += QCoreApplication::translate("SyncSetup", " (vdirsyncer wants texts in double quotes: \"%1\")").arg(raw);
     error = LineError(file, option.line, what);
     return false;
 }
@@ -155,7 +166,8 @@ public:
         if (!Get(key, value, error)) return false;
         if (!value) {
             if (!required) return true;
-            error = LineError(file_, section_.line, QStringLiteral("[%1] has no \"%2\"").arg(section_.header, key));
+            error = LineError(file_, section_.line,
+                              QCoreApplication::translate("SyncSetup", "[%1] has no \"%2\"").arg(section_.header, key));
             return false;
         }
         if (!value->isString()) {
@@ -193,10 +205,12 @@ bool ReadPair(const SectionReader& reader, const QString& name, const QString& f
     std::optional<QJsonValue> collections;
     if (!reader.Get(QStringLiteral("collections"), collections, error)) return false;
     if (!collections) {
-        error = LineError(file, reader.LineOf({}),
-                          QStringLiteral("[pair %1] has no \"collections\" (write collections = null for one "
-                                         "address book on each side)")
-                              .arg(name));
+        error =
+            LineError(file, reader.LineOf({}),
+                      QCoreApplication::translate("SyncSetup",
+                                                  "[pair %1] has no \"collections\" (write collections = null for one "
+                                                  "address book on each side)")
+                          .arg(name));
         return false;
     }
     if (!collections->isNull() && !collections->isArray()) {
@@ -279,7 +293,7 @@ ConfigLocation FindVdirsyncerConfig(const QProcessEnvironment& environment) {
     const QString home = HomeOf(environment);
     const auto note = [&location](const QString& place, const QString& file) {
         const bool exists = QFileInfo::exists(file);
-        location.searched << (exists ? place : place + QStringLiteral(": no such file"));
+        location.searched << (exists ? place : place + QCoreApplication::translate("SyncSetup", ": no such file"));
         return exists;
     };
 
@@ -291,7 +305,7 @@ ConfigLocation FindVdirsyncerConfig(const QProcessEnvironment& environment) {
         if (note(QStringLiteral("$VDIRSYNCER_CONFIG = ") + file, file)) location.file = file;
         return location;
     }
-    location.searched << QStringLiteral("$VDIRSYNCER_CONFIG: not set");
+    location.searched << QCoreApplication::translate("SyncSetup", "$VDIRSYNCER_CONFIG: not set");
 
     const QString legacy = QDir::cleanPath(home + QStringLiteral("/.vdirsyncer/config"));
     QString configHome = environment.value(QStringLiteral("XDG_CONFIG_HOME"));
@@ -306,7 +320,8 @@ ConfigLocation FindVdirsyncerConfig(const QProcessEnvironment& environment) {
 }
 
 bool ParseVdirsyncerConfig(const QString& text, const QString& file, VdirsyncerConfig& config, QString& error) {
-    const QString shownName = file.isEmpty() ? QStringLiteral("vdirsyncer configuration") : file;
+    const QString shownName =
+        file.isEmpty() ? QCoreApplication::translate("SyncSetup", "vdirsyncer configuration") : file;
     config = VdirsyncerConfig{};
     config.file = file;
     QList<RawSection> sections;
@@ -322,22 +337,28 @@ bool ParseVdirsyncerConfig(const QString& text, const QString& file, VdirsyncerC
         config.sectionLines << section.line;
         if (type != QLatin1String("general") && type != QLatin1String("storage") && type != QLatin1String("pair"))
             return Fail(error, LineError(shownName, section.line,
-                                         QStringLiteral("[%1]: vdirsyncer knows only [general], [storage NAME] and "
-                                                        "[pair NAME]")
+                                         QCoreApplication::translate(
+                                             "SyncSetup",
+                                             "[%1]: vdirsyncer knows only [general], [storage NAME] and "
+                                             "[pair NAME]")
                                              .arg(section.header)));
         if (!IsValidName(name))
-            return Fail(error, LineError(shownName, section.line,
-                                         QStringLiteral("[%1]: a name may hold only letters A-Z and a-z, digits and _")
-                                             .arg(section.header)));
+            return Fail(error,
+                        LineError(shownName, section.line,
+                                  QCoreApplication::translate(
+                                      "SyncSetup", "[%1]: a name may hold only letters A-Z and a-z, digits and _")
+                                      .arg(section.header)));
         if (names.contains(name))
             return Fail(error,
-                        LineError(shownName, section.line, QStringLiteral("the name \"%1\" is used twice").arg(name)));
+                        LineError(shownName, section.line,
+                                  QCoreApplication::translate("SyncSetup", "the name \"%1\" is used twice").arg(name)));
         names.insert(name);
 
         if (type == QLatin1String("general")) {
             if (haveGeneral)
                 return Fail(error,
-                            LineError(shownName, section.line, QStringLiteral("more than one [general] section")));
+                            LineError(shownName, section.line,
+                                      QCoreApplication::translate("SyncSetup", "more than one [general] section")));
             haveGeneral = true;
             if (!reader.Text(QStringLiteral("status_path"), true, config.statusPath, error)) return false;
         } else if (type == QLatin1String("storage")) {
@@ -353,7 +374,7 @@ bool ParseVdirsyncerConfig(const QString& text, const QString& file, VdirsyncerC
         }
     }
     if (!haveGeneral) {
-        error = shownName + QStringLiteral(": no [general] section with status_path");
+        error = shownName + QCoreApplication::translate("SyncSetup", ": no [general] section with status_path");
         return false;
     }
     return true;
@@ -362,7 +383,8 @@ bool ParseVdirsyncerConfig(const QString& text, const QString& file, VdirsyncerC
 bool ReadVdirsyncerConfig(const QString& file, VdirsyncerConfig& config, QString& error) {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Cannot read the vdirsyncer configuration %1: %2").arg(file, input.errorString());
+        error = QCoreApplication::translate("SyncSetup", "Cannot read the vdirsyncer configuration %1: %2")
+                    .arg(file, input.errorString());
         return false;
     }
     return ParseVdirsyncerConfig(QString::fromUtf8(input.readAll()), file, config, error);
@@ -400,7 +422,8 @@ PairSearch FindSyncTargets(const VdirsyncerConfig& config, const QString& folder
             if (!storage || storage->type != QLatin1String("filesystem")) continue;
             if (storage->path.isEmpty()) {
                 if (storage->pathFetched)
-                    search.nearMisses << QStringLiteral(
+                    search.nearMisses << QCoreApplication::translate(
+                                             "SyncSetup",
                                              "storage %1 of pair %2 takes its path from a command, so "
                                              "which folder it is cannot be told")
                                              .arg(storage->name, pair.name);
@@ -439,12 +462,14 @@ PairSearch FindSyncTargets(const VdirsyncerConfig& config, const QString& folder
                 if (CanonicalOrClean(path) != wanted) continue;
                 matched = true;
                 if (storage->fileext != QLatin1String(".vcf")) {
-                    search.nearMisses << QStringLiteral(
+                    search.nearMisses << QCoreApplication::translate(
+                                             "SyncSetup",
                                              "storage %1 of pair %2 names this folder, but with fileext "
                                              "%3: a book's cards are the files ending in .vcf")
                                              .arg(storage->name, pair.name,
-                                                  storage->fileext.isEmpty() ? QStringLiteral("unset")
-                                                                             : JsonText(storage->fileext));
+                                                  storage->fileext.isEmpty()
+                                                      ? QCoreApplication::translate("SyncSetup", "unset")
+                                                      : JsonText(storage->fileext));
                     break;
                 }
                 const SyncTarget target{pair.name, collection, storage->name};

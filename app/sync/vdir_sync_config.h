@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The user's vdirsyncer configuration: where vdirsyncer looks for it, what it
 // says, and which of its pairs keeps a given folder in step with a server.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/gen/book_generator.h"
 
 #include <array>

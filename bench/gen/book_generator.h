@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A deterministic contact book of a given size: the same count and seed give
 // the same book on every machine. Contacts have 0 to 3 addresses and 0 to 4

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/gen/hostile_inputs.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Hostile documents for the parser and the reader, built at run time so that
 // no large file is kept in the repository. Each builder takes its size, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Hostile vCards for the reader, built at run time at any size: what old
 // phones and shared servers have been seen to hand over, scaled up until a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // splitmix64: a tiny, fast random sequence that is the same on every
 // machine, so that generated books and random test cases are too.

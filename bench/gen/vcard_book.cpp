@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/gen/vcard_book.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A deterministic contact book shaped like an exported address book: the
 // generated book's names, addresses and events, and per contact a UID,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the shell completions of orv against its command table: the scripts
 # the build made are what the tool prints now, each names every command and
 # option that the help names, and bash (and fish) complete a command, an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv run as a user runs it, under the C locale and a German one (Qt hands
 // the process locale to the C library, which must not leak into files or
 // date texts).

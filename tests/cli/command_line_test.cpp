@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line as GNU programs have it: --version, one line for a wrong
 // call, each command's own help, --name=value and "--", run on the real
 // programs (the quick orv and the full tool behind it).
@@ -69,15 +70,18 @@ TEST_P(CommandLineTest, DesktopProgramAnswersHelpAndVersionWithoutADisplay) {
         const char* option;
         std::string out;  // its beginning
     };
-    const Case cases[] = {{"--version", "orv " ORV_EXPECTED_VERSION "\n"},
-                          {"--help", "Usage: " ORV_GUI_BINARY " [options] [BOOK]\nThe desktop contact book"}};
+    // The help in the user's language, Qt's words for the options too.
+    const bool german = std::string_view(GetParam()).starts_with("de");
+    const Case cases[] = {
+        {"--version", "orv " ORV_EXPECTED_VERSION "\n"},
+        {"--help", german ? "Aufruf: " ORV_GUI_BINARY " [Optionen] [BUCH]\nDas Adressbuch für den Desktop"
+                          : "Usage: " ORV_GUI_BINARY " [options] [BOOK]\nThe desktop contact book"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option);
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"}) environment.remove(name);
         environment.insert("LC_ALL", QString::fromLatin1(GetParam()));
-        environment.insert("LANGUAGE", QStringLiteral("en"));
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(ORV_GUI_BINARY), {c.option});
         const Result result = finish(process, {c.option});

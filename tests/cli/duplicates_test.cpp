@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv duplicates and orv merge on the real binary, and what orv import says
 // of cards that look like contacts the book had.
 

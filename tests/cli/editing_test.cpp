@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv edit, delete and find run as a user runs them, under the C locale and
 // a German one: what they print and save, and every message and status of
 // their refusals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv import, export, email and birthdays as scripts and mail clients run
 // them: every message, every exit status, the files they leave, under the C
 // locale and a German one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv in the user's language: under LANG=de_DE.UTF-8 (LANGUAGE unset) its
 // messages and help are German, and none of the English texts they
 // translate is left; LANGUAGE and a C locale choose as gettext does.
@@ -92,6 +93,16 @@ TEST_F(LanguageTest, TheHelpIsGerman) {
     const std::string help = german({"--help"}).out;
     EXPECT_NE(help.find("\nBefehle:\n"), std::string::npos);
     EXPECT_NE(help.find("\nOptionen:\n"), std::string::npos);
+}
+
+// The document layer's messages come in its own translation, as in the
+// desktop program.
+TEST_F(LanguageTest, ABookThatCannotBeOpenedIsSaidInGerman) {
+    const Result result = german({"check", "nosuch.xml"});
+    EXPECT_EQ(result.exit, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "nosuch.xml kann nicht geöffnet werden\n");
+    EXPECT_EQ(english({"check", "nosuch.xml"}).err, "Cannot open nosuch.xml\n");
 }
 
 // The quick orv answers a query itself; when its answer cannot be written,

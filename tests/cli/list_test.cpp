@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv list and orv show FILE ID as scripts run them: the lines, the orders,
 // a group, the JSON of every field (read back by Python's json module and
 // by Qt's) and the refusals.

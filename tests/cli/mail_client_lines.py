@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Runs the lines of the documentation for mutt and aerc as those programs run them, on
 a book of its own, and checks that each answers its query in the form the
 program reads, or adds the sender of a message piped to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv add-email, phone and postaddress as mail clients and scripts run
 // them: a message on standard input, what is added and said, the book's
 // layout, and the lines of the queries, under the C locale and a German one.

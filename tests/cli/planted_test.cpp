@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv in a folder that everybody may write to (sticky, like /tmp), where
 // another user plants lock files and symlinks: a writer never hangs on them,
 // never takes them for its own, and never writes where a link of theirs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv on a book that other writers share, on output that cannot be
 // written, and under the limits a system sets: nothing is lost, and every
 // failure is reported as one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs orv as a user or a script runs it: a real process in a temporary
 // folder, under a chosen locale. Its messages stay English (LANGUAGE=en)

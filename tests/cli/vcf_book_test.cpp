@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv on books kept in one file of vCards: every command that writes, with
 // the cards it did not touch compared byte for byte; the ids from one run to
 // the next while other programs add cards; new books of vCards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv on vdir folders that hold what other programs or people put there:
 // links to files outside, cards cut off while being written, files far too
 // large for a card, and an index with ids of cards that are gone. Commands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv on books kept as vdir folders: writing a book as one, every command on
 // a folder, writers taking turns on it, saves killed at any moment, and the
 // messages of `orv sync` when vdirsyncer cannot run.
@@ -184,18 +185,31 @@ bool writing(const QString& folder) {
     return found;
 }
 
+// 10,000 cards; 2,500 in the sanitizer build, whose unoptimised orv takes
+// over a second a round to read the book and the folder before it writes
+// (each card is written on its own, so the kills fall in proportion).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kill_test_contacts = 2500;
+#else
+constexpr int kill_test_contacts = 10000;
+#endif
+
+// Whether a folder holds a card file yet.
+bool any_card(const QString& folder) {
+    DIR* listing = opendir(QFile::encodeName(folder).constData());
+    if (listing == nullptr) return false;
+    bool found = false;
+    while (const dirent* entry = readdir(listing))
+        if (std::strstr(entry->d_name, ".vcf") != nullptr) found = true;
+    closedir(listing);
+    return found;
+}
+
 TEST_F(VdirTest, KilledSavesOfTenThousandCardsLeaveEachCardWholeAndTheNextSaveCompletes) {
     QTemporaryDir fast(fast_folder(dir.path()) + QStringLiteral("/orv-vdir-XXXXXX"));
     ASSERT_TRUE(fast.isValid());
     const QString work = fast.path();
-    // 10,000 cards; 2,500 in the sanitizer build, whose unoptimised orv takes
-    // over a second a round to read the book and the folder before it writes
-    // (each card is replaced on its own, so the kills fall in proportion).
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr int contacts = 2500;
-#else
-    constexpr int contacts = 10000;
-#endif
+    constexpr int contacts = kill_test_contacts;
     // Two versions of one book: the same UIDs, every card different.
     for (const char* version : {"old", "new"}) {
         const QString source = work + '/' + version + "-cards";
@@ -278,6 +292,102 @@ TEST_F(VdirTest, KilledSavesOfTenThousandCardsLeaveEachCardWholeAndTheNextSaveCo
                left.end());
     EXPECT_EQ(left, QStringList{".orv-ids"});
     EXPECT_EQ(orv({"check", vdir}).out, std::to_string(contacts) + "\n");
+}
+
+TEST_F(VdirTest, KilledWritesOfANewFolderLeaveWholeCardsAndNoTemporaryFile) {
+    QTemporaryDir fast(fast_folder(dir.path()) + QStringLiteral("/orv-vdir-XXXXXX"));
+    ASSERT_TRUE(fast.isValid());
+    const QString work = fast.path();
+    constexpr int contacts = kill_test_contacts;
+    const QString source = work + "/cards";
+    ASSERT_TRUE(QDir().mkpath(source));
+    for (int i = 0; i < contacts; ++i) {
+        const std::string uid = "card-" + std::to_string(i);
+        write_plainly(source + '/' + QString::fromStdString(uid) + ".vcf",
+                      "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:" + uid + "\r\nFN:First" + std::to_string(i) +
+                          " Last\r\nN:Last;First" + std::to_string(i) + ";;;\r\nNOTE:note " + std::to_string(i) +
+                          "\r\nEND:VCARD\r\n");
+    }
+    const QString book = work + "/book.xml";
+    ASSERT_EQ(orv({"resave", source, book}).exit, 0);
+    ASSERT_EQ(orv({"init-vdir", work + "/expected", book}).exit, 0);
+    const std::map<QString, std::string> expected = card_texts(work + "/expected");
+    ASSERT_EQ(expected.size(), std::size_t(contacts));
+
+    // A new folder, up to the moment its first card is in place. False when
+    // the command ended first.
+    const auto start_new = [&](QProcess& process, const QString& folder) {
+        prepare(process, dir.path(), Call());
+        process.start(QStringLiteral(ORV_BINARY), {"init-vdir", folder, book});
+        EXPECT_TRUE(process.waitForStarted());
+        while (!process.waitForFinished(1))
+            if (any_card(folder)) return true;
+        return false;
+    };
+    QProcess calibration;
+    ASSERT_TRUE(start_new(calibration, work + "/calibration"));
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(calibration.waitForFinished(60000));
+    ASSERT_EQ(calibration.exitCode(), 0);
+    const qint64 write_ms = std::max<qint64>(timer.elapsed(), 20);
+    ASSERT_TRUE(QDir(work + "/calibration").removeRecursively());
+
+    int killed = 0, partial = 0;
+    QString left_partial;  // a folder a kill left half written
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const QString folder = work + "/book-" + QString::number(round);
+        QProcess process;
+        if (start_new(process, folder))
+            QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(write_ms + write_ms / 4)));
+        if (process.state() == QProcess::Running) {
+            kill(static_cast<pid_t>(process.processId()), SIGKILL);
+            ++killed;
+        }
+        process.waitForFinished();
+        if (process.exitStatus() == QProcess::NormalExit) {
+            EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        }
+        // Each card there is whole.
+        const std::map<QString, std::string> now = card_texts(folder);
+        for (const auto& [name, text] : now) {
+            const auto card = expected.find(name);
+            ASSERT_NE(card, expected.end()) << name.toStdString();
+            ASSERT_EQ(text, card->second) << name.toStdString();
+        }
+        // No temporary file of a card: besides the lock of the killed
+        // writer, the only one there may be is the index's, written once
+        // every card is in place.
+        QStringList others = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        others.erase(std::remove_if(others.begin(), others.end(),
+                                    [](const QString& name) {
+                                        return name.endsWith(".vcf") || name == ".orv-ids" ||
+                                               name.startsWith(".orv-ids.lock");
+                                    }),
+                     others.end());
+        if (!others.isEmpty()) {
+            EXPECT_EQ(others.size(), 1) << others.join(' ').toStdString();
+            EXPECT_TRUE(others.front().startsWith(".orv-save-")) << others.front().toStdString();
+            EXPECT_EQ(now.size(), std::size_t(contacts));
+        }
+        if (!now.empty() && now.size() < std::size_t(contacts)) {
+            ++partial;
+            if (left_partial.isEmpty()) {
+                left_partial = folder;
+                continue;
+            }
+        }
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
+    EXPECT_GT(killed, 5);
+    ASSERT_GT(partial, 0);  // some kills fell among the cards
+
+    // Writing the book into the folder a kill left completes it.
+    const Result result = orv({"export", "--vdir", book, left_partial});
+    EXPECT_EQ(result.exit, 0) << result.err;
+    EXPECT_EQ(card_texts(left_partial), expected);
+    EXPECT_EQ(orv({"check", left_partial}).out, std::to_string(contacts) + "\n");
 }
 
 TEST_F(VdirTest, SyncSaysWhatIsMissing) {

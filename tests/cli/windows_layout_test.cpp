@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Books the Windows program reads: every command that adds, edits or
 // deletes leaves a book of what that program knows in its layout 1, byte for
 // byte; the UIDs of contacts made here are derived until a later layout

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The coming birthdays: the window from today, the year's end, 29 February,
 // birthdays without a year and ages.
 

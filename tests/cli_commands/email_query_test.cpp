@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The query of `orv email`: what it finds, and that reading only the
 // contacts that can match answers exactly what reading the whole book
 // answers, on books made to trouble the shortcut (escaped values, bytes that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The language orv's messages come in, as gettext chooses it from the
 // environment, and the filling in of a message's arguments.
 

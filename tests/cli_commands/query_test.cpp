@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parts of orv phone and orv postaddress that need no book: the loose
 // query and the Python form of khard's addresses, compared with Python.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parts of the quick orv that stand in for Qt: case folding, the loose
 // folding of every search, texts as the program shows them, system error
 // texts. Each is compared with Qt.

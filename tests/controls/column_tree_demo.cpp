@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opens the demo column tree in a window of its own.
 
 #include "tests/controls/demo_fill.h"

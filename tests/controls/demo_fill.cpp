@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/controls/demo_fill.h"
 
 #include "controls/column_tree_wnd.h"

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: MIT
 // The column tree control: cells, mouse and key rules, and what it draws.
 
 #include "tests/controls/test_support.h"
+
+#include "controls/column_tree_colours.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -95,6 +98,35 @@ private slots:
     }
 
     // --- cells ------------------------------------------------------------
+
+    // A highlight too close to its text colour is drawn darker or lighter
+    // in its own hue until the text reaches 4.5:1; a readable one stays.
+    void highlightIsKeptReadable_data() {
+        QTest::addColumn<QColor>("highlight");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("Fusion's light blue, white text") << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::white) << true;
+        QTest::newRow("pale yellow, white text") << QColor(0xff, 0xf0, 0x80) << QColor(Qt::white) << true;
+        QTest::newRow("dark blue, black text") << QColor(0x26, 0x4f, 0x78) << QColor(Qt::black) << true;
+        QTest::newRow("dark blue, white text") << QColor(0x26, 0x4f, 0x78) << QColor(Qt::white) << false;
+        QTest::newRow("cyan, black text") << QColor(0x1a, 0xeb, 0xff) << QColor(Qt::black) << false;
+    }
+    void highlightIsKeptReadable() {
+        QFETCH(QColor, highlight);
+        QFETCH(QColor, text);
+        QFETCH(bool, changes);
+        const QColor drawn = ReadableHighlight(highlight, text);
+        QVERIFY2(ContrastRatio(drawn, text) >= 4.5, qPrintable(QString::number(ContrastRatio(drawn, text))));
+        QCOMPARE(drawn != highlight, changes);
+        QVERIFY2(std::abs(drawn.hslHueF() - highlight.hslHueF()) < 0.01, qPrintable(drawn.name()));
+        // No further than it must: a little nearer the original is too close.
+        if (changes) {
+            const double step = text.lightnessF() > 0.5 ? 0.01 : -0.01;
+            const QColor nearer = QColor::fromHslF(drawn.hslHueF(), drawn.hslSaturationF(),
+                                                   std::clamp(drawn.lightnessF() + step, 0.0, 1.0));
+            QVERIFY2(ContrastRatio(nearer, text) < 4.5, qPrintable(drawn.name()));
+        }
+    }
 
     void insertedItemHasOneCellPerColumn() {
         QCOMPARE(TextOf(m_tree->GetItemText(m_ann, 0)), QString("Ann"));
@@ -334,7 +366,7 @@ private slots:
         QCOMPARE(Highlighted(), QStringList{"cid"});
         QCOMPARE(changes.count(), 1);
         const QImage img = Grab(*m_tree);
-        const QColor highlight = PaletteColor(*m_tree, QPalette::Highlight);
+        const QColor highlight = QColor(CColumnTreeCtrl::HighlightColor(m_tree->palette()).rgb());
         const int x = ColumnEnd(*m_tree, 2) - 5;
         QCOMPARE(Pixel(img, x, RowPoint(m_cid, 0).y()), highlight);
         QVERIFY(Pixel(img, x, RowPoint(m_ann, 0).y()) != highlight);
@@ -402,7 +434,7 @@ private slots:
 
         // The parent shows as highlighted, the row left behind does not.
         const QImage img = Grab(*m_tree);
-        const QColor highlight = PaletteColor(*m_tree, QPalette::Highlight);
+        const QColor highlight = QColor(CColumnTreeCtrl::HighlightColor(m_tree->palette()).rgb());
         const int x = ColumnEnd(*m_tree, 2) - 5;
         QCOMPARE(Pixel(img, x, RowPoint(m_ann, 0).y()), highlight);
         QVERIFY(Pixel(img, x, RowPoint(m_birthday, 0).y()) != highlight);
@@ -466,7 +498,7 @@ private slots:
 
         // What shows is what is highlighted.
         const QImage img = Grab(*m_tree);
-        const QColor highlight = PaletteColor(*m_tree, QPalette::Highlight);
+        const QColor highlight = QColor(CColumnTreeCtrl::HighlightColor(m_tree->palette()).rgb());
         const int x = ColumnEnd(*m_tree, 2) - 5;
         for (const char* name : {"ann", "address", "birthday", "bob", "cid"})
             QCOMPARE(Pixel(img, x, RowPoint(Row(name), 0).y()) == highlight, highlighted.contains(name));
@@ -494,7 +526,7 @@ private slots:
     void highlightedRowFilledInEveryColumn() {
         Click(m_bob);
         const QImage img = Grab(*m_tree);
-        const QColor highlight = PaletteColor(*m_tree, QPalette::Highlight);
+        const QColor highlight = QColor(CColumnTreeCtrl::HighlightColor(m_tree->palette()).rgb());
         const QRect label = m_tree->GetLabelRect(m_bob);
         const int y = label.center().y();
         // From the label to the end of the last column, text aside.
@@ -569,8 +601,8 @@ private slots:
 
         const QImage img = Grab(*m_tree);
         const QRect label = m_tree->GetLabelRect(row);
-        const QColor fill =
-            withCells ? PaletteColor(*m_tree, QPalette::Highlight) : PaletteColor(*m_tree, QPalette::Base);
+        const QColor fill = withCells ? QColor(CColumnTreeCtrl::HighlightColor(m_tree->palette()).rgb())
+                                      : PaletteColor(*m_tree, QPalette::Base);
         // The grid, as the row without cells shows it at its bottom.
         const QColor grid = Pixel(img, 200, m_tree->visualItemRect(bare).bottom());
         int marked = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fills a window with a few thousand rows, works it with mouse and keys as a
 // user would, and saves what it shows as column_tree_demo.png in the build
 // folder for a person to look at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The column tree's own store under Qt's model tester: after a row is
 // inserted before, between or after rows that have children, every row
 // reports its own place, every child its parent's, and a changed cell is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The column tree window: header height, columns, horizontal scrolling,
 // divider double-clicks and what reaches the parent.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CAppDoc through the File menu's sequences: open, save, new, and what each
 // failure leaves behind.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The UIDs of a book file's contacts through the document's saves and
 // imports, and the save for the Windows program: what it writes, and what it
 // leaves of the open book.

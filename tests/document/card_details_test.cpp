@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the contact card and the groups list read from a book: groups with
 // their counts and the step that adds contacts to one, the next birthdays
 // and anniversaries, and addresses laid out as their countries write them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What an address list prints of a contact: the title when names are
 // missing, the name from its parts beside a display name of its own, and
 // addresses and events with parts left out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editing steps as the view and orv run them: what each one does to the
 // book, what it tells the views, its undo text, undo and redo, what it
 // refuses, and the rows the view shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Merging contacts: the result is the union of what they hold, field by
 // field; the single fields follow the choices; the step is one undo.
 

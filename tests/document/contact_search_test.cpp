@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding contacts by a text: which fields count, case and accents, texts
 // stored as Windows-1252, and the index that keeps every contact's text.
 

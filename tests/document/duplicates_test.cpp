@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding the contacts that look like one person: which signs count, how
 // groups form through shared signs, and what an import is told.
 

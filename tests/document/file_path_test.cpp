@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File names as bytes: every name survives the QString, and what a name
 // refers to is learnt without blocking.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole files as the book file is read: one of tens of megabytes in parts on
 // several threads, anything else from its start to its end. Either way the
 // bytes and the identity are those of the ordinary read.

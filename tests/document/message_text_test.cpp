@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How outside bytes enter a message, and how a message is cut for a window.
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "app/document/document.h"
 #include "app/document/message_box.h"
 #include "app/files/message_text.h"
+#include "app/files/read_warning_text.h"
 
 using namespace orv::doc;
 using namespace orv::files;
@@ -18,6 +20,27 @@ namespace orv::test {
 namespace {
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+// In English a reader's warning reads as the reader writes it, whatever
+// its detail holds (quotes, control characters, Windows-1252, a "%1").
+TEST(MessageTextTest, ReadWarningsInEnglishAreTheReadersText) {
+    using interchange::ReadProblem;
+    for (const ReadProblem problem :
+         {ReadProblem::card_not_closed, ReadProblem::empty_card, ReadProblem::outside_card, ReadProblem::not_a_property,
+          ReadProblem::unknown_version, ReadProblem::unknown_charset, ReadProblem::not_a_date,
+          ReadProblem::unreadable_event, ReadProblem::card_too_large, ReadProblem::row_not_closed,
+          ReadProblem::row_too_long, ReadProblem::empty_row, ReadProblem::not_ldif, ReadProblem::not_base64,
+          ReadProblem::mailing_list}) {
+        for (const char* detail : {"", "NOTE", "row", "entry", "say \"hi\"\x1b[2J", "caf\xe9 %1 %2"}) {
+            interchange::ReadWarning warning;
+            warning.line = 12;
+            warning.problem = problem;
+            warning.detail = detail;
+            EXPECT_EQ(utf8(ReadWarningText(warning)), utf8(MessageText(warning.text())))
+                << int(problem) << " " << detail;
+        }
+    }
+}
 
 TEST(MessageTextTest, DecodesAsTheViewAndEscapesControlCharacters) {
     struct Case {

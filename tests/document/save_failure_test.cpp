@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving never damages the file it replaces, and a save that did not reach
 // the disk is never reported as done.
 

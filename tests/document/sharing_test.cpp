@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A book shared with other programs: writers take turns on the lock beside
 // it, and a change made elsewhere is noticed, never overwritten silently.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A document with a recording view and captured message boxes, files in a
 // temporary folder, and the sample book of tests/data built in code.

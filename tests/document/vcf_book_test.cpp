@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A book kept in one file of vCards: which files are taken for one, what a
 // save writes (the cards that did not change byte for byte, in their
 // order, in the file's own encoding), the ids kept beside the file, cards

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A book kept as a vdir folder: what is read, what a save writes (only the
 // cards that changed, under the names they had), the ids kept in the
 // folder's index, and cards that another program changed meanwhile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The loose folding of every search: what people type finds what is stored,
 // accents and case aside, from either side; nothing else folds together.
 

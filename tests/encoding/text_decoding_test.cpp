@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "encoding/text_decoding.h"
 
 #include <gtest/gtest.h>

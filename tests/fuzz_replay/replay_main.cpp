@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds every file of the given folders to a fuzz target once, the way
 // libFuzzer's -runs=0 does, so that the ordinary test run replays the seed
 // and regression corpora with any compiler. A failing input aborts inside

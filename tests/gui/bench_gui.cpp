@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long the desktop program keeps its window busy, and how much memory it
 // holds, with books of 10,000 and 100,000 contacts (made by the benchmark's
 // book generator). Everything runs on the window's thread, so each time is

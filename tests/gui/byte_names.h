@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Folders and files whose names are bytes that need not be UTF-8, which
 // Qt's own file classes cannot list or remove.

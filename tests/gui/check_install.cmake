@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build tree into a scratch prefix and checks that the desktop
 # entry and the icons a desktop looks for are there, and that the entry
 # names the installed program and icon.

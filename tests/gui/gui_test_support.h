@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the desktop program's suites share: the scripted prompts that stand
 // in for the user at every modal dialog, a settings folder of the test's own, and ways

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Printing to a PDF file through the print dialog, and what the PDF says,
 // read back with poppler's pdftotext.

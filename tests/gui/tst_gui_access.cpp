@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Accessibility: every control of every window and dialog has a name that
 // QAccessible reports, the tree reports its rows, columns and cells, every
 // command can be reached from the keyboard, and the rows' texts stay
@@ -242,10 +243,6 @@ private slots:
             const QRect rect = tree.visualRect(index).intersected(image.rect());
             QVERIFY2(!rect.isEmpty(), what);
             const double contrast = TextContrast(image, rect);
-            // Fusion's light highlight (#308cc6) under white text gives 3.7:1;
-            // the control does not yet darken a highlight that is too light.
-            if (palette == QLatin1String("light") && index == first)
-                QEXPECT_FAIL("light", "the light palette's highlight is too light for white text", Continue);
             QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2:1").arg(QLatin1String(what)).arg(contrast)));
         }
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File > Add CardDAV Account... on real widgets against a real Radicale with
 // htpasswd users: the dialog (worked from the keyboard too), a progress
 // dialog while the window's event loop goes on, the choice of two address

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing the address list: File > Print to a PDF file and Print Preview,
 // read back with pdftotext: every field of a contact, blocks that stay on
 // their page, columns, the header and "N of M", the find and the selection,

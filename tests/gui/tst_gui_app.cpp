@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application: command line (a book, or a vCard file to import), file
 // dialogs, opening a file that is already open, the recent-file list across
 // restarts, and the questions New, Open and Exit ask about unsaved changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The contact editor's fields of a card on real widgets: nicknames,
 // organisation with units, title, role, web and IM addresses with kinds,
 // groups completed from the book's, the photo chosen, pasted, dropped and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The contact book as the column tree's rows: the rows a full rebuild shows,
 // and that being told of one contact's change at a time gives the same rows,
 // while the caret, the highlight and the expansion of the other rows stay.

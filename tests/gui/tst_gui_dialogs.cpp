@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The contact editor, the event editor and the About box: their initial
 // values, list contents and the exchange of members with controls.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the contact tree draws in the running program, read back from the
 // grabbed widget: every row in view shows its texts after every kind of
 // change.
@@ -50,7 +51,8 @@ QStringList UndrawnCells(CColumnTreeCtrl& tree) {
         if (rect.isValid() && view.contains(rect)) {
             ++shown;
             const QRect label = tree.GetLabelRect(item);
-            const QColor fill = tree.palette().color(tree.IsHighlighted(item) ? QPalette::Highlight : QPalette::Base);
+            const QColor fill = tree.IsHighlighted(item) ? CColumnTreeCtrl::HighlightColor(tree.palette())
+                                                         : tree.palette().color(QPalette::Base);
             int left = label.left();
             int right = 0;
             for (int col = 0; col < tree.GetColumnCount(); ++col) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Edit > Find Duplicates on real widgets: the list of groups, the merge
 // dialog's columns and choices, the merge as one undo step, and what File >
 // Import says of cards that look like contacts the book had.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files the desktop program is handed: a book whose name is not UTF-8
 // (opened, saved, in the recent-file list, from the command line and from
 // Qt's file dialog), a vCard file so named on the command line, a pipe, and

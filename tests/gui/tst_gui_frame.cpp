@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main frame: menus, accelerators, tool bar and status bar, the rule
 // that a command nothing handles is disabled wherever it appears, and the
 // prompts of the message pane.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Contacts in and out of the desktop program: File > Import and Export
 // through the scripted file dialog, Cut, Copy and Paste of a contact as its
 // vCard, vCard files and text dropped on the window; each import one step

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard: no two mnemonics of one menu, window or dialog are the
 // same letter (a clash makes Alt and the letter do nothing), and Help >
 // Keyboard Shortcuts lists the keys every command answers to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The panes beside the tree on real widgets: the contact card follows the
 // caret row and shows every field with its links, the groups list narrows
 // the tree (with Find) and takes contacts dropped on a group in one step,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Printing: Print, Print Preview and Print Setup through Qt's dialogs, with
 // the rows of the tree ("Tree as shown" in the print dialog's Contents tab)
 // printed to a PDF file and read back with pdftotext.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the program on the sample contact book, clicks a row as a user
 // would, and saves what the main window shows as orv_gui_main_window.png in
 // the build folder, and the printout as orv_gui_sample_print.pdf, for a

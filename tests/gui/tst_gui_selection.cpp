@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the commands act on in the running program: the row drawn
 // highlighted is the caret's and the one Delete, Properties, Copy and Add
 // Event take, after every insert, removal, sort, find and undo; several
@@ -52,7 +53,7 @@ QStringList Highlighted(CColumnTreeCtrl& tree) {
 QStringList DrawnHighlighted(CColumnTreeCtrl& tree) {
     QApplication::processEvents();
     const QImage shot = tree.viewport()->grab().toImage();
-    const QColor highlight(tree.palette().color(QPalette::Highlight).rgb());
+    const QColor highlight(CColumnTreeCtrl::HighlightColor(tree.palette()).rgb());
     const int x = tree.GetColumnWidth(0) + tree.GetColumnWidth(1) + tree.GetColumnWidth(2) - 6;
     QStringList names;
     const auto check = [&](auto&& self, const CColumnTreeItem& item) -> void {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop program sharing its book with other programs (orv writers
 // in real processes): it notices a change made elsewhere on return to its
 // window and while its window is active, offers a reload, asks before Save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dialogs and the main window on a small screen: run on a 1366 x 768
 // screen and on a 1920 x 1080 screen at QT_SCALE_FACTOR=2 (960 x 540 for
 // the layouts), as CTest sets up. Every dialog opens within the screen,

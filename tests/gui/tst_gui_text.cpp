@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the model's bytes are shown: UTF-8 when they are valid UTF-8, else
 // Windows-1252; and how typed text is stored: UTF-8.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A file of vCards as the book of the desktop program: File > Open of a
 // .vcf (its filter, the book's title, every card a row), Save writing back
 // the cards that did not change byte for byte, and Save As writing either

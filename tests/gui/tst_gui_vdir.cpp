@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Books kept as vdir folders in the desktop program: File > Open Folder...,
 // and File > Synchronise against a real Radicale through a real vdirsyncer,
 // which runs beside the window while a dialog shows its progress; and the

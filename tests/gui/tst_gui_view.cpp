@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The contact view in the running program: what the tree shows after
 // start-up and open, Add Contact and Add Event through their dialogs, the
 // status text of the selected row, the context menu and double-clicks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Books the Windows program reads, through the desktop program: every
 // dialog and command that adds, edits or deletes leaves a book of what that
 // program knows in its layout 1, byte for byte; Save As with the Windows

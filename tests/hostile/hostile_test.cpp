@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile documents of tens of megabytes: each must give exactly the error or
 // the read that the parser and reader rules give, with work linear in its
 // size and memory a small multiple of it. Work is counted by the library

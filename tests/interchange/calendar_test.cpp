@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The iCalendar export: the whole text of a small book, event UIDs that stay
 // put, events left out with a warning, and selections.
 

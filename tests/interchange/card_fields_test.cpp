@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fields people keep beyond names, addresses and phones: the whole name,
 // nicknames, organisation, title, role, web and IM addresses, categories
 // and the photo, on their way through both versions; what of a card they

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Reads every vCard and iCalendar file that interchange_peer_samples wrote
 with Debian's python3-vobject and python3-icalendar, and compares what they
 see with the fields the contacts hold (the JSON beside each file).

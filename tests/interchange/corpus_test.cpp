@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The corpus: cards as phones, webmail and desktop programs write them, each
 // with the contacts and warnings it must give. Then each file's contacts go
 // out again as 4.0 and 3.0 and come back unchanged, and a second export is

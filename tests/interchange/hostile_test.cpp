@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile vCard input: each case gives exactly the contacts and warnings the
 // reading rules give, with work linear in its size and memory a small
 // multiple of it (or constant, where the contacts are not kept). Work is

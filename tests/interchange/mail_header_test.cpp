@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The header of a mail message: its sections (of one message or an mbox
 // file), its fields unfolded, encoded words, address lists and the names in
 // them taken apart.

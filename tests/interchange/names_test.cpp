@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A contact's name as its parts: read from the first and last name and the
 // kept FN and N, and put back keeping what did not change, with FN made
 // again from the parts unless FN itself was changed.

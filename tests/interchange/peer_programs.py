@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """orv, khard and khal as a user runs them, each in a folder of its own, for
 check_with_peers.py: orv makes and changes a book and exports it, and the
 peers read what it wrote."""

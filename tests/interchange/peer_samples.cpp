@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the files the independent readers check (check_with_peers.py): for
 // each book, its vCards of both versions and its calendar, and beside each
 // the fields the contacts hold, as JSON, taken from the model and not from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pieces under the reader and the writers, where a table says more than
 // a whole card: kinds, dates, character sets, quoted-printable, parameter
 // values, content lines, unfolding and SHA-1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The forms the reader takes, one small card each, and the exact text of
 // every warning it gives.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Export, import, export: the second export is byte for byte the first, for
 // generated books, for contacts made to be awkward, and for thousands of
 // random contacts built from the pieces that break writers. What comes back

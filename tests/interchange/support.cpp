@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/interchange/support.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the interchange tests share: the corpus files, predictable UIDs,
 // contacts written out as expected values, and a readable comparison.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The CSV and LDIF files of Google Contacts, Outlook and Thunderbird, read
 // field by field; what cannot be read, named by its line; and the exports
 // read back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The writers' text: a whole card of each version, UIDs for contacts
 // without one, selections, what is left out and said so, and folding.
 

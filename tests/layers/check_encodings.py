@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks that the text encodings live in encoding/ alone.
 
 Code that takes UTF-8 (or UTF-16) apart or puts it together, and tables of

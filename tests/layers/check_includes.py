@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks the direction of every #include in the tree.
 
 The layers depend one way: serialization and encoding <- model <- interchange

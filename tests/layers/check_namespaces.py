@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Checks that every file of a layer declares its names in the layer's namespace.
 
 A layer's names live in its namespace or in one nested in it (orv::detail is

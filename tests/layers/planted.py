@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The self-test of a layer check: plant files in a scratch tree, run the
 check on it and expect exactly the planted faults."""
 

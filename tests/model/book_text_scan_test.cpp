@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quick scan of a book's text: the vector units, the plain loop and
 // the parts in threads agree, and a needle counts only where the query
 // reads a value.

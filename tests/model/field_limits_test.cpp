@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/field_limits.h"
 
 #include <gtest/gtest.h>

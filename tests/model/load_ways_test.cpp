@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A book read in pieces on several threads against the same text read on one
 // thread: on every text both must give the same book, layout and error.
 // The pieces are forced on small texts (any size of piece, four threads).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/photo.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/uid.h"
 
 #include <gtest/gtest.h>

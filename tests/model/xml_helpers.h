@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writing and reading a contact book's description with an archive of any
 // version, and a readable way to spell whole expected documents.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parser's quick ways against its general way: on every input both must
 // report the same items, texts, lines, attributes and errors.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Heap bytes in use, counted through the global allocation functions that
 // heap_count.cpp replaces: a test that bounds memory links that file in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Everything a parser reports over a whole document, item by item, as one
 // text, so that two ways of parsing can be compared byte for byte. Used by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Prints a test case as "{name: value, ...}", each value the way GoogleTest
 // prints it, so that a failing parameterised case shows every member by name.

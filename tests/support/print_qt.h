@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // GoogleTest prints a QString as its text (and a QStringList as a list of
 // texts) instead of the bytes of each QChar.

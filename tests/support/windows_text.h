@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A contact file as the Windows program writes it (layout 1), spelt out line
 // by line from the file's templates, for tests that compare a saved book with

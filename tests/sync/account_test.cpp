@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv account add, list and remove as a user runs them, against a real
 // Radicale with htpasswd users: from the server's root, the principal or
 // the address book itself, with one address book or a choice of two; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the discovery reads from a WebDAV multistatus answer: the properties
 // servers report as found, whatever prefixes they give the namespaces, and
 // nothing from what they report as missing.

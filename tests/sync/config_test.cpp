@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The vdirsyncer configuration: where it is found, how it reads (checked
 // against vdirsyncer's own reading of the same texts), and which pair keeps
 // a folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The harness itself, proved on hand-written cards: two vdirs kept in step
 // through a real Radicale by a real vdirsyncer.
 

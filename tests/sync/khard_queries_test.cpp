@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv phone and orv postaddress against khard's commands of those names on
 // the same vdir: what reads khard's --parsable lines reads orv's.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // khard as a peer of a vdir: what it writes is a vdir card of the usual kind,
 // and it lists the cards it finds in a folder.
 

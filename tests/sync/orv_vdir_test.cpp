@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orv's own vdir books against the real peers: contacts made with orv travel
 // from A through Radicale to B and back with `orv sync`, a contact changed on
 // both sides ends as vdirsyncer's conflict rule says, and khard and orv read

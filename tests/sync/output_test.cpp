@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What vdirsyncer's output and exit status mean for the user. The texts are
 // vdirsyncer 0.19's own, taken from runs against Radicale.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/sync/private_keyring.h"
 
 #include <QDir>

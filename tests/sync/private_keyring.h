@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A Secret Service of the test's own: a private D-Bus session bus and a GNOME
 // Keyring daemon on it, unlocked with a password of the test, its keyrings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/sync/processes.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Running the peer programs of the sync tests (vdirsyncer, khard, curl) to
 // their end, with everything they write collected for failure messages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/sync/radicale_server.h"
 
 #include <QDir>

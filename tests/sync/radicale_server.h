@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A throw-away Radicale CardDAV server for one test: 127.0.0.1 on a free
 // port, storage in a folder of the test, no authentication unless users are

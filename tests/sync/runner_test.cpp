@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The runner against real peers: it finds the pair of a vdir in the
 // configuration where vdirsyncer keeps it, runs the sync, reports progress
 // and tells success from failure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The periodic sync of an open book against the real peers, with short
 // times instead of seconds and minutes: a burst of saves gives one sync
 // after the delay, the clock gives one every interval, what comes due while

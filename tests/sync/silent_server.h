@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A server on 127.0.0.1 that takes connections and never answers: what a
 // hanging CardDAV server looks like to vdirsyncer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An account's sections in the user's vdirsyncer configuration: added at the
 // end of whatever the user wrote, found again by list, and taken out by
 // remove with every other byte left as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/sync/sync_harness.h"
 
 #include <QDir>

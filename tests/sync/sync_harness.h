@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Real components for sync tests, all inside one temporary folder that is
 // also HOME of every program started, so the user's own configuration is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The runner reports through signals, so the tests need an event loop.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/sync/vcard_peek.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Just enough vCard reading to compare the contacts of two vdirs: vdirsyncer
 // rewrites the cards it copies (property order, line ends, folding), so the

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """A web site that is no CardDAV server itself but names one at
 /.well-known/carddav, as a provider's main site does: PROPFIND there is sent
 on (301) to TARGET, PROPFIND anywhere else is refused (405).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the program's images and writes them as PNG files into the folder
 // given on the command line: the tree images (16 x 16, also at twice the
 // size) and the application icon in the sizes a desktop asks for. The PNG

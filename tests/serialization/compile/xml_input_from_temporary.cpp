@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Compiled by the tests only. With ORV_MISUSE it must not compile: the
 // temporary string would be gone before the parser reads its bytes.
 #include <string>
