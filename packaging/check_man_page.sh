@@ -20,7 +20,7 @@ warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man c
 [ -z "$warnings" ] || fail "man warns about $page:"$'\n'"$warnings"
 
 # "  name ARGUMENTS" lines (two spaces) after "Commands:" in the help text.
-help_commands=$("$orv" --help | sed -n '/^Commands:/,/^$/p' | sed -n -E 's/^  ([-a-z]+).*/\1/p' | sort -u)
+help_commands=$(LC_ALL=C.UTF-8 "$orv" --help | sed -n '/^Commands:/,/^$/p' | sed -n -E 's/^  ([-a-z]+).*/\1/p' | sort -u)
 # The word after .B or .BI on the line after each .TP under .SH COMMANDS.
 page_commands=$(zcat -f "$page" | sed -n '/^\.SH COMMANDS/,/^\.SH /p' |
     awk 'tp && /^\.BI? / { word = $2; gsub(/\\-/, "-", word); gsub(/"/, "", word); print word } { tp = /^\.TP/ }' |

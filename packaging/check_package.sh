@@ -38,7 +38,7 @@ metainfo=/usr/share/metainfo/com.velmoth.orv_gui.metainfo.xml
 expected=(/usr/bin/orv /usr/libexec/orv/orv-tool /usr/bin/orv_gui /usr/share/applications/orv_gui.desktop
           /usr/share/man/man1/orv.1.gz /usr/share/man/man1/orv_gui.1.gz "$metainfo"
           /usr/share/doc/orv/copyright /usr/share/doc/orv/changelog.gz /usr/share/doc/orv/changelog.Debian.gz
-          /usr/share/orv/translations/orv_gui_de.qm
+          /usr/share/orv/translations/orv_gui_de.qm /usr/share/orv/translations/orv_cli_de.qm
           /usr/share/orv/translations/orv_document_de.qm
           /usr/share/bash-completion/completions/orv /usr/share/zsh/vendor-completions/_orv
           /usr/share/fish/vendor_completions.d/orv.fish)
@@ -74,10 +74,16 @@ for program in bin/orv libexec/orv/orv-tool bin/orv_gui; do
         fail "$program lacks libraries: $(ldd "$root/usr/$program" | grep 'not found' | tr -s ' \t' ' ')"
     fi
 done
-if help=$("$root/usr/bin/orv" --help 2>&1); then
+if help=$(LC_ALL=C.UTF-8 "$root/usr/bin/orv" --help 2>&1); then
     [[ "$help" == "Usage: orv COMMAND ARGUMENT..."* ]] || fail "the installed orv --help prints: ${help%%$'\n'*}"
 else
     fail "the installed orv --help failed: $help"
+fi
+# The installed tool finds its translation.
+if help=$(env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG=de_DE.UTF-8 "$root/usr/bin/orv" --help 2>&1); then
+    [[ "$help" == "Aufruf: orv BEFEHL ARGUMENT..."* ]] || fail "the installed orv --help in German prints: ${help%%$'\n'*}"
+else
+    fail "the installed orv --help in German failed: $help"
 fi
 count=$("$root/usr/bin/orv" check "$source/data/sample-contacts.xml" 2>&1) || fail "the installed orv check failed: $count"
 [[ "$count" =~ ^[0-9]+$ ]] || fail "the installed orv check printed: $count"

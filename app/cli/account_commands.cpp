@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/cli/account_commands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QObject>
@@ -21,12 +22,6 @@ using namespace orv::sync;
 
 namespace orv::cli {
 
-namespace {
-
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
-
-}  // namespace
-
 int AccountAdd(CAppDoc& doc, const CommandCall& call) {
     AccountRequest request;
     bool havePassword = false;
@@ -39,7 +34,9 @@ int AccountAdd(CAppDoc& doc, const CommandCall& call) {
         } else if (option.name == "--user") {
             request.user = given;
         } else {
-            if (havePassword) return UsageError("account add takes one of --password-file and --password-command");
+            if (havePassword)
+                return UsageError(QCoreApplication::translate(
+                    "Usage", "account add takes one of --password-file and --password-command"));
             havePassword = true;
             if (option.name == "--password-file") {
                 request.password.kind = PasswordSource::File;
@@ -52,12 +49,15 @@ int AccountAdd(CAppDoc& doc, const CommandCall& call) {
         }
     }
     const std::vector<std::string>& args = call.args;
-    if (args.size() != 2) return UsageError("account add takes URL and DIR after its options");
-    if (request.user.isEmpty()) return UsageError("account add wants --user USER");
+    if (args.size() != 2)
+        return UsageError(QCoreApplication::translate("Usage", "account add takes URL and DIR after its options"));
+    if (request.user.isEmpty())
+        return UsageError(QCoreApplication::translate("Usage", "account add wants --user USER"));
     if (!havePassword)
-        return UsageError(
+        return UsageError(QCoreApplication::translate(
+            "Usage",
             "account add wants --password-file FILE or --password-command COMMAND...; orv never takes a password "
-            "on its command line");
+            "on its command line"));
     request.url = QString::fromStdString(args[0]);
     request.folder = PathArgument(args[1]);
 
@@ -65,7 +65,8 @@ int AccountAdd(CAppDoc& doc, const CommandCall& call) {
     QObject::connect(&setup, &AccountSetup::progress, [](const QString& text) { WriteOut(Utf8(text) + "\n"); });
     const AccountResult result = setup.Run(request);
     if (result.status == AccountResult::ChooseBook) {
-        doc.ShowMessage(result.message + QStringLiteral("\nNothing was written. Give one with --collection NAME."));
+        doc.ShowMessage(result.message + QCoreApplication::translate(
+                                             "Account", "\nNothing was written. Give one with --collection NAME."));
         return ExitFailed;
     }
     if (result.status != AccountResult::Added) {
@@ -79,7 +80,7 @@ int AccountAdd(CAppDoc& doc, const CommandCall& call) {
 }
 
 int AccountList(CAppDoc& doc, const CommandCall& call) {
-    if (!call.args.empty()) return UsageError("account list takes no arguments");
+    if (!call.args.empty()) return UsageError(QCoreApplication::translate("Usage", "account list takes no arguments"));
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     ConfigFile config;
     QString error;
@@ -125,16 +126,19 @@ QStringList DeleteBookFolder(const QString& folder) {
 
 int AccountRemove(CAppDoc& doc, const CommandCall& call) {
     const bool deleteFolder = call.Has("--delete-folder");
-    if (call.args.size() > 1) return UsageError("account remove takes one NAME");
-    if (call.args.empty()) return UsageError("account remove wants the NAME that account list shows");
+    if (call.args.size() > 1) return UsageError(QCoreApplication::translate("Usage", "account remove takes one NAME"));
+    if (call.args.empty())
+        return UsageError(
+            QCoreApplication::translate("Usage", "account remove wants the NAME that account list shows"));
     const std::string& name = call.args[0];
 
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const QString home = HomeOf(environment);
     const ConfigLocation location = FindVdirsyncerConfig(environment);
     if (location.file.isEmpty()) {
-        doc.ShowMessage(QStringLiteral("No vdirsyncer configuration, so no account %1. Looked for:\n  %2")
-                            .arg(QString::fromStdString(name), location.searched.join(QLatin1String("\n  "))));
+        doc.ShowMessage(
+            QCoreApplication::translate("Account", "No vdirsyncer configuration, so no account %1. Looked for:\n  %2")
+                .arg(QString::fromStdString(name), location.searched.join(QLatin1String("\n  "))));
         return ExitFailed;
     }
     BookLock lock;
@@ -145,8 +149,9 @@ int AccountRemove(CAppDoc& doc, const CommandCall& call) {
     }
     ConfigFile config;
     if (!LoadConfigFileAt(location.file, config, error)) {
-        doc.ShowMessage(
-            QStringLiteral("The vdirsyncer configuration cannot be used, so nothing was changed:\n%1").arg(error));
+        doc.ShowMessage(QCoreApplication::translate(
+                            "Account", "The vdirsyncer configuration cannot be used, so nothing was changed:\n%1")
+                            .arg(error));
         return ExitFailed;
     }
     const QString account = QString::fromStdString(name);
@@ -157,10 +162,11 @@ int AccountRemove(CAppDoc& doc, const CommandCall& call) {
     if (!found) {
         QStringList names;
         for (const SyncAccount& candidate : accounts) names << candidate.name;
-        doc.ShowMessage(QStringLiteral("%1 has no account %2%3")
-                            .arg(location.file, account,
-                                 names.isEmpty() ? QStringLiteral(".")
-                                                 : QStringLiteral("; it has: ") + names.join(QLatin1String(", "))));
+        doc.ShowMessage(
+            names.isEmpty()
+                ? QCoreApplication::translate("Account", "%1 has no account %2.").arg(location.file, account)
+                : QCoreApplication::translate("Account", "%1 has no account %2; it has: %3")
+                      .arg(location.file, account, names.join(QLatin1String(", "))));
         return ExitFailed;
     }
     QByteArray without;
@@ -181,23 +187,28 @@ int AccountRemove(CAppDoc& doc, const CommandCall& call) {
         clear.closeWriteChannel();
         if (!clear.waitForFinished(30000) || clear.exitStatus() != QProcess::NormalExit || clear.exitCode() != 0) {
             clear.kill();
-            doc.ShowMessage(QStringLiteral("The password of %1 could not be taken out of the keyring: %2")
-                                .arg(account, QString::fromUtf8(clear.readAllStandardError()).trimmed()));
+            doc.ShowMessage(
+                QCoreApplication::translate("Account", "The password of %1 could not be taken out of the keyring: %2")
+                    .arg(account, QString::fromUtf8(clear.readAllStandardError()).trimmed()));
             status = ExitFailed;
         }
     }
-    QString said = QStringLiteral("Removed the account %1 from %2.").arg(account, location.file);
+    QString said =
+        QCoreApplication::translate("Account", "Removed the account %1 from %2.").arg(account, location.file);
     if (deleteFolder && !found->folderPath.isEmpty()) {
         const QStringList left = DeleteBookFolder(found->folderPath);
         if (!left.isEmpty()) {
-            doc.ShowMessage(QStringLiteral("%1 holds other files than contacts, so it stays: %2")
-                                .arg(DisplayPath(found->folderPath), left.mid(0, 5).join(QLatin1String(", "))));
+            doc.ShowMessage(
+                QCoreApplication::translate("Account", "%1 holds other files than contacts, so it stays: %2")
+                    .arg(DisplayPath(found->folderPath), left.mid(0, 5).join(QLatin1String(", "))));
             status = ExitFailed;
         } else {
-            said += QStringLiteral(" Deleted the folder %1.").arg(DisplayPath(found->folderPath));
+            said +=
+                QCoreApplication::translate("Account", " Deleted the folder %1.").arg(DisplayPath(found->folderPath));
         }
     } else if (!found->folderPath.isEmpty()) {
-        said += QStringLiteral(" The folder %1 stays as it is.").arg(DisplayPath(found->folderPath));
+        said += QCoreApplication::translate("Account", " The folder %1 stays as it is.")
+                    .arg(DisplayPath(found->folderPath));
     }
     WriteOut(Utf8(said) + "\n");
     return status;

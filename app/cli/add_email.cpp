@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <map>
 #include <optional>
@@ -39,14 +41,20 @@ bool IsFieldName(std::string_view name) {
 
 // Standard input to its end; the headers kept, the bodies passed over.
 bool ReadMessages(interchange::MailHeaders& headers, std::string& problem) {
-    if (isatty(STDIN_FILENO) == 1) WriteErr("orv: reading a mail message from standard input; end it with Ctrl+D\n");
+    if (isatty(STDIN_FILENO) == 1)
+        WriteErr("orv: " +
+                 Utf8(QCoreApplication::translate("AddEmail",
+                                                  "reading a mail message from standard input; end it with Ctrl+D")) +
+                 "\n");
     char buffer[65536];
     for (;;) {
         const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
-            problem = "The message cannot be read from standard input: " + ReasonText(errno);
+            problem =
+                Filled(QCoreApplication::translate("AddEmail", "The message cannot be read from standard input: %1"),
+                       {ReasonText(errno)});
             return false;
         }
         headers.add(std::string_view(buffer, static_cast<std::size_t>(got)));
@@ -56,10 +64,11 @@ bool ReadMessages(interchange::MailHeaders& headers, std::string& problem) {
 }
 
 // "From", "To or Cc", "To, Cc or Bcc".
-std::string FieldNames(const std::vector<std::string>& names, const char* last) {
+std::string FieldNames(const std::vector<std::string>& names) {
+    const std::string last = Utf8(QCoreApplication::translate("AddEmail", "or"));
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) text += i + 1 == names.size() ? std::string(" ") + last + " " : std::string(", ");
+        if (i > 0) text += i + 1 == names.size() ? " " + last + " " : std::string(", ");
         text += names[i];
     }
     return text;
@@ -179,12 +188,20 @@ std::string OutcomeLine(const Outcome& outcome, const Contact& contact, bool par
     }
     std::string text;
     switch (outcome.kind) {
-        case Outcome::Added: text = "Added " + outcome.address + " to " + name + " (id " + id + ")"; break;
+        case Outcome::Added:
+            text =
+                Filled(QCoreApplication::translate("AddEmail", "Added %1 to %2 (id %3)"), {outcome.address, name, id});
+            break;
         case Outcome::New:
-            text = "Added " + NameAndAddress(outcome.mailName, outcome.address) + " as contact " + id;
+            text = Filled(QCoreApplication::translate("AddEmail", "Added %1 as contact %2"),
+                          {NameAndAddress(outcome.mailName, outcome.address), id});
             break;
         case Outcome::Known:
-            text = outcome.address + " is already in the book (" + (name.empty() ? "" : name + ", ") + "id " + id + ")";
+            text = name.empty()
+                       ? Filled(QCoreApplication::translate("AddEmail", "%1 is already in the book (id %2)"),
+                                {outcome.address, id})
+                       : Filled(QCoreApplication::translate("AddEmail", "%1 is already in the book (%2, id %3)"),
+                                {outcome.address, name, id});
             break;
     }
     AppendEscaped(line, text);
@@ -200,11 +217,15 @@ int AddEmailCommand(CAppDoc& doc, const CommandCall& call) {
         if (option.name != "--header") continue;
         std::string name = option.Value();
         if (!name.empty() && name.back() == ':') name.pop_back();  // "To:" as the header shows it
-        if (!IsFieldName(name)) return UsageError("not the name of a mail header: " + Quoted(option.Value()));
+        if (!IsFieldName(name))
+            return UsageError(Filled(QCoreApplication::translate("Usage", "not the name of a mail header: %1"),
+                                     {Quoted(option.Value())}));
         fields.push_back(std::move(name));
     }
     const std::vector<std::string>& rest = call.args;
-    if (rest.size() != 1) return UsageError("add-email takes one BOOK, not " + std::to_string(rest.size()));
+    if (rest.size() != 1)
+        return UsageError(Filled(QCoreApplication::translate("Usage", "%1 takes one BOOK, not %2"),
+                                 {"add-email", std::to_string(rest.size())}));
     if (fields.empty()) fields.push_back("From");
 
     // The message first: a mail client may be slow to write it, and the
@@ -230,15 +251,22 @@ int AddEmailCommand(CAppDoc& doc, const CommandCall& call) {
         }
     }
     const std::size_t messages = headers.headers().size();
-    const std::string which = messages > 1 ? "the " + std::to_string(messages) + " messages" : "the message";
+    const std::vector<std::string> named = {FieldNames(fields), std::to_string(messages)};
     if (!found) {
-        doc.ShowMessage(QString::fromStdString((messages > 1 ? "None of " + which + " has a " : "The message has no ") +
-                                               FieldNames(fields, "or") + " header"));
+        doc.ShowMessage(QString::fromStdString(
+            messages > 1
+                ? Filled(QCoreApplication::translate("AddEmail", "None of the %2 messages has a %1 header"), named)
+                : Filled(QCoreApplication::translate("AddEmail", "The message has no %1 header"), named)));
         return ExitFailed;
     }
     if (addresses.empty()) {
-        doc.ShowMessage(
-            QString::fromStdString("No e-mail address in the " + FieldNames(fields, "or") + " header of " + which));
+        doc.ShowMessage(QString::fromStdString(
+            messages > 1
+                ? Filled(
+                      QCoreApplication::translate("AddEmail", "No e-mail address in the %1 header of the %2 messages"),
+                      named)
+                : Filled(QCoreApplication::translate("AddEmail", "No e-mail address in the %1 header of the message"),
+                         named)));
         return ExitFailed;
     }
 
@@ -262,7 +290,9 @@ int AddEmailCommand(CAppDoc& doc, const CommandCall& call) {
     std::string text;
     for (const Outcome& outcome : outcomes) text += OutcomeLine(outcome, *doc.m_contacts.find(outcome.id), parsable);
     WriteOut(text);
-    if (changed && !ResultWritten("the addresses were saved in " + ShownPath(rest[0]), "what was done"))
+    if (changed && !ResultWritten(Filled(QCoreApplication::translate("Output", "the addresses were saved in %1"),
+                                         {ShownPath(rest[0])}),
+                                  Utf8(QCoreApplication::translate("Output", "what was done"))))
         return ExitFailed;
     return ExitOk;
 }

@@ -8,8 +8,9 @@
 #include <cerrno>
 #include <iterator>
 
-#include "app/cli/error_text.h"
-#include "app/cli/terminal_text.h"
+#include <QCoreApplication>
+
+#include "app/cli/cli_support.h"
 #include "interchange/names.h"
 #include "model/photo.h"
 
@@ -17,14 +18,15 @@ namespace orv::cli {
 
 namespace {
 
-std::string Lacks(quint32 id, std::string_view what) {
-    return "Contact " + std::to_string(id) + " has no " + std::string(what);
+// "Contact %1 has no web address %2": the contact's id, what it lacks.
+std::string Lacks(const QString& text, quint32 id, const std::string& what) {
+    return Filled(text, {std::to_string(id), what});
 }
 
 template <typename List>
-std::string RemoveAt(List& list, const std::string& value, quint32 id, std::string_view what) {
+std::string RemoveAt(List& list, const std::string& value, quint32 id, const QString& lacks) {
     const std::size_t n = std::stoul(value);
-    if (n == 0 || n > list.size()) return Lacks(id, std::string(what) + " " + value);
+    if (n == 0 || n > list.size()) return Lacks(lacks, id, value);
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(n - 1));
     return {};
 }
@@ -86,16 +88,20 @@ std::vector<Bytes> OrgParts(std::string_view text) {
 std::string PrepareCardOption(std::string_view name, std::string& value, bool& usage) {
     usage = true;
     if ((name == "--add-category" || name == "--remove-category") && value.empty())
-        return std::string(name) + " needs a name";
+        return Filled(QCoreApplication::translate("Usage", "%1 needs a name"), {std::string(name)});
     if (name == "--add-url" || name == "--add-impp") {
-        if (KindAndUri(value).second.empty()) return std::string(name) + " needs an address after the kind";
+        if (KindAndUri(value).second.empty())
+            return Filled(QCoreApplication::translate("Usage", "%1 needs an address after the kind"),
+                          {std::string(name)});
     }
     if (name != "--photo") return {};
     usage = false;
     std::string bytes;
     if (const int reason = ReadWholeFile(value, bytes); reason != 0)
-        return "Cannot read the photo " + Quoted(value) + ": " + ErrorText(reason);
-    if (!IsPhotoType(image_media_type(bytes))) return Quoted(value) + " is not a JPEG, PNG, GIF or WebP image";
+        return Filled(QCoreApplication::translate("Edit", "Cannot read the photo %1: %2"),
+                      {Quoted(value), ReasonText(reason)});
+    if (!IsPhotoType(image_media_type(bytes)))
+        return Filled(QCoreApplication::translate("Edit", "%1 is not a JPEG, PNG, GIF or WebP image"), {Quoted(value)});
     value = std::move(bytes);
     return {};
 }
@@ -120,18 +126,21 @@ std::string ApplyCardOption(Contact& contact, quint32 id, std::string_view name,
         auto [kind, url] = KindAndUri(value);
         contact.change_card().m_urls.push_back({std::move(kind), std::move(url)});
     } else if (name == "--remove-url") {
-        return RemoveAt(contact.change_card().m_urls, value, id, "web address");
+        return RemoveAt(contact.change_card().m_urls, value, id,
+                        QCoreApplication::translate("Edit", "Contact %1 has no web address %2"));
     } else if (name == "--add-impp") {
         auto [kind, uri] = KindAndUri(value);
         contact.change_card().m_impps.push_back({std::move(kind), std::move(uri)});
     } else if (name == "--remove-impp") {
-        return RemoveAt(contact.change_card().m_impps, value, id, "IM address");
+        return RemoveAt(contact.change_card().m_impps, value, id,
+                        QCoreApplication::translate("Edit", "Contact %1 has no IM address %2"));
     } else if (name == "--add-category") {
         if (std::find(now.m_categories.begin(), now.m_categories.end(), value) == now.m_categories.end())
             contact.change_card().m_categories.push_back(value);
     } else if (name == "--remove-category") {
         const auto at = std::find(now.m_categories.begin(), now.m_categories.end(), value);
-        if (at == now.m_categories.end()) return Lacks(id, "category " + Quoted(value));
+        if (at == now.m_categories.end())
+            return Lacks(QCoreApplication::translate("Edit", "Contact %1 has no category %2"), id, Quoted(value));
         std::vector<Bytes>& categories = contact.change_card().m_categories;
         categories.erase(categories.begin() + (at - now.m_categories.begin()));
     } else if (name == "--photo") {

@@ -17,25 +17,34 @@ namespace orv::cli {
 
 // The rows of edit's options for them, after its others in the command table.
 inline constexpr OptionRow CardOptionRows[] = {
-    {"--nickname", "TEXT", "set the nicknames, separated by commas"},
-    {"--org", "TEXT",
-     "set the organisation, its units after semicolons (\"Acme;Research\"; \\; is a semicolon of a name)"},
-    {"--title", "TEXT", "set the job title"},
-    {"--role", "TEXT", "set the role"},
-    {"--add-url", "KIND:URL",
-     "add a web address, which keeps its scheme (\"work:https://example.org\", or without a kind "
-     "\"https://example.org\")"},
-    {"--remove-url", "N", "remove web address N"},
-    {"--add-impp", "KIND:URI",
-     "add an IM address, which keeps its scheme (\"home:xmpp:ann@example.org\", or without a kind "
-     "\"xmpp:ann@example.org\")"},
-    {"--remove-impp", "N", "remove IM address N"},
-    {"--add-category", "NAME", "put the contact into a category"},
-    {"--remove-category", "NAME", "take the contact out of a category"},
-    {"--photo", "FILE", "set the photo: a JPEG, PNG, GIF or WebP image, its media type from its bytes",
+    {"--nickname", QT_TRANSLATE_NOOP("Options", "TEXT"),
+     QT_TRANSLATE_NOOP("Options", "set the nicknames, separated by commas")},
+    {"--org", QT_TRANSLATE_NOOP("Options", "TEXT"),
+     QT_TRANSLATE_NOOP(
+         "Options",
+         "set the organisation, its units after semicolons (\"Acme;Research\"; \\; is a semicolon of a name)")},
+    {"--title", QT_TRANSLATE_NOOP("Options", "TEXT"), QT_TRANSLATE_NOOP("Options", "set the job title")},
+    {"--role", QT_TRANSLATE_NOOP("Options", "TEXT"), QT_TRANSLATE_NOOP("Options", "set the role")},
+    {"--add-url", QT_TRANSLATE_NOOP("Options", "KIND:URL"),
+     QT_TRANSLATE_NOOP("Options",
+                       "add a web address, which keeps its scheme (\"work:https://example.org\", or without a kind "
+                       "\"https://example.org\")")},
+    {"--remove-url", "N", QT_TRANSLATE_NOOP("Options", "remove web address N")},
+    {"--add-impp", QT_TRANSLATE_NOOP("Options", "KIND:URI"),
+     QT_TRANSLATE_NOOP("Options",
+                       "add an IM address, which keeps its scheme (\"home:xmpp:ann@example.org\", or without a kind "
+                       "\"xmpp:ann@example.org\")")},
+    {"--remove-impp", "N", QT_TRANSLATE_NOOP("Options", "remove IM address N")},
+    {"--add-category", QT_TRANSLATE_NOOP("Options", "NAME"),
+     QT_TRANSLATE_NOOP("Options", "put the contact into a category")},
+    {"--remove-category", QT_TRANSLATE_NOOP("Options", "NAME"),
+     QT_TRANSLATE_NOOP("Options", "take the contact out of a category")},
+    {"--photo", QT_TRANSLATE_NOOP("Options", "FILE"),
+     QT_TRANSLATE_NOOP("Options", "set the photo: a JPEG, PNG, GIF or WebP image, its media type from its bytes"),
      Completes::File},
-    {"--photo-uri", "URI", "set a photo kept elsewhere, by its address"},
-    {"--remove-photo", "", "take the photo away"},
+    {"--photo-uri", QT_TRANSLATE_NOOP("Options", "URI"),
+     QT_TRANSLATE_NOOP("Options", "set a photo kept elsewhere, by its address")},
+    {"--remove-photo", "", QT_TRANSLATE_NOOP("Options", "take the photo away")},
 };
 
 enum class CardValue { none, text, number };

@@ -2,6 +2,7 @@
 #include "app/cli/cli_support.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <cerrno>
 
@@ -34,7 +35,9 @@ bool ResultWritten(const std::string& saved, const std::string& result) {
     const int failure = FlushFailure(stdout, StdoutFailure);
     if (failure == 0) return true;
     StdoutFailure = -1;  // reported here
-    WriteErr("orv: " + saved + ", but " + result + " cannot be written to standard output: " + ReasonText(failure) +
+    WriteErr("orv: " +
+             Filled(QCoreApplication::translate("Output", "%1, but %2 cannot be written to standard output: %3"),
+                    {saved, result, ReasonText(failure)}) +
              "\n");
     return false;
 }
@@ -42,9 +45,11 @@ bool ResultWritten(const std::string& saved, const std::string& result) {
 int UsageError(std::string_view reason) {
     WriteErr("orv: ");
     WriteErr(reason);
-    WriteErr("\nTry 'orv --help' (or 'orv help COMMAND').\n");
+    WriteErr("\n" + Utf8(QCoreApplication::translate("Usage", "Try 'orv --help' (or 'orv help COMMAND').")) + "\n");
     return ExitUsage;
 }
+
+int UsageError(const QString& reason) { return UsageError(Utf8(reason)); }
 
 QString PathArgument(const std::string& argument) { return PathFromBytes(QByteArray::fromStdString(argument)); }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/cli/cli_language.h"
 #include "app/cli/terminal_text.h"
 
 namespace orv::cli {
@@ -40,6 +41,7 @@ bool ResultWritten(const std::string& saved, const std::string& result);
 
 // "orv: <reason>" and where to find help, on standard error; returns ExitUsage.
 int UsageError(std::string_view reason);
+int UsageError(const QString& reason);
 
 // The bytes of the argument name the file, whatever the locale (no UTF-8
 // decoding that would replace bytes).

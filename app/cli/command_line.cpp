@@ -16,7 +16,7 @@ const std::string* CommandCall::Last(std::string_view name) const {
 }
 
 bool ReadCommandCall(std::string_view command, std::span<const OptionRow> options, std::size_t last,
-                     const std::vector<std::string>& words, CommandCall& call, std::string& wrong) {
+                     const std::vector<std::string>& words, CommandCall& call, Message& wrong) {
     call = CommandCall();
     bool ended = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -41,14 +41,14 @@ bool ReadCommandCall(std::string_view command, std::span<const OptionRow> option
         for (const OptionRow& candidate : options)
             if (candidate.name == name) row = &candidate;
         if (row == nullptr) {
-            wrong = std::string(command) + " has no option " + Quoted(name);
+            wrong = {"Usage", QT_TRANSLATE_NOOP("Usage", "%1 has no option %2"), {std::string(command), Quoted(name)}};
             return false;
         }
         GivenOption given{row->name, {}};
         ++call.words;
         if (row->argument.empty()) {
             if (equals != std::string::npos) {
-                wrong = name + " takes no value";
+                wrong = {"Usage", QT_TRANSLATE_NOOP("Usage", "%1 takes no value"), {name}};
                 return false;
             }
         } else if (equals != std::string::npos) {
@@ -58,12 +58,12 @@ bool ReadCommandCall(std::string_view command, std::span<const OptionRow> option
             while (i + 1 + last < words.size()) given.values.push_back(words[++i]);
             call.words += given.values.size();
             if (given.values.empty()) {
-                wrong = name + " needs a value";
+                wrong = {"Usage", QT_TRANSLATE_NOOP("Usage", "%1 needs a value"), {name}};
                 return false;
             }
         } else {
             if (i + 1 == words.size()) {
-                wrong = name + " needs a value";
+                wrong = {"Usage", QT_TRANSLATE_NOOP("Usage", "%1 needs a value"), {name}};
                 return false;
             }
             given.values.push_back(words[++i]);

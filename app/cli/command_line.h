@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/cli/message.h"
+
 namespace orv::cli {
 
 // What a shell completes at a place of the command line.
@@ -49,6 +51,6 @@ struct CommandCall {
 // takesRest option leaves. On a wrong call returns false with the reason
 // ("edit has no option '--x'", "--days needs a value").
 bool ReadCommandCall(std::string_view command, std::span<const OptionRow> options, std::size_t last,
-                     const std::vector<std::string>& words, CommandCall& call, std::string& wrong);
+                     const std::vector<std::string>& words, CommandCall& call, Message& wrong);
 
 }  // namespace orv::cli

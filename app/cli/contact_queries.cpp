@@ -26,13 +26,15 @@ struct QueryCall {
     std::string query;
 };
 
-std::optional<QueryCall> ReadQueryCall(const char* command, const CommandCall& given, std::string& wrong) {
+std::optional<QueryCall> ReadQueryCall(const char* command, const CommandCall& given, Message& wrong) {
     QueryCall call;
     call.parsable = given.Has("--parsable");
     const std::vector<std::string>& rest = given.args;
     if (rest.size() != 2) {
-        wrong = std::string(command) + " takes BOOK and QUERY, not " + std::to_string(rest.size()) +
-                (rest.size() == 1 ? " argument" : " arguments");
+        wrong = {"Usage",
+                 rest.size() == 1 ? QT_TRANSLATE_NOOP("Usage", "%1 takes BOOK and QUERY, not %2 argument")
+                                  : QT_TRANSLATE_NOOP("Usage", "%1 takes BOOK and QUERY, not %2 arguments"),
+                 {command, std::to_string(rest.size())}};
         return std::nullopt;
     }
     call.book = rest[0];
@@ -121,9 +123,9 @@ std::string PlainAddress(const std::array<Bytes, 7>& parts, const Bytes& kind) {
 }  // namespace
 
 int PhoneCommand(CAppDoc& doc, const CommandCall& args) {
-    std::string wrong;
+    Message wrong;
     const std::optional<QueryCall> call = ReadQueryCall("phone", args, wrong);
-    if (!call) return UsageError(wrong);
+    if (!call) return UsageError(Translated(wrong));
     if (!doc.DoOpen(PathArgument(call->book))) return ExitFailed;
     const LooseQuery query(call->query);
     std::vector<Answer> answers;
@@ -139,9 +141,9 @@ int PhoneCommand(CAppDoc& doc, const CommandCall& args) {
 }
 
 int PostaddressCommand(CAppDoc& doc, const CommandCall& args) {
-    std::string wrong;
+    Message wrong;
     const std::optional<QueryCall> call = ReadQueryCall("postaddress", args, wrong);
-    if (!call) return UsageError(wrong);
+    if (!call) return UsageError(Translated(wrong));
     if (!doc.DoOpen(PathArgument(call->book))) return ExitFailed;
     const LooseQuery query(call->query);
     std::vector<Answer> answers;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/cli/duplicate_commands.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 
@@ -57,14 +59,18 @@ int MergeCommand(CAppDoc& doc, const CommandCall& call) {
                                                                            : photoFrom;
         choice = ParseId(option.Value());
         if (!choice)
-            return UsageError(std::string(option.name) + " takes a contact's id, not " + Quoted(option.Value()));
+            return UsageError(Filled(QCoreApplication::translate("Usage", "%1 takes a contact's id, not %2"),
+                                     {std::string(option.name), Quoted(option.Value())}));
     }
     const std::vector<std::string>& names = call.args;
-    if (names.size() < 3) return UsageError("merge takes BOOK and at least two ids");
+    if (names.size() < 3)
+        return UsageError(QCoreApplication::translate("Usage", "merge takes BOOK and at least two ids"));
     std::vector<quint32> keys;
     for (std::size_t i = 1; i < names.size(); ++i) {
         const std::optional<quint32> key = ParseId(names[i]);
-        if (!key) return UsageError("not a contact's id: " + Quoted(names[i]));
+        if (!key)
+            return UsageError(
+                Filled(QCoreApplication::translate("Usage", "not a contact's id: %1"), {Quoted(names[i])}));
         keys.push_back(*key);
     }
     // Whose field a choice takes, by its place among the merged ids.
@@ -80,8 +86,8 @@ int MergeCommand(CAppDoc& doc, const CommandCall& call) {
         if (!choice.from) continue;
         const auto found = std::find(keys.begin(), keys.end(), *choice.from);
         if (found == keys.end())
-            return UsageError(std::string(choice.option) + " " + std::to_string(*choice.from) +
-                              " is not one of the merged ids");
+            return UsageError(Filled(QCoreApplication::translate("Usage", "%1 %2 is not one of the merged ids"),
+                                     {choice.option, std::to_string(*choice.from)}));
         choice.into = static_cast<std::size_t>(found - keys.begin());
     }
 
@@ -90,12 +96,15 @@ int MergeCommand(CAppDoc& doc, const CommandCall& call) {
     if (!MergeContacts(doc, keys, choices) || !doc.DoSave(path)) return ExitFailed;
     doc.ReleaseLock();
 
-    std::string line = "Merged ";
-    for (std::size_t i = 1; i < keys.size(); ++i) line += (i > 1 ? ", " : "") + std::to_string(keys[i]);
-    line += " into ";
-    AppendContact(line, keys[0], *doc.m_contacts.find(keys[0]));
-    WriteOut(line + "\n");
-    return ResultWritten("the contacts were merged in " + ShownPath(names[0]), "what was merged") ? ExitOk : ExitFailed;
+    std::string merged, into;
+    for (std::size_t i = 1; i < keys.size(); ++i) merged += (i > 1 ? ", " : "") + std::to_string(keys[i]);
+    AppendContact(into, keys[0], *doc.m_contacts.find(keys[0]));
+    WriteOut(Filled(QCoreApplication::translate("Merge", "Merged %1 into %2"), {merged, into}) + "\n");
+    return ResultWritten(
+               Filled(QCoreApplication::translate("Output", "the contacts were merged in %1"), {ShownPath(names[0])}),
+               Utf8(QCoreApplication::translate("Output", "what was merged")))
+               ? ExitOk
+               : ExitFailed;
 }
 
 }  // namespace orv::cli

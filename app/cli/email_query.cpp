@@ -163,16 +163,19 @@ std::string NameAndAddress(std::string_view name, std::string_view address) {
 }
 
 const OptionRow EmailOptions[3] = {
-    {"--parsable", "", "print ADDRESS<TAB>NAME<TAB>KIND lines after a line that counts them"},
-    {"--remove-first-line", "", "leave out that first line (with --parsable)"},
-    {"--category", "NAME", "answer only for the contacts of that category; without QUERY with all its addresses"},
+    {"--parsable", "",
+     QT_TRANSLATE_NOOP("Options", "print ADDRESS<TAB>NAME<TAB>KIND lines after a line that counts them")},
+    {"--remove-first-line", "", QT_TRANSLATE_NOOP("Options", "leave out that first line (with --parsable)")},
+    {"--category", QT_TRANSLATE_NOOP("Options", "NAME"),
+     QT_TRANSLATE_NOOP("Options",
+                       "answer only for the contacts of that category; without QUERY with all its addresses")},
 };
 
-std::optional<EmailCall> EmailCallFrom(const CommandCall& given, std::string& wrong) {
+std::optional<EmailCall> EmailCallFrom(const CommandCall& given, Message& wrong) {
     EmailCall call;
     if (const std::string* category = given.Last("--category")) {
         if (category->empty()) {
-            wrong = "--category needs a name";
+            wrong = {"Usage", QT_TRANSLATE_NOOP("Usage", "--category needs a name"), {}};
             return std::nullopt;
         }
         call.category = *category;
@@ -181,15 +184,20 @@ std::optional<EmailCall> EmailCallFrom(const CommandCall& given, std::string& wr
     // A group alone names every address in it.
     if (rest.size() == 1 && !call.category.empty()) rest.emplace_back();
     if (rest.size() != 2) {
-        wrong = (call.category.empty() ? "email takes BOOK and QUERY, not "
-                                       : "email takes BOOK and at most one QUERY, not ") +
-                std::to_string(rest.size()) + (rest.size() == 1 ? " argument" : " arguments");
+        const char* text =
+            call.category.empty()
+                ? (rest.size() == 1 ? QT_TRANSLATE_NOOP("Usage", "%1 takes BOOK and QUERY, not %2 argument")
+                                    : QT_TRANSLATE_NOOP("Usage", "%1 takes BOOK and QUERY, not %2 arguments"))
+                : (rest.size() == 1
+                       ? QT_TRANSLATE_NOOP("Usage", "%1 takes BOOK and at most one QUERY, not %2 argument")
+                       : QT_TRANSLATE_NOOP("Usage", "%1 takes BOOK and at most one QUERY, not %2 arguments"));
+        wrong = {"Usage", text, {"email", std::to_string(rest.size())}};
         return std::nullopt;
     }
     call.parsable = given.Has("--parsable");
     call.firstLine = !given.Has("--remove-first-line");
     if (!call.firstLine && !call.parsable) {
-        wrong = "--remove-first-line goes with --parsable";
+        wrong = {"Usage", QT_TRANSLATE_NOOP("Usage", "--remove-first-line goes with --parsable"), {}};
         return std::nullopt;
     }
     call.book = rest[0];
@@ -197,11 +205,11 @@ std::optional<EmailCall> EmailCallFrom(const CommandCall& given, std::string& wr
     return call;
 }
 
-std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std::string& wrong) {
+std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, Message& wrong) {
     CommandCall given;
     if (!ReadCommandCall("email", EmailOptions, 0, args, given, wrong)) return std::nullopt;
     if (given.help) {
-        wrong = "--help";
+        wrong = {"", "--help", {}};
         return std::nullopt;
     }
     return EmailCallFrom(given, wrong);

@@ -115,11 +115,11 @@ struct EmailCall {
 
 // The call its read words make; none, with what is wrong in `wrong`, for a
 // wrong call.
-std::optional<EmailCall> EmailCallFrom(const CommandCall& given, std::string& wrong);
+std::optional<EmailCall> EmailCallFrom(const CommandCall& given, Message& wrong);
 
 // The arguments after "email"; none, with what is wrong in `wrong`, for a
 // wrong call or --help (which the full tool answers).
-std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, std::string& wrong);
+std::optional<EmailCall> ReadEmailCall(const std::vector<std::string>& args, Message& wrong);
 
 // What `orv email` prints: with `parsable` a first line saying how many
 // were found (unless `firstLine` is false), then ADDRESS<TAB>NAME<TAB>KIND

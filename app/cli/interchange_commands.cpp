@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/cli/interchange_commands.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 #include <utility>
 
@@ -21,8 +23,6 @@ using namespace orv::files;
 namespace orv::cli {
 
 namespace {
-
-std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 bool EndsWith(const std::string& text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
@@ -66,7 +66,10 @@ int ImportCommand(CAppDoc& doc, const CommandCall& call) {
     doc.ReleaseLock();
 
     WriteOut(Utf8(ImportedWithLookAlikes(count, LookAlikeCount(doc.m_contacts, added))) + "\n");
-    if (!ResultWritten("the contacts were imported into " + ShownPath(args[0]), "their number")) return ExitFailed;
+    if (!ResultWritten(
+            Filled(QCoreApplication::translate("Output", "the contacts were imported into %1"), {ShownPath(args[0])}),
+            Utf8(QCoreApplication::translate("Output", "their number"))))
+        return ExitFailed;
     return ExitOk;
 }
 
@@ -77,21 +80,27 @@ int ExportCommand(CAppDoc& doc, const CommandCall& call) {
         const std::string& value = option.values.empty() ? std::string() : option.Value();
         if (option.name == "--vcard-version") {
             if (value != "3.0" && value != "4.0")
-                return UsageError("--vcard-version is 3.0 or 4.0, not " + Quoted(value));
+                return UsageError(Filled(QCoreApplication::translate("Usage", "--vcard-version is 3.0 or 4.0, not %1"),
+                                         {Quoted(value)}));
             version = value;
         } else if (option.name == "--format") {
             if (value != "vcf" && value != "ics" && value != "csv" && value != "ldif")
-                return UsageError("--format is vcf, ics, csv or ldif, not " + Quoted(value));
+                return UsageError(
+                    Filled(QCoreApplication::translate("Usage", "--format is vcf, ics, csv or ldif, not %1"),
+                           {Quoted(value)}));
             format = value;
         }
     }
     const std::vector<std::string>& files = call.args;
     if (files.size() != 2)
-        return UsageError("export takes BOOK and OUT, not " + std::to_string(files.size()) +
-                          (files.size() == 1 ? " name" : " names"));
+        return UsageError(Filled(files.size() == 1
+                                     ? QCoreApplication::translate("Usage", "export takes BOOK and OUT, not %1 name")
+                                     : QCoreApplication::translate("Usage", "export takes BOOK and OUT, not %1 names"),
+                                 {std::to_string(files.size())}));
     if (vdir) {
         if (version || format)
-            return UsageError("--vdir writes vCard 4.0 files; it takes no --vcard-version or --format");
+            return UsageError(QCoreApplication::translate(
+                "Usage", "--vdir writes vCard 4.0 files; it takes no --vcard-version or --format"));
         return ExportVdir(doc, files[0], files[1]);
     }
     const std::string& out = files[1];
@@ -103,15 +112,19 @@ int ExportCommand(CAppDoc& doc, const CommandCall& call) {
     if (EndsWith(out, ".csv")) named = "csv";
     if (EndsWith(out, ".ldif") || EndsWith(out, ".ldi")) named = "ldif";
     if (format && named && *format != *named)
-        return UsageError(Quoted(out) + " is named ." + *named + ", but --format says " + *format);
+        return UsageError(Filled(QCoreApplication::translate("Usage", "%1 is named .%2, but --format says %3"),
+                                 {Quoted(out), *named, *format}));
     if (!format) format = named ? *named : out == "-" ? std::optional<std::string>("vcf") : std::nullopt;
     if (!format)
-        return UsageError("the format of " + Quoted(out) +
-                          " is not known: name it .vcf, .ics, .csv or .ldif, or give --format");
+        return UsageError(
+            Filled(QCoreApplication::translate(
+                       "Usage", "the format of %1 is not known: name it .vcf, .ics, .csv or .ldif, or give --format"),
+                   {Quoted(out)}));
     if (version && *format != "vcf")
-        return UsageError(std::string("--vcard-version is for vCards, not for ") + (*format == "ics"   ? "iCalendar"
-                                                                                    : *format == "csv" ? "CSV"
-                                                                                                       : "LDIF"));
+        return UsageError(Filled(QCoreApplication::translate("Usage", "--vcard-version is for vCards, not for %1"),
+                                 {*format == "ics"   ? "iCalendar"
+                                  : *format == "csv" ? "CSV"
+                                                     : "LDIF"}));
 
     if (!doc.DoOpen(PathArgument(files[0]))) return ExitFailed;
     const ExportFormat chosen = *format == "ics"                ? ExportFormat::ICalendar
@@ -129,9 +142,9 @@ int ExportCommand(CAppDoc& doc, const CommandCall& call) {
 }
 
 int EmailCommand(CAppDoc& doc, const CommandCall& given) {
-    std::string wrong;
+    Message wrong;
     const std::optional<EmailCall> call = EmailCallFrom(given, wrong);
-    if (!call) return UsageError(wrong);
+    if (!call) return UsageError(Translated(wrong));
     const EmailQuery query(call->query);
     std::optional<ContactBook> candidates;
     {
@@ -158,16 +171,23 @@ int BirthdaysCommand(CAppDoc& doc, const CommandCall& call) {
         const std::string& value = option.Value();
         if (option.name == "--days") {
             const std::optional<quint32> number = ParseId(value);
-            if (!number) return UsageError("--days takes a whole number of days, not " + Quoted(value));
+            if (!number)
+                return UsageError(
+                    Filled(QCoreApplication::translate("Usage", "--days takes a whole number of days, not %1"),
+                           {Quoted(value)}));
             days = *number;
         } else {
             const std::optional<QDate> date = ParseDate(value);
-            if (!date) return UsageError("not a day in the form YYYY-MM-DD: " + Quoted(value));
+            if (!date)
+                return UsageError(Filled(QCoreApplication::translate("Usage", "not a day in the form YYYY-MM-DD: %1"),
+                                         {Quoted(value)}));
             today = *date;
         }
     }
     const std::vector<std::string>& rest = call.args;
-    if (rest.size() != 1) return UsageError("birthdays takes one BOOK, not " + std::to_string(rest.size()));
+    if (rest.size() != 1)
+        return UsageError(Filled(QCoreApplication::translate("Usage", "%1 takes one BOOK, not %2"),
+                                 {"birthdays", std::to_string(rest.size())}));
 
     if (!doc.DoOpen(PathArgument(rest[0]))) return ExitFailed;
     std::string text;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/cli/list_command.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -45,19 +46,25 @@ int ListCommand(CAppDoc& doc, const CommandCall& call) {
     for (const GivenOption& option : call.options) {
         const std::string& value = option.Value();
         if (option.name == "--category") {
-            if (value.empty()) return UsageError("--category needs a name");
+            if (value.empty()) return UsageError(QCoreApplication::translate("Usage", "--category needs a name"));
             category = value;
         } else if (option.name == "--sort") {
             if (value != "id" && value != "first" && value != "last" && value != "name")
-                return UsageError("--sort is id, first, last or name, not " + Quoted(value));
+                return UsageError(
+                    Filled(QCoreApplication::translate("Usage", "--sort is id, first, last or name, not %1"),
+                           {Quoted(value)}));
             sort = value;
         } else {
-            if (value != "tsv" && value != "json") return UsageError("--format is tsv or json, not " + Quoted(value));
+            if (value != "tsv" && value != "json")
+                return UsageError(
+                    Filled(QCoreApplication::translate("Usage", "--format is tsv or json, not %1"), {Quoted(value)}));
             format = value;
         }
     }
     const std::vector<std::string>& rest = call.args;
-    if (rest.size() != 1) return UsageError("list takes one BOOK, not " + std::to_string(rest.size()));
+    if (rest.size() != 1)
+        return UsageError(Filled(QCoreApplication::translate("Usage", "%1 takes one BOOK, not %2"),
+                                 {"list", std::to_string(rest.size())}));
     if (!doc.DoOpen(PathArgument(rest[0]))) return ExitFailed;
 
     // A group is named as the editor completes it: case and accents aside.
@@ -97,28 +104,30 @@ int ListCommand(CAppDoc& doc, const CommandCall& call) {
     if (format == "json") text += "]\n";
     WriteOut(text);
     if (category && chosen.empty()) {
-        doc.ShowMessage(
-            QStringLiteral("No contact is in the category %1").arg(QString::fromStdString(ShownUtf8(*category))));
+        doc.ShowMessage(QCoreApplication::translate("Edit", "No contact is in the category %1")
+                            .arg(QString::fromStdString(ShownUtf8(*category))));
         return ExitFailed;
     }
     return ExitOk;
 }
 
 int ShowContactCommand(CAppDoc& doc, const CommandCall& call) {
-    if (call.Has("--localized")) return UsageError("show --localized goes with FILE alone");
+    if (call.Has("--localized"))
+        return UsageError(QCoreApplication::translate("Usage", "show --localized goes with FILE alone"));
     std::string format = "text";
     if (const std::string* given = call.Last("--format")) {
         if (*given != "text" && *given != "vcard" && *given != "json")
-            return UsageError("--format is text, vcard or json, not " + Quoted(*given));
+            return UsageError(Filled(QCoreApplication::translate("Usage", "--format is text, vcard or json, not %1"),
+                                     {Quoted(*given)}));
         format = *given;
     }
     const std::vector<std::string>& rest = call.args;
     const std::optional<quint32> id = ParseId(rest[1]);
-    if (!id) return UsageError("not a contact id: " + Quoted(rest[1]));
+    if (!id) return UsageError(Filled(QCoreApplication::translate("Usage", "not a contact id: %1"), {Quoted(rest[1])}));
     if (!doc.DoOpen(PathArgument(rest[0]))) return ExitFailed;
     const Contact* contact = doc.m_contacts.find(*id);
     if (contact == nullptr) {
-        doc.ShowMessage(QStringLiteral("No contact has the id %1").arg(*id));
+        doc.ShowMessage(QCoreApplication::translate("Edit", "No contact has the id %1").arg(*id));
         return ExitFailed;
     }
     std::string text;

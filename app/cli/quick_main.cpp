@@ -7,7 +7,9 @@
 // here, from the bytes of a book laid out as this program writes it, with
 // nothing loaded but the C and C++ libraries. Every other command, and a
 // query this cannot answer alone (another layout, a wrong call, a file that
-// cannot be read), runs the full tool in this process's place.
+// cannot be read), runs the full tool in this process's place. So does a
+// query whose answer cannot be written when messages are not English: only
+// the full tool has their translations.
 
 #include <unistd.h>
 
@@ -21,17 +23,21 @@
 #include "app/cli/email_query.h"
 #include "app/cli/error_text.h"
 #include "app/cli/mapped_file.h"
+#include "app/cli/message_language.h"
 #include "model/registrations.h"
 
 namespace {
 
+[[noreturn]] void RunTool(char** argv);
+
 // Written whole, or the status says it was not (as the full tool does).
-int Written(const std::string& text, int status) {
+int Written(const std::string& text, int status, char** argv) {
     errno = 0;
     int failure = 0;
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) failure = errno != 0 ? errno : EIO;
     errno = 0;
     if ((std::fflush(stdout) != 0 || std::ferror(stdout) != 0) && failure == 0) failure = errno != 0 ? errno : EIO;
+    if (failure != 0 && !orv::cli::MessagesInEnglish(orv::cli::ProcessEnvironment)) RunTool(argv);
     if (failure != 0) {
         const std::string message = "orv: cannot write to standard output: " + orv::cli::ErrorText(failure) + "\n";
         std::fwrite(message.data(), 1, message.size(), stderr);
@@ -43,7 +49,7 @@ int Written(const std::string& text, int status) {
 
 std::optional<int> QuickEmail(int argc, char** argv) {
     const std::vector<std::string> args(argv + 2, argv + argc);
-    std::string wrong;
+    orv::cli::Message wrong;  // the full tool says it
     const std::optional<orv::cli::EmailCall> call = orv::cli::ReadEmailCall(args, wrong);
     if (!call) return std::nullopt;
     const orv::cli::EmailQuery query(call->query);
@@ -60,7 +66,7 @@ std::optional<int> QuickEmail(int argc, char** argv) {
     }
     if (!candidates) return std::nullopt;
     const std::vector<orv::cli::EmailMatch> matches = orv::cli::FindAddresses(*candidates, query, call->category);
-    return Written(orv::cli::EmailAnswer(matches, call->parsable, call->firstLine), matches.empty() ? 1 : 0);
+    return Written(orv::cli::EmailAnswer(matches, call->parsable, call->firstLine), matches.empty() ? 1 : 0, argv);
 }
 
 // The full tool beside this program, or where it is installed.

@@ -2,6 +2,7 @@
 #include "app/cli/vdir_commands.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 
@@ -51,13 +52,14 @@ int WriteVdir(CAppDoc& doc, const std::string& dir, const std::string& book, boo
                 made = true;
             } else if (errno != EEXIST || KindOfFile(folder) != FileKind::Folder) {
                 // Another writer making the same folder at the same moment is no failure.
-                doc.ShowMessage(
-                    QStringLiteral("Cannot make the folder %1: %2").arg(DisplayPath(folder), qt_error_string(errno)));
+                doc.ShowMessage(QCoreApplication::translate("Vdir", "Cannot make the folder %1: %2")
+                                    .arg(DisplayPath(folder), qt_error_string(errno)));
                 return ExitFailed;
             }
             break;
         default:
-            doc.ShowMessage(QStringLiteral("Cannot write a vdir into %1: it is not a folder").arg(DisplayPath(folder)));
+            doc.ShowMessage(QCoreApplication::translate("Vdir", "Cannot write a vdir into %1: it is not a folder")
+                                .arg(DisplayPath(folder)));
             return ExitFailed;
     }
     const auto failed = [&] {
@@ -68,11 +70,13 @@ int WriteVdir(CAppDoc& doc, const std::string& dir, const std::string& book, boo
     if (!doc.LockForChange(folder)) return failed();
     if (onlyNew) {
         if (const int cards = CardFiles(folder); cards > 0) {
-            doc.ShowMessage(QStringLiteral("%1 already holds contacts (%2 .vcf files). orv export --vdir BOOK %3 "
-                                           "writes a book over them.")
-                                .arg(DisplayPath(folder))
-                                .arg(cards)
-                                .arg(DisplayPath(folder)));
+            doc.ShowMessage(
+                QCoreApplication::translate("Vdir",
+                                            "%1 already holds contacts (%2 .vcf files). orv export --vdir BOOK %3 "
+                                            "writes a book over them.")
+                    .arg(DisplayPath(folder))
+                    .arg(cards)
+                    .arg(DisplayPath(folder)));
             return failed();
         }
     }
@@ -92,9 +96,11 @@ int SyncVdir(CAppDoc& doc, const CommandCall& call) {
     const std::vector<std::string>& args = call.args;
     const QString folder = PathArgument(args[0]);
     if (KindOfFile(folder) != FileKind::Folder) {
-        doc.ShowMessage(QStringLiteral("Cannot synchronise %1: it is not a folder. orv sync takes the folder of a "
-                                       "vdir book, one .vcf file per contact.")
-                            .arg(DisplayPath(folder)));
+        doc.ShowMessage(
+            QCoreApplication::translate("Vdir",
+                                        "Cannot synchronise %1: it is not a folder. orv sync takes the folder of a "
+                                        "vdir book, one .vcf file per contact.")
+                .arg(DisplayPath(folder)));
         return ExitFailed;
     }
     VdirSync sync;

@@ -6,6 +6,7 @@
 # option, a file and a folder with them.
 # Usage: check_completions.sh ORV COMPLETIONS_DIR WORK_DIR
 set -euo pipefail
+export LC_ALL=C.UTF-8  # the help in English, whatever the user's language
 orv=$1
 made=$2
 work=$3

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Runs orv as a user or a script runs it: a real process in a temporary
-// folder, under a chosen locale.
+// folder, under a chosen locale. Its messages stay English (LANGUAGE=en)
+// unless a test asks for the user's language: the tests that pin them run
+// under de_DE.UTF-8 for German dates and numbers.
 
 #include <gtest/gtest.h>
 
@@ -27,7 +29,9 @@ struct Result {
 struct Call {
     QStringList arguments;
     std::string input;
-    const char* locale = "C.UTF-8";
+    const char* locale = "C.UTF-8";     // LC_ALL; null: unset, LC_MESSAGES too
+    const char* language = "en";        // LANGUAGE; null: unset, messages in the locale's language
+    const char* lang = nullptr;         // LANG, when given
     QString output_file;                // standard output goes there instead (/dev/full)
     std::function<void()> before_exec;  // in the child, after fork (limits)
 };
@@ -35,7 +39,14 @@ struct Call {
 inline void prepare(QProcess& process, const QString& folder, const Call& call) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("LANGUAGE");
-    environment.insert("LC_ALL", QString::fromLatin1(call.locale));
+    if (call.language != nullptr) environment.insert("LANGUAGE", QString::fromLatin1(call.language));
+    if (call.locale != nullptr) {
+        environment.insert("LC_ALL", QString::fromLatin1(call.locale));
+    } else {
+        environment.remove("LC_ALL");
+        environment.remove("LC_MESSAGES");
+    }
+    if (call.lang != nullptr) environment.insert("LANG", QString::fromLatin1(call.lang));
     environment.insert("ORV", QStringLiteral(ORV_BINARY));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
