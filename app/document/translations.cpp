@@ -28,6 +28,12 @@ QStringList TranslationFolders() {
 }
 
 QLocale MessagesLocale() {
+    // gettext ignores LANGUAGE when the messages locale is C or POSIX
+    // (LC_ALL=C for a script); Qt's list of languages would still name it.
+    QByteArray messages;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (messages.isEmpty()) messages = qgetenv(name);
+    if (messages.isEmpty() || messages == "C" || messages == "POSIX" || messages.startsWith("C.")) return QLocale::c();
     const QLocale system = QLocale::system();
     const QStringList languages = system.uiLanguages();
     // gettext ignores LANGUAGE under a C messages locale, and so does this.

@@ -94,6 +94,40 @@ TEST_P(CommandLineTest, DesktopProgramAnswersHelpAndVersionWithoutADisplay) {
     }
 }
 
+// The desktop program chooses its language as gettext does.
+TEST(DesktopLanguageTest, ChosenAsGettextChooses) {
+    struct Case {
+        std::vector<std::pair<const char*, const char*>> environment;
+        bool german;
+    };
+    const Case cases[] = {
+        {{{"LANG", "de_DE.UTF-8"}}, true},
+        {{{"LC_ALL", "C"}, {"LANGUAGE", "de"}}, false},
+        {{{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "de"}}, false},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "en:de"}}, false},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr:de"}}, true},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, true},
+    };
+    for (const Case& c : cases) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            environment.remove(name);
+        std::string shown;
+        for (const auto& [name, value] : c.environment) {
+            environment.insert(name, value);
+            shown += std::string(name) + "=" + value + " ";
+        }
+        SCOPED_TRACE(shown);
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(ORV_GUI_BINARY), {QStringLiteral("--help")});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const std::string out = process.readAllStandardOutput().toStdString();
+        EXPECT_EQ(out.rfind(c.german ? "Aufruf: " : "Usage: ", 0), 0u) << out;
+    }
+}
+
 TEST_P(CommandLineTest, EveryCommandHasItsOwnHelp) {
     const std::vector<QStringList> commands = listed_commands();
     ASSERT_GE(commands.size(), 20u);
