@@ -7,9 +7,11 @@ set -euo pipefail
 packages=()
 for what in "$@"; do
   case "$what" in
-    build) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-l10n-tools qt6-translations-l10n
+    build) packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
+                      qt6-translations-l10n
                       libx11-dev fonts-dejavu-core) ;;
-    test)  packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-l10n-tools libx11-dev fonts-dejavu-core
+    test)  packages+=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
+                      libx11-dev fonts-dejavu-core
                       qt6-translations-l10n
                       libgtest-dev locales-all poppler-utils python3 python3-vobject python3-icalendar
                       dpkg-dev file appstream man-db desktop-file-utils lintian
