@@ -106,8 +106,11 @@ std::optional<Photo> read_photo(const ContentLine& line, const ParameterStore& s
             uri_said = !iequals(type, "binary");
             binary = binary || iequals(type, "binary");
         } else if (iequals(parameter.name, "MEDIATYPE") && parameter.value_count == 1) {
+            // Read back as the writer writes it: quoted, with ^' and the like.
+            Bytes decoded;
+            append_parameter_decoded(store.values[parameter.first_value], decoded);
             media.clear();
-            append_lower(store.values[parameter.first_value], media);
+            append_lower(decoded, media);
         } else if (iequals(parameter.name, "CHARSET")) {
             continue;
         } else {
@@ -148,7 +151,10 @@ Bytes photo_line(const Photo& photo, bool version_4) {
         } else {
             line += ";ENCODING=b";
             const Bytes type = type_of_media(photo.m_media_type);
-            if (!type.empty()) line += ";TYPE=" + type;
+            if (!type.empty()) {
+                line += ";TYPE=";
+                append_parameter_encoded(type, line);
+            }
             append_kind(kind, line);
             line += ':';
         }
@@ -163,7 +169,10 @@ Bytes photo_line(const Photo& photo, bool version_4) {
     } else {
         line += ";VALUE=uri";
         const Bytes type = type_of_media(photo.m_media_type);
-        if (!type.empty()) line += ";TYPE=" + type;
+        if (!type.empty()) {
+            line += ";TYPE=";
+            append_parameter_encoded(type, line);
+        }
     }
     append_kind(kind, line);
     line += ':';
