@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "encoding/base64.h"
 #include "interchange/ascii.h"
 #include "interchange/content_line.h"
 #include "interchange/media_types.h"
@@ -26,6 +27,19 @@ bool is_base64_value(std::string_view value) { return iequals(value, "B") || ieq
 void append_without_blanks(std::string_view text, Bytes& out) {
     for (const char c : text)
         if (!is_blank(c)) out += c;
+}
+
+// A binary value without blanks. A PHOTO's base64 is written as the photo's
+// writer writes it (padded, on one line), so that a kept PHOTO line read
+// back as the contact's photo gives the same text; what does not decode
+// stays as it was.
+void append_binary_value(const ContentLine& line, std::string_view text, Bytes& out) {
+    Bytes bytes;
+    if (iequals(line.name, "PHOTO") && encoding::append_base64_decoded(text, bytes) && !bytes.empty()) {
+        encoding::append_base64(bytes, out);
+        return;
+    }
+    append_without_blanks(text, out);
 }
 
 // The head of a line: group, name, and the parameters in their written form,
@@ -123,7 +137,7 @@ Bytes binary_as_data_uri(const ContentLine& line, const ParameterStore& store, c
     out += ":data:";
     out += binary.media;
     out += ";base64,";
-    append_without_blanks(line.value, out);
+    append_binary_value(line, line.value, out);
     return out;
 }
 
@@ -142,7 +156,7 @@ Bytes binary_for_3_0(const ContentLine& line, const ParameterStore& store, std::
     types.insert(types.end(), other_types.begin(), other_types.end());
     append_types(types, out);
     out += ':';
-    append_without_blanks(data, out);
+    append_binary_value(line, data, out);
     return out;
 }
 

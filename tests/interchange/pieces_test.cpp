@@ -185,10 +185,12 @@ TEST(VersionForms, KeptLinesInEachVersion) {
         {"item1.LOGO;TYPE=work;ENCODING=b;TYPE=GIF:xy", "item1.LOGO;TYPE=work:data:image/gif;base64,xy",
          "item1.LOGO;TYPE=work;ENCODING=b;TYPE=GIF:xy"},
         {"SOUND;ENCODING=BASE64;WAVE:xy", "SOUND:data:audio/wav;base64,xy", "SOUND;ENCODING=b;TYPE=WAVE:xy"},
-        {"PHOTO;ENCODING=b:xy", "PHOTO:data:application/octet-stream;base64,xy", "PHOTO;ENCODING=b:xy"},
-        {"PHOTO:data:image/jpeg;base64,xy", "PHOTO:data:image/jpeg;base64,xy", "PHOTO;ENCODING=b;TYPE=JPEG:xy"},
+        // A photo's base64, where it changes form, is written padded as the
+        // photo's own writer writes it: "xy" holds the byte "xw==" does.
+        {"PHOTO;ENCODING=b:xy", "PHOTO:data:application/octet-stream;base64,xw==", "PHOTO;ENCODING=b:xy"},
+        {"PHOTO:data:image/jpeg;base64,xy", "PHOTO:data:image/jpeg;base64,xy", "PHOTO;ENCODING=b;TYPE=JPEG:xw=="},
         {"PHOTO;TYPE=work:data:image/x-icon;base64,xy", "PHOTO;TYPE=work:data:image/x-icon;base64,xy",
-         "PHOTO;ENCODING=b;TYPE=ICON,work:xy"},
+         "PHOTO;ENCODING=b;TYPE=ICON,work:xw=="},
         {"PHOTO:http://example.org/me.jpg", "PHOTO:http://example.org/me.jpg",
          "PHOTO;VALUE=uri:http://example.org/me.jpg"},
         {"PHOTO;VALUE=uri:http://example.org/me.jpg", "PHOTO;VALUE=uri:http://example.org/me.jpg",
