@@ -514,9 +514,8 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         if (phone.m_number.empty()) continue;
         value_.clear();
         if (is_uri_kind(phone.m_kind)) {
-            // A URI has no escapes; a line break cannot stand in one.
-            for (const char c : phone.m_number)
-                if (c != '\r' && c != '\n') value_ += c;
+            // A URI has no escapes but for what the reader undoes.
+            append_uri(phone.m_number, value_);
         } else {
             append_escaped(phone.m_number, value_);
         }
