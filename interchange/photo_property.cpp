@@ -66,6 +66,14 @@ void append_kind(const Kind& kind, Bytes& out) {
     }
 }
 
+// 3.0's TYPE of the media type, where reading it gives that media type
+// back; none otherwise (an odd media type would come back as a kind).
+Bytes type_of_media_read_back(const Bytes& media) {
+    Bytes type = type_of_media(media);
+    if (type.empty() || media_of_type("PHOTO", type) != media) return {};
+    return type;
+}
+
 }  // namespace
 
 std::optional<Photo> read_photo(const ContentLine& line, const ParameterStore& store, std::string_view value) {
@@ -150,7 +158,7 @@ Bytes photo_line(const Photo& photo, bool version_4) {
             line += ";base64,";
         } else {
             line += ";ENCODING=b";
-            const Bytes type = type_of_media(photo.m_media_type);
+            const Bytes type = type_of_media_read_back(photo.m_media_type);
             if (!type.empty()) {
                 line += ";TYPE=";
                 append_parameter_encoded(type, line);
@@ -168,7 +176,7 @@ Bytes photo_line(const Photo& photo, bool version_4) {
         }
     } else {
         line += ";VALUE=uri";
-        const Bytes type = type_of_media(photo.m_media_type);
+        const Bytes type = type_of_media_read_back(photo.m_media_type);
         if (!type.empty()) {
             line += ";TYPE=";
             append_parameter_encoded(type, line);

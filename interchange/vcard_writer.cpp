@@ -120,6 +120,21 @@ std::optional<Address> label_address(std::string_view kept) {
     return std::move(read.contacts[0].m_addresses[0]);
 }
 
+// A kept PHOTO in this version's form that the reader will take as the
+// contact's photo (the first that holds a picture, when the contact has
+// none) is written as that photo is, so that the next export gives the
+// same text; `taken` says so. Any other stays as it is.
+Bytes as_photo_read(const Bytes& text, bool version_4, bool& taken) {
+    ContentLine line;
+    ParameterStore store;
+    if (!parse_content_line(text, line, store)) return text;
+    const std::optional<Photo> photo = read_photo(line, store, line.value);
+    if (!photo) return text;
+    taken = true;
+    Bytes written = photo_line(*photo, version_4);
+    return written.empty() ? text : written;
+}
+
 // N without parameters whose components are all empty.
 bool is_empty_name(std::string_view text) {
     ContentLine line;
@@ -600,6 +615,7 @@ void Writer::write(const Contact& original, UnsignedLong id) {
     if (const Bytes photo = photo_line(contact.card().m_photo, version_ == VcardVersion::v4_0); !photo.empty())
         put(photo);
     bool note_taken = contact.m_note.empty();
+    bool photo_taken = !contact.card().m_photo.empty();
     for (const KeptLine& line : kept) {
         if (line.role == KeptRole::plain_note && note_taken) {
             note_taken = false;
@@ -608,7 +624,9 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         if (line.role == KeptRole::plain_note) put(line.text);
         if (line.role != KeptRole::written) continue;
         if (version_ == VcardVersion::v4_0 && iequals(property_name_of(line.text), "LABEL")) continue;
-        const Bytes text = kept_line_for_version(line.text, version_ == VcardVersion::v4_0);
+        Bytes text = kept_line_for_version(line.text, version_ == VcardVersion::v4_0);
+        if (!photo_taken && iequals(property_name_of(text), "PHOTO"))
+            text = as_photo_read(text, version_ == VcardVersion::v4_0, photo_taken);
         if (!text.empty()) put(text);
     }
     put("END:VCARD");
