@@ -66,6 +66,19 @@ void append_kind(const Kind& kind, Bytes& out) {
     }
 }
 
+// type/subtype, each a token of RFC 6838's characters.
+bool is_media_type(std::string_view media) {
+    const std::size_t slash = media.find('/');
+    if (slash == std::string_view::npos || slash == 0 || slash + 1 == media.size()) return false;
+    for (std::size_t i = 0; i < media.size(); ++i) {
+        const char c = media[i];
+        const bool token = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           std::string_view("!#$&-^_.+").find(c) != std::string_view::npos;
+        if (!token && i != slash) return false;
+    }
+    return true;
+}
+
 // 3.0's TYPE of the media type, where reading it gives that media type
 // back; none otherwise (an odd media type would come back as a kind).
 Bytes type_of_media_read_back(const Bytes& media) {
@@ -140,6 +153,9 @@ std::optional<Photo> read_photo(const ContentLine& line, const ParameterStore& s
     } else {
         return std::nullopt;
     }
+    // What is no type/subtype says nothing of the bytes, and 3.0 could not
+    // give it back: the bytes say what they are.
+    if (!is_media_type(media)) media.clear();
     if (media.empty() && !photo.m_data.empty()) media.assign(image_media_type(photo.m_data));
     photo.m_media_type = std::move(media);
     photo.m_kind = format_kind(kind);
@@ -158,7 +174,10 @@ Bytes photo_line(const Photo& photo, bool version_4) {
             line += ";base64,";
         } else {
             line += ";ENCODING=b";
-            const Bytes type = type_of_media_read_back(photo.m_media_type);
+            // A media type 3.0 cannot name is the one the bytes give, as the
+            // next reading takes it.
+            Bytes type = type_of_media_read_back(photo.m_media_type);
+            if (type.empty()) type = type_of_media_read_back(Bytes(image_media_type(photo.m_data)));
             if (!type.empty()) {
                 line += ";TYPE=";
                 append_parameter_encoded(type, line);
