@@ -93,6 +93,7 @@ std::optional<Photo> read_photo(const ContentLine& line, const ParameterStore& s
     bool binary = false, uri_said = false;
     Bytes media;
     Kind kind;
+    std::vector<Bytes> types;  // TYPE values, the media type among them but for a data: URI
     for (std::uint32_t p = 0; p < line.parameter_count; ++p) {
         const Parameter& parameter = store.parameters[line.first_parameter + p];
         const auto each_value = [&](auto take) {
@@ -109,11 +110,7 @@ std::optional<Photo> read_photo(const ContentLine& line, const ParameterStore& s
                     binary = true;
                     return;
                 }
-                Bytes named = media.empty() ? media_of_type("PHOTO", type) : Bytes();
-                if (!named.empty())
-                    media = std::move(named);
-                else
-                    kind.add_type(type);
+                types.push_back(type);
             });
         } else if (iequals(parameter.name, "ENCODING")) {
             if (parameter.value_count != 1) return std::nullopt;
@@ -143,6 +140,16 @@ std::optional<Photo> read_photo(const ContentLine& line, const ParameterStore& s
 
     Photo photo;
     value = trim_blanks(value);
+    // A data: URI names its own media type; then every TYPE is a kind's.
+    const bool data_uri = !binary && value.size() > 5 && iequals(value.substr(0, 5), "data:");
+    const bool media_said = !media.empty();
+    for (const Bytes& type : types) {
+        Bytes named = data_uri || media_said || !media.empty() ? Bytes() : media_of_type("PHOTO", type);
+        if (!named.empty())
+            media = std::move(named);
+        else
+            kind.add_type(type);
+    }
     if (binary && !uri_said) {
         if (!encoding::append_base64_decoded(value, photo.m_data) || photo.m_data.empty()) return std::nullopt;
     } else if (Bytes data_media; !binary && read_data_uri(value, data_media, photo.m_data) != DataUri::none) {

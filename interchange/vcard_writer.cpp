@@ -614,9 +614,23 @@ void Writer::write(const Contact& original, UnsignedLong id) {
     }
     if (const Bytes photo = photo_line(contact.card().m_photo, version_ == VcardVersion::v4_0); !photo.empty())
         put(photo);
+    // A kept PHOTO that the next reading takes as the photo goes where the
+    // photo goes, as it will be written then.
+    std::size_t kept_photo = kept.size();
+    for (std::size_t i = 0; contact.card().m_photo.empty() && i < kept.size(); ++i) {
+        if (kept[i].role != KeptRole::written || !iequals(property_name_of(kept[i].text), "PHOTO")) continue;
+        bool taken = false;
+        const Bytes text = as_photo_read(kept_line_for_version(kept[i].text, version_ == VcardVersion::v4_0),
+                                         version_ == VcardVersion::v4_0, taken);
+        if (!taken) continue;
+        put(text);
+        kept_photo = i;
+        break;
+    }
     bool note_taken = contact.m_note.empty();
-    bool photo_taken = !contact.card().m_photo.empty();
-    for (const KeptLine& line : kept) {
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const KeptLine& line = kept[i];
+        if (i == kept_photo) continue;
         if (line.role == KeptRole::plain_note && note_taken) {
             note_taken = false;
             continue;
@@ -624,9 +638,7 @@ void Writer::write(const Contact& original, UnsignedLong id) {
         if (line.role == KeptRole::plain_note) put(line.text);
         if (line.role != KeptRole::written) continue;
         if (version_ == VcardVersion::v4_0 && iequals(property_name_of(line.text), "LABEL")) continue;
-        Bytes text = kept_line_for_version(line.text, version_ == VcardVersion::v4_0);
-        if (!photo_taken && iequals(property_name_of(text), "PHOTO"))
-            text = as_photo_read(text, version_ == VcardVersion::v4_0, photo_taken);
+        const Bytes text = kept_line_for_version(line.text, version_ == VcardVersion::v4_0);
         if (!text.empty()) put(text);
     }
     put("END:VCARD");
