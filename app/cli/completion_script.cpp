@@ -148,7 +148,7 @@ std::string Bash(std::span<const CommandRow> table) {
 
 // --- zsh -----------------------------------------------------------------
 
-// Inside a spec of _arguments: [ ] : and \ are special.
+// Inside an option or argument description of _arguments: [ ] : and \ are special.
 std::string ZshText(std::string_view text) {
     std::string escaped;
     for (const char c : text) {
@@ -212,13 +212,13 @@ std::string Zsh(std::span<const CommandRow> table) {
         text += "    " + SingleQuoted(row.name) + ")\n        _arguments -S \\\n";
         text += "            '--help[print the help of this command]' \\\n";
         for (const OptionRow& option : row.options) {
-            std::string spec = "*" + std::string(option.name);
+            std::string described = "*" + std::string(option.name);
             if (!option.argument.empty())
-                spec +=
+                described +=
                     "=[" + ZshText(option.help) + "]:" + ZshText(option.argument) + ":" + ZshAction(option.completes);
             else
-                spec += "[" + ZshText(option.help) + "]";
-            text += "            " + SingleQuoted(spec) + " \\\n";
+                described += "[" + ZshText(option.help) + "]";
+            text += "            " + SingleQuoted(described) + " \\\n";
         }
         const std::string_view places = row.places;
         for (std::size_t i = 0; i < places.size(); ++i) {
@@ -227,9 +227,9 @@ std::string Zsh(std::span<const CommandRow> table) {
                                         : places[i] == 'd' ? Completes::Folder
                                                            : Completes::Nothing;
             const bool repeats = i + 1 < places.size() && places[i + 1] == '*';
-            const std::string spec =
+            const std::string described =
                 (repeats ? std::string("*") : std::to_string(i + 1)) + ":argument:" + ZshAction(completes);
-            text += "            " + SingleQuoted(spec) + " \\\n";
+            text += "            " + SingleQuoted(described) + " \\\n";
         }
         text.erase(text.size() - 3);  // the last " \\\n"
         text += "\n        ;;\n";
